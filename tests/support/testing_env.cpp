@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QUuid>
+
+#include <algorithm>
+#include <vector>
 
 namespace TestEnv {
 
@@ -83,6 +87,54 @@ QString convertWithLibreOffice(const QString& inputPath, const QString& format,
     const QString produced = outDir + QLatin1Char('/') + QFileInfo(inputPath).completeBaseName()
                              + QLatin1Char('.') + extension;
     return QFileInfo::exists(produced) ? produced : QString();
+}
+
+QString cachedFixture(const QString& key, const std::function<bool(const QString& path)>& make)
+{
+    const QString target = fixtureCache() + QLatin1Char('/') + key;
+    if (QFileInfo::exists(target))
+        return target;
+    const QFileInfo info(target);
+    QDir().mkpath(info.absolutePath());
+    const QString scratch = info.absolutePath() + QStringLiteral("/.partial-")
+                            + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('-')
+                            + info.fileName();
+    if (!make(scratch)) {
+        QFile::remove(scratch);
+        return {};
+    }
+    // Another program may have won the race; its copy is as good as ours.
+    if (!QFile::rename(scratch, target))
+        QFile::remove(scratch);
+    return QFileInfo::exists(target) ? target : QString();
+}
+
+double textSimilarity(const QString& a, const QString& b)
+{
+    auto squeeze = [](const QString& text) {
+        std::u32string out;
+        for (char32_t c : text.toUcs4())
+            if (!QChar::isSpace(c))
+                out.push_back(c);
+        return out;
+    };
+    const std::u32string x = squeeze(a);
+    const std::u32string y = squeeze(b);
+    if (x.empty() && y.empty())
+        return 1.0;
+    std::vector<int> previous(y.size() + 1), current(y.size() + 1);
+    for (size_t j = 0; j <= y.size(); ++j)
+        previous[j] = int(j);
+    for (size_t i = 1; i <= x.size(); ++i) {
+        current[0] = int(i);
+        for (size_t j = 1; j <= y.size(); ++j) {
+            const int substitution = previous[j - 1] + (x[i - 1] == y[j - 1] ? 0 : 1);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+        }
+        std::swap(previous, current);
+    }
+    const double longest = double(std::max(x.size(), y.size()));
+    return 1.0 - previous[y.size()] / longest;
 }
 
 } // namespace TestEnv

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Paths and outside programs that tests rely on. ctest sets the environment
 // (see cmake/KalembriteTesting.cmake); these helpers read it.
 namespace TestEnv {
@@ -41,5 +43,16 @@ ProcessOutput runPythonCode(const QString& code, const QStringList& arguments = 
 // or an empty string on failure.
 QString convertWithLibreOffice(const QString& inputPath, const QString& format,
                                const QString& outDir);
+
+// Returns the path of a fixture file kept in the shared fixture cache under
+// `key` (a file name such as "report-10pages.pdf"). When it is not there yet,
+// `make` is called with a scratch path to write it to; the result is renamed
+// into place only when `make` returns true, so test programs that run at the
+// same time never see half-written fixtures. Returns empty on failure.
+QString cachedFixture(const QString& key, const std::function<bool(const QString& path)>& make);
+
+// Character-level similarity of two texts with all white space removed:
+// 1 - edit distance / length of the longer text (1.0 for two empty texts).
+double textSimilarity(const QString& a, const QString& b);
 
 } // namespace TestEnv
