@@ -418,4 +418,32 @@ Unterstützte Formate: %2</translation>
     </message>
 </context>
 <!-- page:end -->
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Ungültiger Eingabe- oder Ausgabepfad</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Nicht unterstützte Konvertierungsart</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Konvertierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Integrierte Konvertierung fehlgeschlagen: %1
+Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 </TS>

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace Varnethert {
+
+// What the job service returns for every job.
+struct ConversionJobResult {
+    bool success = false;
+    // User-facing error text; meaningful only when success is false.
+    QString message;
+    // The output path the job computed, set also when the job fails; empty
+    // when the request itself was rejected or the output would name the input.
+    QString outputPath;
+};
+
+} // namespace Varnethert

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
+
+namespace Varnethert {
+
+// outputDir + "/" + the source's complete base name + "." + extension.
+// outputDir is used as given: not cleaned, not checked, not created.
+QString outputPathFor(const ConversionJobRequest& request, const QString& extension);
+
+// As outputPathFor, with "_compressed" before the dot.
+QString compressedOutputPathFor(const ConversionJobRequest& request, const QString& extension);
+
+// True when writing outputPath could overwrite the file at inputPath: their
+// cleaned absolute paths are equal ignoring letter case, or both exist and
+// are the same file (a symbolic link, a hard link or another spelling of it).
+// Every job checks this before its engine runs.
+bool outputNamesInput(const QString& inputPath, const QString& outputPath);
+
+// The failure a job returns when outputNamesInput holds: no output path and
+// the translated "invalid input or output path" message.
+ConversionJobResult sameFileFailure();
+
+} // namespace Varnethert
