@@ -10,4 +10,13 @@
     </message>
 </context>
 <!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>Il riconoscimento del testo (OCR) non è ancora disponibile in questa versione</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
 </TS>

@@ -10,4 +10,13 @@
     </message>
 </context>
 <!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>이 버전에서는 아직 문자 인식(OCR)을 사용할 수 없습니다</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
 </TS>
