@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Prints what the PDF-to-Word tests check in a .docx, as one JSON object.
+
+usage: probe_docx.py FILE.docx
+
+Opening the file with python-docx is itself the first check: a package Word
+would reject fails here. The body paragraphs, page breaks, pictures (anchored
+or inline, with the bytes of the image parts they point at) and the page size
+of every section are reported.
+"""
+import json
+import sys
+
+from docx import Document
+from docx.oxml.ns import qn
+
+A_BLIP = "{http://schemas.openxmlformats.org/drawingml/2006/main}blip"
+R_EMBED = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}embed"
+
+
+def main():
+    document = Document(sys.argv[1])
+    body = document.element.body
+    paragraphs = [p.text for p in document.paragraphs]
+    page_breaks = sum(1 for br in body.iter(qn("w:br")) if br.get(qn("w:type")) == "page")
+    pictures = []
+    for blip in body.iter(A_BLIP):
+        rel = document.part.rels.get(blip.get(R_EMBED))
+        size = len(rel.target_part.blob) if rel is not None and not rel.is_external else 0
+        pictures.append({"rel": blip.get(R_EMBED), "bytes": size})
+    sections = []
+    for sect in body.iter(qn("w:sectPr")):
+        size = sect.find(qn("w:pgSz"))
+        sections.append({
+            "w": int(size.get(qn("w:w"))) if size is not None else 0,
+            "h": int(size.get(qn("w:h"))) if size is not None else 0,
+            "orient": (size.get(qn("w:orient")) or "") if size is not None else "",
+        })
+    print(json.dumps({
+        "paragraphs": paragraphs,
+        "pageBreaks": page_breaks,
+        "pictures": pictures,
+        "sections": sections,
+        "headers": sum(len(s.header.paragraphs) for s in document.sections if not s.header.is_linked_to_previous),
+    }, ensure_ascii=False))
+
+
+if __name__ == "__main__":
+    main()
