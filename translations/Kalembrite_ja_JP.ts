@@ -509,4 +509,160 @@ pip install -r ocr/requirements.txt
     </message>
 </context>
 <!-- page:end -->
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>入力または出力のパスが無効です</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>このバージョンでは文字認識（OCR）はまだ利用できません</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>サポートされていない変換の種類です</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>変換に失敗しました</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>内蔵の変換に失敗しました：%1
+拡張変換（pdf2docx）も失敗しました：%2</translation>
+    </message>
+</context>
+<!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>変換機能を選択</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>動画形式の変換</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>音声形式の変換</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>画像形式の変換</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>PDFから変換</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>PDFへ変換</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Office 変換</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>動画→GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>動画→音声</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF→動画</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>動画の圧縮</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>音声の圧縮</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>画像の圧縮</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF→画像</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF→Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF→Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF→PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF→TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF→HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDFの圧縮</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>画像→PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word→PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel→PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT→PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word→Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word→PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word→HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel→Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT→Word</translation>
+    </message>
+</context>
 </TS>

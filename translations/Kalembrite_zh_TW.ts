@@ -509,4 +509,160 @@ pip install -r ocr/requirements.txt
     </message>
 </context>
 <!-- page:end -->
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>輸入或輸出路徑無效</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>此版本尚未提供文字辨識（OCR）功能</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>不支援的轉換類型</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>轉換失敗</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>內建轉換失敗：%1
+增強轉換（pdf2docx）亦失敗：%2</translation>
+    </message>
+</context>
+<!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>選擇轉換功能</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>影片格式轉換</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>音訊格式轉換</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>圖片格式轉換</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>PDF轉檔案</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>檔案轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Word轉換</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>影片轉GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>影片轉音訊</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF轉影片</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>影片壓縮</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>音訊壓縮</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>圖片壓縮</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF轉圖片</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF轉Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF轉Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF轉PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF轉TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF轉HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF壓縮</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>圖片轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word轉PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel轉PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word轉Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word轉PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word轉HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel轉Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT轉Word</translation>
+    </message>
+</context>
 </TS>
