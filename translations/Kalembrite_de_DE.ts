@@ -665,4 +665,166 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
         <translation>PPT in Word</translation>
     </message>
 </context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Nach der Konvertierung herunterfahren</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite hat die Stapelkonvertierung abgeschlossen. Das System wird in 60 Sekunden heruntergefahren.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Herunterfahren in 60 Sekunden geplant (zum Abbrechen shutdown /a in cmd ausführen)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Herunterfahren in 60 Sekunden geplant (zum Abbrechen shutdown -c in einem Terminal ausführen)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Das Herunterfahren konnte nicht gestartet werden. Bitte Berechtigungen prüfen.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Bitte wählen Sie zuerst auf der Startseite eine Konvertierung.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Über Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Lokales Werkzeug zur Formatkonvertierung.
+
+OCR (optional): erfordert Python und PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Standard-Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Standard-OCR-Sprache</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>PDF-Passwörter für die Sitzung merken</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Protokolldatei schreiben (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>LibreOffice für Office nach PDF bevorzugen (zuerst ein portables LibreOffice\ neben der exe; bei Fehlern die eingebaute Engine)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinesisch und Englisch</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Traditionelles Chinesisch</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Koreanisch</translation>
+    </message>
+</context>
 </TS>

@@ -665,4 +665,166 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
         <translation>PPT en Word</translation>
     </message>
 </context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Ajouter un dossier...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Éteindre l'ordinateur à la fin</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite a terminé la conversion par lots. Le système s'éteindra dans 60 secondes.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Arrêt programmé dans 60 secondes (exécutez shutdown /a dans cmd pour l'annuler)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Arrêt programmé dans 60 secondes (exécutez shutdown -c dans un terminal pour l'annuler)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Impossible de lancer l'arrêt du système. Vérifiez les autorisations.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Choisissez d'abord une conversion sur la page d'accueil.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>À propos de Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Outil local de conversion de formats.
+
+OCR (facultatif) : nécessite Python et PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Dossier de sortie par défaut</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Langue de l'interface</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Langue OCR par défaut</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Mémoriser les mots de passe PDF pendant la session</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Écrire un fichier journal (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Préférer LibreOffice pour Office vers PDF (d'abord un LibreOffice\ portable à côté de l'exe ; moteur intégré en cas d'échec)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinois et anglais</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Coréen</translation>
+    </message>
+</context>
 </TS>

@@ -665,4 +665,166 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
         <translation>PPT in Word</translation>
     </message>
 </context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Aggiungi file...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Aggiungi cartella...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Spegni il computer al termine</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite ha completato la conversione in blocco. Il sistema si spegnerà tra 60 secondi.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Spegnimento programmato tra 60 secondi (esegui shutdown /a in cmd per annullare)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Spegnimento programmato tra 60 secondi (esegui shutdown -c in un terminale per annullare)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Impossibile avviare lo spegnimento del sistema. Controlla i permessi.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Scegli prima una conversione nella pagina iniziale.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Informazioni su Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Strumento locale di conversione dei formati.
+
+OCR (facoltativo): richiede Python e PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Cartella di output predefinita</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Lingua dell'interfaccia</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Lingua OCR predefinita</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Ricorda le password PDF per la sessione</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Scrivi file di log (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Preferisci LibreOffice per Office in PDF (prima un LibreOffice\ portatile accanto all'exe; motore integrato in caso di errore)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Cinese e inglese</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Coreano</translation>
+    </message>
+</context>
 </TS>

@@ -665,4 +665,166 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
         <translation>PPT para Word</translation>
     </message>
 </context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Adicionar arquivos...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Adicionar pasta...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Configurações...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Desligar ao concluir a conversão</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>O Kalembrite concluiu a conversão em lote. O sistema será desligado em 60 segundos.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Desligamento agendado para daqui a 60 segundos (execute shutdown /a no cmd para cancelar)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Desligamento agendado para daqui a 60 segundos (execute shutdown -c em um terminal para cancelar)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Não foi possível iniciar o desligamento do sistema. Verifique as permissões.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Primeiro escolha uma conversão na página inicial.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Sobre o Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Ferramenta local de conversão de formatos.
+
+OCR (opcional): requer Python e PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Pasta de saída padrão</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Idioma de OCR padrão</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Lembrar senhas de PDF durante a sessão</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Gravar arquivo de log (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Preferir o LibreOffice para Office em PDF (primeiro um LibreOffice\ portátil ao lado do exe; mecanismo interno em caso de falha)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinês e inglês</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Chinês tradicional</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Coreano</translation>
+    </message>
+</context>
 </TS>
