@@ -243,6 +243,7 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT handle, int pageIndex)
     // origin at the top-left corner of the visible area.
     result->userToDevice = fz_concat(ctm, fz_translate(-bounds.x0, -bounds.y0));
     result->userToDisplay = fz_concat(result->userToDevice, fz_make_matrix(1, 0, 0, -1, 0, height));
+    result->fitzToDisplay = fz_concat(fz_translate(-bounds.x0, -bounds.y0), fz_make_matrix(1, 0, 0, -1, 0, height));
     return reinterpret_cast<FPDF_PAGE>(result);
 }
 

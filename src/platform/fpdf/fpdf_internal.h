@@ -71,6 +71,7 @@ struct Page {
     float height = 0;
     fz_matrix userToDevice = fz_identity;  // PDF user space to displayed space, y down
     fz_matrix userToDisplay = fz_identity; // PDF user space to displayed space, y up
+    fz_matrix fitzToDisplay = fz_identity; // MuPDF's page space (after its page transform) to displayed space
     bool objectsLoaded = false;
     std::vector<std::unique_ptr<PageObject>> objects;
 };

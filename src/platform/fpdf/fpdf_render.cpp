@@ -126,7 +126,9 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmapHandle, FPDF_PAGE pageHandle, int s
     if (!bitmap || !page || sizeX <= 0 || sizeY <= 0)
         return;
     fz_context* ctx = context();
-    const fz_matrix ctm = fz_concat(page->userToDisplay, displayToDevice(*page, startX, startY, sizeX, sizeY, rotate));
+    // MuPDF applies the page's own transform first; ctm continues from there.
+    const fz_matrix ctm =
+        fz_concat(page->fitzToDisplay, displayToDevice(*page, startX, startY, sizeX, sizeY, rotate));
     fz_irect clip = fz_make_irect(std::max(0, startX), std::max(0, startY), std::min(bitmap->width, startX + sizeX),
                                   std::min(bitmap->height, startY + sizeY));
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1)
