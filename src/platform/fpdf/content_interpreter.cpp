@@ -4,7 +4,6 @@
 
 #include "platform/fpdf/fpdf_internal.h"
 
-#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -480,7 +479,7 @@ private:
             pdf_close_processor(ctx_, &proc->super);
         }
         fz_always(ctx_) pdf_drop_processor(ctx_, &proc->super);
-        fz_catch(ctx_) qWarning("[MuPDF] content stream: %s", fz_caught_message(ctx_));
+        fz_catch(ctx_) logWarning("content stream", fz_caught_message(ctx_));
     }
 
     Processor* createProcessor();
