@@ -684,6 +684,10 @@ Outil local de conversion de formats.
 OCR (facultatif) : nécessite Python et PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -734,6 +738,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>
