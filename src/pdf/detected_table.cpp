@@ -1,0 +1,30 @@
+#include "pdf/detected_table.h"
+
+#include <algorithm>
+
+namespace Varnethert {
+
+double overlapShareOf(const DetectedTable& c, const DetectedTable& t)
+{
+    const double overlapX = std::min(c.x + c.width, t.x + t.width) - std::max(c.x, t.x);
+    const double overlapY = std::min(c.y + c.height, t.y + t.height) - std::max(c.y, t.y);
+    if (overlapX <= 0 || overlapY <= 0)
+        return 0;
+    return overlapX * overlapY / std::max(c.width * c.height, 1.0);
+}
+
+std::vector<DetectedTable> mergeTables(const std::vector<DetectedTable>& existing,
+                                       const std::vector<DetectedTable>& candidates, double threshold)
+{
+    std::vector<DetectedTable> result = existing;
+    for (const DetectedTable& candidate : candidates) {
+        const bool covered = std::any_of(existing.begin(), existing.end(), [&](const DetectedTable& t) {
+            return overlapShareOf(candidate, t) > threshold;
+        });
+        if (!covered)
+            result.push_back(candidate);
+    }
+    return result;
+}
+
+} // namespace Varnethert

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Varnethert {
+
+// One cell of a page table. Positions are top-down: x from the left page
+// edge, y measured down from the top page edge, in points.
+struct TableCell {
+    int row = 0; // grid position of the cell's top-left grid cell
+    int col = 0;
+    int rowSpan = 1;
+    int colSpan = 1;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    std::string text;     // UTF-8
+    std::string fontName; // font of the cell's first character
+    int fontSize = 21;    // half-points
+    bool bold = false;
+    bool italic = false;
+};
+
+// One table of one page. A grid position that lies under a merged cell has no
+// entry in `cells`, so a table with merged cells has fewer than rows x cols.
+struct DetectedTable {
+    double x = 0; // top-left corner, top-down y
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    int rows = 0;
+    int cols = 0;
+    std::vector<double> rowHeights; // top row first
+    std::vector<double> colWidths;  // left column first
+    std::vector<TableCell> cells;   // row-major
+    bool hasBorders = false;        // ruled or raster table; false when found by text alignment
+};
+
+// Overlap of candidate c by table t as a share of c's own area (at least 1).
+double overlapShareOf(const DetectedTable& c, const DetectedTable& t);
+
+// `existing` followed by every candidate that no table of `existing` overlaps
+// by more than `threshold` of the candidate's area. Candidates are not
+// compared with each other.
+std::vector<DetectedTable> mergeTables(const std::vector<DetectedTable>& existing,
+                                       const std::vector<DetectedTable>& candidates, double threshold);
+
+} // namespace Varnethert

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "pdf/pdf_handles.h"
+#include "pdf/text_run.h"
+
+#include <vector>
+
+namespace Varnethert {
+
+// The page's text as flowed paragraphs of styled runs, in content order,
+// without positions. Spaces come from the gaps between characters, never from
+// the PDF. Empty when the page has no text. The caller holds the PDF lock.
+std::vector<TextParagraph> extractParagraphs(FPDF_PAGE page);
+
+// True when the page's text is scattered over so many text rectangles (more
+// than one per two characters, at 100 characters or more) that positioned
+// blocks would be fragments.
+bool isFragmentedTextPage(FPDF_PAGE page);
+
+} // namespace Varnethert

@@ -1,0 +1,119 @@
+#include "pdf/text_run.h"
+
+#include <cstdlib>
+
+namespace Varnethert {
+
+namespace {
+
+int leadLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+// Decodes the sequence starting at `pos`; length 0 when it is invalid or cut.
+uint32_t decodeAt(const std::string& text, std::size_t pos, int& length)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    length = leadLength(bytes[pos]);
+    if (length == 0 || pos + length > text.size()) {
+        length = 0;
+        return 0;
+    }
+    uint32_t cp = length == 1 ? bytes[pos] : (bytes[pos] & (0x7F >> length));
+    for (int k = 1; k < length; ++k) {
+        const unsigned char b = bytes[pos + k];
+        if ((b & 0xC0) != 0x80) {
+            length = 0;
+            return 0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
+}
+
+bool isSentenceEnd(uint32_t cp)
+{
+    switch (cp) {
+    case '!': case '"': case ')': case '.': case ';': case '?': case ']': case '}':
+    case 0x201D: case 0x2026: case 0x3002: case 0xFF01: case 0xFF09: case 0xFF0E:
+    case 0xFF1B: case 0xFF1F:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool TextRun::sameStyle(const TextRun& other) const
+{
+    return fontName == other.fontName && std::abs(fontSize - other.fontSize) <= 1
+        && color == other.color && bold == other.bold && italic == other.italic;
+}
+
+uint32_t firstCodePoint(const TextRun& run, bool& found)
+{
+    found = false;
+    if (run.text.empty())
+        return 0;
+    int length = 0;
+    const uint32_t cp = decodeAt(run.text, 0, length);
+    found = length > 0;
+    return found ? cp : 0;
+}
+
+uint32_t lastCodePoint(const TextRun& run, bool& found)
+{
+    found = false;
+    const std::string& text = run.text;
+    if (text.empty())
+        return 0;
+    std::size_t pos = text.size() - 1;
+    while ((static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) {
+        if (pos == 0)
+            return 0;
+        --pos;
+    }
+    int length = 0;
+    const uint32_t cp = decodeAt(text, pos, length);
+    // The sequence must end the text: a stray continuation byte after a
+    // complete character means the last character itself is broken.
+    if (length == 0 || pos + length != text.size())
+        return 0;
+    found = true;
+    return cp;
+}
+
+bool endsWithSentencePunctuation(const TextParagraph& paragraph)
+{
+    for (auto it = paragraph.rbegin(); it != paragraph.rend(); ++it) {
+        if (it->text.empty())
+            continue;
+        bool found = false;
+        const uint32_t cp = lastCodePoint(*it, found);
+        return found && isSentenceEnd(cp);
+    }
+    return false;
+}
+
+void appendMergedRun(TextParagraph& paragraph, const TextRun& run)
+{
+    if (!paragraph.empty() && paragraph.back().sameStyle(run)) {
+        TextRun& last = paragraph.back();
+        last.text += run.text;
+        last.eastAsian = last.eastAsian || run.eastAsian;
+        return;
+    }
+    paragraph.push_back(run);
+}
+
+} // namespace Varnethert

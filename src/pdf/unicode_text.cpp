@@ -1,0 +1,113 @@
+#include "pdf/unicode_text.h"
+
+namespace Varnethert {
+
+namespace {
+
+int sequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+bool inCjkBlocks(uint32_t cp)
+{
+    return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF)
+        || (cp >= 0x2E80 && cp <= 0x2EFF) || (cp >= 0x3000 && cp <= 0x303F)
+        || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+void appendUtf8(std::string& out, uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace
+
+bool containsCjk(const std::string& utf8)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t size = utf8.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const int length = sequenceLength(bytes[i]);
+        if (length == 0 || i + length > size) {
+            ++i;
+            continue;
+        }
+        uint32_t cp = length == 1 ? bytes[i] : (bytes[i] & (0x7F >> length));
+        for (int k = 1; k < length; ++k)
+            cp = (cp << 6) | (bytes[i + k] & 0x3F);
+        if (inCjkBlocks(cp))
+            return true;
+        i += length;
+    }
+    return false;
+}
+
+bool isCjkCodePoint(uint32_t cp)
+{
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF)
+        || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+std::string utf16ToUtf8(const char16_t* units, int count)
+{
+    std::string out;
+    if (!units || count <= 0)
+        return out;
+    out.reserve(static_cast<std::size_t>(count) * 2);
+    for (int i = 0; i < count; ++i) {
+        const uint32_t unit = units[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count
+            && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            const uint32_t low = units[i + 1];
+            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+            ++i;
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            appendUtf8(out, 0xFFFD);
+        } else {
+            appendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
+std::string utf16ToUtf8(const std::u16string& units)
+{
+    return utf16ToUtf8(units.data(), static_cast<int>(units.size()));
+}
+
+void appendUtf16(std::u16string& buffer, uint32_t cp)
+{
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        buffer += static_cast<char16_t>(0xD800 + (cp >> 10));
+        buffer += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    } else {
+        buffer += static_cast<char16_t>(cp);
+    }
+}
+
+} // namespace Varnethert

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Varnethert {
+
+// True at the first code point in the CJK ideograph, radical, CJK symbol and
+// full-width form blocks. Used for a run's east-Asian flag.
+bool containsCjk(const std::string& utf8);
+
+// The wider test that decides whether neighbouring characters are joined
+// without a space: U+2E80-U+9FFF, U+F900-U+FAFF, U+FF00-U+FFEF.
+bool isCjkCodePoint(uint32_t codePoint);
+
+// UTF-16 to UTF-8; unpaired surrogates become U+FFFD. count <= 0 gives "".
+std::string utf16ToUtf8(const char16_t* units, int count);
+std::string utf16ToUtf8(const std::u16string& units);
+
+// Appends one code point as UTF-16 (a surrogate pair above U+FFFF).
+void appendUtf16(std::u16string& buffer, uint32_t codePoint);
+
+} // namespace Varnethert
