@@ -446,4 +446,47 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Die Datei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Die Datei ist leer oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Die Datei ist zu groß zum Öffnen</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Die Office-Datei kann nicht gelesen werden (möglicherweise kein gültiges OOXML, oder die Datei ist beschädigt)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Das Ausgabepaket ist bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Das Ausgabepaket ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Die temporäre Ausgabedatei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Die vorhandene Datei kann nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
 </TS>

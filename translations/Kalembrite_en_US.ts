@@ -446,4 +446,47 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>File does not exist: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Cannot read file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>The file is empty or could not be read</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>The file is too large to open</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Cannot parse the Office file (it may not be valid OOXML, or the file is damaged)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>The output package is already open</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>The output package is not open</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Cannot create the temporary output file</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Cannot replace the existing file: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Cannot write the output file: %1</translation>
+    </message>
+</context>
 </TS>

@@ -446,4 +446,47 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>El archivo no existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>El archivo está vacío o no se pudo leer</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>El archivo es demasiado grande para abrirlo</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>No se puede analizar el archivo de Office (puede que no sea OOXML válido o que el archivo esté dañado)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>El paquete de salida ya está abierto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>El paquete de salida no está abierto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>No se puede crear el archivo de salida temporal</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>No se puede reemplazar el archivo existente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>No se puede escribir el archivo de salida: %1</translation>
+    </message>
+</context>
 </TS>

@@ -446,4 +446,47 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Le fichier n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Le fichier est vide ou n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Le fichier est trop volumineux pour être ouvert</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Impossible d’analyser le fichier Office (ce n’est peut-être pas de l’OOXML valide, ou le fichier est endommagé)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Le paquet de sortie est déjà ouvert</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Le paquet de sortie n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Impossible de créer le fichier de sortie temporaire</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Impossible de remplacer le fichier existant : %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Impossible d’écrire le fichier de sortie : %1</translation>
+    </message>
+</context>
 </TS>

@@ -446,4 +446,47 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Il file non esiste: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Il file è vuoto o non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Il file è troppo grande per essere aperto</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Impossibile analizzare il file di Office (potrebbe non essere OOXML valido, oppure il file è danneggiato)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Il pacchetto di output è già aperto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Il pacchetto di output non è aperto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Impossibile creare il file di output temporaneo</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Impossibile sostituire il file esistente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Impossibile scrivere il file di output: %1</translation>
+    </message>
+</context>
 </TS>

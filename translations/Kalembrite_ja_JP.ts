@@ -446,4 +446,47 @@ exe の横の models\ocr に det.onnx / rec.onnx / ppocr_keys_v1.txt がある�
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>ファイルが存在しません：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>ファイルを読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>ファイルが空か、読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>ファイルが大きすぎて開けません</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Office ファイルを解析できません（有効な OOXML ではないか、ファイルが破損している可能性があります）</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>出力パッケージは既に開かれています</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>出力パッケージが開かれていません</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>一時出力ファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>既存のファイルを上書きできません：%1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>出力ファイルに書き込めません：%1</translation>
+    </message>
+</context>
 </TS>

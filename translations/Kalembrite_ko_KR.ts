@@ -446,4 +446,47 @@ exe 옆 models\ocr 에 det.onnx / rec.onnx / ppocr_keys_v1.txt 가 있으면</tr
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>파일이 존재하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>파일이 비어 있거나 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>파일이 너무 커서 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Office 파일을 분석할 수 없습니다(올바른 OOXML이 아니거나 파일이 손상되었을 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>출력 패키지가 이미 열려 있습니다</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>출력 패키지가 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>임시 출력 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>기존 파일을 덮어쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>출력 파일에 쓸 수 없습니다: %1</translation>
+    </message>
+</context>
 </TS>

@@ -446,4 +446,47 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>O arquivo não existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>O arquivo está vazio ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>O arquivo é grande demais para ser aberto</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Não foi possível analisar o arquivo do Office (pode não ser um OOXML válido, ou o arquivo está danificado)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>O pacote de saída já está aberto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>O pacote de saída não está aberto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Não foi possível criar o arquivo de saída temporário</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Não foi possível substituir o arquivo existente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Não foi possível gravar o arquivo de saída: %1</translation>
+    </message>
+</context>
 </TS>

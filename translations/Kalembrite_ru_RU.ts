@@ -446,4 +446,47 @@
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Файл не существует: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Не удалось прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Файл пуст или не удалось его прочитать</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Файл слишком велик для открытия</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Не удалось разобрать файл Office (возможно, это не корректный OOXML или файл повреждён)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Выходной пакет уже открыт</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Выходной пакет не открыт</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Не удалось создать временный выходной файл</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Не удалось заменить существующий файл: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Не удалось записать выходной файл: %1</translation>
+    </message>
+</context>
 </TS>

@@ -446,4 +446,47 @@
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>無法讀取檔案：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>檔案為空或讀取失敗</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>檔案過大，無法開啟</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>無法解析 Office 檔案（可能不是有效的 OOXML，或檔案已損壞）</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>寫入容器已開啟</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>寫入容器未開啟</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>無法建立暫存輸出檔案</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>無法覆寫現有檔案：%1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>無法寫入輸出檔案：%1</translation>
+    </message>
+</context>
 </TS>
