@@ -427,6 +427,15 @@ Unterstützte Formate: %2</translation>
     </message>
 </context>
 <!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>Die Texterkennung (OCR) ist in dieser Version noch nicht verfügbar</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>
@@ -446,6 +455,287 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Konvertierung wählen</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Video umwandeln</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Audio umwandeln</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Bild umwandeln</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>Aus PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>Nach PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Office-Umwandlung</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Video in GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Video in Audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF in Video</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Video packen</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Audio packen</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Bild packen</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF in Bild</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF in Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF in Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF in PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF in TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF in HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF packen</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Bild in PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word in PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel in PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT in PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word in Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word in PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word in HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel in Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT in Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Nach der Konvertierung herunterfahren</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite hat die Stapelkonvertierung abgeschlossen. Das System wird in 60 Sekunden heruntergefahren.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Herunterfahren in 60 Sekunden geplant (zum Abbrechen shutdown /a in cmd ausführen)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Herunterfahren in 60 Sekunden geplant (zum Abbrechen shutdown -c in einem Terminal ausführen)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Das Herunterfahren konnte nicht gestartet werden. Bitte Berechtigungen prüfen.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Bitte wählen Sie zuerst auf der Startseite eine Konvertierung.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Über Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Lokales Werkzeug zur Formatkonvertierung.
+
+OCR (optional): erfordert Python und PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Standard-Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Standard-OCR-Sprache</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>PDF-Passwörter für die Sitzung merken</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Protokolldatei schreiben (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>LibreOffice für Office nach PDF bevorzugen (zuerst ein portables LibreOffice\ neben der exe; bei Fehlern die eingebaute Engine)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinesisch und Englisch</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Traditionelles Chinesisch</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Koreanisch</translation>
+    </message>
+</context>
 <context>
     <name>Varnethert</name>
     <message>

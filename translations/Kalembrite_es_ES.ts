@@ -427,6 +427,15 @@ Formatos admitidos: %2</translation>
     </message>
 </context>
 <!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>El reconocimiento de texto (OCR) aún no está disponible en esta versión</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>
@@ -446,6 +455,287 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Elija una conversión</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Convertir vídeo</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Convertir audio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Convertir imagen</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>Desde PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>A PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Conversión Office</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Vídeo a GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Vídeo a audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF a vídeo</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Comprimir vídeo</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Comprimir audio</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Comprimir imagen</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF a imagen</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF a Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF a Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF a PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF a TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF a HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Comprimir PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Imagen a PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word a PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel a PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT a PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word a Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word a PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word a HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel a Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT a Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Añadir archivos...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Añadir carpeta...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Configuración...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Vaciar lista</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Apagar el equipo al terminar</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite ha terminado la conversión por lotes. El sistema se apagará en 60 segundos.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Apagado programado en 60 segundos (ejecute shutdown /a en cmd para cancelarlo)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Apagado programado en 60 segundos (ejecute shutdown -c en un terminal para cancelarlo)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>No se pudo iniciar el apagado del sistema. Compruebe los permisos.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Primero elija una conversión en la página de inicio.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Acerca de Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Herramienta local de conversión de formatos.
+
+OCR (opcional): requiere Python y PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Carpeta de salida predeterminada</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Idioma de OCR predeterminado</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Recordar las contraseñas de PDF durante la sesión</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Escribir archivo de registro (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Preferir LibreOffice para Office a PDF (primero un LibreOffice\ portátil junto al exe; motor integrado si falla)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chino e inglés</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Coreano</translation>
+    </message>
+</context>
 <context>
     <name>Varnethert</name>
     <message>

@@ -427,6 +427,15 @@ Formats pris en charge : %2</translation>
     </message>
 </context>
 <!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>La reconnaissance de texte (OCR) n'est pas encore disponible dans cette version</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>
@@ -446,6 +455,287 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Choisissez une conversion</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Convertir vidéo</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Convertir audio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Convertir image</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>Depuis un PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>Vers PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Conversion Office</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Vidéo en GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Vidéo en audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF en vidéo</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Compresser vidéo</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Compresser audio</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Compresser image</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF en image</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF en Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF en Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF en PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF en TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF en HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Compresser PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Image en PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word en PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel en PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT en PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word en Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word en PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word en HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel en Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT en Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Ajouter un dossier...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Paramètres...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Éteindre l'ordinateur à la fin</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite a terminé la conversion par lots. Le système s'éteindra dans 60 secondes.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Arrêt programmé dans 60 secondes (exécutez shutdown /a dans cmd pour l'annuler)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Arrêt programmé dans 60 secondes (exécutez shutdown -c dans un terminal pour l'annuler)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Impossible de lancer l'arrêt du système. Vérifiez les autorisations.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Choisissez d'abord une conversion sur la page d'accueil.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>À propos de Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Outil local de conversion de formats.
+
+OCR (facultatif) : nécessite Python et PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Dossier de sortie par défaut</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Langue de l'interface</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Langue OCR par défaut</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Mémoriser les mots de passe PDF pendant la session</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Écrire un fichier journal (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Préférer LibreOffice pour Office vers PDF (d'abord un LibreOffice\ portable à côté de l'exe ; moteur intégré en cas d'échec)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinois et anglais</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Coréen</translation>
+    </message>
+</context>
 <context>
     <name>Varnethert</name>
     <message>

@@ -427,6 +427,15 @@ Formati supportati: %2</translation>
     </message>
 </context>
 <!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>Il riconoscimento del testo (OCR) non è ancora disponibile in questa versione</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>
@@ -446,6 +455,287 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Scegli una conversione</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Converti video</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Converti audio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Converti immagine</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>Da PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>In PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Conversione Office</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Video in GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Video in audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF in video</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Comprimi video</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Comprimi audio</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Comprimi immagine</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF in immagine</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF in Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF in Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF in PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF in TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF in HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Comprimi PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Immagine in PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word in PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel in PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT in PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word in Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word in PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word in HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel in Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT in Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Aggiungi file...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Aggiungi cartella...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Impostazioni...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Svuota elenco</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Spegni il computer al termine</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite ha completato la conversione in blocco. Il sistema si spegnerà tra 60 secondi.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Spegnimento programmato tra 60 secondi (esegui shutdown /a in cmd per annullare)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Spegnimento programmato tra 60 secondi (esegui shutdown -c in un terminale per annullare)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Impossibile avviare lo spegnimento del sistema. Controlla i permessi.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Scegli prima una conversione nella pagina iniziale.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Informazioni su Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Strumento locale di conversione dei formati.
+
+OCR (facoltativo): richiede Python e PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Cartella di output predefinita</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Lingua dell'interfaccia</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Lingua OCR predefinita</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Ricorda le password PDF per la sessione</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Scrivi file di log (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Preferisci LibreOffice per Office in PDF (prima un LibreOffice\ portatile accanto all'exe; motore integrato in caso di errore)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Cinese e inglese</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Cinese tradizionale</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Coreano</translation>
+    </message>
+</context>
 <context>
     <name>Varnethert</name>
     <message>

@@ -427,6 +427,15 @@ exe の横の models\ocr に det.onnx / rec.onnx / ppocr_keys_v1.txt がある�
     </message>
 </context>
 <!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>このバージョンでは文字認識（OCR）はまだ利用できません</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>
@@ -446,6 +455,287 @@ exe の横の models\ocr に det.onnx / rec.onnx / ppocr_keys_v1.txt がある�
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>変換機能を選択</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>動画形式の変換</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>音声形式の変換</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>画像形式の変換</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>PDFから変換</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>PDFへ変換</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Office 変換</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>動画→GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>動画→音声</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF→動画</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>動画の圧縮</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>音声の圧縮</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>画像の圧縮</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF→画像</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF→Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF→Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF→PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF→TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF→HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDFの圧縮</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>画像→PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word→PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel→PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT→PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word→Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word→PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word→HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel→Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT→Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>ファイルを追加...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>フォルダーを追加...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>リストをクリア</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>変換完了後にシャットダウン</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite の一括変換が完了しました。60 秒後にシステムをシャットダウンします。</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>60 秒後のシャットダウンを予約しました（cmd で shutdown /a を実行すると取り消せます）</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>60 秒後のシャットダウンを予約しました（端末で shutdown -c を実行すると取り消せます）</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>システムのシャットダウンを開始できません。権限を確認してください。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>先にホーム画面で変換機能を選択してください。</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Kalembrite について</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+ローカルで動作するファイル変換ツール。
+
+OCR（任意）：Python と PaddleOCR が必要です。
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>既定の出力フォルダー</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>既定の OCR 言語</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>セッション中は PDF のパスワードを記憶する</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>ログファイルに書き込む（logs/）</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Office から PDF への変換に LibreOffice を優先する（exe の隣の LibreOffice\ ポータブル版を優先、失敗時は内蔵エンジン）</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>中国語と英語</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>韓国語</translation>
+    </message>
+</context>
 <context>
     <name>Varnethert</name>
     <message>

@@ -427,6 +427,15 @@ Formatos suportados: %2</translation>
     </message>
 </context>
 <!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>O reconhecimento de texto (OCR) ainda não está disponível nesta versão</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>
@@ -446,6 +455,287 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Escolha uma conversão</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Converter vídeo</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Converter áudio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Converter imagem</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>De PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>Para PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Conversão Office</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Vídeo para GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Vídeo p/ áudio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF para vídeo</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Comprimir vídeo</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Comprimir áudio</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Comprimir imagem</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF para imagem</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF para Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF para Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF para PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF para TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF para HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Comprimir PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Imagem p/ PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word para PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel para PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT para PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word p/ Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word para PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word p/ HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel p/ Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT para Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Adicionar arquivos...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Adicionar pasta...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Configurações...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Desligar ao concluir a conversão</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>O Kalembrite concluiu a conversão em lote. O sistema será desligado em 60 segundos.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Desligamento agendado para daqui a 60 segundos (execute shutdown /a no cmd para cancelar)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Desligamento agendado para daqui a 60 segundos (execute shutdown -c em um terminal para cancelar)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Não foi possível iniciar o desligamento do sistema. Verifique as permissões.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Primeiro escolha uma conversão na página inicial.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Sobre o Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Ferramenta local de conversão de formatos.
+
+OCR (opcional): requer Python e PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Pasta de saída padrão</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Idioma de OCR padrão</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Lembrar senhas de PDF durante a sessão</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Gravar arquivo de log (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Preferir o LibreOffice para Office em PDF (primeiro um LibreOffice\ portátil ao lado do exe; mecanismo interno em caso de falha)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinês e inglês</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Chinês tradicional</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Coreano</translation>
+    </message>
+</context>
 <context>
     <name>Varnethert</name>
     <message>

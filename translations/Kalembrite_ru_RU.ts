@@ -427,6 +427,15 @@
     </message>
 </context>
 <!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>Распознавание текста (OCR) пока недоступно в этой версии</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>
@@ -446,6 +455,287 @@
     </message>
 </context>
 <!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Выберите преобразование</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Формат видео</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Формат аудио</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Формат картинок</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>Из PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>В PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Офис-форматы</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Видео в GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Видео в аудио</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF в видео</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Сжать видео</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Сжать аудио</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Сжать картинку</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF в картинки</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF в Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF в Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF в PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF в TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF в HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Сжать PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Картинки в PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word в PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel в PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT в PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word в Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word в PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word в HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel в Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT в Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Добавить файлы...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Добавить папку...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Очистить список</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Выключить компьютер по завершении</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite завершил пакетное преобразование. Система выключится через 60 секунд.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Выключение запланировано через 60 секунд (для отмены выполните shutdown /a в cmd)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Выключение запланировано через 60 секунд (для отмены выполните shutdown -c в терминале)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Не удалось запустить выключение системы. Проверьте права доступа.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Сначала выберите преобразование на главной странице.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>О программе Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Локальный инструмент преобразования форматов.
+
+OCR (необязательно): требуются Python и PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Папка вывода по умолчанию</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Язык интерфейса</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Язык OCR по умолчанию</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Запоминать пароли PDF в течение сеанса</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Вести файл журнала (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Предпочитать LibreOffice для Office в PDF (сначала портативный LibreOffice\ рядом с exe; при сбое — встроенный движок)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Китайский и английский</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Китайский традиционный</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Корейский</translation>
+    </message>
+</context>
 <context>
     <name>Varnethert</name>
     <message>
