@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Ungültiger Eingabe- oder Ausgabepfad</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Nicht unterstützte Konvertierungsart</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Konvertierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Integrierte Konvertierung fehlgeschlagen: %1
+Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Unterstützte Formate: %2</translation>
         <translation>Bitte zuerst die zu konvertierenden Dateien hinzufügen</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Bitte Abhängigkeiten installieren und erneut versuchen:
+pip install -r ocr/requirements.txt
+(Python 3.9+ muss installiert sein)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Bitte in der Liste die zu konvertierenden Dateien ankreuzen (oder neue hinzufügen)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Fertig</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Wird gestoppt...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Konvertierung gestoppt.
+Erfolgreich: %1
+Fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Konvertierung abgeschlossen.
+Erfolgreich: %1
+Fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Konvertierungsergebnis</translation>
     </message>
 </context>
 <!-- page:end -->

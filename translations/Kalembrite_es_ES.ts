@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Ruta de entrada o de salida no válida</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Tipo de conversión no admitido</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Error en la conversión</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Falló la conversión integrada: %1
+La conversión mejorada (pdf2docx) también falló: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Formatos admitidos: %2</translation>
         <translation>Añada primero los archivos que desea convertir</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR no disponible</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Instale las dependencias y vuelva a intentarlo:
+pip install -r ocr/requirements.txt
+(requiere Python 3.9+ instalado)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Marque en la lista los archivos que desea convertir (o añada archivos nuevos)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Listo</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Deteniendo...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversión detenida.
+Correctos: %1
+Fallidos: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversión finalizada.
+Correctos: %1
+Fallidos: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Resultado de la conversión</translation>
     </message>
 </context>
 <!-- page:end -->

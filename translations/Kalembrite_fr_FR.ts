@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Chemin d'entrée ou de sortie non valide</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Type de conversion non pris en charge</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>La conversion intégrée a échoué : %1
+La conversion avancée (pdf2docx) a également échoué : %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La fusion d'images en un seul PDF n'est pas encore disponible</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Formats pris en charge : %2</translation>
         <translation>Ajoutez d'abord les fichiers à convertir</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponible</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Installez les dépendances puis réessayez :
+pip install -r ocr/requirements.txt
+(Python 3.9+ doit être installé)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Cochez dans la liste les fichiers à convertir (ou ajoutez-en de nouveaux)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Terminé</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Arrêt en cours...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion arrêtée.
+Réussis : %1
+Échecs : %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion terminée.
+Réussis : %1
+Échecs : %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Résultat de la conversion</translation>
     </message>
 </context>
 <!-- page:end -->

@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Percorso di input o di output non valido</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Tipo di conversione non supportato</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversione non riuscita</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Conversione integrata non riuscita: %1
+Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>L'unione di immagini in un unico PDF non è ancora disponibile</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Formati supportati: %2</translation>
         <translation>Aggiungi prima i file da convertire</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR non disponibile</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Installa le dipendenze e riprova:
+pip install -r ocr/requirements.txt
+(è richiesto Python 3.9+ installato)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Seleziona nell'elenco i file da convertire (o aggiungine di nuovi)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Fatto</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Interruzione...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversione interrotta.
+Riusciti: %1
+Non riusciti: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversione completata.
+Riusciti: %1
+Non riusciti: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Risultato della conversione</translation>
     </message>
 </context>
 <!-- page:end -->

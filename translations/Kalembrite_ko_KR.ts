@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>입력 또는 출력 경로가 잘못되었습니다</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>지원되지 않는 변환 유형입니다</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>변환에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>내장 변환 실패: %1
+고급 변환(pdf2docx)도 실패: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ exe 옆 models\ocr 에 det.onnx / rec.onnx / ppocr_keys_v1.txt 가 있으면</tr
         <translation>먼저 변환할 파일을 추가하세요</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+종속 항목을 설치한 후 다시 시도하세요:
+pip install -r ocr/requirements.txt
+(Python 3.9+ 설치 필요)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>목록에서 변환할 파일을 선택하세요(또는 새 파일 추가)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ 완료</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>중지하는 중...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>변환이 중지되었습니다.
+성공: %1개
+실패: %2개</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>변환이 완료되었습니다.
+성공: %1개
+실패: %2개</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>변환 결과</translation>
     </message>
 </context>
 <!-- page:end -->

@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Caminho de entrada ou de saída inválido</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Tipo de conversão não suportado</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Falha na conversão</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>A conversão integrada falhou: %1
+A conversão avançada (pdf2docx) também falhou: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Formatos suportados: %2</translation>
         <translation>Adicione primeiro os arquivos a converter</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponível</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Instale as dependências e tente novamente:
+pip install -r ocr/requirements.txt
+(é necessário ter o Python 3.9+ instalado)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Marque na lista os arquivos a converter (ou adicione novos)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Concluído</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Parando...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversão interrompida.
+Concluídos: %1
+Falhas: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversão concluída.
+Concluídos: %1
+Falhas: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Resultado da conversão</translation>
     </message>
 </context>
 <!-- page:end -->

@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Недопустимый путь ввода или вывода</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Неподдерживаемый тип преобразования</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Ошибка преобразования</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Встроенное преобразование не удалось: %1
+Расширенное преобразование (pdf2docx) также не удалось: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Объединение изображений в один PDF пока недоступно</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@
         <translation>Сначала добавьте файлы для конвертации</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR недоступно</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Установите зависимости и повторите попытку:
+pip install -r ocr/requirements.txt
+(требуется установленный Python 3.9+)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Отметьте в списке файлы для конвертации (или добавьте новые)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Готово</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Остановка...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Конвертация остановлена.
+Успешно: %1
+С ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Конвертация завершена.
+Успешно: %1
+С ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Результат конвертации</translation>
     </message>
 </context>
 <!-- page:end -->
