@@ -827,11 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Koreanisch</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Die Datei existiert nicht: %1</translation>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -880,6 +875,42 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Die Datei ist leer oder konnte nicht gelesen werden</translation>
     </message>
     <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Die PDF-Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>Die PDF-Datei hat keine Seiten</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Ungültiger Seitenbereich</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Konvertierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Konvertierung fehlgeschlagen</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Die Datei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Die Datei ist leer oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
         <source>文件过大，无法打开</source>
         <translation>Die Datei ist zu groß zum Öffnen</translation>
     </message>
@@ -908,25 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
-        <source>无法打开 PDF 文件</source>
-        <translation>Die PDF-Datei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>Die PDF-Datei hat keine Seiten</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Ungültiger Seitenbereich</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Konvertierung abgebrochen</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Konvertierung fehlgeschlagen</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>

@@ -827,9 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Korean</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -871,8 +868,43 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>无法读取文件：%1</source>
-        <translation>Cannot read file: %1</translation>
         <translation>Cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>The file is empty or could not be read</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Cannot open the PDF file</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>The PDF file has no pages</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Invalid page range</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversion cancelled</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversion failed</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>File does not exist: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Cannot read file: %1</translation>
     </message>
     <message>
         <source>文件为空或读取失败</source>
@@ -907,25 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Cannot write the output file: %1</translation>
     </message>
 </context>
-        <source>无法打开 PDF 文件</source>
-        <translation>Cannot open the PDF file</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>The PDF file has no pages</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Invalid page range</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversion cancelled</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Conversion failed</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>

@@ -827,9 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Coreano</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -878,6 +875,42 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>El archivo está vacío o no se pudo leer</translation>
     </message>
     <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>No se puede abrir el archivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>El archivo PDF no tiene páginas</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervalo de páginas no válido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversión cancelada</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>La conversión ha fallado</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>El archivo no existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>El archivo está vacío o no se pudo leer</translation>
+    </message>
+    <message>
         <source>文件过大，无法打开</source>
         <translation>El archivo es demasiado grande para abrirlo</translation>
     </message>
@@ -906,25 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>No se puede escribir el archivo de salida: %1</translation>
     </message>
 </context>
-        <source>无法打开 PDF 文件</source>
-        <translation>No se puede abrir el archivo PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>El archivo PDF no tiene páginas</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Intervalo de páginas no válido</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversión cancelada</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>La conversión ha fallado</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>

@@ -827,11 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Coréen</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Le fichier n’existe pas : %1</translation>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -877,6 +872,42 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>文件为空或读取失败</source>
+        <translation>Le fichier est vide ou n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Impossible d'ouvrir le fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>Le fichier PDF ne contient aucune page</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Plage de pages non valide</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversion annulée</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Le fichier n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
         <translation>Le fichier est vide ou n’a pas pu être lu</translation>
     </message>
     <message>
@@ -908,28 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Impossible d’écrire le fichier de sortie : %1</translation>
     </message>
 </context>
-        <translation>Le fichier est vide ou n'a pas pu être lu</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF 文件</source>
-        <translation>Impossible d'ouvrir le fichier PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>Le fichier PDF ne contient aucune page</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Plage de pages non valide</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversion annulée</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Échec de la conversion</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>

@@ -827,9 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Coreano</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -878,6 +875,42 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Il file è vuoto o non è stato possibile leggerlo</translation>
     </message>
     <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Impossibile aprire il file PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>Il file PDF non contiene pagine</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervallo di pagine non valido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversione annullata</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversione non riuscita</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Il file non esiste: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Il file è vuoto o non è stato possibile leggerlo</translation>
+    </message>
+    <message>
         <source>文件过大，无法打开</source>
         <translation>Il file è troppo grande per essere aperto</translation>
     </message>
@@ -906,25 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Impossibile scrivere il file di output: %1</translation>
     </message>
 </context>
-        <source>无法打开 PDF 文件</source>
-        <translation>Impossibile aprire il file PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>Il file PDF non contiene pagine</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Intervallo di pagine non valido</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversione annullata</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Conversione non riuscita</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>

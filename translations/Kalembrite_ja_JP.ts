@@ -827,9 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>韓国語</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -878,6 +875,42 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>ファイルが空か、読み込みに失敗しました</translation>
     </message>
     <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF ファイルにページがありません</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>ページ範囲が無効です</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>変換はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>変換に失敗しました</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>ファイルが存在しません：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>ファイルを読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>ファイルが空か、読み込みに失敗しました</translation>
+    </message>
+    <message>
         <source>文件过大，无法打开</source>
         <translation>ファイルが大きすぎて開けません</translation>
     </message>
@@ -906,25 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>出力ファイルに書き込めません：%1</translation>
     </message>
 </context>
-        <source>无法打开 PDF 文件</source>
-        <translation>PDF ファイルを開けません</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>PDF ファイルにページがありません</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>ページ範囲が無効です</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>変換はキャンセルされました</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>変換に失敗しました</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>

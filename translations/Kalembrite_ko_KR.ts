@@ -827,11 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>한국어</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>파일이 존재하지 않습니다: %1</translation>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -880,6 +875,42 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>파일이 비어 있거나 읽지 못했습니다</translation>
     </message>
     <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF 파일에 페이지가 없습니다</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>페이지 범위가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>변환이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>변환에 실패했습니다</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>파일이 존재하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>파일이 비어 있거나 읽지 못했습니다</translation>
+    </message>
+    <message>
         <source>文件过大，无法打开</source>
         <translation>파일이 너무 커서 열 수 없습니다</translation>
     </message>
@@ -908,25 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>출력 파일에 쓸 수 없습니다: %1</translation>
     </message>
 </context>
-        <source>无法打开 PDF 文件</source>
-        <translation>PDF 파일을 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>PDF 파일에 페이지가 없습니다</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>페이지 범위가 잘못되었습니다</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>변환이 취소되었습니다</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>변환에 실패했습니다</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>

@@ -827,9 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Coreano</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -871,8 +868,43 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>无法读取文件：%1</source>
-        <translation>Não foi possível ler o arquivo: %1</translation>
         <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>O arquivo está vazio ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Não é possível abrir o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>O arquivo PDF não tem páginas</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervalo de páginas inválido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversão cancelada</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Falha na conversão</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>O arquivo não existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
     </message>
     <message>
         <source>文件为空或读取失败</source>
@@ -907,25 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Não foi possível gravar o arquivo de saída: %1</translation>
     </message>
 </context>
-        <source>无法打开 PDF 文件</source>
-        <translation>Não é possível abrir o arquivo PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>O arquivo PDF não tem páginas</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Intervalo de páginas inválido</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversão cancelada</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Falha na conversão</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>

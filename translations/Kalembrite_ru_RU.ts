@@ -827,9 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Корейский</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -871,8 +868,43 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>无法读取文件：%1</source>
-        <translation>Не удалось прочитать файл: %1</translation>
         <translation>Не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Файл пуст или не удалось его прочитать</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Не удаётся открыть PDF-файл</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>В PDF-файле нет страниц</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Недопустимый диапазон страниц</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Преобразование отменено</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Не удалось выполнить преобразование</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Файл не существует: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Не удалось прочитать файл: %1</translation>
     </message>
     <message>
         <source>文件为空或读取失败</source>
@@ -907,25 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Не удалось записать выходной файл: %1</translation>
     </message>
 </context>
-        <source>无法打开 PDF 文件</source>
-        <translation>Не удаётся открыть PDF-файл</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>В PDF-файле нет страниц</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Недопустимый диапазон страниц</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Преобразование отменено</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Не удалось выполнить преобразование</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>

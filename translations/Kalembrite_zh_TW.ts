@@ -827,9 +827,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>韓語</translation>
     </message>
 </context>
-<context>
-    <name>Varnethert</name>
-    <message>
 <!-- pdf:access -->
 <context>
     <name>Varnethert</name>
@@ -878,6 +875,42 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>檔案為空或讀取失敗</translation>
     </message>
     <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>無法開啟 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF 檔案沒有頁面</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>頁碼範圍無效</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>轉換已取消</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>轉換失敗</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>無法讀取檔案：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>檔案為空或讀取失敗</translation>
+    </message>
+    <message>
         <source>文件过大，无法打开</source>
         <translation>檔案過大，無法開啟</translation>
     </message>
@@ -906,25 +939,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>無法寫入輸出檔案：%1</translation>
     </message>
 </context>
-        <source>无法打开 PDF 文件</source>
-        <translation>無法開啟 PDF 檔案</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>PDF 檔案沒有頁面</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>頁碼範圍無效</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>轉換已取消</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>轉換失敗</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
 </TS>
