@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Ungültiger Eingabe- oder Ausgabepfad</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Nicht unterstützte Konvertierungsart</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Konvertierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Integrierte Konvertierung fehlgeschlagen: %1
+Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Unterstützte Formate: %2</translation>
         <translation>Bitte zuerst die zu konvertierenden Dateien hinzufügen</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Bitte Abhängigkeiten installieren und erneut versuchen:
+pip install -r ocr/requirements.txt
+(Python 3.9+ muss installiert sein)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Bitte in der Liste die zu konvertierenden Dateien ankreuzen (oder neue hinzufügen)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Fertig</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Wird gestoppt...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Konvertierung gestoppt.
+Erfolgreich: %1
+Fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Konvertierung abgeschlossen.
+Erfolgreich: %1
+Fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Konvertierungsergebnis</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Keine gültige PDF-Datei oder die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>Die PDF-Datei ist verschlüsselt; bitte das richtige Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>Die Sicherheitseinstellungen der PDF-Datei erlauben das Öffnen nicht</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Die Seitendaten der PDF-Datei sind ungültig</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Öffnen fehlgeschlagen (Fehlercode %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Interner Fehler: Puffer fehlt</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Datei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Die Datei ist leer oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Die PDF-Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>Die PDF-Datei hat keine Seiten</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Ungültiger Seitenbereich</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Konvertierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Konvertierung fehlgeschlagen</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Die Datei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Die Datei ist leer oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Die Datei ist zu groß zum Öffnen</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Die Office-Datei kann nicht gelesen werden (möglicherweise kein gültiges OOXML, oder die Datei ist beschädigt)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Das Ausgabepaket ist bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Das Ausgabepaket ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Die temporäre Ausgabedatei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Die vorhandene Datei kann nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Invalid input or output path</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Unsupported conversion type</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversion failed</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Built-in conversion failed: %1
+Enhanced conversion (pdf2docx) also failed: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Merging images into one PDF is not available yet</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Supported formats: %2</translation>
         <translation>Please add the files to convert first</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR not available</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Install the dependencies and try again:
+pip install -r ocr/requirements.txt
+(Python 3.9+ must be installed)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Please tick the files to convert in the list (or add new files)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Done</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Stopping...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion stopped.
+Succeeded: %1
+Failed: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion finished.
+Succeeded: %1
+Failed: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Conversion Result</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Not a valid PDF, or the file is damaged</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>The PDF is encrypted; please enter the correct password</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>The PDF's security settings do not allow opening it</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>The PDF page data is invalid</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Opening failed (error code %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Internal error: buffer missing</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>File does not exist: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>The file is empty or could not be read</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Cannot open the PDF file</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>The PDF file has no pages</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Invalid page range</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversion cancelled</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversion failed</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>File does not exist: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Cannot read file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>The file is empty or could not be read</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>The file is too large to open</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Cannot parse the Office file (it may not be valid OOXML, or the file is damaged)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>The output package is already open</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>The output package is not open</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Cannot create the temporary output file</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Cannot replace the existing file: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Cannot write the output file: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Ruta de entrada o de salida no válida</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Tipo de conversión no admitido</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Error en la conversión</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Falló la conversión integrada: %1
+La conversión mejorada (pdf2docx) también falló: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Formatos admitidos: %2</translation>
         <translation>Añada primero los archivos que desea convertir</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR no disponible</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Instale las dependencias y vuelva a intentarlo:
+pip install -r ocr/requirements.txt
+(requiere Python 3.9+ instalado)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Marque en la lista los archivos que desea convertir (o añada archivos nuevos)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Listo</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Deteniendo...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversión detenida.
+Correctos: %1
+Fallidos: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversión finalizada.
+Correctos: %1
+Fallidos: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Resultado de la conversión</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>No es un PDF válido o el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>El PDF está cifrado; introduzca la contraseña correcta</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>La configuración de seguridad del PDF no permite abrirlo</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Los datos de página del PDF no son válidos</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Error al abrir (código de error %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Error interno: falta el búfer</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>El archivo no existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>El archivo está vacío o no se pudo leer</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>No se puede abrir el archivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>El archivo PDF no tiene páginas</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervalo de páginas no válido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversión cancelada</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>La conversión ha fallado</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>El archivo no existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>El archivo está vacío o no se pudo leer</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>El archivo es demasiado grande para abrirlo</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>No se puede analizar el archivo de Office (puede que no sea OOXML válido o que el archivo esté dañado)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>El paquete de salida ya está abierto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>El paquete de salida no está abierto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>No se puede crear el archivo de salida temporal</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>No se puede reemplazar el archivo existente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>No se puede escribir el archivo de salida: %1</translation>
     </message>
 </context>
 </TS>

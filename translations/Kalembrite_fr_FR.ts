@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Chemin d'entrée ou de sortie non valide</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Type de conversion non pris en charge</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>La conversion intégrée a échoué : %1
+La conversion avancée (pdf2docx) a également échoué : %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La fusion d'images en un seul PDF n'est pas encore disponible</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Formats pris en charge : %2</translation>
         <translation>Ajoutez d'abord les fichiers à convertir</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponible</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Installez les dépendances puis réessayez :
+pip install -r ocr/requirements.txt
+(Python 3.9+ doit être installé)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Cochez dans la liste les fichiers à convertir (ou ajoutez-en de nouveaux)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Terminé</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Arrêt en cours...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion arrêtée.
+Réussis : %1
+Échecs : %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion terminée.
+Réussis : %1
+Échecs : %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Résultat de la conversion</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>PDF non valide ou fichier endommagé</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>Le PDF est chiffré ; saisissez le mot de passe correct</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>Les paramètres de sécurité du PDF ne permettent pas de l'ouvrir</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Les données de page du PDF ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Échec de l'ouverture (code d'erreur %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Erreur interne : tampon manquant</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Le fichier n'existe pas : %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Le fichier est vide ou n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Impossible d'ouvrir le fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>Le fichier PDF ne contient aucune page</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Plage de pages non valide</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversion annulée</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Le fichier n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Le fichier est vide ou n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Le fichier est trop volumineux pour être ouvert</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Impossible d’analyser le fichier Office (ce n’est peut-être pas de l’OOXML valide, ou le fichier est endommagé)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Le paquet de sortie est déjà ouvert</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Le paquet de sortie n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Impossible de créer le fichier de sortie temporaire</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Impossible de remplacer le fichier existant : %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Impossible d’écrire le fichier de sortie : %1</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Percorso di input o di output non valido</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Tipo di conversione non supportato</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversione non riuscita</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Conversione integrata non riuscita: %1
+Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>L'unione di immagini in un unico PDF non è ancora disponibile</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Formati supportati: %2</translation>
         <translation>Aggiungi prima i file da convertire</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR non disponibile</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Installa le dipendenze e riprova:
+pip install -r ocr/requirements.txt
+(è richiesto Python 3.9+ installato)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Seleziona nell'elenco i file da convertire (o aggiungine di nuovi)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Fatto</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Interruzione...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversione interrotta.
+Riusciti: %1
+Non riusciti: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversione completata.
+Riusciti: %1
+Non riusciti: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Risultato della conversione</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Non è un PDF valido oppure il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>Il PDF è crittografato; inserire la password corretta</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>Le impostazioni di sicurezza del PDF non consentono di aprirlo</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>I dati di pagina del PDF non sono validi</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Apertura non riuscita (codice di errore %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Errore interno: buffer mancante</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Il file non esiste: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Il file è vuoto o non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Impossibile aprire il file PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>Il file PDF non contiene pagine</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervallo di pagine non valido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversione annullata</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversione non riuscita</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Il file non esiste: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Il file è vuoto o non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Il file è troppo grande per essere aperto</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Impossibile analizzare il file di Office (potrebbe non essere OOXML valido, oppure il file è danneggiato)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Il pacchetto di output è già aperto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Il pacchetto di output non è aperto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Impossibile creare il file di output temporaneo</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Impossibile sostituire il file esistente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Impossibile scrivere il file di output: %1</translation>
     </message>
 </context>
 </TS>

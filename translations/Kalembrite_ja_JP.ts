@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>入力または出力のパスが無効です</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>サポートされていない変換の種類です</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>変換に失敗しました</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>内蔵の変換に失敗しました：%1
+拡張変換（pdf2docx）も失敗しました：%2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>画像を1つのPDFに結合する機能はまだ利用できません</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ exe の横の models\ocr に det.onnx / rec.onnx / ppocr_keys_v1.txt がある�
         <translation>先に変換するファイルを追加してください</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR を使用できません</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+依存パッケージをインストールしてから再試行してください：
+pip install -r ocr/requirements.txt
+（Python 3.9+ が必要です）</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>リストで変換するファイルにチェックを入れてください（または新しいファイルを追加）</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ 完了</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>停止中...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>変換を停止しました。
+成功: %1 件
+失敗: %2 件</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>変換が完了しました。
+成功: %1 件
+失敗: %2 件</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>変換結果</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>有効な PDF ではないか、ファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>PDF は暗号化されています。正しいパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>PDF のセキュリティ設定により開けません</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>PDF のページデータが無効です</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>開けませんでした（エラーコード %1）</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>内部エラー：バッファがありません</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>ファイルが存在しません：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>ファイルを読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>ファイルが空か、読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF ファイルにページがありません</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>ページ範囲が無効です</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>変換はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>変換に失敗しました</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>ファイルが存在しません：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>ファイルを読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>ファイルが空か、読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>ファイルが大きすぎて開けません</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Office ファイルを解析できません（有効な OOXML ではないか、ファイルが破損している可能性があります）</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>出力パッケージは既に開かれています</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>出力パッケージが開かれていません</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>一時出力ファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>既存のファイルを上書きできません：%1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>出力ファイルに書き込めません：%1</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>입력 또는 출력 경로가 잘못되었습니다</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>지원되지 않는 변환 유형입니다</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>변환에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>내장 변환 실패: %1
+고급 변환(pdf2docx)도 실패: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ exe 옆 models\ocr 에 det.onnx / rec.onnx / ppocr_keys_v1.txt 가 있으면</tr
         <translation>먼저 변환할 파일을 추가하세요</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+종속 항목을 설치한 후 다시 시도하세요:
+pip install -r ocr/requirements.txt
+(Python 3.9+ 설치 필요)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>목록에서 변환할 파일을 선택하세요(또는 새 파일 추가)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ 완료</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>중지하는 중...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>변환이 중지되었습니다.
+성공: %1개
+실패: %2개</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>변환이 완료되었습니다.
+성공: %1개
+실패: %2개</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>변환 결과</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>올바른 PDF가 아니거나 파일이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>PDF가 암호화되어 있습니다. 올바른 암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>PDF 보안 설정으로 인해 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>PDF 페이지 데이터가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>열기 실패(오류 코드 %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>내부 오류: 버퍼가 없습니다</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>파일이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>파일이 비어 있거나 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF 파일에 페이지가 없습니다</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>페이지 범위가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>변환이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>변환에 실패했습니다</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>파일이 존재하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>파일이 비어 있거나 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>파일이 너무 커서 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Office 파일을 분석할 수 없습니다(올바른 OOXML이 아니거나 파일이 손상되었을 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>출력 패키지가 이미 열려 있습니다</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>출력 패키지가 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>임시 출력 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>기존 파일을 덮어쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>출력 파일에 쓸 수 없습니다: %1</translation>
     </message>
 </context>
 </TS>

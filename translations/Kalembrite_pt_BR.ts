@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Caminho de entrada ou de saída inválido</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Tipo de conversão não suportado</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Falha na conversão</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>A conversão integrada falhou: %1
+A conversão avançada (pdf2docx) também falhou: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@ Formatos suportados: %2</translation>
         <translation>Adicione primeiro os arquivos a converter</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponível</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Instale as dependências e tente novamente:
+pip install -r ocr/requirements.txt
+(é necessário ter o Python 3.9+ instalado)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Marque na lista os arquivos a converter (ou adicione novos)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Concluído</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Parando...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversão interrompida.
+Concluídos: %1
+Falhas: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversão concluída.
+Concluídos: %1
+Falhas: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Resultado da conversão</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Não é um PDF válido ou o arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>O PDF está criptografado; digite a senha correta</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>As configurações de segurança do PDF não permitem abri-lo</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Os dados de página do PDF são inválidos</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Falha ao abrir (código de erro %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Erro interno: buffer ausente</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>O arquivo não existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>O arquivo está vazio ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Não é possível abrir o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>O arquivo PDF não tem páginas</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervalo de páginas inválido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversão cancelada</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Falha na conversão</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>O arquivo não existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>O arquivo está vazio ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>O arquivo é grande demais para ser aberto</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Não foi possível analisar o arquivo do Office (pode não ser um OOXML válido, ou o arquivo está danificado)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>O pacote de saída já está aberto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>O pacote de saída não está aberto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Não foi possível criar o arquivo de saída temporário</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Não foi possível substituir o arquivo existente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Não foi possível gravar o arquivo de saída: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Недопустимый путь ввода или вывода</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Неподдерживаемый тип преобразования</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Ошибка преобразования</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Встроенное преобразование не удалось: %1
+Расширенное преобразование (pdf2docx) также не удалось: %2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Объединение изображений в один PDF пока недоступно</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@
         <translation>Сначала добавьте файлы для конвертации</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR недоступно</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Установите зависимости и повторите попытку:
+pip install -r ocr/requirements.txt
+(требуется установленный Python 3.9+)</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>Отметьте в списке файлы для конвертации (или добавьте новые)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Готово</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Остановка...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Конвертация остановлена.
+Успешно: %1
+С ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Конвертация завершена.
+Успешно: %1
+С ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Результат конвертации</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Недопустимый PDF или файл повреждён</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>PDF зашифрован; введите правильный пароль</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>Настройки безопасности PDF не позволяют открыть его</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Недопустимые данные страницы PDF</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Не удалось открыть (код ошибки %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Внутренняя ошибка: отсутствует буфер</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Файл не существует: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Файл пуст или не удалось его прочитать</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Не удаётся открыть PDF-файл</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>В PDF-файле нет страниц</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Недопустимый диапазон страниц</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Преобразование отменено</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Не удалось выполнить преобразование</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Файл не существует: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Не удалось прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Файл пуст или не удалось его прочитать</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Файл слишком велик для открытия</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Не удалось разобрать файл Office (возможно, это не корректный OOXML или файл повреждён)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Выходной пакет уже открыт</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Выходной пакет не открыт</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Не удалось создать временный выходной файл</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Не удалось заменить существующий файл: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Не удалось записать выходной файл: %1</translation>
     </message>
 </context>
 </TS>

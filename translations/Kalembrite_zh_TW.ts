@@ -1,7 +1,42 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>輸入或輸出路徑無效</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>不支援的轉換類型</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>轉換失敗</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>內建轉換失敗：%1
+增強轉換（pdf2docx）亦失敗：%2</translation>
+    </message>
+</context>
+<!-- /word:service -->
 <!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>合併圖片為PDF的功能尚未提供</translation>
+    </message>
+</context>
 <context>
     <name>ConvertPage</name>
     <message>
@@ -413,8 +448,64 @@
         <translation>請先新增要轉換的檔案</translation>
     </message>
     <message>
+        <source>OCR 不可用</source>
+        <translation>OCR 無法使用</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+請安裝相依套件後重試：
+pip install -r ocr/requirements.txt
+（需已安裝 Python 3.9+）</translation>
+    </message>
+    <message>
         <source>请先勾选列表中要转换的文件（或添加新文件）</source>
         <translation>請先勾選清單中要轉換的檔案（或新增檔案）</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ 完成</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>正在停止...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>轉換已停止。
+成功: %1 個
+失敗: %2 個</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>轉換完成。
+成功: %1 個
+失敗: %2 個</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>轉換結果</translation>
     </message>
 </context>
 <!-- page:end -->
@@ -746,6 +837,118 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>不是有效的 PDF，或檔案已損毀</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>PDF 已加密，請輸入正確密碼</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>PDF 安全性設定不允許開啟</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>PDF 頁面資料無效</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>開啟失敗（錯誤碼 %1）</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>內部錯誤：缺少緩衝區</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>無法讀取檔案：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>檔案為空或讀取失敗</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>無法開啟 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF 檔案沒有頁面</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>頁碼範圍無效</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>轉換已取消</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>轉換失敗</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>無法讀取檔案：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>檔案為空或讀取失敗</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>檔案過大，無法開啟</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>無法解析 Office 檔案（可能不是有效的 OOXML，或檔案已損壞）</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>寫入容器已開啟</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>寫入容器未開啟</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>無法建立暫存輸出檔案</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>無法覆寫現有檔案：%1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>無法寫入輸出檔案：%1</translation>
     </message>
 </context>
 </TS>

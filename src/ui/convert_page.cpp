@@ -25,7 +25,17 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QThread>
+#include <QThreadPool>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <stdexcept>
+
+#include "conversion/conversion_job_service.h"
+#include "conversion/convert_type_icon.h"
 
 #include "media/media_probe.h"
 
@@ -39,6 +49,16 @@ const char* const kProgressNormalStyle =
     "QProgressBar { border: none; border-radius: 3px; background: #f0f0f0; color: #666;"
     " text-align: center; font-size: 13px; }"
     "QProgressBar::chunk { background: #52c41a; border-radius: 3px; }";
+
+const char* const kProgressDoneStyle =
+    "QProgressBar { border: none; border-radius: 3px; background: #f6ffed; color: #52c41a;"
+    " text-align: center; font-size: 13px; }"
+    "QProgressBar::chunk { background: #52c41a; border-radius: 3px; }";
+
+const char* const kProgressFailedStyle =
+    "QProgressBar { border: none; border-radius: 3px; background: #fff1f0; color: #ff4d4f;"
+    " text-align: center; font-size: 13px; }"
+    "QProgressBar::chunk { background: #ff4d4f; border-radius: 3px; }";
 
 const QStringList kImageExtensions = {"jpg", "jpeg", "png", "bmp", "tif", "tiff", "webp", "gif",
                                       "ico", "tga", "ppm", "pgm", "pbm", "heic", "heif"};
@@ -90,16 +110,17 @@ void setQualityAndScale(QSpinBox* spin, QSlider* slider, int value)
     slider->setValue(value);
 }
 
-QString kindIconPath(int type)
+bool defaultOcrAvailability(QString* why)
 {
-    static const char* const keys[] = {
-        "video_convert", "video_gif", "video_audio", "gif_video", "video_compress",
-        "audio_convert", "audio_compress", "image_convert", "image_compress", "pdf_image",
-        "pdf_word", "pdf_excel", "pdf_ppt", "pdf_txt", "pdf_html", "pdf_compress", nullptr,
-        "image_pdf", "word_pdf", "excel_pdf", "ppt_pdf", "word_excel", "word_ppt", "word_html",
-        "excel_word", "ppt_word"};
-    const char* key = type >= 0 && type <= 25 && keys[type] ? keys[type] : "image_convert";
-    return QStringLiteral(":/resources/icons/") + QLatin1String(key) + QStringLiteral(".png");
+    if (why)
+        why->clear();
+    return false;
+}
+
+QString defaultOutputDir()
+{
+    return QSettings(QStringLiteral("Tovik"), QStringLiteral("Kalembrite"))
+        .value(QStringLiteral("settings/defaultOutputDir")).toString();
 }
 
 } // namespace
@@ -107,6 +128,9 @@ QString kindIconPath(int type)
 ConvertPage::ConvertPage(QWidget* parent) : QWidget(parent)
 {
     setDesktopOpener({});
+    setJobRunner({});
+    setOcrAvailability({});
+    setMergedImagesRunner({});
     setupUi();
     setAcceptDrops(true);
 }
@@ -654,7 +678,7 @@ void ConvertPage::applyConvertType()
     fileTable->setHorizontalHeaderLabels(headers);
 
     updateSupportedFormatsLabel();
-    const QString iconPath = kindIconPath(type);
+    const QString iconPath = convertTypeIcon(static_cast<ConvertType>(type));
     const QPixmap icon = QIcon(iconPath).pixmap(36, 36);
     if (!icon.isNull())
         dropIconLabel->setPixmap(icon);
@@ -1156,7 +1180,69 @@ bool ConvertPage::fillPdfPageCount(int row, const QString& path)
 
 bool ConvertPage::isBatchRunning() const
 {
-    return running;
+    return running.load();
+}
+
+void ConvertPage::setJobRunner(JobRunner runner)
+{
+    jobRunner = runner ? std::move(runner)
+                       : JobRunner([](const Varnethert::ConversionJobRequest& request,
+                                      const std::function<void(int)>& progress,
+                                      const std::function<bool()>& keepGoing,
+                                      Varnethert::IConverter** converter, QMutex* mutex) {
+                             return Varnethert::conversionJobService().runJob(request, progress, keepGoing,
+                                                                              converter, mutex);
+                         });
+}
+
+void ConvertPage::setOcrAvailability(OcrAvailability availability)
+{
+    ocrAvailability = availability ? std::move(availability) : OcrAvailability(defaultOcrAvailability);
+}
+
+void ConvertPage::setMergedImagesRunner(MergedImagesRunner runner)
+{
+    mergedImagesRunner = runner ? std::move(runner) : MergedImagesRunner(ImageConvert::mergeImagesIntoPdf);
+}
+
+Varnethert::ConversionJobRequest ConvertPage::readRequestTemplate() const
+{
+    Varnethert::ConversionJobRequest request;
+    request.type = currentType;
+    request.outputDir = outputDirEdit->text();
+    request.outputFormat = formatCombo->currentText().toLower();
+    // Options the kind hides keep the request's defaults: a page range left
+    // over from a PDF kind must not cut a presentation short, and OCR ticked
+    // for one kind must not switch it on for another.
+    const unsigned rows = optionRowsFor(currentType);
+    if (rows & QualityLevelOption)
+        request.qualityLevel = qualityLevelCombo->currentIndex();
+    if (rows & MergeOption)
+        request.mergePages = mergeCheck->isChecked();
+    if (rows & OcrOption) {
+        request.ocrEnabled = ocrCheck->isChecked();
+        request.ocrLanguage = ocrLanguageCombo->currentData().toString();
+    }
+    if (rows & PdfModeOption)
+        request.pdfToWordMode = pdfModeCombo->currentData().toInt();
+    if (rows & PdfOption) {
+        request.pdfPassword = pdfPasswordEdit->text();
+        request.startPage = pageFromSpin->value();
+        request.endPage = pageToSpin->value();
+    }
+    if (rows & GifOption) {
+        request.gifWidth = gifWidthCombo->currentData().toInt();
+        request.gifFps = gifFpsCombo->currentData().toInt();
+    }
+    if (rows & AudioOption)
+        request.audioBitrateKbps = audioBitrateCombo->currentData().toInt();
+    if (rows & QualityOption)
+        request.qualityPercent = qualitySpin->value();
+    if (rows & ScaleOption)
+        request.scalePercent = scaleSpin->value();
+    if (rows & DpiOption)
+        request.imageDpi = dpiCombo->currentData().toInt();
+    return request;
 }
 
 void ConvertPage::onStartConvert()
@@ -1165,24 +1251,255 @@ void ConvertPage::onStartConvert()
         showMessage(QMessageBox::Information, tr("提示"), tr("请先添加要转换的文件"));
         return;
     }
-    if (running)
+    if (running.load() || (batchWatcher && batchWatcher->isRunning()))
         return;
-    int tasks = 0;
+    const int type = currentType;
+    if (ocrCheck->isChecked() && (type == PdfToWord || type == PdfToTxt || type == PdfToHtml)) {
+        QString why;
+        if (!ocrAvailability(&why)) {
+            showMessage(QMessageBox::Warning, tr("OCR 不可用"),
+                        tr("%1\n\n请安装依赖后重试：\npip install -r ocr/requirements.txt\n（需已安装 Python 3.9+）").arg(why));
+            return;
+        }
+    }
+    QList<BatchTask> tasks;
     for (int row = 0; row < fileTable->rowCount(); ++row) {
         const QTableWidgetItem* item = fileTable->item(row, 0);
-        if (item && item->checkState() == Qt::Checked && !item->data(PathRole).toString().isEmpty())
-            ++tasks;
+        if (!item || item->checkState() != Qt::Checked)
+            continue;
+        const QString path = item->data(PathRole).toString();
+        if (!path.isEmpty())
+            tasks.append({item->data(RowIdRole).toULongLong(), path});
     }
-    if (tasks == 0) {
+    if (tasks.isEmpty()) {
         showMessage(QMessageBox::Information, tr("提示"), tr("请先勾选列表中要转换的文件（或添加新文件）"));
         return;
     }
+    requestTemplate = readRequestTemplate();
+    running = true;
+    successCount = failureCount = 0;
+    stopped = false;
+
+    startButton->setEnabled(true);
+    updateStartButton();
+    setBatchControlsEnabled(false);
+
+    if (!batchWatcher)
+        batchWatcher = new QFutureWatcher<void>(this);
+    connect(batchWatcher, &QFutureWatcher<void>::finished, this, &ConvertPage::onConvertFinished,
+            Qt::UniqueConnection);
+    qDebug() << "[ConvertPage] Starting conversion on worker thread, tasks:" << tasks.size();
+
+    // The task gets its own copies of everything it needs and reads no widget.
+    const Varnethert::ConversionJobRequest request = requestTemplate;
+    const JobRunner runner = jobRunner;
+    const MergedImagesRunner mergedRunner = mergedImagesRunner;
+    batchWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, tasks, request, runner, mergedRunner] {
+        const BatchOutcome outcome = runConversionBatch(tasks, request, runner, mergedRunner);
+        successCount = outcome.successCount;
+        failureCount = outcome.failureCount;
+        stopped = outcome.stopped;
+    }));
+}
+
+ConvertPage::BatchOutcome ConvertPage::runConversionBatch(const QList<BatchTask>& tasks,
+                                                          const Varnethert::ConversionJobRequest& request,
+                                                          const JobRunner& runner,
+                                                          const MergedImagesRunner& mergedRunner)
+{
+    if (request.type == ImageToPdf && request.mergePages && tasks.size() >= 2)
+        return runMergedImagesToPdf(tasks, request, mergedRunner);
+
+    BatchOutcome outcome;
+    bool endedByStop = false;
+    for (const BatchTask& task : tasks) {
+        if (!running.load()) {
+            endedByStop = true;
+            break;
+        }
+        updateRowProgress(task.rowId, 10);
+        try {
+            convertFile(task, request, runner);
+            if (running.load()) {
+                updateRowProgress(task.rowId, 100);
+                ++outcome.successCount;
+            } else {
+                markRowFailed(task.rowId, tr("已停止"));
+                endedByStop = true;
+                break;
+            }
+        } catch (const std::exception& error) {
+            markRowFailed(task.rowId, QString::fromUtf8(error.what()));
+            ++outcome.failureCount;
+        } catch (...) {
+            markRowFailed(task.rowId, tr("未知错误"));
+            ++outcome.failureCount;
+        }
+    }
+    outcome.stopped = endedByStop || !running.load();
+    return outcome;
+}
+
+ConvertPage::BatchOutcome ConvertPage::runMergedImagesToPdf(const QList<BatchTask>& tasks,
+                                                            const Varnethert::ConversionJobRequest& request,
+                                                            const MergedImagesRunner& mergedRunner)
+{
+    BatchOutcome outcome;
+    QStringList images;
+    for (const BatchTask& task : tasks) {
+        images.append(task.path);
+        updateRowProgress(task.rowId, 10);
+    }
+    const QFileInfo first(images.first());
+    const QString folder = request.outputDir.isEmpty() ? first.absolutePath() : request.outputDir;
+    const QString outputPath = folder + QLatin1Char('/') + first.completeBaseName() + QStringLiteral("_merged.pdf");
+    const auto markAll = [&](const QString& message) {
+        for (const BatchTask& task : tasks)
+            markRowFailed(task.rowId, message);
+    };
+    try {
+        const ImageConvert::MergedImagesPdfResult result = mergedRunner(
+            images, outputPath,
+            [&](int current, int, int percent) {
+                if (current >= 1 && current <= tasks.size())
+                    updateRowProgress(tasks.at(current - 1).rowId, 20 + percent * 70 / 100);
+            },
+            [this] { return !running.load(); });
+        if (!running.load()) {
+            markAll(tr("已停止"));
+            outcome.stopped = true;
+        } else if (result.success) {
+            for (const BatchTask& task : tasks)
+                updateRowProgress(task.rowId, 100);
+            outcome.successCount = int(tasks.size());
+        } else {
+            markAll(result.message);
+            outcome.failureCount = int(tasks.size());
+        }
+    } catch (const std::exception& error) {
+        markAll(QString::fromUtf8(error.what()));
+        outcome.failureCount = int(tasks.size());
+    }
+    if (!running.load())
+        outcome.stopped = true;
+    return outcome;
+}
+
+void ConvertPage::convertFile(const BatchTask& task, const Varnethert::ConversionJobRequest& base,
+                              const JobRunner& runner)
+{
+    QString folder = base.outputDir;
+    if (folder.isEmpty())
+        folder = defaultOutputDir();
+    if (folder.isEmpty())
+        folder = QFileInfo(task.path).absolutePath();
+    qDebug() << "[ConvertPage] Convert type:" << base.type << "file:" << task.path;
+    updateRowProgress(task.rowId, 30);
+
+    Varnethert::ConversionJobRequest request = base;
+    request.inputPath = task.path;
+    request.outputDir = folder;
+    const quint64 rowId = task.rowId;
+    const Varnethert::ConversionJobResult result = runner(
+        request, [this, rowId](int percent) { updateRowProgress(rowId, percent); },
+        [this] { return running.load(); }, &currentConverter, &converterMutex);
+    if (!result.success)
+        throw std::runtime_error(result.message.toUtf8().toStdString());
+    updateRowProgress(rowId, 90);
+}
+
+void ConvertPage::updateRowProgress(quint64 rowId, int value)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, rowId, value] { updateRowProgress(rowId, value); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
+    if (!bar)
+        return;
+    bar->setValue(qBound(0, value, 100));
+    if (value < 100) {
+        bar->setFormat(QStringLiteral("%p%"));
+        bar->setStyleSheet(QLatin1String(kProgressNormalStyle));
+    } else {
+        bar->setFormat(tr("✓ 完成"));
+        bar->setStyleSheet(QLatin1String(kProgressDoneStyle));
+    }
+}
+
+void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
+{
+    const QString shown = trDisplayError(message);
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, rowId, shown] { markRowFailed(rowId, shown); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
+    if (!bar)
+        return;
+    bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
+    bar->setFormat(tr("失败"));
+    bar->setToolTip(shown);
+}
+
+void ConvertPage::setBatchControlsEnabled(bool enabled)
+{
+    backButton->setEnabled(enabled);
+    formatCombo->setEnabled(enabled);
+    fileTable->setEnabled(enabled);
 }
 
 void ConvertPage::onStopConvert()
 {
+    if (!running.load())
+        return;
+    running = false;
+    cancelPublishedConverter();
+    startButton->setText(tr("正在停止..."));
+    startButton->setIcon(QIcon());
+    startButton->setEnabled(false);
+    qDebug() << "[ConvertPage] Stop requested";
+}
+
+void ConvertPage::onConvertFinished()
+{
+    running = false;
+    {
+        QMutexLocker lock(&converterMutex);
+        currentConverter = nullptr;
+    }
+    startButton->setEnabled(true);
+    updateStartButton();
+    setBatchControlsEnabled(true);
+    retryPendingPageCounts();
+    const QString text = stopped ? tr("转换已停止。\n成功: %1 个\n失败: %2 个")
+                                 : tr("转换完成。\n成功: %1 个\n失败: %2 个");
+    showMessage(QMessageBox::Information, tr("转换结果"), text.arg(successCount).arg(failureCount));
+    emit conversionBatchFinished(stopped);
 }
 
 void ConvertPage::stopAndWait()
 {
+    if (!batchWatcher || !batchWatcher->isRunning())
+        return;
+    disconnect(batchWatcher, &QFutureWatcher<void>::finished, this, &ConvertPage::onConvertFinished);
+    onStopConvert();
+    batchWatcher->waitForFinished();
+    // The page may live on (it does in tests): give the controls back.
+    running = false;
+    {
+        QMutexLocker lock(&converterMutex);
+        currentConverter = nullptr;
+    }
+    startButton->setEnabled(true);
+    updateStartButton();
+    setBatchControlsEnabled(true);
+}
+
+void ConvertPage::cancelPublishedConverter()
+{
+    QMutexLocker lock(&converterMutex);
+    Q_UNUSED(currentConverter);
 }

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <QFutureWatcher>
+#include <QList>
 #include <QMessageBox>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
 #include "conversion/convert_kinds.h"
+#include "image/merged_images_pdf.h"
+
+namespace Varnethert {
+class IConverter;
+}
 
 class QCheckBox;
 class QComboBox;
@@ -50,6 +61,14 @@ public:
     using MessageSink = std::function<void(QMessageBox::Icon icon, const QString& title,
                                            const QString& text)>;
     using DesktopOpener = std::function<bool(const QUrl& url)>;
+    using JobRunner = std::function<Varnethert::ConversionJobResult(
+        const Varnethert::ConversionJobRequest& request, const std::function<void(int)>& progress,
+        const std::function<bool()>& keepGoing, Varnethert::IConverter** currentConverter,
+        QMutex* converterMutex)>;
+    using OcrAvailability = std::function<bool(QString* why)>;
+    using MergedImagesRunner = std::function<ImageConvert::MergedImagesPdfResult(
+        const QStringList& images, const QString& outputPath,
+        const ImageConvert::MergedImagesProgress& progress, const std::function<bool()>& cancel)>;
 
     explicit ConvertPage(QWidget* parent = nullptr);
     ~ConvertPage() override;
@@ -83,6 +102,13 @@ public:
 
     void setMessageSink(MessageSink sink);
     void setDesktopOpener(DesktopOpener opener);
+    void setJobRunner(JobRunner runner);
+    void setOcrAvailability(OcrAvailability availability);
+    void setMergedImagesRunner(MergedImagesRunner runner);
+
+    // The option values a batch started now would use; only the options the
+    // current kind shows are read, the others keep the request's defaults.
+    Varnethert::ConversionJobRequest readRequestTemplate() const;
 
     // Written by the main window before it calls applyConvertType.
     int currentCategory = Image;
@@ -153,6 +179,10 @@ public slots:
     void onStartConvert();
     void onStopConvert();
 
+    // Row display; callable from any thread (posted to the page's thread).
+    void updateRowProgress(quint64 rowId, int value);
+    void markRowFailed(quint64 rowId, const QString& message);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -174,11 +204,46 @@ private:
     void onBrowseOutputDir();
     void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
+    struct BatchTask {
+        quint64 rowId = 0;
+        QString path;
+    };
+    struct BatchOutcome {
+        int successCount = 0;
+        int failureCount = 0;
+        bool stopped = false;
+    };
+    BatchOutcome runConversionBatch(const QList<BatchTask>& tasks,
+                                    const Varnethert::ConversionJobRequest& request,
+                                    const JobRunner& runner,
+                                    const MergedImagesRunner& mergedRunner);
+    BatchOutcome runMergedImagesToPdf(const QList<BatchTask>& tasks,
+                                      const Varnethert::ConversionJobRequest& request,
+                                      const MergedImagesRunner& mergedRunner);
+    void convertFile(const BatchTask& task, const Varnethert::ConversionJobRequest& base,
+                     const JobRunner& runner);
+    void setBatchControlsEnabled(bool enabled);
+    void cancelPublishedConverter();
+    void onConvertFinished();
+
     quint64 nextRowId = 1;
     // PDF rows whose page count waits for the PDF lock (identity and path).
     QList<QPair<quint64, QString>> pendingPageCounts;
     QTimer* pageCountRetryTimer = nullptr;
-    bool running = false;
     MessageSink messageSink;
     DesktopOpener desktopOpener;
+    JobRunner jobRunner;
+    OcrAvailability ocrAvailability;
+    MergedImagesRunner mergedImagesRunner;
+
+    // Batch state. running is written on the GUI thread and read by the batch
+    // task; the counts are written by the task and read once it has finished.
+    std::atomic<bool> running{false};
+    QFutureWatcher<void>* batchWatcher = nullptr;
+    Varnethert::IConverter* currentConverter = nullptr;
+    QMutex converterMutex;
+    int successCount = 0;
+    int failureCount = 0;
+    bool stopped = false;
+    Varnethert::ConversionJobRequest requestTemplate;
 };
