@@ -11,6 +11,8 @@ function(kalembrite_add_test name source folder)
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     set(sandbox ${CMAKE_BINARY_DIR}/tests/sandbox/${name})
     file(MAKE_DIRECTORY ${sandbox}/config ${sandbox}/home ${sandbox}/tmp ${sandbox}/runtime)
+    # Qt insists on a private runtime folder.
+    file(CHMOD ${sandbox}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     add_test(NAME ${folder}/${name} COMMAND ${name})
     set_tests_properties(${folder}/${name} PROPERTIES
         TIMEOUT 600

@@ -29,4 +29,926 @@
     </message>
 </context>
 <!-- /word:service -->
+<!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>合併圖片為PDF的功能尚未提供</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPage</name>
+    <message>
+        <source>视频格式转换</source>
+        <translation>影片格式轉換</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>影片轉GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>影片轉音訊</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF轉影片</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>影片壓縮</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>音訊格式轉換</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>音訊壓縮</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>圖片格式轉換</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>圖片壓縮</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF轉圖片</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF轉Word</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDF轉 Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF轉PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF轉TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF轉HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF壓縮</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>圖片轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word轉PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel轉PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word轉Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word轉PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word轉HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel轉Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT轉Word</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>格式轉換</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>所有影片檔案 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 檔案 (*.mp4);;AVI 檔案 (*.avi);;MKV 檔案 (*.mkv);;MOV 檔案 (*.mov);;WMV 檔案 (*.wmv);;FLV 檔案 (*.flv);;WebM 檔案 (*.webm);;GIF 檔案 (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>所有音訊檔案 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 檔案 (*.mp3);;AAC 檔案 (*.aac);;WAV 檔案 (*.wav);;FLAC 檔案 (*.flac);;OGG 檔案 (*.ogg);;WMA 檔案 (*.wma);;M4A 檔案 (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>所有圖片檔案 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 檔案 (*.jpg *.jpeg);;PNG 檔案 (*.png);;BMP 檔案 (*.bmp);;TIFF 檔案 (*.tif *.tiff);;WebP 檔案 (*.webp);;GIF 檔案 (*.gif);;HEIC 檔案 (*.heic *.heif);;ICO 檔案 (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>PDF 檔案 (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>所有圖片檔案 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 檔案 (*.jpg *.jpeg);;PNG 檔案 (*.png);;BMP 檔案 (*.bmp);;TIFF 檔案 (*.tif *.tiff);;HEIC 檔案 (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>Excel 檔案 (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>PowerPoint 檔案 (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>Word 檔案 (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>所有支援的檔案 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文件檔案 (*.pdf *.docx *.xlsx *.pptx);;圖片檔案 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;影片檔案 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音訊檔案 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>所有檔案 (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>返回主畫面</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>將檔案拖放到此處</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>或點擊「新增檔案」</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>匯出格式</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>輸出品質</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>原圖</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>高畫質</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>拼接成一張圖片</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>DPI修改</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>不調整</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>輸出寬度</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>原始尺寸</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>影格率</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>OCR辨識(PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>中英混合</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>文字優先</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>版面優先</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>PDF密碼</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>加密PDF可選</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>頁碼</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>起</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>止</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>輸出目錄</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>預設與來源檔案相同目錄</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>選擇輸出目錄</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>合併為一個PDF</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>壓縮品質</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>時長</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>位元率</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>頁數</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>用於掃描件/圖片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation>：
+  pip install rapidocr-onnxruntime
+否則使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>停止轉換</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>開始轉換</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>支援格式：%1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>目前轉換類型沒有可辨識的輸入格式</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation>等</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>在資料夾 &quot;%1&quot; 中未找到支援的檔案。
+
+目前支援的格式: %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>沒有可新增的檔案。請確認檔案類型與目前轉換功能相符。</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>開啟原始檔案</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>開啟輸出目錄</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>目錄不存在：%1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>請先新增要轉換的檔案</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR 無法使用</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+請安裝相依套件後重試：
+pip install -r ocr/requirements.txt
+（需已安裝 Python 3.9+）</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>請先勾選清單中要轉換的檔案（或新增檔案）</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ 完成</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>正在停止...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>轉換已停止。
+成功: %1 個
+失敗: %2 個</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>轉換完成。
+成功: %1 個
+失敗: %2 個</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>轉換結果</translation>
+    </message>
+</context>
+<!-- page:end -->
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>輸入或輸出路徑無效</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>此版本尚未提供文字辨識（OCR）功能</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>不支援的轉換類型</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>轉換失敗</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>內建轉換失敗：%1
+增強轉換（pdf2docx）亦失敗：%2</translation>
+    </message>
+</context>
+<!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>選擇轉換功能</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>影片格式轉換</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>音訊格式轉換</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>圖片格式轉換</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>PDF轉檔案</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>檔案轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Word轉換</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>影片轉GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>影片轉音訊</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF轉影片</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>影片壓縮</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>音訊壓縮</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>圖片壓縮</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF轉圖片</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF轉Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF轉Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF轉PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF轉TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF轉HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF壓縮</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>圖片轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word轉PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel轉PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word轉Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word轉PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word轉HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel轉Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT轉Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>新增檔案...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>新增資料夾...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>新增資料夾</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>取消全選</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>清空清單</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>轉換完成後自動關機</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite 批次轉換已完成，系統將在 60 秒後關機。</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>已排定在 60 秒後關機（可在 cmd 中執行 shutdown /a 取消）</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>已排定在 60 秒後關機（可在終端機中執行 shutdown -c 取消）</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>無法啟動系統關機，請檢查權限</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>請先在主畫面選擇一項轉換功能。</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>關於 Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+本機格式轉換工具。
+
+OCR（選用）：需安裝 Python 與 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>預設輸出目錄</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>介面語言</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>預設 OCR 語言</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>瀏覽...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>在工作階段內記住 PDF 密碼</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>寫入記錄檔（logs/）</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Office 轉 PDF 時優先使用 LibreOffice（優先 exe 旁的 LibreOffice\ 免安裝版；失敗時使用內建引擎）</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>中英混合</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>韓語</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>不是有效的 PDF，或檔案已損毀</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>PDF 已加密，請輸入正確密碼</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>PDF 安全性設定不允許開啟</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>PDF 頁面資料無效</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>開啟失敗（錯誤碼 %1）</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>內部錯誤：缺少緩衝區</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>無法讀取檔案：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>檔案為空或讀取失敗</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>無法開啟 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF 檔案沒有頁面</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>頁碼範圍無效</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>轉換已取消</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>轉換失敗</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>無法讀取檔案：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>檔案為空或讀取失敗</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>檔案過大，無法開啟</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>無法解析 Office 檔案（可能不是有效的 OOXML，或檔案已損壞）</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>寫入容器已開啟</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>寫入容器未開啟</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>無法建立暫存輸出檔案</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>無法覆寫現有檔案：%1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>無法寫入輸出檔案：%1</translation>
+    </message>
+</context>
 </TS>

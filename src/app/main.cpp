@@ -1,13 +1,6 @@
-#include <QApplication>
-
-#include "ui/kalembrite.h"
+#include "ui/kalembrite_run.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tovik"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kalembrite"));
-    Kalembrite window;
-    window.show();
-    return app.exec();
+    return runKalembrite(argc, argv);
 }

@@ -1,0 +1,598 @@
+// The page-independent steps of table detection: rulings to a grid, merged
+// cells, cell text from collected characters, and text-aligned tables.
+#include "pdf/table_detector.h"
+
+#include "pdf/merge_sort.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace Varnethert {
+
+namespace {
+
+void splitByDirection(const std::vector<LineSegment>& lines, std::vector<LineSegment>& horizontal,
+                      std::vector<LineSegment>& vertical)
+{
+    for (const LineSegment& s : lines) {
+        if (s.isHorizontal())
+            horizontal.push_back(s);
+        else if (s.isVertical())
+            vertical.push_back(s);
+    }
+}
+
+// Keeps the first value of each cluster of ascending values closer than `gap`.
+std::vector<double> thinOut(std::vector<double> values, double gap)
+{
+    std::sort(values.begin(), values.end());
+    std::vector<double> kept;
+    for (double v : values) {
+        if (kept.empty() || v > kept.back() + gap)
+            kept.push_back(v);
+    }
+    return kept;
+}
+
+double overlapLength(double lowA, double highA, double lowB, double highB)
+{
+    return std::min(highA, highB) - std::max(lowA, lowB);
+}
+
+} // namespace
+
+std::vector<LineSegment> TableDetector::mergeLines(const std::vector<LineSegment>& segments) const
+{
+    std::vector<LineSegment> horizontal;
+    std::vector<LineSegment> vertical;
+    splitByDirection(segments, horizontal, vertical);
+
+    // The 2 pt of these orderings is fixed; it does not follow `tolerance`.
+    mergeSort(horizontal, [](const LineSegment& a, const LineSegment& b) {
+        if (std::abs(a.midY() - b.midY()) > 2)
+            return a.midY() < b.midY();
+        return a.x1 < b.x1;
+    });
+    mergeSort(vertical, [](const LineSegment& a, const LineSegment& b) {
+        if (std::abs(a.midX() - b.midX()) > 2)
+            return a.midX() < b.midX();
+        return a.y1 < b.y1;
+    });
+
+    std::vector<LineSegment> merged;
+    merged.reserve(horizontal.size() + vertical.size());
+    for (const LineSegment& s : horizontal) {
+        if (!merged.empty()) {
+            LineSegment& last = merged.back();
+            if (std::abs(last.midY() - s.midY()) < 2 * tolerance && s.x1 <= last.x2 + 5 * tolerance) {
+                last.x2 = std::max(last.x2, s.x2);
+                const double y = (s.midY() + last.midY()) / 2;
+                last.y1 = y;
+                last.y2 = y;
+                continue;
+            }
+        }
+        merged.push_back(s);
+    }
+    const std::size_t firstVertical = merged.size();
+    for (const LineSegment& s : vertical) {
+        if (merged.size() > firstVertical) {
+            LineSegment& last = merged.back();
+            if (std::abs(last.midX() - s.midX()) < 2 * tolerance && s.y1 <= last.y2 + 5 * tolerance) {
+                last.y2 = std::max(last.y2, s.y2);
+                const double x = (s.midX() + last.midX()) / 2;
+                last.x1 = x;
+                last.x2 = x;
+                continue;
+            }
+        }
+        merged.push_back(s);
+    }
+    return merged;
+}
+
+std::vector<TableDetector::GridPoint> TableDetector::findIntersections(const std::vector<LineSegment>& horizontal,
+                                                                       const std::vector<LineSegment>& vertical) const
+{
+    const double reach = 3 * tolerance;
+    std::set<GridPoint> points;
+    for (const LineSegment& h : horizontal) {
+        const double hy = h.midY();
+        for (const LineSegment& v : vertical) {
+            const double vx = v.midX();
+            if (vx >= h.x1 - reach && vx <= h.x2 + reach && hy >= v.y1 - reach && hy <= v.y2 + reach)
+                points.insert({std::llround(vx), std::llround(hy)});
+        }
+    }
+    return {points.begin(), points.end()};
+}
+
+std::vector<DetectedTable> TableDetector::buildTable(const std::vector<LineSegment>& lines, double pageHeight) const
+{
+    std::vector<LineSegment> horizontal;
+    std::vector<LineSegment> vertical;
+    splitByDirection(lines, horizontal, vertical);
+    if (horizontal.size() < 2 || vertical.size() < 2)
+        return {};
+
+    const std::vector<GridPoint> points = findIntersections(horizontal, vertical);
+    if (points.size() < 4)
+        return {};
+
+    std::vector<double> xs;
+    std::vector<double> ys;
+    xs.reserve(points.size());
+    ys.reserve(points.size());
+    for (const GridPoint& p : points) {
+        xs.push_back(double(p.first));
+        ys.push_back(double(p.second));
+    }
+    xs = thinOut(std::move(xs), 2 * tolerance);
+    ys = thinOut(std::move(ys), 2 * tolerance);
+
+    const int rows = int(ys.size()) - 1;
+    const int cols = int(xs.size()) - 1;
+    if (rows < minRows || cols < minCols)
+        return {};
+    qDebug() << "[TableDetector] Detected table:" << rows << "x" << cols;
+
+    DetectedTable table;
+    table.x = xs.front();
+    table.width = xs.back() - xs.front();
+    table.y = pageHeight - ys.back();
+    table.height = ys.back() - ys.front();
+    table.rows = rows;
+    table.cols = cols;
+    table.hasBorders = true;
+    for (int i = 0; i < cols; ++i)
+        table.colWidths.push_back(xs[i + 1] - xs[i]);
+    for (int i = rows - 1; i >= 0; --i)
+        table.rowHeights.push_back(ys[i + 1] - ys[i]);
+
+    table.cells.reserve(std::size_t(rows) * std::size_t(cols));
+    for (int r = 0; r < rows; ++r) {
+        const double top = ys[rows - r];
+        for (int c = 0; c < cols; ++c) {
+            TableCell cell;
+            cell.row = r;
+            cell.col = c;
+            cell.x = xs[c];
+            cell.width = xs[c + 1] - xs[c];
+            cell.y = pageHeight - top;
+            cell.height = top - ys[rows - r - 1];
+            table.cells.push_back(cell);
+        }
+    }
+
+    inferMergedCells(table, xs, ys, horizontal, vertical, pageHeight);
+    return {table};
+}
+
+void TableDetector::inferMergedCells(DetectedTable& table, const std::vector<double>& xs, const std::vector<double>& ys,
+                                     const std::vector<LineSegment>& horizontal,
+                                     const std::vector<LineSegment>& vertical, double pageHeight) const
+{
+    const int rows = table.rows;
+    const int cols = table.cols;
+    if (rows <= 1 && cols <= 1)
+        return;
+    const double d = 2 * tolerance;
+    auto at = [cols](int r, int c) { return std::size_t(r) * std::size_t(cols) + std::size_t(c); };
+
+    // missingRight[r, k]: no vertical border between columns k and k+1 in row r.
+    std::vector<bool> missingRight(std::size_t(rows) * std::size_t(cols), false);
+    for (int r = 0; r < rows; ++r) {
+        const double bottom = ys[rows - r - 1];
+        const double top = ys[rows - r];
+        for (int k = 0; k + 1 < cols; ++k) {
+            const double x = xs[k + 1];
+            const bool present = std::any_of(vertical.begin(), vertical.end(), [&](const LineSegment& v) {
+                return std::abs(v.midX() - x) <= d && overlapLength(bottom, top, v.y1, v.y2) >= 0.8 * (top - bottom);
+            });
+            missingRight[at(r, k)] = !present;
+        }
+    }
+    // missingBelow[r, c]: no horizontal border between rows r and r+1 in column c.
+    std::vector<bool> missingBelow(std::size_t(rows) * std::size_t(cols), false);
+    for (int r = 0; r + 1 < rows; ++r) {
+        const double y = ys[rows - r - 1];
+        for (int c = 0; c < cols; ++c) {
+            const double left = xs[c];
+            const double right = xs[c + 1];
+            const bool present = std::any_of(horizontal.begin(), horizontal.end(), [&](const LineSegment& h) {
+                return std::abs(h.midY() - y) <= d && overlapLength(left, right, h.x1, h.x2) >= 0.8 * (right - left);
+            });
+            missingBelow[at(r, c)] = !present;
+        }
+    }
+
+    // Blocks of positions joined by missing borders. A block never reaches
+    // into a position an earlier block already covers: overlapping spans
+    // would give one grid position to two cells.
+    std::vector<bool> covered(std::size_t(rows) * std::size_t(cols), false);
+    std::vector<int> rowSpan(std::size_t(rows) * std::size_t(cols), 1);
+    std::vector<int> colSpan(std::size_t(rows) * std::size_t(cols), 1);
+    bool anyBlock = false;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (covered[at(r, c)])
+                continue;
+            int spanC = 1;
+            while (c + spanC < cols && missingRight[at(r, c + spanC - 1)] && !covered[at(r, c + spanC)])
+                ++spanC;
+            int spanR = 1;
+            while (r + spanR < rows) {
+                const int below = r + spanR;
+                bool open = true;
+                for (int k = c; k < c + spanC && open; ++k)
+                    open = missingBelow[at(below - 1, k)] && !covered[at(below, k)];
+                if (!open)
+                    break;
+                ++spanR;
+            }
+            if (spanR == 1 && spanC == 1)
+                continue;
+            anyBlock = true;
+            rowSpan[at(r, c)] = spanR;
+            colSpan[at(r, c)] = spanC;
+            for (int j = r; j < r + spanR; ++j) {
+                for (int k = c; k < c + spanC; ++k) {
+                    if (j != r || k != c)
+                        covered[at(j, k)] = true;
+                }
+            }
+        }
+    }
+    if (!anyBlock)
+        return;
+
+    std::vector<TableCell> rebuilt;
+    rebuilt.reserve(table.cells.size());
+    int merged = 0;
+    for (TableCell cell : table.cells) {
+        if (cell.row < 0 || cell.row >= rows || cell.col < 0 || cell.col >= cols)
+            continue;
+        const std::size_t p = at(cell.row, cell.col);
+        if (covered[p])
+            continue;
+        cell.rowSpan = rowSpan[p];
+        cell.colSpan = colSpan[p];
+        const double top = ys[rows - cell.row];
+        cell.x = xs[cell.col];
+        cell.width = xs[cell.col + cell.colSpan] - xs[cell.col];
+        cell.y = pageHeight - top;
+        cell.height = top - ys[rows - cell.row - cell.rowSpan];
+        if (cell.rowSpan > 1 || cell.colSpan > 1)
+            ++merged;
+        rebuilt.push_back(std::move(cell));
+    }
+    table.cells = std::move(rebuilt);
+    qDebug() << "[TableDetector] Inferred" << merged << "merged cells";
+}
+
+void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, double pageHeight,
+                                          DetectedTable& table)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    std::vector<const TableChar*> selected;
+    for (TableCell& cell : table.cells) {
+        const double left = cell.x + 1;
+        const double right = cell.x + cell.width - 1;
+        const double bottom = pageHeight - cell.y - cell.height + 1;
+        const double top = pageHeight - cell.y - 1;
+        selected.clear();
+        for (const TableChar& ch : chars) {
+            if (ch.centreX >= left && ch.centreX <= right && ch.centreY >= bottom && ch.centreY <= top)
+                selected.push_back(&ch);
+        }
+        if (selected.empty())
+            continue;
+
+        mergeSort(selected, [](const TableChar* a, const TableChar* b) {
+            if (std::abs(a->centreY - b->centreY) > std::max(a->fontSize, b->fontSize) / 2)
+                return a->centreY > b->centreY;
+            return a->centreX < b->centreX;
+        });
+
+        QString text = selected.front()->ch;
+        for (std::size_t i = 1; i < selected.size(); ++i) {
+            const TableChar& prev = *selected[i - 1];
+            const TableChar& ch = *selected[i];
+            if (prev.centreY - ch.centreY > ch.fontSize / 2) {
+                text += QLatin1Char('\n');
+            } else if (ch.left - prev.right > ch.fontSize / 2 && !text.isEmpty() && !text.endsWith(QLatin1Char(' '))
+                       && !text.endsWith(QLatin1Char('\n'))) {
+                text += QLatin1Char(' ');
+            }
+            text += ch.ch;
+        }
+        text = text.trimmed();
+        text.replace(blanks, QStringLiteral(" "));
+        cell.text = text.toStdString();
+
+        const TableChar& first = *selected.front();
+        cell.fontName = first.fontName;
+        const int halfPoints = int(std::lround(2 * first.fontSize));
+        cell.fontSize = halfPoints < 16 ? 21 : halfPoints;
+        cell.bold = (first.fontFlags & 0x40000) != 0;
+        cell.italic = (first.fontFlags & 0x40) != 0;
+    }
+}
+
+// ---- text-aligned tables ----
+
+namespace {
+
+using BorderlessChar = TableDetector::BorderlessChar;
+
+struct TextPiece {
+    double left = 0;
+    double right = 0;
+    double centreY = 0;
+    double fontSize = 0;
+    std::string text;
+    std::string fontName;
+    int halfPoints = 21;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct PieceLine {
+    std::vector<TextPiece> pieces;
+    double bottom = 0;
+    double top = 0;
+    double height() const { return top - bottom; }
+};
+
+std::vector<TextPiece> splitIntoPieces(std::vector<const BorderlessChar*> chars, double centreY)
+{
+    mergeSort(chars, [](const BorderlessChar* a, const BorderlessChar* b) { return a->centreX < b->centreX; });
+    std::vector<TextPiece> pieces;
+    const BorderlessChar* previous = nullptr;
+    for (const BorderlessChar* ch : chars) {
+        // Letter-spaced CJK text stays together, but a gap of more than two
+        // full character widths between CJK characters is a column gap:
+        // without this a table of Chinese cells would be one piece per line.
+        const double gap = previous ? ch->left - previous->right : 0;
+        const bool bothEastAsian = previous && previous->eastAsian && ch->eastAsian;
+        const bool wideGap = previous && gap > (bothEastAsian ? 2.0 : 0.45) * ch->fontSize;
+        if (pieces.empty() || wideGap) {
+            TextPiece piece;
+            piece.left = ch->left;
+            piece.centreY = centreY;
+            piece.fontSize = ch->fontSize;
+            piece.fontName = ch->fontName;
+            piece.halfPoints = ch->halfPoints > 0 ? ch->halfPoints : 21;
+            piece.bold = ch->bold;
+            piece.italic = ch->italic;
+            pieces.push_back(std::move(piece));
+        }
+        pieces.back().right = ch->right;
+        pieces.back().text += ch->text;
+        previous = ch;
+    }
+    return pieces;
+}
+
+PieceLine makeLine(std::vector<TextPiece> pieces)
+{
+    PieceLine line;
+    line.pieces = std::move(pieces);
+    bool first = true;
+    for (const TextPiece& p : line.pieces) {
+        const double bottom = p.centreY - p.fontSize / 2;
+        const double top = p.centreY + p.fontSize / 2;
+        line.bottom = first ? bottom : std::min(line.bottom, bottom);
+        line.top = first ? top : std::max(line.top, top);
+        first = false;
+    }
+    return line;
+}
+
+std::vector<PieceLine> groupIntoLines(std::vector<BorderlessChar>& chars)
+{
+    mergeSort(chars, [](const BorderlessChar& a, const BorderlessChar& b) {
+        if (std::abs(a.centreY - b.centreY) > 0.5)
+            return a.centreY > b.centreY;
+        return a.centreX < b.centreX;
+    });
+    std::vector<PieceLine> lines;
+    std::vector<const BorderlessChar*> current;
+    double refY = 0;
+    double refSize = 0;
+    auto close = [&]() {
+        if (current.empty())
+            return;
+        std::vector<TextPiece> pieces = splitIntoPieces(current, refY);
+        if (!pieces.empty())
+            lines.push_back(makeLine(std::move(pieces)));
+        current.clear();
+    };
+    for (const BorderlessChar& ch : chars) {
+        if (!current.empty() && std::abs(ch.centreY - refY) < 0.55 * std::max(refSize, ch.fontSize)) {
+            current.push_back(&ch);
+            continue;
+        }
+        close();
+        current.push_back(&ch);
+        refY = ch.centreY;
+        refSize = ch.fontSize;
+    }
+    close();
+    return lines;
+}
+
+bool isAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// The table of one block of lines, when its pieces line up in columns.
+bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, DetectedTable& table)
+{
+    std::vector<double> sizes;
+    std::vector<double> lefts;
+    for (const PieceLine& line : block) {
+        for (const TextPiece& p : line.pieces) {
+            sizes.push_back(p.fontSize);
+            lefts.push_back(p.left);
+        }
+    }
+    if (sizes.empty())
+        return false;
+    std::sort(sizes.begin(), sizes.end());
+    const double m = sizes[sizes.size() / 2];
+
+    std::sort(lefts.begin(), lefts.end());
+    std::vector<double> columns;
+    for (std::size_t i = 0; i < lefts.size();) {
+        const double start = lefts[i];
+        std::size_t j = i;
+        double sum = 0;
+        while (j < lefts.size() && lefts[j] <= start + 0.6 * m)
+            sum += lefts[j++];
+        const std::size_t members = j - i;
+        if (members >= 2) {
+            const double position = sum / double(members);
+            if (columns.empty() || position >= columns.back() + 1.5 * m)
+                columns.push_back(position);
+        }
+        i = j;
+    }
+    if (columns.size() < 2)
+        return false;
+
+    // Pieces per line and column.
+    const std::size_t cols = columns.size();
+    std::vector<std::vector<std::vector<const TextPiece*>>> placed(block.size(),
+                                                                   std::vector<std::vector<const TextPiece*>>(cols));
+    std::vector<bool> tableLine(block.size(), false);
+    std::size_t total = 0;
+    std::size_t assigned = 0;
+    for (std::size_t li = 0; li < block.size(); ++li) {
+        int currentColumn = -1;
+        for (const TextPiece& p : block[li].pieces) {
+            ++total;
+            std::size_t nearest = 0;
+            for (std::size_t k = 1; k < cols; ++k) {
+                if (std::abs(columns[k] - p.left) < std::abs(columns[nearest] - p.left))
+                    nearest = k;
+            }
+            if (std::abs(columns[nearest] - p.left) <= 0.8 * m) {
+                placed[li][nearest].push_back(&p);
+                ++assigned;
+                currentColumn = int(nearest);
+            } else if (currentColumn >= 0 && p.left > columns[std::size_t(currentColumn)]) {
+                placed[li][std::size_t(currentColumn)].push_back(&p);
+            }
+        }
+        int filled = 0;
+        for (const auto& column : placed[li])
+            filled += column.empty() ? 0 : 1;
+        tableLine[li] = filled >= 2;
+    }
+
+    std::size_t bestStart = 0;
+    std::size_t bestLength = 0;
+    for (std::size_t i = 0; i < block.size();) {
+        if (!tableLine[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < block.size() && tableLine[j])
+            ++j;
+        if (j - i > bestLength) {
+            bestStart = i;
+            bestLength = j - i;
+        }
+        i = j;
+    }
+    if (bestLength < 2 || total == 0 || float(assigned) / float(total) < 0.6f)
+        return false;
+
+    double tableTop = block[bestStart].top;
+    double tableBottom = block[bestStart].bottom;
+    for (std::size_t i = bestStart; i < bestStart + bestLength; ++i) {
+        tableTop = std::max(tableTop, block[i].top);
+        tableBottom = std::min(tableBottom, block[i].bottom);
+    }
+
+    table = DetectedTable();
+    table.x = columns.front();
+    table.width = columns.back() + 3 * m - columns.front();
+    table.y = pageHeight - tableTop;
+    table.height = tableTop - tableBottom;
+    table.rows = int(bestLength);
+    table.cols = int(cols);
+    table.hasBorders = false;
+    for (std::size_t k = 0; k < cols; ++k)
+        table.colWidths.push_back(k + 1 < cols ? columns[k + 1] - columns[k] : 3 * m);
+    std::size_t textBytes = 0;
+    for (std::size_t r = 0; r < bestLength; ++r) {
+        const PieceLine& line = block[bestStart + r];
+        const double rowHeight = std::max(4.0, line.height());
+        table.rowHeights.push_back(rowHeight);
+        for (std::size_t k = 0; k < cols; ++k) {
+            const auto& pieces = placed[bestStart + r][k];
+            if (pieces.empty())
+                continue;
+            TableCell cell;
+            cell.row = int(r);
+            cell.col = int(k);
+            cell.x = columns[k];
+            cell.width = table.colWidths[k];
+            cell.y = pageHeight - line.top;
+            cell.height = rowHeight;
+            for (const TextPiece* p : pieces) {
+                if (!cell.text.empty() && !p->text.empty() && isAsciiByte(cell.text.back())
+                    && isAsciiByte(p->text.front()))
+                    cell.text += ' ';
+                cell.text += p->text;
+            }
+            cell.fontName = pieces.front()->fontName;
+            cell.fontSize = pieces.front()->halfPoints;
+            cell.bold = pieces.front()->bold;
+            cell.italic = pieces.front()->italic;
+            textBytes += cell.text.size();
+            table.cells.push_back(std::move(cell));
+        }
+    }
+    if (table.cells.size() < 4 || cols > 12 || double(textBytes) / double(table.cells.size()) < 3.5)
+        return false;
+    qDebug() << "[TableDetector] Borderless table:" << table.rows << "x" << table.cols
+             << "conf=" << float(assigned) / float(total);
+    return true;
+}
+
+} // namespace
+
+std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<BorderlessChar> chars,
+                                                                    double pageHeight)
+{
+    if (chars.size() < 8)
+        return {};
+    const std::vector<PieceLine> lines = groupIntoLines(chars);
+    if (lines.size() < 2)
+        return {};
+
+    std::vector<std::vector<PieceLine>> blocks;
+    for (const PieceLine& line : lines) {
+        if (blocks.empty() || blocks.back().back().bottom - line.top > 2.2 * std::max(line.height(), 1.0))
+            blocks.emplace_back();
+        blocks.back().push_back(line);
+    }
+
+    std::vector<DetectedTable> tables;
+    for (const auto& block : blocks) {
+        if (block.size() < 2)
+            continue;
+        DetectedTable table;
+        if (tableOfBlock(block, pageHeight, table))
+            tables.push_back(std::move(table));
+    }
+    return tables;
+}
+
+} // namespace Varnethert

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "pdf/detected_table.h"
+#include "pdf/line_segment.h"
+#include "pdf/pdf_handles.h"
+
+#include <QString>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+typedef struct fpdf_textpage_t__* FPDF_TEXTPAGE;
+typedef struct fpdf_pageobject_t__* FPDF_PAGEOBJECT;
+
+namespace Varnethert {
+
+// Finds the tables of one PDF page: the grid formed by the page's rulings
+// (one per page at most, with its cell text and merged cells), then tables
+// laid out by text alignment alone. A plain value; keeps no state between
+// calls. The caller holds the PDF lock.
+class TableDetector {
+public:
+    int minRows = 2;
+    int minCols = 2;
+    double tolerance = 3.0;      // points; used as 2x, 3x and 5x below
+    bool detectBorderless = true;
+
+    // Ruled table first, then the borderless ones. Never fails.
+    std::vector<DetectedTable> detect(FPDF_PAGE page) const;
+
+    // A page-space transform: x' = a·x + c·y + e, y' = b·x + d·y + f
+    struct Matrix {
+        double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    };
+
+    // One page character as the cell filler sees it (page space, y up).
+    struct TableChar {
+        double centreX = 0;
+        double centreY = 0;
+        double left = 0;
+        double right = 0;
+        QString ch;
+        std::string fontName;
+        double fontSize = 0; // points, text matrix applied
+        int fontFlags = 0;
+    };
+
+    // One page character as the borderless step sees it (page space, y up).
+    struct BorderlessChar {
+        double left = 0;
+        double right = 0;
+        double bottom = 0;
+        double top = 0;
+        double centreX = 0;
+        double centreY = 0;
+        double fontSize = 0; // points
+        std::string text;    // UTF-8
+        std::string fontName; // mapped family
+        int halfPoints = 0;
+        bool bold = false;
+        bool italic = false;
+        bool eastAsian = false;
+    };
+
+private:
+    friend struct TableDetectorTestAccess;
+
+    struct PathCounters {
+        int paths = 0;
+        int thinBoxes = 0;
+    };
+    using GridPoint = std::pair<long long, long long>;
+
+    std::vector<LineSegment> extractLines(FPDF_PAGE page) const;
+    void addPathSegments(FPDF_PAGEOBJECT path, const Matrix& matrix, std::vector<LineSegment>& segments,
+                         PathCounters& counters) const;
+    std::vector<LineSegment> mergeLines(const std::vector<LineSegment>& segments) const;
+    std::vector<GridPoint> findIntersections(const std::vector<LineSegment>& horizontal,
+                                             const std::vector<LineSegment>& vertical) const;
+    std::vector<DetectedTable> buildTable(const std::vector<LineSegment>& lines, double pageHeight) const;
+    void inferMergedCells(DetectedTable& table, const std::vector<double>& xs, const std::vector<double>& ys,
+                          const std::vector<LineSegment>& horizontal, const std::vector<LineSegment>& vertical,
+                          double pageHeight) const;
+
+    void fillCellText(FPDF_PAGE page, DetectedTable& table) const;
+    static std::vector<TableChar> collectTableChars(FPDF_TEXTPAGE textPage);
+    static void fillCellTextFromChars(const std::vector<TableChar>& chars, double pageHeight, DetectedTable& table);
+
+    std::vector<DetectedTable> detectBorderlessTables(FPDF_PAGE page) const;
+    static std::vector<BorderlessChar> collectBorderlessChars(FPDF_TEXTPAGE textPage);
+    static std::vector<DetectedTable> borderlessTablesFromChars(std::vector<BorderlessChar> chars, double pageHeight);
+};
+
+} // namespace Varnethert

@@ -1,0 +1,1505 @@
+#include "ui/convert_page.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QThread>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <stdexcept>
+
+#include "conversion/conversion_job_service.h"
+#include "conversion/convert_type_icon.h"
+
+#include "media/media_probe.h"
+
+namespace {
+
+constexpr int kColumnCount = 6;
+constexpr int kProgressColumn = 4;
+constexpr int kButtonColumn = 5;
+
+const char* const kProgressNormalStyle =
+    "QProgressBar { border: none; border-radius: 3px; background: #f0f0f0; color: #666;"
+    " text-align: center; font-size: 13px; }"
+    "QProgressBar::chunk { background: #52c41a; border-radius: 3px; }";
+
+const char* const kProgressDoneStyle =
+    "QProgressBar { border: none; border-radius: 3px; background: #f6ffed; color: #52c41a;"
+    " text-align: center; font-size: 13px; }"
+    "QProgressBar::chunk { background: #52c41a; border-radius: 3px; }";
+
+const char* const kProgressFailedStyle =
+    "QProgressBar { border: none; border-radius: 3px; background: #fff1f0; color: #ff4d4f;"
+    " text-align: center; font-size: 13px; }"
+    "QProgressBar::chunk { background: #ff4d4f; border-radius: 3px; }";
+
+const QStringList kImageExtensions = {"jpg", "jpeg", "png", "bmp", "tif", "tiff", "webp", "gif",
+                                      "ico", "tga", "ppm", "pgm", "pbm", "heic", "heif"};
+const QStringList kVideoExtensions = {"mp4", "avi", "mkv", "mov", "wmv", "flv", "webm",
+                                      "m4v", "mpeg", "mpg", "3gp", "ts", "mts", "vob"};
+const QStringList kAudioExtensions = {"mp3", "aac", "wav", "flac", "ogg",
+                                      "wma", "m4a", "ape", "aiff", "opus"};
+const QStringList kImageToPdfExtensions = {"jpg", "jpeg", "png", "bmp", "tif",
+                                           "tiff", "webp", "gif", "heic", "heif"};
+
+QString fileSuffix(const QString& path)
+{
+    // The text after the last dot of the file name (not of the folder).
+    return QFileInfo(path).suffix();
+}
+
+void setItemNotEditable(QTableWidgetItem* item)
+{
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+}
+
+QComboBox* makeCombo(int minimumWidth)
+{
+    auto* combo = new QComboBox;
+    combo->setMinimumWidth(minimumWidth);
+    return combo;
+}
+
+QWidget* makeOptionRow(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    return row;
+}
+
+void linkSliderAndSpin(QSlider* slider, QSpinBox* spin)
+{
+    QObject::connect(slider, &QSlider::valueChanged, spin, &QSpinBox::setValue);
+    QObject::connect(spin, qOverload<int>(&QSpinBox::valueChanged), slider, &QSlider::setValue);
+}
+
+void setQualityAndScale(QSpinBox* spin, QSlider* slider, int value)
+{
+    spin->setValue(value);
+    slider->setValue(value);
+}
+
+bool defaultOcrAvailability(QString* why)
+{
+    if (why)
+        why->clear();
+    return false;
+}
+
+QString defaultOutputDir()
+{
+    return QSettings(QStringLiteral("Tovik"), QStringLiteral("Kalembrite"))
+        .value(QStringLiteral("settings/defaultOutputDir")).toString();
+}
+
+} // namespace
+
+ConvertPage::ConvertPage(QWidget* parent) : QWidget(parent)
+{
+    setDesktopOpener({});
+    setJobRunner({});
+    setOcrAvailability({});
+    setMergedImagesRunner({});
+    setupUi();
+    setAcceptDrops(true);
+}
+
+ConvertPage::~ConvertPage()
+{
+    stopAndWait();
+}
+
+// ---------------------------------------------------------------------------
+// Per-kind tables
+
+QStringList ConvertPage::outputFormatsFor(int type)
+{
+    switch (type) {
+    case VideoToVideo: return {"MP4", "AVI", "MKV", "MOV", "WMV", "FLV", "WEBM"};
+    case VideoToGif: return {"GIF"};
+    case VideoToAudio: return {"MP3", "AAC", "WAV", "FLAC", "OGG"};
+    case GifToVideo: return {"MP4", "AVI", "WEBM"};
+    case VideoCompress: return {"MP4", "AVI", "MKV"};
+    case AudioToAudio: return {"MP3", "AAC", "WAV", "FLAC", "OGG", "WMA", "M4A"};
+    case AudioCompress: return {"MP3", "AAC", "OGG"};
+    case ImageToImage: return {"JPG", "PNG", "BMP", "TIFF", "WEBP", "GIF", "TGA", "ICO"};
+    case ImageCompress: return {"JPG", "WEBP", "PNG"};
+    case PdfToImage: return {"PNG", "JPG", "BMP", "TIFF"};
+    case PdfToWord: return {"DOCX"};
+    case PdfToExcel: return {"XLSX"};
+    case PdfToPpt: return {"PPTX"};
+    case PdfToTxt: return {"TXT"};
+    case PdfToHtml: return {"HTML"};
+    case PdfCompress:
+    case ImageToPdf:
+    case WordToPdf:
+    case ExcelToPdf:
+    case PptToPdf: return {"PDF"};
+    case WordToExcel: return {"XLSX"};
+    case WordToPpt: return {"PPTX"};
+    case WordToHtml: return {"HTML"};
+    case ExcelToWord:
+    case PptToWord: return {"DOCX"};
+    default: return {};
+    }
+}
+
+unsigned ConvertPage::optionRowsFor(int type)
+{
+    switch (type) {
+    case VideoToGif: return GifOption;
+    case VideoToAudio:
+    case AudioToAudio: return AudioOption;
+    case VideoCompress:
+    case AudioCompress: return QualityOption;
+    case ImageToImage: return ScaleOption | QualityOption | DpiOption;
+    case ImageCompress: return ScaleOption | QualityOption;
+    case PdfToImage: return QualityLevelOption | MergeOption | PdfOption;
+    case PdfToWord: return OcrOption | PdfOption | PdfModeOption;
+    case PdfToExcel:
+    case PdfToPpt: return PdfOption;
+    case PdfToTxt:
+    case PdfToHtml: return OcrOption | PdfOption;
+    case PdfCompress: return QualityOption | PdfOption;
+    case ImageToPdf: return MergeOption;
+    default: return 0;
+    }
+}
+
+QStringList ConvertPage::acceptedExtensionsFor(int category, int type)
+{
+    switch (category) {
+    case Video: return type == GifToVideo ? QStringList{"gif"} : kVideoExtensions;
+    case Audio: return kAudioExtensions;
+    case Image: return kImageExtensions;
+    case PdfToFile: return {"pdf"};
+    case FileToPdf:
+        switch (type) {
+        case ImageToPdf: return kImageToPdfExtensions;
+        case WordToPdf: return {"docx"};
+        case ExcelToPdf: return {"xlsx"};
+        case PptToPdf: return {"pptx"};
+        default: return {};
+        }
+    case WordConvert:
+        switch (type) {
+        case ExcelToWord: return {"xlsx"};
+        case PptToWord: return {"pptx"};
+        default: return {"docx"};
+        }
+    default: return {};
+    }
+}
+
+QString ConvertPage::convertTypeTitle(int type)
+{
+    switch (type) {
+    case VideoToVideo: return tr("视频格式转换");
+    case VideoToGif: return tr("视频转GIF");
+    case VideoToAudio: return tr("视频转音频");
+    case GifToVideo: return tr("GIF转视频");
+    case VideoCompress: return tr("视频压缩");
+    case AudioToAudio: return tr("音频格式转换");
+    case AudioCompress: return tr("音频压缩");
+    case ImageToImage: return tr("图片格式转换");
+    case ImageCompress: return tr("图片压缩");
+    case PdfToImage: return tr("PDF转图片");
+    case PdfToWord: return tr("PDF转Word");
+    case PdfToExcel: return tr("PDF转 Excel");
+    case PdfToPpt: return tr("PDF转PPT");
+    case PdfToTxt: return tr("PDF转TXT");
+    case PdfToHtml: return tr("PDF转HTML");
+    case PdfCompress: return tr("PDF压缩");
+    case ImageToPdf: return tr("图片转PDF");
+    case WordToPdf: return tr("Word转PDF");
+    case ExcelToPdf: return tr("Excel转PDF");
+    case PptToPdf: return tr("PPT转PDF");
+    case WordToExcel: return tr("Word转Excel");
+    case WordToPpt: return tr("Word转PPT");
+    case WordToHtml: return tr("Word转HTML");
+    case ExcelToWord: return tr("Excel转Word");
+    case PptToWord: return tr("PPT转Word");
+    default: return tr("格式转换");
+    }
+}
+
+QString ConvertPage::formatDuration(qint64 milliseconds)
+{
+    if (milliseconds <= 0)
+        return QStringLiteral("-");
+    const qint64 seconds = milliseconds / 1000;
+    const auto two = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    if (seconds < 3600)
+        return QStringLiteral("%1:%2").arg(two(seconds % 3600 / 60), two(seconds % 60));
+    return QStringLiteral("%1:%2:%3").arg(two(seconds / 3600), two(seconds % 3600 / 60), two(seconds % 60));
+}
+
+QString ConvertPage::formatFileSize(qint64 bytes)
+{
+    if (bytes < 1048576)
+        return QString::number(double(bytes) / 1024.0, 'f', 2) + QStringLiteral("KB");
+    return QString::number(double(bytes) / 1048576.0, 'f', 2) + QStringLiteral("MB");
+}
+
+QString ConvertPage::trDisplayError(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const QByteArray source = text.toUtf8();
+    QString translated = QCoreApplication::translate("ConvErrors", source.constData());
+    if (translated == text)
+        translated = QCoreApplication::translate("Varnethert", source.constData());
+    if (translated == text)
+        translated = QCoreApplication::translate("PaddleOcrEngine", source.constData());
+    return translated;
+}
+
+QStringList ConvertPage::acceptedExtensions() const
+{
+    return acceptedExtensionsFor(currentCategory, currentType);
+}
+
+bool ConvertPage::isAcceptedFile(const QString& path) const
+{
+    const QString suffix = fileSuffix(path).toLower();
+    return !suffix.isEmpty() && acceptedExtensions().contains(suffix);
+}
+
+QString ConvertPage::fileDialogFilter() const
+{
+    QString filter;
+    const int type = currentType;
+    switch (currentCategory) {
+    case Video:
+        filter = tr("所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;");
+        break;
+    case Audio:
+        filter = tr("所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;");
+        break;
+    case Image:
+        filter = tr("所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;");
+        break;
+    case PdfToFile:
+        filter = tr("PDF 文件 (*.pdf);;");
+        break;
+    case FileToPdf:
+    case WordConvert:
+        if (type == ImageToPdf && currentCategory == FileToPdf)
+            filter = tr("所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;");
+        else if ((currentCategory == FileToPdf && type == WordToPdf) || currentCategory == WordConvert)
+            filter = (type == ExcelToWord && currentCategory == WordConvert) ? tr("Excel 文件 (*.xlsx);;")
+                     : (type == PptToWord && currentCategory == WordConvert) ? tr("PowerPoint 文件 (*.pptx);;")
+                                                                             : tr("Word 文件 (*.docx);;");
+        else if (type == ExcelToPdf)
+            filter = tr("Excel 文件 (*.xlsx);;");
+        else if (type == PptToPdf)
+            filter = tr("PowerPoint 文件 (*.pptx);;");
+        break;
+    default:
+        break;
+    }
+    if (filter.isEmpty())
+        filter = tr("所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;");
+    return filter + tr("所有文件 (*.*)");
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void ConvertPage::setupUi()
+{
+    setStyleSheet(QStringLiteral("background: white;"));
+    auto* pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+
+    // Top bar.
+    auto* topBar = new QWidget(this);
+    topBar->setFixedHeight(48);
+    topBar->setStyleSheet(QStringLiteral("background: #fafafa; border-bottom: 1px solid #eaeaea;"));
+    auto* topLayout = new QHBoxLayout(topBar);
+    topLayout->setContentsMargins(12, 0, 12, 0);
+    topLayout->setSpacing(8);
+    backButton = new QPushButton(tr("返回主界面"), topBar);
+    backButton->setCursor(Qt::PointingHandCursor);
+    backButton->setIcon(QIcon(backHomeIconPath()));
+    backButton->setIconSize(QSize(18, 18));
+    backButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background: transparent; border: 1px solid #d9d9d9; border-radius: 4px;"
+        " padding: 4px 12px 4px 8px; font-size: 14px; color: #333; }"
+        "QPushButton:hover { background: #f0f7ff; border-color: #1890ff; color: #1890ff; }"
+        "QPushButton:pressed { background: #e6f4ff; }"));
+    connect(backButton, &QPushButton::clicked, this, &ConvertPage::backToHome);
+    topLayout->addWidget(backButton);
+    topLayout->addStretch();
+    pageLayout->addWidget(topBar);
+
+    // File table.
+    fileTable = new QTableWidget(0, kColumnCount, this);
+    QHeaderView* header = fileTable->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    const int widths[] = {80, 60, 80, 120, 110};
+    for (int column = 1; column < kColumnCount; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        fileTable->setColumnWidth(column, widths[column - 1]);
+    }
+    fileTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fileTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    fileTable->verticalHeader()->setVisible(false);
+    fileTable->verticalHeader()->setDefaultSectionSize(50);
+    fileTable->setShowGrid(true);
+    fileTable->setFocusPolicy(Qt::NoFocus);
+    fileTable->setStyleSheet(QStringLiteral(
+        "QTableWidget { border: none; background: white; outline: none; gridline-color: #e2e8f0; }"
+        "QTableWidget::item { padding: 8px 4px; }"
+        "QTableWidget::item:selected { background: #fafafa; color: #333; }"
+        "QTableWidget::item:hover { background: #f5f5f5; }"
+        "QTableWidget::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
+        "QTableWidget::indicator:unchecked, QTableWidget::indicator:unchecked:hover"
+        " { image: url(:/resources/icons/checkbox_unchecked.svg); }"
+        "QTableWidget::indicator:checked, QTableWidget::indicator:checked:hover"
+        " { image: url(:/resources/icons/checkbox_checked.svg); }"
+        "QHeaderView::section { background: white; padding: 12px 8px; border: none;"
+        " border-bottom: 1px solid #e0e0e0; font-weight: normal; color: #666; font-size: 14px; }"));
+    fileTable->hide();
+    pageLayout->addWidget(fileTable, 1);
+
+    // Drop area, shown while the table is empty.
+    dropArea = new QWidget(this);
+    dropArea->setObjectName(QStringLiteral("dropArea"));
+    dropArea->setStyleSheet(QStringLiteral("background: white;"));
+    auto* dropLayout = new QVBoxLayout(dropArea);
+    dropLayout->setAlignment(Qt::AlignCenter);
+    auto* dropFrame = new QWidget(dropArea);
+    dropFrame->setObjectName(QStringLiteral("dropFrame"));
+    dropFrame->setFixedSize(200, 148);
+    dropFrame->setCursor(Qt::PointingHandCursor);
+    dropFrame->setAttribute(Qt::WA_StyledBackground, true);
+    dropFrame->setStyleSheet(QStringLiteral(
+        "QWidget#dropFrame { background: white; border: 2px dashed #d0d0d0; border-radius: 8px; }"
+        "QWidget#dropFrame:hover { border-color: #1890ff; background: #f0f7ff; }"));
+    auto* frameLayout = new QVBoxLayout(dropFrame);
+    frameLayout->setAlignment(Qt::AlignCenter);
+    frameLayout->setSpacing(8);
+    dropIconLabel = new QLabel(dropFrame);
+    dropIconLabel->setFixedHeight(44);
+    dropIconLabel->setAlignment(Qt::AlignCenter);
+    dropIconLabel->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+    dropTitleLabel = new QLabel(tr("拖放文件到此处"), dropFrame);
+    dropTitleLabel->setAlignment(Qt::AlignCenter);
+    dropTitleLabel->setStyleSheet(QStringLiteral("font-size: 16px; color: #666; border: none; background: transparent;"));
+    dropHintLabel = new QLabel(tr("或点击「添加文件」"), dropFrame);
+    dropHintLabel->setAlignment(Qt::AlignCenter);
+    dropHintLabel->setStyleSheet(QStringLiteral("font-size: 14px; color: #999; border: none; background: transparent;"));
+    frameLayout->addWidget(dropIconLabel, 0, Qt::AlignCenter);
+    frameLayout->addWidget(dropTitleLabel, 0, Qt::AlignCenter);
+    frameLayout->addWidget(dropHintLabel, 0, Qt::AlignCenter);
+    dropLayout->addWidget(dropFrame, 0, Qt::AlignCenter);
+    supportedFormatsLabel = new QLabel(dropArea);
+    supportedFormatsLabel->setAlignment(Qt::AlignCenter);
+    supportedFormatsLabel->setWordWrap(true);
+    supportedFormatsLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: #aaa; border: none; background: transparent;"));
+    dropLayout->addWidget(supportedFormatsLabel, 0, Qt::AlignCenter);
+    pageLayout->addWidget(dropArea, 1);
+
+    // Options panel.
+    optionsPanel = new QWidget(this);
+    optionsPanel->setObjectName(QStringLiteral("optionsPanel"));
+    optionsPanel->setAttribute(Qt::WA_StyledBackground, true);
+    optionsPanel->setFixedHeight(108);
+    auto* panelLayout = new QVBoxLayout(optionsPanel);
+    panelLayout->setContentsMargins(16, 10, 16, 10);
+    panelLayout->setSpacing(8);
+
+    formatLabel = new QLabel(tr("导出格式"));
+    formatCombo = makeCombo(80);
+    qualityLevelLabel = new QLabel(tr("输出质量"));
+    qualityLevelCombo = makeCombo(75);
+    qualityLevelCombo->addItems({tr("原图"), tr("高清"), tr("标准")});
+    mergeCheck = new QCheckBox(tr("拼接成一张图片"));
+
+    scaleLabel = new QLabel(tr("分辨率"));
+    scaleSlider = new QSlider(Qt::Horizontal);
+    scaleSlider->setRange(10, 200);
+    scaleSlider->setFixedWidth(100);
+    scaleSpin = new QSpinBox;
+    scaleSpin->setRange(10, 200);
+    scaleSpin->setSuffix(QStringLiteral("%"));
+    scaleSpin->setFixedWidth(100);
+    scaleSpin->setAlignment(Qt::AlignCenter);
+    linkSliderAndSpin(scaleSlider, scaleSpin);
+    setQualityAndScale(scaleSpin, scaleSlider, 100);
+    scaleRow = makeOptionRow({scaleLabel, scaleSlider, scaleSpin});
+
+    qualityLabel = new QLabel(tr("输出质量"));
+    qualitySlider = new QSlider(Qt::Horizontal);
+    qualitySlider->setRange(1, 100);
+    qualitySlider->setFixedWidth(120);
+    qualitySpin = new QSpinBox;
+    qualitySpin->setRange(1, 100);
+    qualitySpin->setSuffix(QStringLiteral("%"));
+    qualitySpin->setFixedWidth(80);
+    qualitySpin->setAlignment(Qt::AlignCenter);
+    linkSliderAndSpin(qualitySlider, qualitySpin);
+    setQualityAndScale(qualitySpin, qualitySlider, 95);
+    qualityRow = makeOptionRow({qualityLabel, qualitySlider, qualitySpin});
+
+    dpiLabel = new QLabel(tr("DPI修改"));
+    dpiCombo = makeCombo(90);
+    dpiCombo->addItem(tr("不调整"), 0);
+    for (int dpi : {72, 96, 150, 200, 300, 600})
+        dpiCombo->addItem(QStringLiteral("%1 DPI").arg(dpi), dpi);
+    dpiRow = makeOptionRow({dpiLabel, dpiCombo});
+
+    gifWidthLabel = new QLabel(tr("输出宽度"));
+    gifWidthCombo = makeCombo(95);
+    gifWidthCombo->addItem(tr("原始尺寸"), 0);
+    for (int width : {320, 480, 640, 800, 1024})
+        gifWidthCombo->addItem(QStringLiteral("%1px").arg(width), width);
+    gifWidthCombo->setCurrentIndex(2);
+    gifFpsLabel = new QLabel(tr("帧率"));
+    gifFpsCombo = makeCombo(75);
+    for (int fps : {5, 10, 15, 20, 25, 30})
+        gifFpsCombo->addItem(QStringLiteral("%1 fps").arg(fps), fps);
+    gifFpsCombo->setCurrentIndex(2);
+    gifRow = makeOptionRow({gifWidthLabel, gifWidthCombo, gifFpsLabel, gifFpsCombo});
+
+    audioBitrateLabel = new QLabel(tr("质量"));
+    audioBitrateCombo = makeCombo(100);
+    for (int kbps : {64, 128, 192, 256, 320})
+        audioBitrateCombo->addItem(QStringLiteral("%1kbps").arg(kbps), kbps);
+    audioBitrateCombo->setCurrentIndex(1);
+    audioRow = makeOptionRow({audioBitrateLabel, audioBitrateCombo});
+
+    ocrCheck = new QCheckBox(tr("OCR识别(PaddleOCR)"));
+    ocrLanguageLabel = new QLabel(tr("语言"));
+    ocrLanguageCombo = makeCombo(100);
+    ocrLanguageCombo->addItem(tr("中英混合"), QStringLiteral("ch"));
+    ocrLanguageCombo->addItem(tr("English"), QStringLiteral("en"));
+    ocrLanguageCombo->addItem(tr("繁體中文"), QStringLiteral("chinese_cht"));
+    ocrLanguageCombo->addItem(tr("日本語"), QStringLiteral("japan"));
+    ocrLanguageCombo->addItem(tr("한국어"), QStringLiteral("korean"));
+    ocrLanguageCombo->setEnabled(false);
+    ocrLanguageLabel->setEnabled(false);
+    connect(ocrCheck, &QCheckBox::toggled, this, [this](bool on) {
+        ocrLanguageCombo->setEnabled(on);
+        ocrLanguageLabel->setEnabled(on);
+    });
+    ocrRow = makeOptionRow({ocrCheck, ocrLanguageLabel, ocrLanguageCombo});
+
+    pdfModeLabel = new QLabel(tr("模式"));
+    pdfModeCombo = makeCombo(100);
+    pdfModeCombo->addItem(tr("文字优先"), 0);
+    pdfModeCombo->addItem(tr("版式优先"), 1);
+    pdfModeCombo->setCurrentIndex(1);
+    pdfPasswordLabel = new QLabel(tr("PDF密码"));
+    pdfPasswordEdit = new QLineEdit;
+    pdfPasswordEdit->setEchoMode(QLineEdit::Password);
+    pdfPasswordEdit->setPlaceholderText(tr("加密PDF可选"));
+    pdfPasswordEdit->setFixedWidth(120);
+    pageRangeLabel = new QLabel(tr("页码"));
+    pageFromSpin = new QSpinBox;
+    pageFromSpin->setRange(0, 99999);
+    pageFromSpin->setSpecialValueText(tr("起"));
+    pageFromSpin->setFixedWidth(70);
+    pageToSpin = new QSpinBox;
+    pageToSpin->setRange(0, 99999);
+    pageToSpin->setSpecialValueText(tr("止"));
+    pageToSpin->setFixedWidth(70);
+    pdfRow = makeOptionRow({pdfModeLabel, pdfModeCombo, pdfPasswordLabel, pdfPasswordEdit,
+                            pageRangeLabel, pageFromSpin, pageToSpin});
+
+    auto* firstRow = new QHBoxLayout;
+    firstRow->setSpacing(12);
+    for (QWidget* widget : {static_cast<QWidget*>(formatLabel), static_cast<QWidget*>(formatCombo),
+                            static_cast<QWidget*>(qualityLevelLabel), static_cast<QWidget*>(qualityLevelCombo),
+                            static_cast<QWidget*>(mergeCheck), scaleRow, qualityRow, dpiRow, gifRow,
+                            audioRow, ocrRow, pdfRow})
+        firstRow->addWidget(widget);
+    firstRow->addStretch();
+    panelLayout->addLayout(firstRow);
+
+    outputDirLabel = new QLabel(tr("输出目录"));
+    outputDirEdit = new QLineEdit;
+    outputDirEdit->setReadOnly(true);
+    outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
+    outputDirEdit->setMinimumWidth(280);
+    browseButton = new QPushButton;
+    browseButton->setObjectName(QStringLiteral("browseBtn"));
+    browseButton->setFixedSize(32, 28);
+    browseButton->setToolTip(tr("选择输出目录"));
+    browseButton->setIcon(QIcon(QStringLiteral(":/resources/icons/browse_folder.svg")));
+    browseButton->setIconSize(QSize(18, 18));
+    connect(browseButton, &QPushButton::clicked, this, &ConvertPage::onBrowseOutputDir);
+    startButton = new QPushButton;
+    startButton->setFixedSize(120, 32);
+    startButton->setCursor(Qt::PointingHandCursor);
+    startButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #52c41a; color: white; font-size: 15px; font-weight: bold;"
+        " border: none; border-radius: 4px; }"
+        "QPushButton:hover { background: #73d13d; }"
+        "QPushButton:pressed { background: #389e0d; }"
+        "QPushButton:disabled { background: #d9d9d9; }"));
+    connect(startButton, &QPushButton::clicked, this, [this] {
+        if (isBatchRunning())
+            onStopConvert();
+        else
+            onStartConvert();
+    });
+    auto* secondRow = new QHBoxLayout;
+    secondRow->setSpacing(8);
+    secondRow->addWidget(outputDirLabel);
+    secondRow->addWidget(outputDirEdit);
+    secondRow->addWidget(browseButton);
+    secondRow->addStretch();
+    secondRow->addWidget(startButton);
+    panelLayout->addLayout(secondRow);
+
+    optionsPanel->setStyleSheet(QStringLiteral(
+        "QWidget#optionsPanel { background: #fafafa; border-top: 1px solid #e8e8e8; }"
+        "QLabel { background: transparent; color: #333; }"
+        "QComboBox, QSpinBox, QLineEdit { border: 1px solid #d9d9d9; border-radius: 4px;"
+        " padding: 4px 8px; background: white; min-height: 22px; }"
+        "QComboBox { padding-right: 24px; }"
+        "QSpinBox { padding-right: 18px; }"
+        "QComboBox:hover, QSpinBox:hover, QLineEdit:hover,"
+        " QComboBox:focus, QSpinBox:focus, QLineEdit:focus { border-color: #40a9ff; }"
+        "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
+        " width: 24px; border: none; }"
+        "QComboBox::down-arrow { image: url(:/resources/arrow_down.png); width: 12px; height: 12px; }"
+        "QComboBox QAbstractItemView { border: 1px solid #d9d9d9; background: white;"
+        " selection-background-color: #e6f7ff; selection-color: #333; }"
+        "QSpinBox::up-button, QSpinBox::down-button { width: 16px; background: transparent; border: none; }"
+        "QSpinBox::up-arrow { image: url(:/resources/arrow_up.png); width: 10px; height: 10px; }"
+        "QSpinBox::down-arrow { image: url(:/resources/arrow_down.png); width: 10px; height: 10px; }"
+        "QCheckBox { spacing: 6px; color: #333; background: transparent; }"
+        "QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
+        "QCheckBox::indicator:unchecked { image: url(:/resources/icons/checkbox_unchecked.svg); }"
+        "QCheckBox::indicator:checked { image: url(:/resources/icons/checkbox_checked.svg); }"
+        "QRadioButton::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
+        "QRadioButton::indicator:unchecked { image: url(:/resources/icons/radio_unchecked.svg); }"
+        "QRadioButton::indicator:checked { image: url(:/resources/icons/radio_checked.svg); }"
+        "QSlider::groove:horizontal { height: 4px; background: #e0e0e0; border-radius: 2px; }"
+        "QSlider::handle:horizontal { width: 14px; height: 14px; background: #1890ff;"
+        " border-radius: 7px; margin: -5px 0; }"
+        "QSlider::handle:horizontal:hover { background: #40a9ff; }"
+        "QSlider::sub-page:horizontal { background: #1890ff; border-radius: 2px; }"
+        "QPushButton#browseBtn { border: 1px solid #d9d9d9; border-radius: 4px; background: white;"
+        " font-weight: bold; color: #666; }"
+        "QPushButton#browseBtn:hover { border-color: #40a9ff; color: #40a9ff; }"
+        "QPushButton#browseBtn:pressed { background: #f0f0f0; }"));
+    pageLayout->addWidget(optionsPanel);
+
+    pageCountRetryTimer = new QTimer(this);
+    pageCountRetryTimer->setInterval(250);
+    connect(pageCountRetryTimer, &QTimer::timeout, this, &ConvertPage::retryPendingPageCounts);
+
+    updateStartButton();
+    currentCategory = Image;
+    currentType = ImageToImage;
+    applyConvertType();
+}
+
+void ConvertPage::applyConvertType()
+{
+    const int type = currentType;
+    formatCombo->clear();
+    formatCombo->addItems(outputFormatsFor(type));
+    if (type == ImageCompress || type == PdfCompress)
+        setQualityAndScale(qualitySpin, qualitySlider, 70);
+    if (type == ImageCompress)
+        setQualityAndScale(scaleSpin, scaleSlider, 80);
+
+    const unsigned rows = optionRowsFor(type);
+    formatCombo->show();
+    qualityLevelLabel->setVisible(rows & QualityLevelOption);
+    qualityLevelCombo->setVisible(rows & QualityLevelOption);
+    mergeCheck->setVisible(rows & MergeOption);
+    qualityRow->setVisible(rows & QualityOption);
+    gifRow->setVisible(rows & GifOption);
+    audioRow->setVisible(rows & AudioOption);
+    scaleRow->setVisible(rows & ScaleOption);
+    dpiRow->setVisible(rows & DpiOption);
+    ocrRow->setVisible(rows & OcrOption);
+    pdfRow->setVisible(rows & PdfOption);
+    pdfModeLabel->setVisible(rows & PdfModeOption);
+    pdfModeCombo->setVisible(rows & PdfModeOption);
+    mergeCheck->setText(type == ImageToPdf ? tr("合并为一个PDF") : tr("拼接成一张图片"));
+    const bool compress = type == VideoCompress || type == AudioCompress || type == ImageCompress
+                          || type == PdfCompress;
+    qualityLabel->setText(compress ? tr("压缩质量") : tr("输出质量"));
+
+    QStringList headers;
+    switch (currentCategory) {
+    case Image:
+        headers = {tr("文件名称"), tr("大小"), tr("尺寸"), tr("格式"), tr("状态"), tr("操作")};
+        break;
+    case Video:
+        headers = {tr("文件名称"), tr("大小"), tr("时长"), tr("分辨率"), tr("状态"), tr("操作")};
+        break;
+    case Audio:
+        headers = {tr("文件名称"), tr("大小"), tr("时长"), tr("比特率"), tr("状态"), tr("操作")};
+        break;
+    default:
+        headers = {tr("文件名称"), tr("大小"), tr("页数"), tr("格式"), tr("状态"), tr("操作")};
+        break;
+    }
+    fileTable->setHorizontalHeaderLabels(headers);
+
+    updateSupportedFormatsLabel();
+    const QString iconPath = convertTypeIcon(static_cast<ConvertType>(type));
+    const QPixmap icon = QIcon(iconPath).pixmap(36, 36);
+    if (!icon.isNull())
+        dropIconLabel->setPixmap(icon);
+    emit currentTaskChanged(convertTypeTitle(type), iconPath);
+}
+
+void ConvertPage::retranslateUi()
+{
+    backButton->setText(tr("返回主界面"));
+    backButton->setIcon(QIcon(backHomeIconPath()));
+    dropTitleLabel->setText(tr("拖放文件到此处"));
+    dropHintLabel->setText(tr("或点击「添加文件」"));
+    formatLabel->setText(tr("导出格式"));
+    qualityLevelLabel->setText(tr("输出质量"));
+    const int level = qualityLevelCombo->currentIndex();
+    qualityLevelCombo->clear();
+    qualityLevelCombo->addItems({tr("原图"), tr("高清"), tr("标准")});
+    qualityLevelCombo->setCurrentIndex(qBound(0, level, qualityLevelCombo->count() - 1));
+    scaleLabel->setText(tr("分辨率"));
+    dpiLabel->setText(tr("DPI修改"));
+    dpiCombo->setItemText(0, tr("不调整"));
+    gifWidthLabel->setText(tr("输出宽度"));
+    gifWidthCombo->setItemText(0, tr("原始尺寸"));
+    gifFpsLabel->setText(tr("帧率"));
+    audioBitrateLabel->setText(tr("质量"));
+    const QVariant ocrLanguage = ocrLanguageCombo->currentData();
+    ocrLanguageCombo->clear();
+    ocrLanguageCombo->addItem(tr("中英混合"), QStringLiteral("ch"));
+    ocrLanguageCombo->addItem(tr("English"), QStringLiteral("en"));
+    ocrLanguageCombo->addItem(tr("繁體中文"), QStringLiteral("chinese_cht"));
+    ocrLanguageCombo->addItem(tr("日本語"), QStringLiteral("japan"));
+    ocrLanguageCombo->addItem(tr("한국어"), QStringLiteral("korean"));
+    ocrLanguageCombo->setCurrentIndex(qMax(0, ocrLanguageCombo->findData(ocrLanguage)));
+    outputDirLabel->setText(tr("输出目录"));
+    outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
+    browseButton->setToolTip(tr("选择输出目录"));
+    ocrCheck->setText(tr("OCR识别(PaddleOCR)"));
+    ocrCheck->setToolTip(
+        tr("用于扫描件/图片型 PDF。需 Python 3.9+。\n若 exe 旁 models\\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt")
+        + tr("：\n  pip install rapidocr-onnxruntime\n否则使用 PaddleOCR：\n  pip install paddlepaddle paddleocr"));
+    ocrLanguageLabel->setText(tr("语言"));
+    pdfModeLabel->setText(tr("模式"));
+    pdfModeCombo->setItemText(0, tr("文字优先"));
+    pdfModeCombo->setItemText(1, tr("版式优先"));
+    pdfPasswordLabel->setText(tr("PDF密码"));
+    pdfPasswordEdit->setPlaceholderText(tr("加密PDF可选"));
+    pageRangeLabel->setText(tr("页码"));
+    pageFromSpin->setSpecialValueText(tr("起"));
+    pageToSpin->setSpecialValueText(tr("止"));
+    if (!isBatchRunning())
+        updateStartButton();
+    applyConvertType();
+}
+
+void ConvertPage::updateStartButton()
+{
+    startButton->setIconSize(QSize(16, 16));
+    if (isBatchRunning()) {
+        startButton->setText(tr("停止转换"));
+        startButton->setIcon(QIcon(QStringLiteral(":/resources/icons/convert_stop.svg")));
+    } else {
+        startButton->setText(tr("开始转换"));
+        startButton->setIcon(QIcon(QStringLiteral(":/resources/icons/convert_start.svg")));
+    }
+}
+
+void ConvertPage::updateSupportedFormatsLabel()
+{
+    const QStringList extensions = acceptedExtensions();
+    if (extensions.isEmpty()) {
+        supportedFormatsLabel->clear();
+        return;
+    }
+    QString shown = extensions.mid(0, 10).join(QStringLiteral(" · ")).toUpper();
+    if (extensions.size() > 10)
+        shown += QStringLiteral(" …");
+    supportedFormatsLabel->setText(tr("支持格式：%1").arg(shown));
+}
+
+QString ConvertPage::backHomeIconPath()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/icons/back_home.png");
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QStringLiteral(":/resources/icons/back_home.png");
+}
+
+// ---------------------------------------------------------------------------
+// File table
+
+void ConvertPage::onAddFiles()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("添加文件"), QString(), fileDialogFilter());
+    if (!files.isEmpty())
+        addFiles(files);
+}
+
+void ConvertPage::onAddFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("选择文件夹"), QString(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        addFolder(folder);
+}
+
+void ConvertPage::addFolder(const QString& folder)
+{
+    const QStringList extensions = acceptedExtensions();
+    if (extensions.isEmpty()) {
+        showMessage(QMessageBox::Information, tr("提示"), tr("当前转换类型没有可识别的输入格式"));
+        return;
+    }
+    QStringList found;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (extensions.contains(entry.suffix().toLower()))
+            found.append(entry.absoluteFilePath());
+    }
+    if (found.isEmpty()) {
+        QString shown = extensions.mid(0, 10).join(QStringLiteral(", ")).toUpper();
+        if (extensions.size() > 10)
+            shown += tr(" 等");
+        showMessage(QMessageBox::Information, tr("提示"),
+                    tr("在文件夹 \"%1\" 中未找到支持的文件。\n\n当前支持的格式: %2")
+                        .arg(QFileInfo(QDir::cleanPath(folder)).fileName(), shown));
+        return;
+    }
+    std::stable_sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    addFiles(found);
+    qDebug() << "[ConvertPage] Added folder:" << folder << "matched:" << found.size() << "files";
+}
+
+void ConvertPage::addFiles(const QStringList& files)
+{
+    if (files.isEmpty())
+        return;
+    QStringList accepted;
+    for (const QString& path : files) {
+        if (isAcceptedFile(path))
+            accepted.append(path);
+    }
+    if (accepted.isEmpty()) {
+        showMessage(QMessageBox::Information, tr("提示"),
+                    tr("没有可添加的文件。请确认文件类型与当前转换功能匹配。"));
+        return;
+    }
+    dropArea->hide();
+    fileTable->show();
+    for (const QString& path : accepted) {
+        bool listed = false;
+        for (int row = 0; row < fileTable->rowCount() && !listed; ++row) {
+            const QTableWidgetItem* item = fileTable->item(row, 0);
+            listed = item && item->data(PathRole).toString() == path;
+        }
+        if (!listed)
+            appendFileRow(path);
+    }
+    qDebug() << "[ConvertPage] Added files, total:" << fileTable->rowCount();
+}
+
+void ConvertPage::appendFileRow(const QString& path)
+{
+    const QFileInfo info(path);
+    const int row = fileTable->rowCount();
+    fileTable->insertRow(row);
+
+    static QFileIconProvider iconProvider;
+    auto* nameItem = new QTableWidgetItem(iconProvider.icon(info), info.fileName());
+    nameItem->setData(PathRole, path);
+    nameItem->setData(RowIdRole, nextRowId++);
+    nameItem->setToolTip(path);
+    nameItem->setFlags((nameItem->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+    nameItem->setCheckState(Qt::Checked);
+    fileTable->setItem(row, 0, nameItem);
+
+    auto* sizeItem = new QTableWidgetItem(formatFileSize(info.size()));
+    sizeItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setItemNotEditable(sizeItem);
+    fileTable->setItem(row, 1, sizeItem);
+
+    auto* detailItem = new QTableWidgetItem(QStringLiteral("-"));
+    detailItem->setTextAlignment(Qt::AlignCenter);
+    setItemNotEditable(detailItem);
+    fileTable->setItem(row, 2, detailItem);
+
+    auto* formatItem = new QTableWidgetItem(fileSuffix(path).toUpper());
+    formatItem->setTextAlignment(Qt::AlignCenter);
+    formatItem->setForeground(QColor(QStringLiteral("#666666")));
+    setItemNotEditable(formatItem);
+    fileTable->setItem(row, 3, formatItem);
+
+    fillRowInfo(row, path);
+
+    auto* progressBox = new QWidget;
+    auto* progressLayout = new QHBoxLayout(progressBox);
+    progressLayout->setContentsMargins(8, 0, 8, 0);
+    auto* progress = new QProgressBar;
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    progress->setTextVisible(true);
+    progress->setFormat(QStringLiteral("%p%"));
+    progress->setFixedHeight(16);
+    progress->setStyleSheet(QLatin1String(kProgressNormalStyle));
+    progressLayout->addWidget(progress);
+    fileTable->setCellWidget(row, kProgressColumn, progressBox);
+
+    auto* buttonBox = new QWidget;
+    auto* buttonLayout = new QHBoxLayout(buttonBox);
+    buttonLayout->setContentsMargins(4, 0, 4, 0);
+    buttonLayout->setSpacing(2);
+    struct RowButton {
+        QString tooltip;
+        const char* icon;
+        const char* hover;
+        const char* pressed;
+        void (ConvertPage::*action)();
+    };
+    const RowButton buttons[] = {
+        {tr("打开原始文件"), ":/resources/btn_open_file.png", "#f0f0f0", "#e0e0e0", &ConvertPage::openSourceFile},
+        {tr("打开输出目录"), ":/resources/btn_open_folder.png", "#f0f0f0", "#e0e0e0", &ConvertPage::openOutputFolder},
+        {tr("删除"), ":/resources/btn_delete.png", "#fff1f0", "#ffccc7", nullptr},
+    };
+    for (const RowButton& spec : buttons) {
+        auto* button = new QPushButton;
+        button->setFixedSize(28, 28);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setIcon(QIcon(QLatin1String(spec.icon)));
+        button->setIconSize(QSize(20, 20));
+        button->setToolTip(spec.tooltip);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { border: none; background: transparent; border-radius: 4px; }"
+            "QPushButton:hover { background: %1; }"
+            "QPushButton:pressed { background: %2; }").arg(QLatin1String(spec.hover), QLatin1String(spec.pressed)));
+        if (spec.action) {
+            connect(button, &QPushButton::clicked, this, spec.action);
+        } else {
+            connect(button, &QPushButton::clicked, this, [this] {
+                const int clickedRow = rowOfActionButton(sender());
+                if (clickedRow >= 0)
+                    removeRowAndRestoreDropArea(clickedRow);
+            });
+        }
+        buttonLayout->addWidget(button);
+    }
+    fileTable->setCellWidget(row, kButtonColumn, buttonBox);
+}
+
+void ConvertPage::fillRowInfo(int row, const QString& path)
+{
+    if (row < 0 || row >= fileTable->rowCount())
+        return;
+    QTableWidgetItem* detailItem = fileTable->item(row, 2);
+    QTableWidgetItem* formatItem = fileTable->item(row, 3);
+    if (!detailItem || !formatItem)
+        return;
+    const QString suffix = fileSuffix(path);
+    if (currentCategory == Image || currentType == ImageToPdf) {
+        QImageReader reader(path);
+        reader.setAutoDetectImageFormat(true);
+        const QSize size = reader.size();
+        if (size.isValid())
+            detailItem->setText(QStringLiteral("%1\u00d7%2").arg(size.width()).arg(size.height()));
+        formatItem->setText(suffix.toUpper());
+    } else if (currentCategory == Video || currentCategory == Audio) {
+        const AVConvert::MediaInfo media = AVConvert::probeMediaInfo(path);
+        detailItem->setText(formatDuration(media.durationMs));
+        if (currentCategory == Audio)
+            formatItem->setText(media.audioBitrate > 0 ? QStringLiteral("%1 kbps").arg(media.audioBitrate / 1000)
+                                                       : suffix.toUpper());
+        else
+            formatItem->setText(media.width > 0 && media.height > 0
+                                    ? QStringLiteral("%1\u00d7%2").arg(media.width).arg(media.height)
+                                    : suffix.toUpper());
+    } else if (suffix.toLower() == QLatin1String("pdf")) {
+        formatItem->setText(QStringLiteral("PDF"));
+        if (!fillPdfPageCount(row, path)) {
+            // A PDF conversion holds the PDF lock; count the pages once it is free
+            // rather than freezing the window until the conversion ends.
+            pendingPageCounts.append({fileTable->item(row, 0) ? fileTable->item(row, 0)->data(RowIdRole).toULongLong() : 0,
+                                      path});
+            pageCountRetryTimer->start();
+        }
+    } else {
+        detailItem->setText(QStringLiteral("-"));
+        formatItem->setText(suffix.toUpper());
+    }
+}
+
+void ConvertPage::retryPendingPageCounts()
+{
+    QList<QPair<quint64, QString>> waiting;
+    for (const auto& [rowId, path] : std::as_const(pendingPageCounts)) {
+        const int row = rowOfId(rowId);
+        if (row < 0)
+            continue; // removed meanwhile
+        if (!fillPdfPageCount(row, path))
+            waiting.append({rowId, path});
+    }
+    pendingPageCounts = waiting;
+    if (pendingPageCounts.isEmpty())
+        pageCountRetryTimer->stop();
+}
+
+void ConvertPage::onRemoveSelected()
+{
+    QList<int> rows;
+    const QList<QTableWidgetItem*> selected = fileTable->selectedItems();
+    for (const QTableWidgetItem* item : selected) {
+        if (!rows.contains(item->row()))
+            rows.append(item->row());
+    }
+    const QModelIndexList indexes = fileTable->selectionModel()->selectedIndexes();
+    for (const QModelIndex& index : indexes) {
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : std::as_const(rows))
+        fileTable->removeRow(row);
+    showDropAreaWhenEmpty();
+}
+
+void ConvertPage::onClearAll()
+{
+    fileTable->setRowCount(0);
+    dropArea->show();
+    fileTable->hide();
+}
+
+void ConvertPage::onSelectAll()
+{
+    for (int row = 0; row < fileTable->rowCount(); ++row) {
+        if (QTableWidgetItem* item = fileTable->item(row, 0))
+            item->setCheckState(Qt::Checked);
+    }
+}
+
+void ConvertPage::onDeselectAll()
+{
+    for (int row = 0; row < fileTable->rowCount(); ++row) {
+        if (QTableWidgetItem* item = fileTable->item(row, 0))
+            item->setCheckState(Qt::Unchecked);
+    }
+}
+
+int ConvertPage::rowOfActionButton(const QObject* button) const
+{
+    if (!button)
+        return -1;
+    for (int row = 0; row < fileTable->rowCount(); ++row) {
+        const QWidget* box = fileTable->cellWidget(row, kButtonColumn);
+        for (const QObject* parent = button->parent(); box && parent; parent = parent->parent()) {
+            if (parent == box)
+                return row;
+        }
+    }
+    return -1;
+}
+
+int ConvertPage::rowOfId(quint64 rowId) const
+{
+    for (int row = 0; row < fileTable->rowCount(); ++row) {
+        const QTableWidgetItem* item = fileTable->item(row, 0);
+        if (item && item->data(RowIdRole).toULongLong() == rowId)
+            return row;
+    }
+    return -1;
+}
+
+QProgressBar* ConvertPage::rowProgressBar(int row) const
+{
+    if (row < 0 || row >= fileTable->rowCount())
+        return nullptr;
+    QWidget* box = fileTable->cellWidget(row, kProgressColumn);
+    return box ? box->findChild<QProgressBar*>() : nullptr;
+}
+
+void ConvertPage::removeRowAndRestoreDropArea(int row)
+{
+    fileTable->removeRow(row);
+    showDropAreaWhenEmpty();
+}
+
+void ConvertPage::showDropAreaWhenEmpty()
+{
+    if (fileTable->rowCount() == 0) {
+        dropArea->show();
+        fileTable->hide();
+    }
+}
+
+void ConvertPage::openSourceFile()
+{
+    const int row = rowOfActionButton(sender());
+    const QTableWidgetItem* item = row >= 0 ? fileTable->item(row, 0) : nullptr;
+    if (!item)
+        return;
+    const QString path = item->data(PathRole).toString();
+    if (QFileInfo::exists(path))
+        desktopOpener(QUrl::fromLocalFile(path));
+    else
+        showMessage(QMessageBox::Warning, tr("提示"), tr("文件不存在：%1").arg(path));
+}
+
+void ConvertPage::openOutputFolder()
+{
+    const int row = rowOfActionButton(sender());
+    const QTableWidgetItem* item = row >= 0 ? fileTable->item(row, 0) : nullptr;
+    if (!item)
+        return;
+    QString folder = outputDirEdit->text();
+    if (folder.isEmpty())
+        folder = QFileInfo(item->data(PathRole).toString()).absolutePath();
+    if (QFileInfo(folder).isDir())
+        desktopOpener(QUrl::fromLocalFile(folder));
+    else
+        showMessage(QMessageBox::Warning, tr("提示"), tr("目录不存在：%1").arg(folder));
+}
+
+void ConvertPage::onBrowseOutputDir()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("选择输出目录"), QString(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty())
+        outputDirEdit->setText(folder);
+}
+
+void ConvertPage::mousePressEvent(QMouseEvent* event)
+{
+    if (dropArea->isVisible() && dropArea->geometry().contains(event->position().toPoint())) {
+        onAddFiles();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ConvertPage::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    if (!mime || !mime->hasUrls())
+        return;
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile() && isAcceptedFile(url.toLocalFile())) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void ConvertPage::dropEvent(QDropEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    if (!mime || !mime->hasUrls())
+        return;
+    QStringList files;
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile() && isAcceptedFile(url.toLocalFile()))
+            files.append(url.toLocalFile());
+    }
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        addFiles(files);
+    }
+}
+
+void ConvertPage::setMessageSink(MessageSink sink)
+{
+    messageSink = std::move(sink);
+}
+
+void ConvertPage::setDesktopOpener(DesktopOpener opener)
+{
+    desktopOpener = opener ? std::move(opener) : DesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+}
+
+void ConvertPage::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    if (messageSink) {
+        messageSink(icon, title, text);
+        return;
+    }
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool ConvertPage::fillPdfPageCount(int row, const QString& path)
+{
+    Q_UNUSED(row);
+    Q_UNUSED(path);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Batch
+
+bool ConvertPage::isBatchRunning() const
+{
+    return running.load();
+}
+
+void ConvertPage::setJobRunner(JobRunner runner)
+{
+    jobRunner = runner ? std::move(runner)
+                       : JobRunner([](const Varnethert::ConversionJobRequest& request,
+                                      const std::function<void(int)>& progress,
+                                      const std::function<bool()>& keepGoing,
+                                      Varnethert::IConverter** converter, QMutex* mutex) {
+                             return Varnethert::conversionJobService().runJob(request, progress, keepGoing,
+                                                                              converter, mutex);
+                         });
+}
+
+void ConvertPage::setOcrAvailability(OcrAvailability availability)
+{
+    ocrAvailability = availability ? std::move(availability) : OcrAvailability(defaultOcrAvailability);
+}
+
+void ConvertPage::setMergedImagesRunner(MergedImagesRunner runner)
+{
+    mergedImagesRunner = runner ? std::move(runner) : MergedImagesRunner(ImageConvert::mergeImagesIntoPdf);
+}
+
+Varnethert::ConversionJobRequest ConvertPage::readRequestTemplate() const
+{
+    Varnethert::ConversionJobRequest request;
+    request.type = currentType;
+    request.outputDir = outputDirEdit->text();
+    request.outputFormat = formatCombo->currentText().toLower();
+    // Options the kind hides keep the request's defaults: a page range left
+    // over from a PDF kind must not cut a presentation short, and OCR ticked
+    // for one kind must not switch it on for another.
+    const unsigned rows = optionRowsFor(currentType);
+    if (rows & QualityLevelOption)
+        request.qualityLevel = qualityLevelCombo->currentIndex();
+    if (rows & MergeOption)
+        request.mergePages = mergeCheck->isChecked();
+    if (rows & OcrOption) {
+        request.ocrEnabled = ocrCheck->isChecked();
+        request.ocrLanguage = ocrLanguageCombo->currentData().toString();
+    }
+    if (rows & PdfModeOption)
+        request.pdfToWordMode = pdfModeCombo->currentData().toInt();
+    if (rows & PdfOption) {
+        request.pdfPassword = pdfPasswordEdit->text();
+        request.startPage = pageFromSpin->value();
+        request.endPage = pageToSpin->value();
+    }
+    if (rows & GifOption) {
+        request.gifWidth = gifWidthCombo->currentData().toInt();
+        request.gifFps = gifFpsCombo->currentData().toInt();
+    }
+    if (rows & AudioOption)
+        request.audioBitrateKbps = audioBitrateCombo->currentData().toInt();
+    if (rows & QualityOption)
+        request.qualityPercent = qualitySpin->value();
+    if (rows & ScaleOption)
+        request.scalePercent = scaleSpin->value();
+    if (rows & DpiOption)
+        request.imageDpi = dpiCombo->currentData().toInt();
+    return request;
+}
+
+void ConvertPage::onStartConvert()
+{
+    if (fileTable->rowCount() == 0) {
+        showMessage(QMessageBox::Information, tr("提示"), tr("请先添加要转换的文件"));
+        return;
+    }
+    if (running.load() || (batchWatcher && batchWatcher->isRunning()))
+        return;
+    const int type = currentType;
+    if (ocrCheck->isChecked() && (type == PdfToWord || type == PdfToTxt || type == PdfToHtml)) {
+        QString why;
+        if (!ocrAvailability(&why)) {
+            showMessage(QMessageBox::Warning, tr("OCR 不可用"),
+                        tr("%1\n\n请安装依赖后重试：\npip install -r ocr/requirements.txt\n（需已安装 Python 3.9+）").arg(why));
+            return;
+        }
+    }
+    QList<BatchTask> tasks;
+    for (int row = 0; row < fileTable->rowCount(); ++row) {
+        const QTableWidgetItem* item = fileTable->item(row, 0);
+        if (!item || item->checkState() != Qt::Checked)
+            continue;
+        const QString path = item->data(PathRole).toString();
+        if (!path.isEmpty())
+            tasks.append({item->data(RowIdRole).toULongLong(), path});
+    }
+    if (tasks.isEmpty()) {
+        showMessage(QMessageBox::Information, tr("提示"), tr("请先勾选列表中要转换的文件（或添加新文件）"));
+        return;
+    }
+    requestTemplate = readRequestTemplate();
+    running = true;
+    successCount = failureCount = 0;
+    stopped = false;
+
+    startButton->setEnabled(true);
+    updateStartButton();
+    setBatchControlsEnabled(false);
+
+    if (!batchWatcher)
+        batchWatcher = new QFutureWatcher<void>(this);
+    connect(batchWatcher, &QFutureWatcher<void>::finished, this, &ConvertPage::onConvertFinished,
+            Qt::UniqueConnection);
+    qDebug() << "[ConvertPage] Starting conversion on worker thread, tasks:" << tasks.size();
+
+    // The task gets its own copies of everything it needs and reads no widget.
+    const Varnethert::ConversionJobRequest request = requestTemplate;
+    const JobRunner runner = jobRunner;
+    const MergedImagesRunner mergedRunner = mergedImagesRunner;
+    batchWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, tasks, request, runner, mergedRunner] {
+        const BatchOutcome outcome = runConversionBatch(tasks, request, runner, mergedRunner);
+        successCount = outcome.successCount;
+        failureCount = outcome.failureCount;
+        stopped = outcome.stopped;
+    }));
+}
+
+ConvertPage::BatchOutcome ConvertPage::runConversionBatch(const QList<BatchTask>& tasks,
+                                                          const Varnethert::ConversionJobRequest& request,
+                                                          const JobRunner& runner,
+                                                          const MergedImagesRunner& mergedRunner)
+{
+    if (request.type == ImageToPdf && request.mergePages && tasks.size() >= 2)
+        return runMergedImagesToPdf(tasks, request, mergedRunner);
+
+    BatchOutcome outcome;
+    bool endedByStop = false;
+    for (const BatchTask& task : tasks) {
+        if (!running.load()) {
+            endedByStop = true;
+            break;
+        }
+        updateRowProgress(task.rowId, 10);
+        try {
+            convertFile(task, request, runner);
+            if (running.load()) {
+                updateRowProgress(task.rowId, 100);
+                ++outcome.successCount;
+            } else {
+                markRowFailed(task.rowId, tr("已停止"));
+                endedByStop = true;
+                break;
+            }
+        } catch (const std::exception& error) {
+            markRowFailed(task.rowId, QString::fromUtf8(error.what()));
+            ++outcome.failureCount;
+        } catch (...) {
+            markRowFailed(task.rowId, tr("未知错误"));
+            ++outcome.failureCount;
+        }
+    }
+    outcome.stopped = endedByStop || !running.load();
+    return outcome;
+}
+
+ConvertPage::BatchOutcome ConvertPage::runMergedImagesToPdf(const QList<BatchTask>& tasks,
+                                                            const Varnethert::ConversionJobRequest& request,
+                                                            const MergedImagesRunner& mergedRunner)
+{
+    BatchOutcome outcome;
+    QStringList images;
+    for (const BatchTask& task : tasks) {
+        images.append(task.path);
+        updateRowProgress(task.rowId, 10);
+    }
+    const QFileInfo first(images.first());
+    const QString folder = request.outputDir.isEmpty() ? first.absolutePath() : request.outputDir;
+    const QString outputPath = folder + QLatin1Char('/') + first.completeBaseName() + QStringLiteral("_merged.pdf");
+    const auto markAll = [&](const QString& message) {
+        for (const BatchTask& task : tasks)
+            markRowFailed(task.rowId, message);
+    };
+    try {
+        const ImageConvert::MergedImagesPdfResult result = mergedRunner(
+            images, outputPath,
+            [&](int current, int, int percent) {
+                if (current >= 1 && current <= tasks.size())
+                    updateRowProgress(tasks.at(current - 1).rowId, 20 + percent * 70 / 100);
+            },
+            [this] { return !running.load(); });
+        if (!running.load()) {
+            markAll(tr("已停止"));
+            outcome.stopped = true;
+        } else if (result.success) {
+            for (const BatchTask& task : tasks)
+                updateRowProgress(task.rowId, 100);
+            outcome.successCount = int(tasks.size());
+        } else {
+            markAll(result.message);
+            outcome.failureCount = int(tasks.size());
+        }
+    } catch (const std::exception& error) {
+        markAll(QString::fromUtf8(error.what()));
+        outcome.failureCount = int(tasks.size());
+    }
+    if (!running.load())
+        outcome.stopped = true;
+    return outcome;
+}
+
+void ConvertPage::convertFile(const BatchTask& task, const Varnethert::ConversionJobRequest& base,
+                              const JobRunner& runner)
+{
+    QString folder = base.outputDir;
+    if (folder.isEmpty())
+        folder = defaultOutputDir();
+    if (folder.isEmpty())
+        folder = QFileInfo(task.path).absolutePath();
+    qDebug() << "[ConvertPage] Convert type:" << base.type << "file:" << task.path;
+    updateRowProgress(task.rowId, 30);
+
+    Varnethert::ConversionJobRequest request = base;
+    request.inputPath = task.path;
+    request.outputDir = folder;
+    const quint64 rowId = task.rowId;
+    const Varnethert::ConversionJobResult result = runner(
+        request, [this, rowId](int percent) { updateRowProgress(rowId, percent); },
+        [this] { return running.load(); }, &currentConverter, &converterMutex);
+    if (!result.success)
+        throw std::runtime_error(result.message.toUtf8().toStdString());
+    updateRowProgress(rowId, 90);
+}
+
+void ConvertPage::updateRowProgress(quint64 rowId, int value)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, rowId, value] { updateRowProgress(rowId, value); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
+    if (!bar)
+        return;
+    bar->setValue(qBound(0, value, 100));
+    if (value < 100) {
+        bar->setFormat(QStringLiteral("%p%"));
+        bar->setStyleSheet(QLatin1String(kProgressNormalStyle));
+    } else {
+        bar->setFormat(tr("✓ 完成"));
+        bar->setStyleSheet(QLatin1String(kProgressDoneStyle));
+    }
+}
+
+void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
+{
+    const QString shown = trDisplayError(message);
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, rowId, shown] { markRowFailed(rowId, shown); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
+    if (!bar)
+        return;
+    bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
+    bar->setFormat(tr("失败"));
+    bar->setToolTip(shown);
+}
+
+void ConvertPage::setBatchControlsEnabled(bool enabled)
+{
+    backButton->setEnabled(enabled);
+    formatCombo->setEnabled(enabled);
+    fileTable->setEnabled(enabled);
+}
+
+void ConvertPage::onStopConvert()
+{
+    if (!running.load())
+        return;
+    running = false;
+    cancelPublishedConverter();
+    startButton->setText(tr("正在停止..."));
+    startButton->setIcon(QIcon());
+    startButton->setEnabled(false);
+    qDebug() << "[ConvertPage] Stop requested";
+}
+
+void ConvertPage::onConvertFinished()
+{
+    running = false;
+    {
+        QMutexLocker lock(&converterMutex);
+        currentConverter = nullptr;
+    }
+    startButton->setEnabled(true);
+    updateStartButton();
+    setBatchControlsEnabled(true);
+    retryPendingPageCounts();
+    const QString text = stopped ? tr("转换已停止。\n成功: %1 个\n失败: %2 个")
+                                 : tr("转换完成。\n成功: %1 个\n失败: %2 个");
+    showMessage(QMessageBox::Information, tr("转换结果"), text.arg(successCount).arg(failureCount));
+    emit conversionBatchFinished(stopped);
+}
+
+void ConvertPage::stopAndWait()
+{
+    if (!batchWatcher || !batchWatcher->isRunning())
+        return;
+    disconnect(batchWatcher, &QFutureWatcher<void>::finished, this, &ConvertPage::onConvertFinished);
+    onStopConvert();
+    batchWatcher->waitForFinished();
+    // The page may live on (it does in tests): give the controls back.
+    running = false;
+    {
+        QMutexLocker lock(&converterMutex);
+        currentConverter = nullptr;
+    }
+    startButton->setEnabled(true);
+    updateStartButton();
+    setBatchControlsEnabled(true);
+}
+
+void ConvertPage::cancelPublishedConverter()
+{
+    QMutexLocker lock(&converterMutex);
+    Q_UNUSED(currentConverter);
+}

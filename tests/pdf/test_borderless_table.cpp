@@ -1,0 +1,191 @@
+// Tables found by text alignment, on hand-made characters.
+#include "pdf/table_detector.h"
+
+#include <QtTest>
+
+namespace Varnethert {
+struct TableDetectorTestAccess {
+    static std::vector<DetectedTable> borderless(std::vector<TableDetector::BorderlessChar> chars, double pageHeight)
+    {
+        return TableDetector::borderlessTablesFromChars(std::move(chars), pageHeight);
+    }
+};
+} // namespace Varnethert
+
+using namespace Varnethert;
+using Char = TableDetector::BorderlessChar;
+
+namespace {
+
+constexpr double kPageHeight = 842;
+
+// Lays out UTF-8 text from x on the line centred at y: Latin letters 0.5 em
+// wide, CJK characters 1 em wide plus `cjkSpacing`.
+void put(std::vector<Char>& chars, const QString& text, double x, double y, double size = 10, double cjkSpacing = 0)
+{
+    for (QChar q : text) {
+        const bool cjk = q.unicode() >= 0x2E80;
+        const double w = cjk ? size : (q == QLatin1Char(' ') ? size * 0.25 : size * 0.5);
+        if (q != QLatin1Char(' ')) {
+            Char c;
+            c.left = x;
+            c.right = x + w;
+            c.bottom = y - size / 2;
+            c.top = y + size / 2;
+            c.centreX = x + w / 2;
+            c.centreY = y;
+            c.fontSize = size;
+            c.halfPoints = int(size * 2);
+            c.text = QString(q).toStdString();
+            c.fontName = "Arial";
+            c.eastAsian = cjk;
+            chars.push_back(c);
+        }
+        x += w + (cjk ? cjkSpacing : 0);
+    }
+}
+
+// One line per row; each row gives the texts of the columns at `columnX`.
+std::vector<Char> rows(const std::vector<QStringList>& table, const std::vector<double>& columnX, double top = 700,
+                       double step = 14)
+{
+    std::vector<Char> chars;
+    double y = top;
+    for (const QStringList& row : table) {
+        for (int k = 0; k < row.size() && k < int(columnX.size()); ++k)
+            put(chars, row[k], columnX[std::size_t(k)], y);
+        y -= step;
+    }
+    return chars;
+}
+
+QStringList cellTexts(const DetectedTable& t)
+{
+    QStringList out;
+    for (const TableCell& c : t.cells)
+        out << QStringLiteral("%1,%2=%3").arg(c.row).arg(c.col).arg(QString::fromStdString(c.text));
+    return out;
+}
+
+} // namespace
+
+class BorderlessTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void alignedLabelsAndValuesMakeATable()
+    {
+        const auto tables = TableDetectorTestAccess::borderless(
+            rows({{"Name", "Alice"}, {"City", "Paris"}, {"Phone", "12345"}, {"Email", "a@b.c"}}, {72, 200}),
+            kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        const DetectedTable& t = tables[0];
+        QCOMPARE(t.rows, 4);
+        QCOMPARE(t.cols, 2);
+        QVERIFY(!t.hasBorders);
+        QCOMPARE(t.x, 72.0);
+        QCOMPARE(t.width, 200 + 30 - 72.0);
+        QCOMPARE(t.colWidths, (std::vector<double>{128, 30}));
+        QCOMPARE(t.y, kPageHeight - 705);
+        QCOMPARE(t.height, 705 - (700 - 3 * 14 - 5.0));
+        QCOMPARE(cellTexts(t), QStringList({"0,0=Name", "0,1=Alice", "1,0=City", "1,1=Paris", "2,0=Phone",
+                                            "2,1=12345", "3,0=Email", "3,1=a@b.c"}));
+        QCOMPARE(t.cells[0].fontSize, 20);
+        QCOMPARE(t.rowHeights.front(), 10.0);
+    }
+
+    void rejectedLayouts_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("one-letter cells") << 0;
+        QTest::newRow("thirteen columns") << 1;
+        QTest::newRow("paragraph lines") << 2;
+        QTest::newRow("two rows with a gap") << 3;
+    }
+    void rejectedLayouts()
+    {
+        QFETCH(int, variant);
+        std::vector<Char> chars;
+        switch (variant) {
+        case 0:
+            chars = rows({{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}, {72, 200});
+            break;
+        case 1: {
+            std::vector<double> xs;
+            QStringList cells;
+            for (int k = 0; k < 13; ++k) {
+                xs.push_back(40 + k * 40);
+                cells << QStringLiteral("w%1xy").arg(k);
+            }
+            chars = rows({cells, cells, cells}, xs);
+            break;
+        }
+        case 2:
+            chars = rows({{"Ordinary paragraphs have one piece"}, {"on every line and so they never"},
+                          {"line up into columns of a table."}},
+                         {72});
+            break;
+        case 3:
+            chars = rows({{"Alpha", "Beta"}, {"Gamma"}}, {72, 200});
+            put(chars, "Delta", 200, 686);
+            chars.erase(chars.end() - 5, chars.end()); // keep 3 cells only
+            put(chars, "Omega", 200, 686);
+            chars.erase(chars.end() - 5, chars.end());
+            break;
+        }
+        QVERIFY(TableDetectorTestAccess::borderless(chars, kPageHeight).empty());
+    }
+
+    void twoRowsOfTwoColumnsPass()
+    {
+        const auto tables =
+            TableDetectorTestAccess::borderless(rows({{"Alpha", "Beta"}, {"Gamma", "Delta"}}, {72, 200}), kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(tables[0].cells.size(), 4u);
+    }
+
+    void wideSpacedChineseStaysOnePiece()
+    {
+        std::vector<Char> chars;
+        double y = 700;
+        const QStringList labels{"项目名称", "负责部门", "完成日期"};
+        const QStringList values{"年度预算", "财务部门", "十二月底"};
+        for (int i = 0; i < 3; ++i, y -= 16) {
+            put(chars, labels[i], 72, y, 10, 8); // 8 pt between characters
+            put(chars, values[i], 260, y, 10);
+        }
+        // A Latin word after a Chinese one, set far apart, becomes its own piece
+        // and joins the value column it lines up with.
+        put(chars, "合计", 72, y, 10);
+        put(chars, "Total", 260, y, 10);
+        const auto tables = TableDetectorTestAccess::borderless(chars, kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(tables[0].cols, 2);
+        QCOMPARE(tables[0].rows, 4);
+        QCOMPARE(cellTexts(tables[0]).mid(0, 2), QStringList({"0,0=项目名称", "0,1=年度预算"}));
+        QCOMPARE(cellTexts(tables[0]).last(), QStringLiteral("3,1=Total"));
+    }
+
+    void blocksFarApartGiveSeparateTables()
+    {
+        auto chars = rows({{"Alpha", "100.5"}, {"Beta", "200.25"}, {"Gamma", "300.0"}}, {72, 200}, 700);
+        const auto lower = rows({{"North", "East", "West"}, {"South", "Upper", "Lower"}}, {72, 180, 300}, 500);
+        chars.insert(chars.end(), lower.begin(), lower.end());
+        const auto tables = TableDetectorTestAccess::borderless(chars, kPageHeight);
+        QCOMPARE(tables.size(), 2u);
+        QCOMPARE(tables[0].cols, 2);
+        QCOMPARE(tables[1].cols, 3);
+        QVERIFY(tables[0].y < tables[1].y);
+    }
+
+    void strayPieceJoinsTheCurrentColumn()
+    {
+        auto chars = rows({{"Item", "Price"}, {"Apple", "1.20"}, {"Pear", "0.95"}, {"Plum", "2.10"}}, {72, 200});
+        put(chars, "each", 300, 700 - 14); // far from every column, right of "1.20"
+        const auto tables = TableDetectorTestAccess::borderless(chars, kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(QString::fromStdString(tables[0].cells[3].text), QStringLiteral("1.20 each"));
+    }
+};
+
+QTEST_GUILESS_MAIN(BorderlessTableTest)
+#include "test_borderless_table.moc"

@@ -1,0 +1,390 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/app_settings.h"
+#include "app/language_manager.h"
+#include "ui/language_change_broadcast.h"
+#include "ui/convert_page.h"
+#include "ui/home_page.h"
+#include "ui/kalembrite.h"
+
+namespace {
+
+struct StartedCommand {
+    QString program;
+    QStringList arguments;
+};
+
+QStringList menuTitles(QMainWindow& window)
+{
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+QPushButton* kindButton(Kalembrite& window, int type)
+{
+    for (const HomePage::ButtonEntry& entry : window.home()->buttonEntries()) {
+        if (entry.type == type)
+            return entry.button;
+    }
+    return nullptr;
+}
+
+QList<Qt::CheckState> checkStates(QTableWidget* table)
+{
+    QList<Qt::CheckState> states;
+    for (int row = 0; row < table->rowCount(); ++row)
+        states << table->item(row, 0)->checkState();
+    return states;
+}
+
+// Closes the next modal box and reports its title and text.
+void closeNextMessageBox(QString* title, QString* text)
+{
+    QTimer::singleShot(0, [title, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *title = box->windowTitle();
+        *text = box->text();
+        box->accept();
+    });
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startLayout();
+    void shutdownOptionIsStored();
+    void shutdownOnlyAfterBatchThatWasNotStopped_data();
+    void shutdownOnlyAfterBatchThatWasNotStopped();
+    void shutdownThatCannotStartSaysSo();
+    void shutdownCommandOfThisPlatform();
+    void choosingTaskOpensEmptyConversionPage();
+    void backHomeKeepsRows();
+    void selectAllToggles();
+    void menuAddFilesOnHomePageExplains();
+    void languageSwitchRetranslatesWithoutRebuilding();
+    void languageOutsideMenuChecksNothing();
+    void closingWithoutBatchClosesAtOnce();
+
+private:
+    QStringList makeImages(int count);
+    QTemporaryDir files;
+    int imageCount = 0;
+    QList<StartedCommand> started;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(files.isValid());
+    // What the program registers at start-up: windows hear of a language change.
+    installLanguageChangeBroadcast();
+}
+
+void TestMainWindow::init()
+{
+    appSettings().clear();
+    LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
+    started.clear();
+}
+
+void TestMainWindow::cleanup()
+{
+    LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
+}
+
+QStringList TestMainWindow::makeImages(int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = files.filePath(QStringLiteral("picture%1.png").arg(++imageCount));
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        image.save(path);
+        paths << path;
+    }
+    return paths;
+}
+
+void TestMainWindow::startLayout()
+{
+    Kalembrite window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kalembrite"));
+    QCOMPARE(window.size(), QSize(1280, 800));
+    QCOMPARE(window.minimumSize(), QSize(1280, 800));
+    QCOMPARE(menuTitles(window),
+             (QStringList{QStringLiteral("文件"), QStringLiteral("语言"), QStringLiteral("工具"), QStringLiteral("帮助")}));
+    QMenu* fileMenu = window.menuBar()->actions()[0]->menu();
+    QStringList fileEntries;
+    for (QAction* action : fileMenu->actions())
+        fileEntries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(fileEntries, (QStringList{QStringLiteral("添加文件..."), QStringLiteral("添加文件夹..."),
+                                       QStringLiteral("-"), QStringLiteral("退出")}));
+    QCOMPARE(window.stack()->currentWidget(), window.home());
+    QCOMPARE(window.stack()->indexOf(window.page()), 1);
+    for (QWidget* widget : {static_cast<QWidget*>(window.separator()), static_cast<QWidget*>(window.taskIcon()),
+                            static_cast<QWidget*>(window.taskTitle()), static_cast<QWidget*>(window.addFilesTopButton()),
+                            static_cast<QWidget*>(window.selectAllTopButton())})
+        QVERIFY(widget->isHidden());
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("就绪"));
+    QVERIFY(!window.shutdownCheckBox()->isChecked());
+    QCOMPARE(window.shutdownCheckBox()->text(), QStringLiteral("转换完成后自动关闭系统"));
+    QVERIFY(window.zhCnLanguageAction()->isChecked());
+    QVERIFY(!window.zhTwLanguageAction()->isChecked());
+    QVERIFY(!window.enUsLanguageAction()->isChecked());
+    QVERIFY(!appSettings().contains(SettingsKeys::shutdownAfterConvert)); // building the bar writes nothing
+}
+
+void TestMainWindow::shutdownOptionIsStored()
+{
+    {
+        Kalembrite window;
+        window.shutdownCheckBox()->click();
+        QCOMPARE(appSettings().value(SettingsKeys::shutdownAfterConvert).toBool(), true);
+    }
+    {
+        Kalembrite window;
+        QVERIFY(window.shutdownCheckBox()->isChecked());
+        window.shutdownCheckBox()->click();
+        QCOMPARE(appSettings().value(SettingsKeys::shutdownAfterConvert).toBool(), false);
+    }
+}
+
+void TestMainWindow::shutdownOnlyAfterBatchThatWasNotStopped_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<bool>("expectShutdown");
+    QTest::newRow("ticked, finished") << true << false << true;
+    QTest::newRow("ticked, stopped") << true << true << false;
+    QTest::newRow("not ticked, finished") << false << false << false;
+    QTest::newRow("not ticked, stopped") << false << true << false;
+}
+
+void TestMainWindow::shutdownOnlyAfterBatchThatWasNotStopped()
+{
+    QFETCH(bool, checked);
+    QFETCH(bool, stopped);
+    QFETCH(bool, expectShutdown);
+    Kalembrite window;
+    window.setProcessStarter([this](const QString& program, const QStringList& arguments) {
+        started.append({program, arguments});
+        return true;
+    });
+    window.shutdownCheckBox()->setChecked(checked);
+    emit window.page()->conversionBatchFinished(stopped);
+
+    QCOMPARE(started.size(), expectShutdown ? 1 : 0);
+    if (!expectShutdown) {
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("就绪"));
+        return;
+    }
+    const QString message = QStringLiteral("Kalembrite 批量转换已完成，系统将在 60 秒后关闭。");
+    QCOMPARE(started[0].program, Kalembrite::shutdownCommand(message).program);
+    QCOMPARE(started[0].arguments, Kalembrite::shutdownCommand(message).arguments);
+    QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("已计划在 60 秒后关闭系统")));
+}
+
+void TestMainWindow::shutdownThatCannotStartSaysSo()
+{
+    Kalembrite window;
+    window.setProcessStarter([](const QString&, const QStringList&) { return false; });
+    window.shutdownCheckBox()->setChecked(true);
+    emit window.page()->conversionBatchFinished(false);
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("无法启动系统关机，请检查权限"));
+}
+
+void TestMainWindow::shutdownCommandOfThisPlatform()
+{
+    const Kalembrite::Command command = Kalembrite::shutdownCommand(QStringLiteral("bye; rm -rf /"));
+    QCOMPARE(command.program, QStringLiteral("shutdown"));
+#ifdef Q_OS_WIN
+    QCOMPARE(command.arguments, (QStringList{"/s", "/t", "60", "/c", "bye; rm -rf /"}));
+#else
+    // The message is one argument of its own; no shell ever sees it.
+    QCOMPARE(command.arguments, (QStringList{"-h", "+1", "bye; rm -rf /"}));
+#endif
+}
+
+void TestMainWindow::choosingTaskOpensEmptyConversionPage()
+{
+    Kalembrite window;
+    ConvertPage* page = window.page();
+    kindButton(window, Kalembrite::ImageToImage)->click();
+    page->addFiles(makeImages(2));
+    QCOMPARE(page->fileTable->rowCount(), 2);
+
+    window.home()->show();
+    kindButton(window, Kalembrite::PdfToExcel)->click();
+    QCOMPARE(page->currentCategory, int(Kalembrite::PdfToFile));
+    QCOMPARE(page->currentType, int(Kalembrite::PdfToExcel));
+    QCOMPARE(page->fileTable->rowCount(), 0);
+    QVERIFY(page->fileTable->isHidden());
+    QVERIFY(!page->dropArea->isHidden());
+    QCOMPARE(window.stack()->currentWidget(), page);
+    QVERIFY(!window.taskTitle()->isHidden());
+    QVERIFY(!window.addFilesTopButton()->isHidden());
+    QVERIFY(!window.clearListTopButton()->isHidden());
+    QCOMPARE(window.taskTitle()->text(), QStringLiteral("PDF转 Excel"));
+    QVERIFY(!window.taskIcon()->pixmap().isNull());
+}
+
+void TestMainWindow::backHomeKeepsRows()
+{
+    Kalembrite window;
+    ConvertPage* page = window.page();
+    kindButton(window, Kalembrite::ImageCompress)->click();
+    page->addFiles(makeImages(1));
+    page->backButton->click();
+    QCOMPARE(window.stack()->currentWidget(), window.home());
+    QVERIFY(window.taskTitle()->isHidden());
+    QVERIFY(window.addFolderTopButton()->isHidden());
+    QVERIFY(window.taskTitle()->text().isEmpty());
+    QVERIFY(window.taskIcon()->pixmap().isNull());
+    QCOMPARE(page->fileTable->rowCount(), 1);
+
+    window.clearListTopButton()->click();
+    QCOMPARE(page->fileTable->rowCount(), 0);
+    QVERIFY(!page->dropArea->isHidden());
+}
+
+void TestMainWindow::selectAllToggles()
+{
+    Kalembrite window;
+    ConvertPage* page = window.page();
+    kindButton(window, Kalembrite::ImageToImage)->click();
+    page->addFiles(makeImages(3));
+    QPushButton* button = window.selectAllTopButton();
+    QCOMPARE(button->text(), QStringLiteral("全选"));
+    QCOMPARE(checkStates(page->fileTable), QList<Qt::CheckState>(3, Qt::Checked));
+
+    button->click();
+    QCOMPARE(checkStates(page->fileTable), QList<Qt::CheckState>(3, Qt::Unchecked));
+    QCOMPARE(button->text(), QStringLiteral("全选"));
+
+    button->click();
+    QCOMPARE(checkStates(page->fileTable), QList<Qt::CheckState>(3, Qt::Checked));
+    QCOMPARE(button->text(), QStringLiteral("取消全选"));
+
+    // The state carries on over a cleared list and another task.
+    window.clearListTopButton()->click();
+    kindButton(window, Kalembrite::ImageCompress)->click();
+    page->addFiles(makeImages(2));
+    button->click();
+    QCOMPARE(checkStates(page->fileTable), QList<Qt::CheckState>(2, Qt::Unchecked));
+    QCOMPARE(button->text(), QStringLiteral("全选"));
+    button->click(); // leave the process-wide state where it started
+}
+
+void TestMainWindow::menuAddFilesOnHomePageExplains()
+{
+    Kalembrite window;
+    QMenu* fileMenu = window.menuBar()->actions()[0]->menu();
+    for (int entry : {0, 1}) {
+        QString title;
+        QString text;
+        closeNextMessageBox(&title, &text);
+        fileMenu->actions()[entry]->trigger();
+        QCOMPARE(title, QStringLiteral("提示"));
+        QCOMPARE(text, QStringLiteral("请先在主界面选择一项转换功能。"));
+    }
+    QCOMPARE(window.stack()->currentWidget(), window.home());
+}
+
+void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
+{
+    Kalembrite window;
+    window.show();
+    QPointer<HomePage> home = window.home();
+    QPointer<ConvertPage> page = window.page();
+    kindButton(window, Kalembrite::PdfToWord)->click();
+    window.shutdownCheckBox()->setChecked(true);
+    window.statusBar()->showMessage(QStringLiteral("something else"));
+    QPointer<QMenu> oldFileMenu = window.menuBar()->actions()[0]->menu();
+    QPointer<QMenu> oldLanguageMenu = window.menuBar()->actions()[1]->menu();
+
+    window.enUsLanguageAction()->trigger(); // from inside the menu's own action
+    QCOMPARE(LanguageManager::instance().currentLanguage(), QStringLiteral("en_US"));
+    QCOMPARE(menuTitles(window), (QStringList{"File", "Language", "Tools", "Help"}));
+    QVERIFY(window.enUsLanguageAction()->isChecked());
+    QVERIFY(!window.zhCnLanguageAction()->isChecked());
+    QVERIFY(!window.zhTwLanguageAction()->isChecked());
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
+    QCOMPARE(window.selectAllTopButton()->text(), QStringLiteral("Select all"));
+    QCOMPARE(window.addFolderTopButton()->text(), QStringLiteral("Add folder"));
+    QCOMPARE(window.shutdownCheckBox()->text(), QStringLiteral("Shut down when conversion finishes"));
+    QVERIFY(window.shutdownCheckBox()->isChecked());
+    QCOMPARE(kindButton(window, Kalembrite::PdfToWord)->text(), QStringLiteral("PDF to Word"));
+    QCOMPARE(window.home()->title()->text(), QStringLiteral("Choose a conversion"));
+    // Too long for one line beside the icon: two lines, the whole name as tooltip.
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->text(), QStringLiteral("Compress\nvideo"));
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->toolTip(), QStringLiteral("Compress video"));
+    QVERIFY(window.taskTitle()->text() != QStringLiteral("PDF转Word"));
+    // Same pages, same window: nothing was rebuilt but the menus.
+    QCOMPARE(window.home(), home.data());
+    QCOMPARE(window.page(), page.data());
+    QCOMPARE(window.stack()->currentWidget(), page.data());
+    // The old menus go only once control is back in the event loop.
+    QTRY_VERIFY(oldFileMenu.isNull() && oldLanguageMenu.isNull());
+
+    window.zhTwLanguageAction()->trigger();
+    QVERIFY(window.zhTwLanguageAction()->isChecked());
+    QVERIFY(!window.enUsLanguageAction()->isChecked());
+    QCOMPARE(menuTitles(window).first(), QStringLiteral("檔案"));
+
+    window.zhCnLanguageAction()->trigger();
+    QVERIFY(window.zhCnLanguageAction()->isChecked());
+    QCOMPARE(menuTitles(window).first(), QStringLiteral("文件"));
+    QCOMPARE(kindButton(window, Kalembrite::PdfToWord)->text(), QStringLiteral("PDF转Word"));
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->text(), QStringLiteral("视频压缩"));
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->toolTip(), QString());
+    QCOMPARE(window.taskTitle()->text(), QStringLiteral("PDF转Word"));
+    QCOMPARE(appSettings().value(SettingsKeys::language).toString(), QStringLiteral("zh_CN"));
+}
+
+void TestMainWindow::languageOutsideMenuChecksNothing()
+{
+    Kalembrite window;
+    LanguageManager::instance().setLanguage(QStringLiteral("ja_JP"));
+    QCOMPARE(LanguageManager::instance().currentLanguage(), QStringLiteral("ja_JP"));
+    QVERIFY(!window.zhCnLanguageAction()->isChecked());
+    QVERIFY(!window.zhTwLanguageAction()->isChecked());
+    QVERIFY(!window.enUsLanguageAction()->isChecked());
+    QCOMPARE(menuTitles(window).first(), QStringLiteral("ファイル"));
+}
+
+void TestMainWindow::closingWithoutBatchClosesAtOnce()
+{
+    Kalembrite window;
+    window.show();
+    QVERIFY(!window.page()->isBatchRunning());
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
