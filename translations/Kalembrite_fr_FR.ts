@@ -295,6 +295,10 @@ Outil local de conversion de formats.
 OCR (facultatif) : nécessite Python et PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -345,6 +349,126 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Coréen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>PDF non valide ou fichier endommagé</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>Le PDF est chiffré ; saisissez le mot de passe correct</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>Les paramètres de sécurité du PDF ne permettent pas de l'ouvrir</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Les données de page du PDF ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Échec de l'ouverture (code d'erreur %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Erreur interne : tampon manquant</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Le fichier n'existe pas : %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Le fichier est vide ou n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Impossible d'ouvrir le fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>Le fichier PDF ne contient aucune page</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Plage de pages non valide</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversion annulée</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Le fichier n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Le fichier est vide ou n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Le fichier est trop volumineux pour être ouvert</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Impossible d’analyser le fichier Office (ce n’est peut-être pas de l’OOXML valide, ou le fichier est endommagé)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Le paquet de sortie est déjà ouvert</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Le paquet de sortie n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Impossible de créer le fichier de sortie temporaire</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Impossible de remplacer le fichier existant : %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Impossible d’écrire le fichier de sortie : %1</translation>
     </message>
 </context>
 <!-- page:begin -->

@@ -295,6 +295,10 @@ Strumento locale di conversione dei formati.
 OCR (facoltativo): richiede Python e PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -345,6 +349,126 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Non è un PDF valido oppure il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>Il PDF è crittografato; inserire la password corretta</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>Le impostazioni di sicurezza del PDF non consentono di aprirlo</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>I dati di pagina del PDF non sono validi</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Apertura non riuscita (codice di errore %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Errore interno: buffer mancante</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Il file non esiste: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Il file è vuoto o non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Impossibile aprire il file PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>Il file PDF non contiene pagine</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervallo di pagine non valido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversione annullata</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversione non riuscita</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Il file non esiste: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Il file è vuoto o non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Il file è troppo grande per essere aperto</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Impossibile analizzare il file di Office (potrebbe non essere OOXML valido, oppure il file è danneggiato)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Il pacchetto di output è già aperto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Il pacchetto di output non è aperto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Impossibile creare il file di output temporaneo</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Impossibile sostituire il file esistente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Impossibile scrivere il file di output: %1</translation>
     </message>
 </context>
 <!-- page:begin -->

@@ -295,6 +295,10 @@ pip install -r Kalembrite/ocr/requirements.txt</source>
 OCR(선택): Python과 PaddleOCR이 필요합니다.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -345,6 +349,126 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>한국어</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>올바른 PDF가 아니거나 파일이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>PDF가 암호화되어 있습니다. 올바른 암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>PDF 보안 설정으로 인해 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>PDF 페이지 데이터가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>열기 실패(오류 코드 %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>내부 오류: 버퍼가 없습니다</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>파일이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>파일이 비어 있거나 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF 파일에 페이지가 없습니다</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>페이지 범위가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>변환이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>변환에 실패했습니다</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>파일이 존재하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>파일이 비어 있거나 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>파일이 너무 커서 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Office 파일을 분석할 수 없습니다(올바른 OOXML이 아니거나 파일이 손상되었을 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>출력 패키지가 이미 열려 있습니다</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>출력 패키지가 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>임시 출력 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>기존 파일을 덮어쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>출력 파일에 쓸 수 없습니다: %1</translation>
     </message>
 </context>
 <!-- page:begin -->

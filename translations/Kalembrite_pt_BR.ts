@@ -295,6 +295,10 @@ Ferramenta local de conversão de formatos.
 OCR (opcional): requer Python e PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -345,6 +349,126 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<!-- pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>未知错误</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Não é um PDF válido ou o arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>O PDF está criptografado; digite a senha correta</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>As configurações de segurança do PDF não permitem abri-lo</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Os dados de página do PDF são inválidos</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Falha ao abrir (código de erro %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Erro interno: buffer ausente</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>O arquivo não existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>O arquivo está vazio ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Não é possível abrir o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>O arquivo PDF não tem páginas</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervalo de páginas inválido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversão cancelada</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Falha na conversão</translation>
+    </message>
+</context>
+<!-- /pdf:access -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>O arquivo não existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>O arquivo está vazio ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>O arquivo é grande demais para ser aberto</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Não foi possível analisar o arquivo do Office (pode não ser um OOXML válido, ou o arquivo está danificado)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>O pacote de saída já está aberto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>O pacote de saída não está aberto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Não foi possível criar o arquivo de saída temporário</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Não foi possível substituir o arquivo existente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Não foi possível gravar o arquivo de saída: %1</translation>
     </message>
 </context>
 <!-- page:begin -->

@@ -14,6 +14,7 @@
 #include "ocr/ocr_engine.h"
 #include "ui/kalembrite.h"
 #include "ui/language_change_broadcast.h"
+#include "ui/termination_signal_closer.h"
 
 namespace {
 
@@ -65,7 +66,11 @@ int runKalembrite(int& argc, char** argv, const std::function<void(QMainWindow&)
     window->show();
     if (shown)
         shown(*window);
-    const int result = app->exec();
+    int result = 0;
+    {
+        TerminationSignalCloser closeOnSignal(window.get());
+        result = app->exec();
+    }
 
     Varnethert::ocrEngine().shutdown();
     releasePdfLibrary();

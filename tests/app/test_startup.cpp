@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <csignal>
+
 #include "app/app_settings.h"
 #include "app/file_log.h"
 #include "app/language_manager.h"
@@ -82,6 +84,31 @@ private slots:
         for (const QString& line : lines)
             QVERIFY2(!line.contains(QStringLiteral("QT_TLS_BACKEND")), qPrintable(line));
         QCOMPARE(qgetenv("QT_TLS_BACKEND"), QByteArray("openssl"));
+    }
+
+    // Without a display the window cannot be closed by hand; a termination
+    // signal closes it and the run ends through its shut-down steps.
+    void terminationSignalClosesTheWindow()
+    {
+        QByteArray arg0 = QFile::encodeName(programDir() + QStringLiteral("/app_test_startup"));
+        char* argv[] = {arg0.data(), nullptr};
+        int argc = 1;
+        bool neededTheFallback = false;
+        struct sigaction before = {};
+        QCOMPARE(::sigaction(SIGTERM, nullptr, &before), 0);
+        const int result = runKalembrite(argc, argv, [&](QMainWindow& window) {
+            QTimer::singleShot(0, &window, [] { ::raise(SIGTERM); });
+            QTimer::singleShot(20000, &window, [&] {
+                neededTheFallback = true;
+                QCoreApplication::exit(3);
+            });
+        });
+        QVERIFY(!neededTheFallback);
+        QCOMPARE(result, 0);
+        // The handler that was there before the run is back.
+        struct sigaction after = {};
+        QCOMPARE(::sigaction(SIGTERM, nullptr, &after), 0);
+        QVERIFY(after.sa_handler == before.sa_handler);
     }
 };
 

@@ -1,0 +1,105 @@
+#include "conversion/base_converter.h"
+
+#include "pdf/pdf_access.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutexLocker>
+
+namespace Varnethert {
+
+namespace {
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Varnethert", text);
+}
+
+struct PageRange {
+    int start = 0;
+    int count = 0;
+    bool valid = false;
+};
+
+PageRange narrowRange(int startPage, int endPage, int pageCount)
+{
+    PageRange range;
+    range.start = startPage > 0 ? startPage - 1 : 0;
+    int end = endPage > 0 ? endPage - 1 : pageCount - 1;
+    if (end >= pageCount)
+        end = pageCount - 1;
+    range.valid = range.start <= end;
+    range.count = range.valid ? end - range.start + 1 : 0;
+    return range;
+}
+
+} // namespace
+
+ConvertResult BaseConverter::convert(const QString& inputPath, const QString& outputPath,
+                                     const ConvertOptions& options, PageProgressCallback progress)
+{
+    ConvertResult result;
+    QElapsedTimer timer;
+    timer.start();
+
+    // A fresh converter starts with `cancelled` false. A stop that arrived
+    // after the job published this converter but before the run began must
+    // not be lost, so the flag is honoured here rather than cleared.
+    if (cancelled.load()) {
+        result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "转换已取消"));
+        return result;
+    }
+
+    QMutexLocker locker(&pdfiumMutex());
+
+    const QByteArray password = options.password.toUtf8();
+    QByteArray fileBytes;
+    QString loadError;
+    FPDF_DOCUMENT document = loadPdfDocument(inputPath, options.password.isEmpty() ? nullptr : password.constData(),
+                                             &fileBytes, &loadError);
+    if (!document) {
+        result.message = loadError.isEmpty() ? translated(QT_TRANSLATE_NOOP("Varnethert", "无法打开 PDF 文件"))
+                                             : loadError;
+        return result;
+    }
+
+    const int pageCount = FPDF_GetPageCount(document);
+    if (pageCount <= 0) {
+        FPDF_CloseDocument(document);
+        result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "PDF 文件没有页面"));
+        return result;
+    }
+
+    ConvertOptions local = options;
+    const PageRange range = narrowRange(local.startPage, local.endPage, pageCount);
+    if (!range.valid) {
+        FPDF_CloseDocument(document);
+        result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "页码范围无效"));
+        return result;
+    }
+    local.firstPageIndex = range.start;
+    result.pageCount = range.count;
+    result.outputPath = outputPath;
+
+    const bool converted = doConvert(document, range.count, outputPath, local, progress);
+
+    FPDF_CloseDocument(document);
+    const bool stopped = cancelled.load();
+    result.success = converted && !stopped;
+    result.elapsedMs = timer.elapsed();
+    if (stopped)
+        result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "转换已取消"));
+    else if (!converted)
+        result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "转换失败"));
+    return result;
+}
+
+void BaseConverter::reportProgress(const PageProgressCallback& progress, int current, int total)
+{
+    if (!progress)
+        return;
+    const int percent = total <= 0 ? 0 : current * 100 / total;
+    progress(current, total, percent);
+}
+
+} // namespace Varnethert

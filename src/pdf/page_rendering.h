@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/fpdf/fpdf.h"
+
+#include <cstdint>
+#include <vector>
+
+// Renders the page at `dpi` into 32-bit BGRA pixels, rows top down, on white,
+// with annotations. Each side is round(dpi / 72 × points), at least 1; a page
+// that would exceed 4096 pixels per side or 16,777,216 pixels is shrunk by
+// 0.75 steps while the scale stays above 0.2. False only when no bitmap could
+// be made.
+bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, int& width, int& height,
+                    int& stride);
+
+// Encodes BGRA pixels as a PNG file; empty on any failure.
+std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride);
+
+namespace Varnethert {
+
+// One picture of a page, cut from the page's rendering.
+struct ExtractedImage {
+    double x = 0;      // points from the page's left edge
+    double y = 0;      // points down from the page's top edge
+    double width = 0;  // points
+    double height = 0; // points
+    std::vector<uint8_t> png;
+    int64_t cx = 0; // width in EMU
+    int64_t cy = 0; // height in EMU
+};
+
+// The page's pictures in the order of its object tree (forms included), each
+// a PNG of what the page shows in the picture's rectangle at `dpi`.
+std::vector<ExtractedImage> ExtractPageImages(FPDF_PAGE page, double dpi);
+
+} // namespace Varnethert

@@ -1,0 +1,118 @@
+#pragma once
+
+// Records behind the opaque handles of fpdf.h. Only the layer's own sources
+// include this header; it is the one place that sees MuPDF.
+
+#include "platform/fpdf/fpdf.h"
+
+extern "C" {
+#include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+}
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kfpdf {
+
+// The one MuPDF context of the process, created on first use.
+fz_context* context();
+void setLastError(unsigned long code);
+
+struct FontInfo {
+    std::string baseName; // in full, as the font dictionary names it
+    int flags = 0;        // font descriptor flags
+};
+
+struct PathSegment {
+    int type = FPDF_SEGMENT_UNKNOWN;
+    float x = 0;
+    float y = 0;
+    bool close = false;
+};
+
+// One shown glyph of a text object.
+struct Glyph {
+    std::vector<unsigned int> unicode; // may be empty (no mapping) or several (ligature)
+    fz_rect tightBox;                  // outline box, displayed page space
+    fz_rect looseBox;                  // advance x (ascent - descent), displayed page space
+    fz_point origin;                   // pen position before the glyph, displayed page space
+    fz_point end;                      // pen position after the glyph, displayed page space
+    float effectiveSize = 0;           // em height in displayed page space
+    fz_matrix matrix;                  // text matrix times the full transformation
+    bool isSpace = false;
+};
+
+struct PageObject {
+    int type = FPDF_PAGEOBJ_UNKNOWN;
+    bool hasBounds = false;
+    fz_rect bounds = fz_empty_rect; // in the parent's space
+    fz_matrix matrix = fz_identity;  // forms: own space to the parent's
+    std::vector<std::unique_ptr<PageObject>> children;
+    std::vector<PathSegment> segments;
+    bool stroked = false;
+    // Text objects.
+    std::vector<Glyph> glyphs;
+    std::shared_ptr<const FontInfo> font;
+    float fontSize = 0;
+    unsigned int fillRgba = 0x000000FF; // R << 24 | G << 16 | B << 8 | A
+};
+
+struct Document {
+    pdf_document* doc = nullptr;
+    fz_stream* stream = nullptr;
+};
+
+struct Page {
+    Document* document = nullptr;
+    pdf_page* page = nullptr;
+    float width = 0;
+    float height = 0;
+    fz_matrix userToDevice = fz_identity;  // PDF user space to displayed space, y down
+    fz_matrix userToDisplay = fz_identity; // PDF user space to displayed space, y up
+    bool objectsLoaded = false;
+    std::vector<std::unique_ptr<PageObject>> objects;
+};
+
+struct TextChar {
+    unsigned int unicode = 0;
+    bool generated = false;
+    bool hasBox = true;
+    fz_rect box = fz_empty_rect;   // tight
+    fz_rect loose = fz_empty_rect; // for text rectangles
+    const PageObject* object = nullptr;
+    int line = 0;
+    double fontSize = 0;
+    fz_matrix matrix = fz_identity;
+};
+
+struct TextRect {
+    double left, top, right, bottom;
+};
+
+struct TextPage {
+    Page* page = nullptr;
+    std::vector<TextChar> chars;
+    std::vector<TextRect> rects; // of the last CountRects
+};
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    bool alpha = true;
+    std::vector<unsigned char> pixels;
+};
+
+// Interprets the page content into `page.objects` (once per page).
+void loadPageObjects(Page& page);
+
+inline Document* toDocument(FPDF_DOCUMENT handle) { return reinterpret_cast<Document*>(handle); }
+inline Page* toPage(FPDF_PAGE handle) { return reinterpret_cast<Page*>(handle); }
+inline TextPage* toTextPage(FPDF_TEXTPAGE handle) { return reinterpret_cast<TextPage*>(handle); }
+inline PageObject* toObject(FPDF_PAGEOBJECT handle) { return reinterpret_cast<PageObject*>(handle); }
+inline PathSegment* toSegment(FPDF_PATHSEGMENT handle) { return reinterpret_cast<PathSegment*>(handle); }
+inline Bitmap* toBitmap(FPDF_BITMAP handle) { return reinterpret_cast<Bitmap*>(handle); }
+
+} // namespace kfpdf

@@ -1,0 +1,175 @@
+// Bitmaps, page rendering and the page-to-device mapping.
+
+#include "platform/fpdf/fpdf_internal.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kfpdf {
+namespace {
+
+// Displayed page space (y up) to device pixels of the rectangle
+// (startX, startY, sizeX, sizeY), turned by `rotate` quarter turns clockwise.
+fz_matrix displayToDevice(const Page& page, int startX, int startY, int sizeX, int sizeY, int rotate)
+{
+    const float w = page.width > 0 ? page.width : 1;
+    const float h = page.height > 0 ? page.height : 1;
+    // First to y down, origin at the top-left corner.
+    fz_matrix m = fz_make_matrix(1, 0, 0, -1, 0, h);
+    switch (((rotate % 4) + 4) % 4) {
+    case 1: // x' = (h - y) * sizeX / h, y' = x * sizeY / w
+        m = fz_concat(m, fz_make_matrix(0, sizeY / w, -sizeX / h, 0, float(sizeX), 0));
+        break;
+    case 2:
+        m = fz_concat(m, fz_make_matrix(-sizeX / w, 0, 0, -sizeY / h, float(sizeX), float(sizeY)));
+        break;
+    case 3: // x' = y * sizeX / h, y' = (w - x) * sizeY / w
+        m = fz_concat(m, fz_make_matrix(0, -sizeY / w, sizeX / h, 0, 0, float(sizeY)));
+        break;
+    default:
+        m = fz_concat(m, fz_scale(sizeX / w, sizeY / h));
+        break;
+    }
+    return fz_concat(m, fz_translate(float(startX), float(startY)));
+}
+
+} // namespace
+} // namespace kfpdf
+
+using namespace kfpdf;
+
+extern "C" {
+
+FPDF_BITMAP FPDFBitmap_Create(int width, int height, int alpha)
+{
+    if (width <= 0 || height <= 0 || width > (std::numeric_limits<int>::max() / 4))
+        return nullptr;
+    const size_t stride = size_t(width) * 4;
+    if (size_t(height) > (size_t(1) << 31) / stride)
+        return nullptr;
+    auto* bitmap = new (std::nothrow) Bitmap;
+    if (!bitmap)
+        return nullptr;
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->stride = int(stride);
+    bitmap->alpha = alpha != 0;
+    try {
+        bitmap->pixels.assign(stride * size_t(height), 0);
+    } catch (const std::bad_alloc&) {
+        delete bitmap;
+        return nullptr;
+    }
+    return reinterpret_cast<FPDF_BITMAP>(bitmap);
+}
+
+FPDF_BOOL FPDFBitmap_FillRect(FPDF_BITMAP handle, int left, int top, int width, int height, FPDF_DWORD color)
+{
+    Bitmap* bitmap = toBitmap(handle);
+    if (!bitmap)
+        return 0;
+    int x0 = std::max(0, left), y0 = std::max(0, top);
+    int x1 = std::min(bitmap->width, left + width), y1 = std::min(bitmap->height, top + height);
+    if (x0 >= x1 || y0 >= y1)
+        return 1;
+    // The colour is 0xAARRGGBB; pixels are stored B, G, R, A.
+    const unsigned char pixel[4] = {static_cast<unsigned char>(color & 0xFF),
+                                    static_cast<unsigned char>((color >> 8) & 0xFF),
+                                    static_cast<unsigned char>((color >> 16) & 0xFF),
+                                    static_cast<unsigned char>(bitmap->alpha ? (color >> 24) & 0xFF : 0xFF)};
+    for (int y = y0; y < y1; ++y) {
+        unsigned char* row = bitmap->pixels.data() + size_t(y) * size_t(bitmap->stride);
+        for (int x = x0; x < x1; ++x)
+            std::memcpy(row + size_t(x) * 4, pixel, 4);
+    }
+    return 1;
+}
+
+int FPDFBitmap_GetWidth(FPDF_BITMAP handle)
+{
+    Bitmap* bitmap = toBitmap(handle);
+    return bitmap ? bitmap->width : 0;
+}
+
+int FPDFBitmap_GetHeight(FPDF_BITMAP handle)
+{
+    Bitmap* bitmap = toBitmap(handle);
+    return bitmap ? bitmap->height : 0;
+}
+
+int FPDFBitmap_GetStride(FPDF_BITMAP handle)
+{
+    Bitmap* bitmap = toBitmap(handle);
+    return bitmap ? bitmap->stride : 0;
+}
+
+void* FPDFBitmap_GetBuffer(FPDF_BITMAP handle)
+{
+    Bitmap* bitmap = toBitmap(handle);
+    return bitmap ? bitmap->pixels.data() : nullptr;
+}
+
+void FPDFBitmap_Destroy(FPDF_BITMAP handle)
+{
+    delete toBitmap(handle);
+}
+
+void FPDF_RenderPageBitmap(FPDF_BITMAP bitmapHandle, FPDF_PAGE pageHandle, int startX, int startY, int sizeX,
+                           int sizeY, int rotate, int flags)
+{
+    Bitmap* bitmap = toBitmap(bitmapHandle);
+    Page* page = toPage(pageHandle);
+    if (!bitmap || !page || sizeX <= 0 || sizeY <= 0)
+        return;
+    fz_context* ctx = context();
+    const fz_matrix ctm = fz_concat(page->userToDisplay, displayToDevice(*page, startX, startY, sizeX, sizeY, rotate));
+    fz_irect clip = fz_make_irect(std::max(0, startX), std::max(0, startY), std::min(bitmap->width, startX + sizeX),
+                                  std::min(bitmap->height, startY + sizeY));
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1)
+        return;
+
+    fz_pixmap* pixmap = nullptr;
+    fz_device* device = nullptr;
+    fz_var(pixmap);
+    fz_var(device);
+    fz_try(ctx)
+    {
+        pixmap = fz_new_pixmap_with_data(ctx, fz_device_bgr(ctx), bitmap->width, bitmap->height, nullptr, 1,
+                                         bitmap->stride, bitmap->pixels.data());
+        device = fz_new_draw_device_with_bbox(ctx, fz_identity, pixmap, &clip);
+        if (flags & FPDF_ANNOT)
+            fz_run_page(ctx, reinterpret_cast<fz_page*>(page->page), device, ctm, nullptr);
+        else
+            fz_run_page_contents(ctx, reinterpret_cast<fz_page*>(page->page), device, ctm, nullptr);
+        fz_close_device(ctx, device);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, device);
+        fz_drop_pixmap(ctx, pixmap);
+    }
+    fz_catch(ctx)
+    {
+        qWarning("[MuPDF] rendering: %s", fz_caught_message(ctx));
+    }
+}
+
+FPDF_BOOL FPDF_PageToDevice(FPDF_PAGE handle, int startX, int startY, int sizeX, int sizeY, int rotate,
+                            double pageX, double pageY, int* deviceX, int* deviceY)
+{
+    Page* page = toPage(handle);
+    if (!page || !deviceX || !deviceY)
+        return 0;
+    fz_matrix m = displayToDevice(*page, startX, startY, sizeX, sizeY, rotate);
+    double x = pageX * m.a + pageY * m.c + m.e;
+    double y = pageX * m.b + pageY * m.d + m.f;
+    *deviceX = int(std::lround(x));
+    *deviceY = int(std::lround(y));
+    return 1;
+}
+
+} // extern "C"

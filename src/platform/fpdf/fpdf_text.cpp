@@ -1,0 +1,369 @@
+// Text pages: the characters of the page's text objects in content order,
+// with generated spaces and line breaks, their boxes, styles and rectangles.
+
+#include "platform/fpdf/fpdf_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kfpdf {
+namespace {
+
+bool isCjk(unsigned int c)
+{
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF)
+           || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+bool isBlank(unsigned int c)
+{
+    return c == 32 || c == 9 || c == 10 || c == 13 || c == 0xA0 || c == 0x3000;
+}
+
+struct Previous {
+    const Glyph* glyph = nullptr;
+    const PageObject* object = nullptr;
+    unsigned int lastUnicode = 0;
+};
+
+fz_point direction(const fz_matrix& m)
+{
+    float len = std::hypot(m.a, m.b);
+    if (len <= 1e-6f)
+        return {1, 0};
+    return {m.a / len, m.b / len};
+}
+
+enum class Joint { Same, Space, Line };
+
+Joint jointBetween(const Glyph& prev, unsigned int prevUnicode, const Glyph& next, unsigned int nextUnicode)
+{
+    fz_point d = direction(prev.matrix);
+    fz_point dn = direction(next.matrix);
+    if (d.x * dn.x + d.y * dn.y < 0.98f)
+        return Joint::Line;
+    float size = std::max(prev.effectiveSize, next.effectiveSize);
+    if (size <= 0)
+        size = 1;
+    float vx = next.origin.x - prev.end.x;
+    float vy = next.origin.y - prev.end.y;
+    float along = vx * d.x + vy * d.y;
+    float across = -vx * d.y + vy * d.x;
+    if (std::fabs(across) > 0.5f * size)
+        return Joint::Line;
+    if (along < -0.6f * size)
+        return Joint::Line;
+    if (isBlank(prevUnicode) || isBlank(nextUnicode) || prev.isSpace || next.isSpace)
+        return Joint::Same;
+    float threshold = (isCjk(prevUnicode) && isCjk(nextUnicode)) ? 0.6f * size : 0.15f * size;
+    return along > threshold ? Joint::Space : Joint::Same;
+}
+
+bool duplicates(const Glyph& a, const Glyph& b)
+{
+    if (a.unicode != b.unicode || a.unicode.empty())
+        return false;
+    float tolerance = 0.1f * std::max(a.effectiveSize, 1.0f);
+    return std::fabs(a.origin.x - b.origin.x) < tolerance && std::fabs(a.origin.y - b.origin.y) < tolerance;
+}
+
+class TextBuilder {
+public:
+    explicit TextBuilder(TextPage& page) : page_(page) {}
+
+    void walk(const std::vector<std::unique_ptr<PageObject>>& objects)
+    {
+        for (const auto& object : objects) {
+            if (object->type == FPDF_PAGEOBJ_TEXT)
+                addText(*object);
+            else if (object->type == FPDF_PAGEOBJ_FORM)
+                walk(object->children);
+        }
+    }
+
+private:
+    void addText(const PageObject& object)
+    {
+        for (const Glyph& glyph : object.glyphs) {
+            if (previous_.glyph && duplicates(*previous_.glyph, glyph))
+                continue;
+            unsigned int first = glyph.unicode.empty() ? 0 : glyph.unicode.front();
+            if (previous_.glyph) {
+                Joint joint = jointBetween(*previous_.glyph, previous_.lastUnicode, glyph, first);
+                if (joint == Joint::Line) {
+                    addGenerated(13, glyph);
+                    addGenerated(10, glyph);
+                    ++line_;
+                } else if (joint == Joint::Space) {
+                    addGenerated(32, glyph);
+                }
+            }
+            if (glyph.unicode.empty()) {
+                addChar(0, glyph, object);
+            } else {
+                for (unsigned int u : glyph.unicode)
+                    addChar(u, glyph, object);
+            }
+            previous_.glyph = &glyph;
+            previous_.object = &object;
+            previous_.lastUnicode = glyph.unicode.empty() ? 0 : glyph.unicode.back();
+        }
+    }
+
+    void addChar(unsigned int unicode, const Glyph& glyph, const PageObject& object)
+    {
+        TextChar c;
+        c.unicode = unicode;
+        c.box = glyph.tightBox;
+        c.loose = glyph.looseBox;
+        c.object = &object;
+        c.line = line_;
+        c.fontSize = object.fontSize;
+        c.matrix = glyph.matrix;
+        page_.chars.push_back(c);
+    }
+
+    // A generated character borrows the style of the one before it; a space
+    // covers the gap up to the next glyph, a line break sits at the end of
+    // the previous glyph.
+    void addGenerated(unsigned int unicode, const Glyph& next)
+    {
+        const Glyph& prev = *previous_.glyph;
+        TextChar c;
+        c.unicode = unicode;
+        c.generated = true;
+        c.object = previous_.object;
+        c.line = line_;
+        c.fontSize = previous_.object->fontSize;
+        c.matrix = prev.matrix;
+        if (unicode == 32) {
+            float left = std::min(prev.looseBox.x1, next.looseBox.x0);
+            float right = std::max(prev.looseBox.x1, next.looseBox.x0);
+            c.box = fz_make_rect(left, prev.looseBox.y0, right, prev.looseBox.y1);
+        } else {
+            c.box = fz_make_rect(prev.end.x, prev.end.y, prev.end.x, prev.end.y);
+        }
+        c.loose = c.box;
+        page_.chars.push_back(c);
+    }
+
+    TextPage& page_;
+    Previous previous_;
+    int line_ = 0;
+};
+
+const TextChar* charAt(FPDF_TEXTPAGE handle, int index)
+{
+    TextPage* page = toTextPage(handle);
+    if (!page || index < 0 || size_t(index) >= page->chars.size())
+        return nullptr;
+    return &page->chars[size_t(index)];
+}
+
+bool isLineBreak(const TextChar& c)
+{
+    return c.generated && (c.unicode == 13 || c.unicode == 10);
+}
+
+} // namespace
+} // namespace kfpdf
+
+using namespace kfpdf;
+
+extern "C" {
+
+FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE handle)
+{
+    Page* page = toPage(handle);
+    if (!page)
+        return nullptr;
+    loadPageObjects(*page);
+    auto* text = new TextPage;
+    text->page = page;
+    TextBuilder builder(*text);
+    builder.walk(page->objects);
+    return reinterpret_cast<FPDF_TEXTPAGE>(text);
+}
+
+void FPDFText_ClosePage(FPDF_TEXTPAGE handle)
+{
+    delete toTextPage(handle);
+}
+
+int FPDFText_CountChars(FPDF_TEXTPAGE handle)
+{
+    TextPage* page = toTextPage(handle);
+    return page ? int(page->chars.size()) : -1;
+}
+
+unsigned int FPDFText_GetUnicode(FPDF_TEXTPAGE handle, int index)
+{
+    const TextChar* c = charAt(handle, index);
+    return c ? c->unicode : 0;
+}
+
+FPDF_BOOL FPDFText_GetCharBox(FPDF_TEXTPAGE handle, int index, double* left, double* right, double* bottom,
+                              double* top)
+{
+    const TextChar* c = charAt(handle, index);
+    if (!c || !left || !right || !bottom || !top)
+        return 0;
+    *left = c->box.x0;
+    *right = c->box.x1;
+    *bottom = c->box.y0;
+    *top = c->box.y1;
+    return 1;
+}
+
+double FPDFText_GetFontSize(FPDF_TEXTPAGE handle, int index)
+{
+    const TextChar* c = charAt(handle, index);
+    return c ? c->fontSize : 0.0;
+}
+
+FPDF_BOOL FPDFText_GetMatrix(FPDF_TEXTPAGE handle, int index, FS_MATRIX* matrix)
+{
+    const TextChar* c = charAt(handle, index);
+    if (!c || !matrix)
+        return 0;
+    *matrix = {c->matrix.a, c->matrix.b, c->matrix.c, c->matrix.d, c->matrix.e, c->matrix.f};
+    return 1;
+}
+
+unsigned long FPDFText_GetFontInfo(FPDF_TEXTPAGE handle, int index, void* buffer, unsigned long bufferLength,
+                                   int* flags)
+{
+    const TextChar* c = charAt(handle, index);
+    if (!c || !c->object || !c->object->font)
+        return 0;
+    const FontInfo& font = *c->object->font;
+    if (flags)
+        *flags = font.flags;
+    unsigned long length = font.baseName.size() + 1;
+    if (buffer && bufferLength >= length)
+        std::memcpy(buffer, font.baseName.c_str(), length);
+    return length;
+}
+
+FPDF_BOOL FPDFText_GetFillColor(FPDF_TEXTPAGE handle, int index, unsigned int* r, unsigned int* g,
+                                unsigned int* b, unsigned int* a)
+{
+    const TextChar* c = charAt(handle, index);
+    if (!c || !c->object || !r || !g || !b || !a)
+        return 0;
+    unsigned int rgba = c->object->fillRgba;
+    *r = (rgba >> 24) & 0xFF;
+    *g = (rgba >> 16) & 0xFF;
+    *b = (rgba >> 8) & 0xFF;
+    *a = rgba & 0xFF;
+    return 1;
+}
+
+int FPDFText_CountRects(FPDF_TEXTPAGE handle, int startIndex, int count)
+{
+    TextPage* page = toTextPage(handle);
+    if (!page)
+        return 0;
+    page->rects.clear();
+    int total = int(page->chars.size());
+    if (startIndex < 0 || startIndex >= total)
+        return 0;
+    int end = (count < 0 || count > total - startIndex) ? total : startIndex + count;
+
+    const PageObject* object = nullptr;
+    int line = -1;
+    fz_rect box = fz_empty_rect;
+    auto flush = [&]() {
+        if (object)
+            page->rects.push_back({box.x0, box.y1, box.x1, box.y0});
+        object = nullptr;
+        box = fz_empty_rect;
+    };
+    for (int i = startIndex; i < end; ++i) {
+        const TextChar& c = page->chars[size_t(i)];
+        if (c.generated)
+            continue;
+        if (c.object != object || c.line != line)
+            flush();
+        object = c.object;
+        line = c.line;
+        box = fz_is_empty_rect(box) && box.x0 > box.x1 ? c.loose : fz_union_rect(box, c.loose);
+    }
+    flush();
+    return int(page->rects.size());
+}
+
+FPDF_BOOL FPDFText_GetRect(FPDF_TEXTPAGE handle, int rectIndex, double* left, double* top, double* right,
+                           double* bottom)
+{
+    TextPage* page = toTextPage(handle);
+    if (!page || rectIndex < 0 || size_t(rectIndex) >= page->rects.size() || !left || !top || !right
+        || !bottom)
+        return 0;
+    const TextRect& r = page->rects[size_t(rectIndex)];
+    *left = r.left;
+    *top = r.top;
+    *right = r.right;
+    *bottom = r.bottom;
+    return 1;
+}
+
+int FPDFText_GetBoundedText(FPDF_TEXTPAGE handle, double left, double top, double right, double bottom,
+                            FPDF_WCHAR* buffer, int bufferLength)
+{
+    TextPage* page = toTextPage(handle);
+    if (!page)
+        return 0;
+    double x0 = std::min(left, right), x1 = std::max(left, right);
+    double y0 = std::min(top, bottom), y1 = std::max(top, bottom);
+    const double eps = 1e-3;
+    std::vector<FPDF_WCHAR> units;
+    for (const TextChar& c : page->chars) {
+        if (c.unicode == 0 || isLineBreak(c))
+            continue;
+        double cx = (c.box.x0 + c.box.x1) / 2;
+        double cy = (c.box.y0 + c.box.y1) / 2;
+        if (cx < x0 - eps || cx > x1 + eps || cy < y0 - eps || cy > y1 + eps)
+            continue;
+        if (c.unicode > 0xFFFF) {
+            unsigned int v = c.unicode - 0x10000;
+            units.push_back(FPDF_WCHAR(0xD800 + (v >> 10)));
+            units.push_back(FPDF_WCHAR(0xDC00 + (v & 0x3FF)));
+        } else {
+            units.push_back(FPDF_WCHAR(c.unicode));
+        }
+    }
+    if (!buffer || bufferLength <= 0)
+        return int(units.size());
+    int n = std::min(bufferLength, int(units.size()));
+    std::copy(units.begin(), units.begin() + n, buffer);
+    return n;
+}
+
+int FPDFText_GetCharIndexAtPos(FPDF_TEXTPAGE handle, double x, double y, double xTolerance, double yTolerance)
+{
+    TextPage* page = toTextPage(handle);
+    if (!page)
+        return -3;
+    int best = -1;
+    double bestDistance = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < page->chars.size(); ++i) {
+        const TextChar& c = page->chars[i];
+        if (c.generated)
+            continue;
+        double dx = x < c.box.x0 ? c.box.x0 - x : (x > c.box.x1 ? x - c.box.x1 : 0);
+        double dy = y < c.box.y0 ? c.box.y0 - y : (y > c.box.y1 ? y - c.box.y1 : 0);
+        if (dx > xTolerance || dy > yTolerance)
+            continue;
+        double distance = std::hypot(dx, dy);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = int(i);
+        }
+    }
+    return best;
+}
+
+} // extern "C"

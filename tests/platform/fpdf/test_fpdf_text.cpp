@@ -1,0 +1,233 @@
+// Text pages: content order, generated spaces and line breaks, boxes, styles,
+// rectangles per text object, bounded text and hit testing.
+
+#include "platform/fpdf/fpdf.h"
+#include "support/pdf_fixtures.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct OpenPage {
+    QByteArray bytes;
+    FPDF_DOCUMENT document = nullptr;
+    FPDF_PAGE page = nullptr;
+    FPDF_TEXTPAGE text = nullptr;
+    ~OpenPage()
+    {
+        if (text)
+            FPDFText_ClosePage(text);
+        if (page)
+            FPDF_ClosePage(page);
+        if (document)
+            FPDF_CloseDocument(document);
+    }
+};
+
+std::unique_ptr<OpenPage> open(const QJsonObject& spec)
+{
+    auto p = std::make_unique<OpenPage>();
+    p->bytes = PdfFixtures::bytes(spec);
+    p->document = FPDF_LoadMemDocument(p->bytes.constData(), int(p->bytes.size()), nullptr);
+    if (p->document)
+        p->page = FPDF_LoadPage(p->document, 0);
+    if (p->page)
+        p->text = FPDFText_LoadPage(p->page);
+    return p;
+}
+
+QString allText(FPDF_TEXTPAGE text)
+{
+    QString out;
+    const int n = FPDFText_CountChars(text);
+    for (int i = 0; i < n; ++i)
+        out.append(QChar(char16_t(FPDFText_GetUnicode(text, i))));
+    return out;
+}
+
+QString boundedText(FPDF_TEXTPAGE text, double l, double t, double r, double b)
+{
+    const int n = FPDFText_GetBoundedText(text, l, t, r, b, nullptr, 0);
+    std::vector<FPDF_WCHAR> buffer(size_t(n) + 1, 0);
+    const int got = FPDFText_GetBoundedText(text, l, t, r, b, buffer.data(), n + 1);
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(buffer.data()), got);
+}
+
+} // namespace
+
+class TestFpdfText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { FPDF_InitLibrary(); }
+    void cleanupTestCase() { FPDF_DestroyLibrary(); }
+
+    void joinsCharactersInContentOrder_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two show operators on one line")
+            << "BT /F1 12 Tf 72 700 Td (Hello) Tj ( World) Tj ET" << "Hello World";
+        QTest::newRow("gap becomes a generated space")
+            << "BT /F1 12 Tf 72 700 Td (Hello) Tj 40 0 Td (World) Tj ET" << "Hello World";
+        QTest::newRow("kerning keeps a word whole")
+            << "BT /F1 12 Tf 72 700 Td [(W) 80 (o) 40 (rd)] TJ ET" << "Word";
+        QTest::newRow("a new line gets CR LF")
+            << "BT /F1 12 Tf 72 700 Td (One) Tj 0 -14 Td (Two) Tj ET" << "One\r\nTwo";
+        QTest::newRow("content order, not page order")
+            << "BT /F1 12 Tf 72 600 Td (Low) Tj ET BT /F1 12 Tf 72 700 Td (High) Tj ET" << "Low\r\nHigh";
+        QTest::newRow("superscript stays on its line")
+            << "BT /F1 12 Tf 72 700 Td (x) Tj /F1 7 Tf 4 Ts (2) Tj ET" << "x2";
+        QTest::newRow("word spacing widens a real space only")
+            << "BT /F1 12 Tf 20 Tw 72 700 Td (a b) Tj ET" << "a b";
+    }
+    void joinsCharactersInContentOrder()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, expected);
+        auto p = open(PdfFixtures::singlePage(content));
+        QVERIFY(p->text);
+        QCOMPARE(allText(p->text), expected);
+    }
+
+    void generatedCharactersAreMarkedByBoxes()
+    {
+        auto p = open(PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (Hello) Tj 40 0 Td (World) Tj ET"));
+        QVERIFY(p->text);
+        QCOMPARE(FPDFText_GetUnicode(p->text, 5), 32u);
+        double l, r, b, t;
+        QVERIFY(FPDFText_GetCharBox(p->text, 5, &l, &r, &b, &t));
+        double ol, or_, ob, ot;
+        QVERIFY(FPDFText_GetCharBox(p->text, 4, &ol, &or_, &ob, &ot));
+        QVERIFY(l >= ol);
+        double nl, nr, nb, nt;
+        QVERIFY(FPDFText_GetCharBox(p->text, 6, &nl, &nr, &nb, &nt));
+        QVERIFY(r <= nl + 0.01);
+    }
+
+    void charBoxIsTheGlyphOutline()
+    {
+        // Helvetica "x" sits on the baseline and reaches the x-height, far
+        // below the font's ascent; "p" descends below the baseline.
+        auto p = open(PdfFixtures::singlePage("BT /F1 100 Tf 100 300 Td (xp) Tj ET"));
+        QVERIFY(p->text);
+        double l, r, b, t;
+        QVERIFY(FPDFText_GetCharBox(p->text, 0, &l, &r, &b, &t));
+        QVERIFY2(std::fabs(b - 300) < 2, qPrintable(QString::number(b)));
+        QVERIFY2(t > 350 && t < 356, qPrintable(QString::number(t))); // x-height 523/1000
+        QVERIFY(l >= 100 && r < 100 + 50 + 1);                         // advance 500/1000
+        QVERIFY(FPDFText_GetCharBox(p->text, 1, &l, &r, &b, &t));
+        QVERIFY2(b < 285, qPrintable(QString::number(b)));
+    }
+
+    void fontSizeMatrixAndColour()
+    {
+        auto p = open(PdfFixtures::singlePage("q 2 0 0 2 0 0 cm BT 0.2 0.4 0.6 rg /F1 10 Tf 1 0 0 1 36 300 Tm (A) Tj ET Q"));
+        QVERIFY(p->text);
+        QCOMPARE(FPDFText_GetFontSize(p->text, 0), 10.0);
+        FS_MATRIX m;
+        QVERIFY(FPDFText_GetMatrix(p->text, 0, &m));
+        QCOMPARE(std::hypot(m.a, m.b), 2.0f);
+        QCOMPARE(m.e, 72.0f);
+        QCOMPARE(m.f, 600.0f);
+        unsigned int r, g, b, a;
+        QVERIFY(FPDFText_GetFillColor(p->text, 0, &r, &g, &b, &a));
+        QCOMPARE(r, 51u);
+        QCOMPARE(g, 102u);
+        QCOMPARE(b, 153u);
+        QCOMPARE(a, 255u);
+    }
+
+    void fontNamesAndFlags_data()
+    {
+        QTest::addColumn<QString>("resources");
+        QTest::addColumn<QString>("expectedName");
+        QTest::addColumn<int>("expectedFlags");
+        const int bold = 1 << 18, italic = 1 << 6;
+        QTest::newRow("standard 14 regular")
+            << "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>" << "Helvetica" << 32;
+        QTest::newRow("standard 14 bold")
+            << "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Times-Bold >> >> >>" << "Times-Bold"
+            << (32 | 2 | bold);
+        QTest::newRow("standard 14 oblique")
+            << "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Courier-Oblique >> >> >>"
+            << "Courier-Oblique" << (32 | 1 | italic);
+        QTest::newRow("descriptor flags win, long name kept whole")
+            << "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /ABCDEF+AVeryLongFontFamilyNameThatGoesOnAndOn-BoldItalic "
+               "/FirstChar 32 /LastChar 126 /Widths [] /FontDescriptor << /Type /FontDescriptor "
+               "/FontName /ABCDEF+AVeryLongFontFamilyNameThatGoesOnAndOn-BoldItalic /Flags 262240 "
+               "/FontBBox [0 -200 1000 900] /ItalicAngle -12 /Ascent 900 /Descent -200 /CapHeight 700 /StemV 80 >> >> >> >>"
+            << "ABCDEF+AVeryLongFontFamilyNameThatGoesOnAndOn-BoldItalic" << 262240;
+    }
+    void fontNamesAndFlags()
+    {
+        QFETCH(QString, resources);
+        QFETCH(QString, expectedName);
+        QFETCH(int, expectedFlags);
+        QJsonObject spec = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (Ab) Tj ET");
+        QJsonArray pages = spec["pages"].toArray();
+        QJsonObject page = pages[0].toObject();
+        page["resources"] = resources;
+        pages[0] = page;
+        spec["pages"] = pages;
+        auto p = open(spec);
+        QVERIFY(p->text);
+        char name[256] = {};
+        int flags = -1;
+        const unsigned long length = FPDFText_GetFontInfo(p->text, 0, name, sizeof name, &flags);
+        QCOMPARE(QString::fromLatin1(name), expectedName);
+        QCOMPARE(length, (unsigned long)(expectedName.size() + 1));
+        QCOMPARE(flags, expectedFlags);
+        // A buffer too small receives nothing but the length is still told.
+        char tiny[4] = {'x', 0, 0, 0};
+        QCOMPARE(FPDFText_GetFontInfo(p->text, 0, tiny, sizeof tiny, nullptr), length);
+        QCOMPARE(tiny[0], 'x');
+    }
+
+    void oneRectanglePerTextObject()
+    {
+        auto p = open(PdfFixtures::singlePage(
+            "BT /F1 12 Tf 72 700 Td (Hello) Tj ( World) Tj 0 -20 Td (Next line) Tj ET"));
+        QVERIFY(p->text);
+        const int n = FPDFText_CountChars(p->text);
+        QCOMPARE(FPDFText_CountRects(p->text, 0, n), 3);
+        QStringList texts;
+        for (int i = 0; i < 3; ++i) {
+            double l, t, r, b;
+            QVERIFY(FPDFText_GetRect(p->text, i, &l, &t, &r, &b));
+            QVERIFY(t > b && r > l);
+            texts << boundedText(p->text, l, t, r, b);
+        }
+        QCOMPARE(texts, (QStringList{"Hello", " World", "Next line"}));
+        double l, t, r, b;
+        QVERIFY(FPDFText_GetRect(p->text, 0, &l, &t, &r, &b));
+        QCOMPARE(l, 72.0);
+        QVERIFY(!FPDFText_GetRect(p->text, 3, &l, &t, &r, &b));
+    }
+
+    void charIndexAtPosition()
+    {
+        auto p = open(PdfFixtures::singlePage("BT /F1 20 Tf 100 500 Td (AB) Tj ET"));
+        QVERIFY(p->text);
+        double l, r, b, t;
+        QVERIFY(FPDFText_GetCharBox(p->text, 1, &l, &r, &b, &t));
+        QCOMPARE(FPDFText_GetCharIndexAtPos(p->text, (l + r) / 2, (b + t) / 2, 0, 0), 1);
+        QCOMPARE(FPDFText_GetCharIndexAtPos(p->text, 98, t + 3, 5, 5), 0);
+        QVERIFY(FPDFText_GetCharIndexAtPos(p->text, 300, 300, 5, 5) < 0);
+    }
+
+    void pageWithoutTextHasNoCharacters()
+    {
+        auto p = open(PdfFixtures::singlePage("0 0 1 rg 10 10 100 100 re f"));
+        QVERIFY(p->text);
+        QCOMPARE(FPDFText_CountChars(p->text), 0);
+        QCOMPARE(FPDFText_CountRects(p->text, 0, 0), 0);
+        QCOMPARE(FPDFText_GetUnicode(p->text, 0), 0u);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFpdfText)
+#include "test_fpdf_text.moc"
