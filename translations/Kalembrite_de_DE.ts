@@ -775,6 +775,10 @@ Lokales Werkzeug zur Formatkonvertierung.
 OCR (optional): erfordert Python und PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +829,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <!-- pdf:access -->

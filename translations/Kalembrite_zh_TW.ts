@@ -775,6 +775,10 @@ pip install -r Kalembrite/ocr/requirements.txt</source>
 OCR（選用）：需安裝 Python 與 PaddleOCR。
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +829,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>韓語</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <!-- pdf:access -->
