@@ -1,0 +1,183 @@
+#include "ooxml/opc_package_writer.h"
+
+#include "ooxml/ooxml_names.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+void report(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Varnethert", text);
+}
+
+// Copies the finished package next to the target and renames it into place,
+// for a temporary folder on another file system.
+bool copyIntoPlace(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile dest(to);
+    if (!dest.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = source.read(1 << 20)).isEmpty()) {
+        if (dest.write(chunk) != chunk.size()) {
+            dest.cancelWriting();
+            return false;
+        }
+    }
+    if (source.error() != QFileDevice::NoError) {
+        dest.cancelWriting();
+        return false;
+    }
+    return dest.commit();
+}
+
+} // namespace
+
+OpcPackageWriter::~OpcPackageWriter()
+{
+    if (container) {
+        opcContainerClose(container, OPC_CLOSE_NOW);
+        container = nullptr;
+    }
+    if (!committed && !tempPath.isEmpty())
+        QFile::remove(tempPath);
+}
+
+bool OpcPackageWriter::open(const QString& target, QString* error)
+{
+    if (container) {
+        report(error, translated("写入容器已打开"));
+        return false;
+    }
+    targetPath = target;
+    committed = false;
+    tempPath = QDir(QDir::tempPath()).absolutePath() + QStringLiteral("/km_")
+               + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp.zip");
+    const QByteArray local = QFile::encodeName(tempPath);
+    container = opcContainerOpen(local.constData(), OPC_OPEN_WRITE_ONLY, nullptr, nullptr);
+    if (!container) {
+        const QByteArray utf8 = tempPath.toUtf8();
+        if (utf8 != local)
+            container = opcContainerOpen(utf8.constData(), OPC_OPEN_WRITE_ONLY, nullptr, nullptr);
+    }
+    if (!container) {
+        report(error, translated("无法创建临时输出文件"));
+        tempPath.clear();
+        return false;
+    }
+    return true;
+}
+
+bool OpcPackageWriter::commit(QString* error)
+{
+    if (!container) {
+        report(error, translated("写入容器未打开"));
+        return false;
+    }
+    const int closed = opcContainerClose(container, OPC_CLOSE_NOW);
+    container = nullptr;
+    if (closed != OPC_ERROR_NONE) {
+        // The package is incomplete: never let it near the target.
+        QFile::remove(tempPath);
+        tempPath.clear();
+        report(error, translated("无法写入输出文件：%1").arg(targetPath));
+        return false;
+    }
+
+    QDir().mkpath(QFileInfo(targetPath).absolutePath());
+    const bool targetExisted = QFileInfo::exists(targetPath) || QFileInfo(targetPath).isSymLink();
+
+    // rename() replaces an existing target atomically, so the old file stays
+    // whole until the new one is in place.
+    const QByteArray from = QFile::encodeName(tempPath);
+    const QByteArray to = QFile::encodeName(targetPath);
+    if (std::rename(from.constData(), to.constData()) == 0) {
+        committed = true;
+        tempPath.clear();
+        return true;
+    }
+    const int renameError = errno;
+    if (renameError == EXDEV && !QFileInfo(targetPath).isDir() && copyIntoPlace(tempPath, targetPath)) {
+        QFile::remove(tempPath);
+        committed = true;
+        tempPath.clear();
+        return true;
+    }
+    if (targetExisted)
+        report(error, translated("无法覆盖已有文件：%1").arg(targetPath));
+    else
+        report(error, translated("无法写入输出文件：%1").arg(targetPath));
+    return false;
+}
+
+void writeCoreProperties(opcContainer* container, const char* title, const char* creator)
+{
+    opcPart part = opcPartCreate(container, "docProps/core.xml", OoxmlNames::kCtCoreProperties, 0);
+    if (!part)
+        return;
+    char text[512];
+    int length = std::snprintf(text, sizeof text,
+                               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                               "<cp:coreProperties xmlns:cp=\"%s\" xmlns:dc=\"%s\">"
+                               "<dc:title>%s</dc:title><dc:creator>%s</dc:creator>"
+                               "</cp:coreProperties>\n",
+                               OoxmlNames::kNsCoreProperties, OoxmlNames::kNsDublinCore, title ? title : "",
+                               creator ? creator : "");
+    if (length < 0)
+        length = 0;
+    writePartBytes(container, part, text, uint32_t(std::min<int>(length, int(sizeof text) - 1)));
+    opcRelationAdd(container, nullptr, "rIdCore", "docProps/core.xml", OoxmlNames::kRelCoreProperties);
+}
+
+void writeAppProperties(opcContainer* container, const char* application)
+{
+    opcPart part = opcPartCreate(container, "docProps/app.xml", OoxmlNames::kCtExtendedProperties, 0);
+    if (!part)
+        return;
+    char text[256];
+    int length = std::snprintf(text, sizeof text,
+                               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                               "<Properties xmlns=\"%s\"><Application>%s</Application></Properties>\n",
+                               OoxmlNames::kNsExtendedProperties, application ? application : "");
+    if (length < 0)
+        length = 0;
+    writePartBytes(container, part, text, uint32_t(std::min<int>(length, int(sizeof text) - 1)));
+    opcRelationAdd(container, nullptr, "rIdApp", "docProps/app.xml", OoxmlNames::kRelExtendedProperties);
+}
+
+bool writePartBytes(opcContainer* container, opcPart part, const char* bytes, uint32_t length)
+{
+    if (!part)
+        return false;
+    opcContainerOutputStream* stream =
+        opcContainerCreateOutputStream(container, part, OPC_COMPRESSIONOPTION_NORMAL);
+    if (!stream)
+        return false;
+    opcContainerWriteOutputStream(stream, reinterpret_cast<const uint8_t*>(bytes), length);
+    opcContainerCloseOutputStream(stream);
+    return true;
+}
+
+bool writePartBytes(opcContainer* container, opcPart part, const std::string& text)
+{
+    return writePartBytes(container, part, text.data(), uint32_t(text.size()));
+}

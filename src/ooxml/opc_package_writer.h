@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/opc/opc.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+// Builds a new Office package in a temporary file ("km_<uuid>.tmp.zip" in the
+// system's temporary folder) and moves it over the target only on commit, so
+// a failed conversion never leaves a half-written package under the output
+// name. The caller initialises the package library (opcInitLibrary) before
+// open and releases it (opcFreeLibrary) after commit.
+class OpcPackageWriter {
+public:
+    OpcPackageWriter() = default;
+    ~OpcPackageWriter();
+    OpcPackageWriter(const OpcPackageWriter&) = delete;
+    OpcPackageWriter& operator=(const OpcPackageWriter&) = delete;
+
+    // False with "写入容器已打开" on an open holder, "无法创建临时输出文件"
+    // when the temporary package cannot be created. `error` may be null.
+    bool open(const QString& target, QString* error = nullptr);
+
+    // Finishes the package and moves it over the target. On any failure the
+    // previous file at the target stays as it was.
+    bool commit(QString* error = nullptr);
+
+    QString targetPath;
+    QString tempPath;
+    opcContainer* container = nullptr;
+    bool committed = false;
+};
+
+// "docProps/core.xml" with the title and creator (inserted unescaped), and
+// the package relationship "rIdCore" to it.
+void writeCoreProperties(opcContainer* container, const char* title, const char* creator);
+
+// "docProps/app.xml" naming the application, and the package relationship
+// "rIdApp" to it.
+void writeAppProperties(opcContainer* container, const char* application);
+
+// Writes a whole part through one deflated stream. False for a null part or
+// when no stream could be opened.
+bool writePartBytes(opcContainer* container, opcPart part, const char* bytes, uint32_t length);
+bool writePartBytes(opcContainer* container, opcPart part, const std::string& text);
