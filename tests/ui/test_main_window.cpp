@@ -340,6 +340,9 @@ void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
     QVERIFY(window.shutdownCheckBox()->isChecked());
     QCOMPARE(kindButton(window, Kalembrite::PdfToWord)->text(), QStringLiteral("PDF to Word"));
     QCOMPARE(window.home()->title()->text(), QStringLiteral("Choose a conversion"));
+    // Too long for one line beside the icon: two lines, the whole name as tooltip.
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->text(), QStringLiteral("Compress\nvideo"));
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->toolTip(), QStringLiteral("Compress video"));
     QVERIFY(window.taskTitle()->text() != QStringLiteral("PDF转Word"));
     // Same pages, same window: nothing was rebuilt but the menus.
     QCOMPARE(window.home(), home.data());
@@ -357,6 +360,8 @@ void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
     QVERIFY(window.zhCnLanguageAction()->isChecked());
     QCOMPARE(menuTitles(window).first(), QStringLiteral("文件"));
     QCOMPARE(kindButton(window, Kalembrite::PdfToWord)->text(), QStringLiteral("PDF转Word"));
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->text(), QStringLiteral("视频压缩"));
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->toolTip(), QString());
     QCOMPARE(window.taskTitle()->text(), QStringLiteral("PDF转Word"));
     QCOMPARE(appSettings().value(SettingsKeys::language).toString(), QStringLiteral("zh_CN"));
 }
