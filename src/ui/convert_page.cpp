@@ -36,9 +36,11 @@
 #include "app/app_settings.h"
 #include "conversion/conversion_job_service.h"
 #include "conversion/convert_type_icon.h"
+#include "conversion/i_converter.h"
 
 #include "media/media_probe.h"
 #include "ocr/ocr_engine.h"
+#include "pdf/pdf_access.h"
 
 namespace {
 
@@ -1195,8 +1197,19 @@ void ConvertPage::showMessage(QMessageBox::Icon icon, const QString& title, cons
 
 bool ConvertPage::fillPdfPageCount(int row, const QString& path)
 {
-    Q_UNUSED(row);
-    Q_UNUSED(path);
+    // A running PDF conversion holds the PDF lock for its whole document, so
+    // only try it; the caller retries later instead of blocking the window.
+    QRecursiveMutex& lock = pdfiumMutex();
+    if (!lock.tryLock())
+        return false;
+    QByteArray buffer;
+    if (FPDF_DOCUMENT document = loadPdfDocument(path, nullptr, &buffer, nullptr)) {
+        const int pages = FPDF_GetPageCount(document);
+        FPDF_CloseDocument(document);
+        if (QTableWidgetItem* detail = fileTable->item(row, 2))
+            detail->setText(QString::number(pages));
+    }
+    lock.unlock();
     return true;
 }
 
@@ -1526,5 +1539,6 @@ void ConvertPage::stopAndWait()
 void ConvertPage::cancelPublishedConverter()
 {
     QMutexLocker lock(&converterMutex);
-    Q_UNUSED(currentConverter);
+    if (currentConverter)
+        currentConverter->cancelled = true;
 }
