@@ -126,6 +126,7 @@ bool defaultOcrAvailability(QString* why)
 ConvertPage::ConvertPage(QWidget* parent) : QWidget(parent)
 {
     setDesktopOpener({});
+    setFileDialogs({}, {});
     setJobRunner({});
     setOcrAvailability({});
     setMergedImagesRunner({});
@@ -773,15 +774,14 @@ QString ConvertPage::backHomeIconPath()
 
 void ConvertPage::onAddFiles()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("添加文件"), QString(), fileDialogFilter());
+    const QStringList files = openFilesDialog(tr("添加文件"), fileDialogFilter());
     if (!files.isEmpty())
         addFiles(files);
 }
 
 void ConvertPage::onAddFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("选择文件夹"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = folderDialog(tr("选择文件夹"));
     if (!folder.isEmpty())
         addFolder(folder);
 }
@@ -1129,8 +1129,7 @@ void ConvertPage::openOutputFolder()
 
 void ConvertPage::onBrowseOutputDir()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("选择输出目录"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = folderDialog(tr("选择输出目录"));
     if (!folder.isEmpty())
         outputDirEdit->setText(folder);
 }
@@ -1173,6 +1172,16 @@ void ConvertPage::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
         addFiles(files);
     }
+}
+
+void ConvertPage::setFileDialogs(OpenFilesDialog openFiles, FolderDialog folder)
+{
+    openFilesDialog = openFiles ? std::move(openFiles) : OpenFilesDialog([this](const QString& title, const QString& filter) {
+        return QFileDialog::getOpenFileNames(this, title, QString(), filter);
+    });
+    folderDialog = folder ? std::move(folder) : FolderDialog([this](const QString& title) {
+        return QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
+    });
 }
 
 void ConvertPage::setMessageSink(MessageSink sink)
