@@ -538,6 +538,7 @@ void ConvertPage::setupUi()
     pageToSpin->setRange(0, 99999);
     pageToSpin->setSpecialValueText(tr("止"));
     pageToSpin->setFixedWidth(70);
+    fitPageRangeSpins();
     pdfRow = makeOptionRow({pdfModeLabel, pdfModeCombo, pdfPasswordLabel, pdfPasswordEdit,
                             pageRangeLabel, pageFromSpin, pageToSpin});
 
@@ -631,6 +632,19 @@ void ConvertPage::setupUi()
     currentCategory = Image;
     currentType = ImageToImage;
     applyConvertType();
+}
+
+void ConvertPage::fitPageRangeSpins()
+{
+    // 70 pixels hold "起" and "止" and five digits; a longer translation of
+    // the open ends widens the two boxes rather than being cut.
+    for (QSpinBox* spin : {pageFromSpin, pageToSpin}) {
+        const QFontMetrics metrics(spin->font());
+        const int text = qMax(metrics.horizontalAdvance(spin->specialValueText()),
+                              metrics.horizontalAdvance(QStringLiteral("99999")));
+        // padding 8 + 18, the arrows 16, the frame and the text margins.
+        spin->setFixedWidth(qMax(70, text + 8 + 18 + 16 + 8));
+    }
 }
 
 void ConvertPage::applyConvertType()
@@ -731,6 +745,7 @@ void ConvertPage::retranslateUi()
     pageRangeLabel->setText(tr("页码"));
     pageFromSpin->setSpecialValueText(tr("起"));
     pageToSpin->setSpecialValueText(tr("止"));
+    fitPageRangeSpins();
     if (!isBatchRunning())
         updateStartButton();
     applyConvertType();

@@ -201,6 +201,7 @@ private:
     void retryPendingPageCounts();
     void appendFileRow(const QString& path);
     void fitInfoColumns();
+    void fitPageRangeSpins();
     void removeRowAndRestoreDropArea(int row);
     void showDropAreaWhenEmpty();
     void openSourceFile();
