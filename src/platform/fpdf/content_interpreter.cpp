@@ -534,19 +534,32 @@ private:
 
         Glyph glyph;
         glyph.looseBox = fz_transform_rect(looseGlyph, displayTrm);
-        if (fz_is_empty_rect(tight) || fz_is_infinite_rect(tight) || tight.x1 - tight.x0 <= 0
-            || tight.y1 - tight.y0 <= 0)
-            glyph.tightBox = glyph.looseBox;
-        else
-            glyph.tightBox = tight;
-        glyph.origin = fz_transform_point_xy(0, 0, fz_concat(tm_, toDisplay));
-        glyph.matrix = fz_concat(tm_, toDisplay);
-        glyph.effectiveSize = size * std::hypot(glyph.matrix.c, glyph.matrix.d);
         glyph.unicode = unicodeOf(font, cid);
         glyph.isSpace = glyph.unicode.size() == 1 && (glyph.unicode[0] == 32 || glyph.unicode[0] == 0xA0
                                                       || glyph.unicode[0] == 0x3000);
         if (glyph.unicode.empty() && code == 32 && font->to_unicode == nullptr)
             glyph.isSpace = true;
+        bool outlined = !fz_is_empty_rect(tight) && !fz_is_infinite_rect(tight) && tight.x1 - tight.x0 > 0
+                        && tight.y1 - tight.y0 > 0;
+        if (outlined) {
+            // A substituted font may answer with its whole bounding box; an
+            // outline reaching far beyond the glyph's em box is not its own.
+            const fz_rect& em = glyph.looseBox;
+            const float slack = std::max(em.x1 - em.x0, em.y1 - em.y0);
+            outlined = tight.x0 >= em.x0 - slack && tight.x1 <= em.x1 + slack && tight.y0 >= em.y0 - slack
+                       && tight.y1 <= em.y1 + slack && (tight.x1 - tight.x0) <= 2 * (em.x1 - em.x0) + slack / 2;
+        }
+        if (outlined)
+            glyph.tightBox = tight;
+        else if (glyph.isSpace)
+            // A blank has no outline: give it its advance over the lower half
+            // of the em, inside the box of the letters around it.
+            glyph.tightBox = fz_transform_rect(fz_make_rect(0, 0, width, 0.5f), displayTrm);
+        else
+            glyph.tightBox = glyph.looseBox;
+        glyph.origin = fz_transform_point_xy(0, 0, fz_concat(tm_, toDisplay));
+        glyph.matrix = fz_concat(tm_, toDisplay);
+        glyph.effectiveSize = size * std::hypot(glyph.matrix.c, glyph.matrix.d);
 
         tm_ = fz_concat(fz_translate(advanceX, advanceY), tm_);
         glyph.end = fz_transform_point_xy(0, 0, fz_concat(tm_, toDisplay));

@@ -86,7 +86,7 @@ struct TextChar {
     bool generated = false;
     bool hasBox = true;
     fz_rect box = fz_empty_rect;   // tight
-    fz_rect loose = fz_empty_rect; // for text rectangles
+    fz_rect loose = fz_empty_rect; // the character's part of its text rectangle
     const PageObject* object = nullptr;
     int line = 0;
     double fontSize = 0;
