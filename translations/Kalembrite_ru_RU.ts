@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>图片格式转换</source>
-        <translation>Формат картинок</translation>
+        <translation>Формат изображений</translation>
     </message>
     <message>
         <source>PDF转文件</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>图片压缩</source>
-        <translation>Сжать картинку</translation>
+        <translation>Сжать изображение</translation>
     </message>
     <message>
         <source>PDF转图片</source>
-        <translation>PDF в картинки</translation>
+        <translation>PDF в изображения</translation>
     </message>
     <message>
         <source>PDF转Word</source>
