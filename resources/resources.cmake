@@ -43,3 +43,8 @@ qt_add_resources(kalembrite_ui kalembrite_icons
     PREFIX "/"
     BASE ${KALEMBRITE_RENDERED_DIR}
     FILES ${KALEMBRITE_RENDERED_ICONS})
+
+# The screenshot tool of scripts/shell-screenshots; built on request only.
+add_executable(kalembrite_shell_screenshots EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/scripts/shell_screenshots.cpp)
+target_link_libraries(kalembrite_shell_screenshots PRIVATE kalembrite_ui)
+add_dependencies(kalembrite_shell_screenshots kalembrite_translations)

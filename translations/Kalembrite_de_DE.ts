@@ -29,486 +29,6 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
-<!-- page:begin -->
-<context>
-    <name>ConvErrors</name>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPage</name>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Videoformat konvertieren</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Video zu GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Video zu Audio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF zu Video</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Video komprimieren</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Audioformat konvertieren</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Audio komprimieren</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Bildformat konvertieren</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Bilder komprimieren</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF zu Bild</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF zu Word</translation>
-    </message>
-    <message>
-        <source>PDF转 Excel</source>
-        <translation>PDF zu Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF zu PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF zu TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF zu HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>PDF komprimieren</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Bild zu PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word zu PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel zu PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT zu PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word zu Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word zu PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word zu HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel zu Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT zu Word</translation>
-    </message>
-    <message>
-        <source>格式转换</source>
-        <translation>Formatkonvertierung</translation>
-    </message>
-    <message>
-        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
-        <translation>Alle Videodateien (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4-Dateien (*.mp4);;AVI-Dateien (*.avi);;MKV-Dateien (*.mkv);;MOV-Dateien (*.mov);;WMV-Dateien (*.wmv);;FLV-Dateien (*.flv);;WebM-Dateien (*.webm);;GIF-Dateien (*.gif);;</translation>
-    </message>
-    <message>
-        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
-        <translation>Alle Audiodateien (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3-Dateien (*.mp3);;AAC-Dateien (*.aac);;WAV-Dateien (*.wav);;FLAC-Dateien (*.flac);;OGG-Dateien (*.ogg);;WMA-Dateien (*.wma);;M4A-Dateien (*.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
-        <translation>Alle Bilddateien (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG-Dateien (*.jpg *.jpeg);;PNG-Dateien (*.png);;BMP-Dateien (*.bmp);;TIFF-Dateien (*.tif *.tiff);;WebP-Dateien (*.webp);;GIF-Dateien (*.gif);;HEIC-Dateien (*.heic *.heif);;ICO-Dateien (*.ico);;</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf);;</source>
-        <translation>PDF-Dateien (*.pdf);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
-        <translation>Alle Bilddateien (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG-Dateien (*.jpg *.jpeg);;PNG-Dateien (*.png);;BMP-Dateien (*.bmp);;TIFF-Dateien (*.tif *.tiff);;HEIC-Dateien (*.heic *.heif);;</translation>
-    </message>
-    <message>
-        <source>Excel 文件 (*.xlsx);;</source>
-        <translation>Excel-Dateien (*.xlsx);;</translation>
-    </message>
-    <message>
-        <source>PowerPoint 文件 (*.pptx);;</source>
-        <translation>PowerPoint-Dateien (*.pptx);;</translation>
-    </message>
-    <message>
-        <source>Word 文件 (*.docx);;</source>
-        <translation>Word-Dateien (*.docx);;</translation>
-    </message>
-    <message>
-        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
-        <translation>Alle unterstützten Dateien (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Dokumente (*.pdf *.docx *.xlsx *.pptx);;Bilder (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Videos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Audiodateien (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有文件 (*.*)</source>
-        <translation>Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>返回主界面</source>
-        <translation>Zurück zur Startseite</translation>
-    </message>
-    <message>
-        <source>拖放文件到此处</source>
-        <translation>Dateien hier ablegen</translation>
-    </message>
-    <message>
-        <source>或点击「添加文件」</source>
-        <translation>oder auf „Dateien hinzufügen“ klicken</translation>
-    </message>
-    <message>
-        <source>导出格式</source>
-        <translation>Ausgabeformat</translation>
-    </message>
-    <message>
-        <source>输出质量</source>
-        <translation>Ausgabequalität</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>高清</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>拼接成一张图片</source>
-        <translation>Zu einem Bild zusammenfügen</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>Auflösung</translation>
-    </message>
-    <message>
-        <source>DPI修改</source>
-        <translation>DPI ändern</translation>
-    </message>
-    <message>
-        <source>不调整</source>
-        <translation>Beibehalten</translation>
-    </message>
-    <message>
-        <source>输出宽度</source>
-        <translation>Ausgabebreite</translation>
-    </message>
-    <message>
-        <source>原始尺寸</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>帧率</source>
-        <translation>Bildrate</translation>
-    </message>
-    <message>
-        <source>质量</source>
-        <translation>Qualität</translation>
-    </message>
-    <message>
-        <source>OCR识别(PaddleOCR)</source>
-        <translation>OCR-Erkennung (PaddleOCR)</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Chinesisch und Englisch</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>模式</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <source>文字优先</source>
-        <translation>Text zuerst</translation>
-    </message>
-    <message>
-        <source>版式优先</source>
-        <translation>Layout zuerst</translation>
-    </message>
-    <message>
-        <source>PDF密码</source>
-        <translation>PDF-Passwort</translation>
-    </message>
-    <message>
-        <source>加密PDF可选</source>
-        <translation>Für verschlüsselte PDF</translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>起</source>
-        <translation>Anfang</translation>
-    </message>
-    <message>
-        <source>止</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>输出目录</source>
-        <translation>Ausgabeordner</translation>
-    </message>
-    <message>
-        <source>默认与源文件相同目录</source>
-        <translation>Standard: Ordner der Quelldatei</translation>
-    </message>
-    <message>
-        <source>选择输出目录</source>
-        <translation>Ausgabeordner wählen</translation>
-    </message>
-    <message>
-        <source>合并为一个PDF</source>
-        <translation>Zu einer PDF zusammenführen</translation>
-    </message>
-    <message>
-        <source>压缩质量</source>
-        <translation>Komprimierungsqualität</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>大小</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>尺寸</source>
-        <translation>Abmessungen</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>状态</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>操作</source>
-        <translation>Aktionen</translation>
-    </message>
-    <message>
-        <source>时长</source>
-        <translation>Dauer</translation>
-    </message>
-    <message>
-        <source>比特率</source>
-        <translation>Bitrate</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
-若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
-        <translation>Für gescannte oder reine Bild-PDFs. Erfordert Python 3.9+.
-Wenn models\ocr neben der exe bereits det.onnx / rec.onnx / ppocr_keys_v1.txt enthält</translation>
-    </message>
-    <message>
-        <source>：
-  pip install rapidocr-onnxruntime
-否则使用 PaddleOCR：
-  pip install paddlepaddle paddleocr</source>
-        <translation>:
-  pip install rapidocr-onnxruntime
-andernfalls PaddleOCR verwenden:
-  pip install paddlepaddle paddleocr</translation>
-    </message>
-    <message>
-        <source>停止转换</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>开始转换</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>支持格式：%1</source>
-        <translation>Unterstützte Formate: %1</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Dateien hinzufügen</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>Ordner wählen</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>当前转换类型没有可识别的输入格式</source>
-        <translation>Für die aktuelle Konvertierung gibt es keine erkannten Eingabeformate</translation>
-    </message>
-    <message>
-        <source> 等</source>
-        <translation> usw.</translation>
-    </message>
-    <message>
-        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
-
-当前支持的格式: %2</source>
-        <translation>Im Ordner „%1“ wurden keine unterstützten Dateien gefunden.
-
-Unterstützte Formate: %2</translation>
-    </message>
-    <message>
-        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
-        <translation>Keine Dateien zum Hinzufügen. Prüfen Sie, ob der Dateityp zur aktuellen Konvertierung passt.</translation>
-    </message>
-    <message>
-        <source>打开原始文件</source>
-        <translation>Quelldatei öffnen</translation>
-    </message>
-    <message>
-        <source>打开输出目录</source>
-        <translation>Ausgabeordner öffnen</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Datei nicht gefunden: %1</translation>
-    </message>
-    <message>
-        <source>目录不存在：%1</source>
-        <translation>Ordner nicht gefunden: %1</translation>
-    </message>
-    <message>
-        <source>请先添加要转换的文件</source>
-        <translation>Bitte zuerst die zu konvertierenden Dateien hinzufügen</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>%1
-
-请安装依赖后重试：
-pip install -r ocr/requirements.txt
-（需已安装 Python 3.9+）</source>
-        <translation>%1
-
-Bitte Abhängigkeiten installieren und erneut versuchen:
-pip install -r ocr/requirements.txt
-(Python 3.9+ muss installiert sein)</translation>
-    </message>
-    <message>
-        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
-        <translation>Bitte in der Liste die zu konvertierenden Dateien ankreuzen (oder neue hinzufügen)</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>Gestoppt</translation>
-    </message>
-    <message>
-        <source>未知错误</source>
-        <translation>Unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>✓ 完成</source>
-        <translation>✓ Fertig</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>正在停止...</source>
-        <translation>Wird gestoppt...</translation>
-    </message>
-    <message>
-        <source>转换已停止。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Konvertierung gestoppt.
-Erfolgreich: %1
-Fehlgeschlagen: %2</translation>
-    </message>
-    <message>
-        <source>转换完成。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Konvertierung abgeschlossen.
-Erfolgreich: %1
-Fehlgeschlagen: %2</translation>
-    </message>
-    <message>
-        <source>转换结果</source>
-        <translation>Konvertierungsergebnis</translation>
-    </message>
-</context>
-<!-- page:end -->
 <!-- core:records -->
 <context>
     <name>Varnethert</name>
@@ -775,6 +295,10 @@ Lokales Werkzeug zur Formatkonvertierung.
 OCR (optional): erfordert Python und PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +349,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <!-- pdf:access -->
@@ -939,4 +471,484 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
+<!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPage</name>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Videoformat konvertieren</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Video zu GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Video zu Audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF zu Video</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Video komprimieren</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Audioformat konvertieren</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Audio komprimieren</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Bildformat konvertieren</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Bilder komprimieren</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF zu Bild</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF zu Word</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDF zu Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF zu PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF zu TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF zu HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF komprimieren</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Bild zu PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word zu PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel zu PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT zu PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word zu Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word zu PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word zu HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel zu Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT zu Word</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>Formatkonvertierung</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>Alle Videodateien (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4-Dateien (*.mp4);;AVI-Dateien (*.avi);;MKV-Dateien (*.mkv);;MOV-Dateien (*.mov);;WMV-Dateien (*.wmv);;FLV-Dateien (*.flv);;WebM-Dateien (*.webm);;GIF-Dateien (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>Alle Audiodateien (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3-Dateien (*.mp3);;AAC-Dateien (*.aac);;WAV-Dateien (*.wav);;FLAC-Dateien (*.flac);;OGG-Dateien (*.ogg);;WMA-Dateien (*.wma);;M4A-Dateien (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>Alle Bilddateien (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG-Dateien (*.jpg *.jpeg);;PNG-Dateien (*.png);;BMP-Dateien (*.bmp);;TIFF-Dateien (*.tif *.tiff);;WebP-Dateien (*.webp);;GIF-Dateien (*.gif);;HEIC-Dateien (*.heic *.heif);;ICO-Dateien (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>PDF-Dateien (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>Alle Bilddateien (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG-Dateien (*.jpg *.jpeg);;PNG-Dateien (*.png);;BMP-Dateien (*.bmp);;TIFF-Dateien (*.tif *.tiff);;HEIC-Dateien (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>Excel-Dateien (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>PowerPoint-Dateien (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>Word-Dateien (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>Alle unterstützten Dateien (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Dokumente (*.pdf *.docx *.xlsx *.pptx);;Bilder (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Videos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Audiodateien (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>Zurück zur Startseite</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>Dateien hier ablegen</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>oder auf „Dateien hinzufügen“ klicken</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>Ausgabequalität</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>Zu einem Bild zusammenfügen</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>DPI ändern</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>Beibehalten</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>Ausgabebreite</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>OCR-Erkennung (PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinesisch und Englisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>Text zuerst</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>Layout zuerst</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>PDF-Passwort</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>Standard: Ordner der Quelldatei</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>Ausgabeordner wählen</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>Zu einer PDF zusammenführen</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>Komprimierungsqualität</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>Für gescannte oder reine Bild-PDFs. Erfordert Python 3.9+.
+Wenn models\ocr neben der exe bereits det.onnx / rec.onnx / ppocr_keys_v1.txt enthält</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation>:
+  pip install rapidocr-onnxruntime
+andernfalls PaddleOCR verwenden:
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>Unterstützte Formate: %1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>Für die aktuelle Konvertierung gibt es keine erkannten Eingabeformate</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation> usw.</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>Im Ordner „%1“ wurden keine unterstützten Dateien gefunden.
+
+Unterstützte Formate: %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>Keine Dateien zum Hinzufügen. Prüfen Sie, ob der Dateityp zur aktuellen Konvertierung passt.</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>Quelldatei öffnen</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>Ausgabeordner öffnen</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>Ordner nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>Bitte zuerst die zu konvertierenden Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Bitte Abhängigkeiten installieren und erneut versuchen:
+pip install -r ocr/requirements.txt
+(Python 3.9+ muss installiert sein)</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>Bitte in der Liste die zu konvertierenden Dateien ankreuzen (oder neue hinzufügen)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Fertig</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Wird gestoppt...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Konvertierung gestoppt.
+Erfolgreich: %1
+Fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Konvertierung abgeschlossen.
+Erfolgreich: %1
+Fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Konvertierungsergebnis</translation>
+    </message>
+</context>
+<!-- page:end -->
 </TS>

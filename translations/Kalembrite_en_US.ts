@@ -29,486 +29,6 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
-<!-- page:begin -->
-<context>
-    <name>ConvErrors</name>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Merging images into one PDF is not available yet</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPage</name>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Video Format Conversion</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Video to GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Video to Audio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF to Video</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Video Compression</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Audio Format Conversion</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Audio Compression</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Image Format Conversion</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Image Compression</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF to Image</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF to Word</translation>
-    </message>
-    <message>
-        <source>PDF转 Excel</source>
-        <translation>PDF to Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF to PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF to TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF to HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>PDF Compression</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Image to PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word to PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel to PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT to PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word to Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word to PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word to HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel to Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT to Word</translation>
-    </message>
-    <message>
-        <source>格式转换</source>
-        <translation>Format Conversion</translation>
-    </message>
-    <message>
-        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
-        <translation>All video files (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 files (*.mp4);;AVI files (*.avi);;MKV files (*.mkv);;MOV files (*.mov);;WMV files (*.wmv);;FLV files (*.flv);;WebM files (*.webm);;GIF files (*.gif);;</translation>
-    </message>
-    <message>
-        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
-        <translation>All audio files (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 files (*.mp3);;AAC files (*.aac);;WAV files (*.wav);;FLAC files (*.flac);;OGG files (*.ogg);;WMA files (*.wma);;M4A files (*.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
-        <translation>All image files (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG files (*.jpg *.jpeg);;PNG files (*.png);;BMP files (*.bmp);;TIFF files (*.tif *.tiff);;WebP files (*.webp);;GIF files (*.gif);;HEIC files (*.heic *.heif);;ICO files (*.ico);;</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf);;</source>
-        <translation>PDF files (*.pdf);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
-        <translation>All image files (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG files (*.jpg *.jpeg);;PNG files (*.png);;BMP files (*.bmp);;TIFF files (*.tif *.tiff);;HEIC files (*.heic *.heif);;</translation>
-    </message>
-    <message>
-        <source>Excel 文件 (*.xlsx);;</source>
-        <translation>Excel files (*.xlsx);;</translation>
-    </message>
-    <message>
-        <source>PowerPoint 文件 (*.pptx);;</source>
-        <translation>PowerPoint files (*.pptx);;</translation>
-    </message>
-    <message>
-        <source>Word 文件 (*.docx);;</source>
-        <translation>Word files (*.docx);;</translation>
-    </message>
-    <message>
-        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
-        <translation>All supported files (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documents (*.pdf *.docx *.xlsx *.pptx);;Images (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Videos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Audio files (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有文件 (*.*)</source>
-        <translation>All files (*.*)</translation>
-    </message>
-    <message>
-        <source>返回主界面</source>
-        <translation>Back to Home</translation>
-    </message>
-    <message>
-        <source>拖放文件到此处</source>
-        <translation>Drop files here</translation>
-    </message>
-    <message>
-        <source>或点击「添加文件」</source>
-        <translation>or click &quot;Add Files&quot;</translation>
-    </message>
-    <message>
-        <source>导出格式</source>
-        <translation>Output format</translation>
-    </message>
-    <message>
-        <source>输出质量</source>
-        <translation>Output quality</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>高清</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>拼接成一张图片</source>
-        <translation>Join into one image</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>Resolution</translation>
-    </message>
-    <message>
-        <source>DPI修改</source>
-        <translation>Set DPI</translation>
-    </message>
-    <message>
-        <source>不调整</source>
-        <translation>Keep</translation>
-    </message>
-    <message>
-        <source>输出宽度</source>
-        <translation>Output width</translation>
-    </message>
-    <message>
-        <source>原始尺寸</source>
-        <translation>Original size</translation>
-    </message>
-    <message>
-        <source>帧率</source>
-        <translation>Frame rate</translation>
-    </message>
-    <message>
-        <source>质量</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <source>OCR识别(PaddleOCR)</source>
-        <translation>OCR (PaddleOCR)</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Chinese &amp; English</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>模式</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>文字优先</source>
-        <translation>Text first</translation>
-    </message>
-    <message>
-        <source>版式优先</source>
-        <translation>Layout first</translation>
-    </message>
-    <message>
-        <source>PDF密码</source>
-        <translation>PDF password</translation>
-    </message>
-    <message>
-        <source>加密PDF可选</source>
-        <translation>For encrypted PDF</translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation>Pages</translation>
-    </message>
-    <message>
-        <source>起</source>
-        <translation>First</translation>
-    </message>
-    <message>
-        <source>止</source>
-        <translation>Last</translation>
-    </message>
-    <message>
-        <source>输出目录</source>
-        <translation>Output folder</translation>
-    </message>
-    <message>
-        <source>默认与源文件相同目录</source>
-        <translation>Same folder as the source file by default</translation>
-    </message>
-    <message>
-        <source>选择输出目录</source>
-        <translation>Choose output folder</translation>
-    </message>
-    <message>
-        <source>合并为一个PDF</source>
-        <translation>Merge into one PDF</translation>
-    </message>
-    <message>
-        <source>压缩质量</source>
-        <translation>Compression quality</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>File name</translation>
-    </message>
-    <message>
-        <source>大小</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>尺寸</source>
-        <translation>Dimensions</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>状态</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>操作</source>
-        <translation>Actions</translation>
-    </message>
-    <message>
-        <source>时长</source>
-        <translation>Duration</translation>
-    </message>
-    <message>
-        <source>比特率</source>
-        <translation>Bit rate</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>Pages</translation>
-    </message>
-    <message>
-        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
-若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
-        <translation>For scanned or image-only PDFs. Requires Python 3.9+.
-If models\ocr beside the exe already holds det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
-    </message>
-    <message>
-        <source>：
-  pip install rapidocr-onnxruntime
-否则使用 PaddleOCR：
-  pip install paddlepaddle paddleocr</source>
-        <translation>:
-  pip install rapidocr-onnxruntime
-otherwise use PaddleOCR:
-  pip install paddlepaddle paddleocr</translation>
-    </message>
-    <message>
-        <source>停止转换</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>开始转换</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>支持格式：%1</source>
-        <translation>Supported formats: %1</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Add Files</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>Choose Folder</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>当前转换类型没有可识别的输入格式</source>
-        <translation>The current conversion has no recognised input formats</translation>
-    </message>
-    <message>
-        <source> 等</source>
-        <translation> etc.</translation>
-    </message>
-    <message>
-        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
-
-当前支持的格式: %2</source>
-        <translation>No supported files were found in the folder &quot;%1&quot;.
-
-Supported formats: %2</translation>
-    </message>
-    <message>
-        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
-        <translation>No files to add. Check that the file type matches the current conversion.</translation>
-    </message>
-    <message>
-        <source>打开原始文件</source>
-        <translation>Open source file</translation>
-    </message>
-    <message>
-        <source>打开输出目录</source>
-        <translation>Open output folder</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>File not found: %1</translation>
-    </message>
-    <message>
-        <source>目录不存在：%1</source>
-        <translation>Folder not found: %1</translation>
-    </message>
-    <message>
-        <source>请先添加要转换的文件</source>
-        <translation>Please add the files to convert first</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR not available</translation>
-    </message>
-    <message>
-        <source>%1
-
-请安装依赖后重试：
-pip install -r ocr/requirements.txt
-（需已安装 Python 3.9+）</source>
-        <translation>%1
-
-Install the dependencies and try again:
-pip install -r ocr/requirements.txt
-(Python 3.9+ must be installed)</translation>
-    </message>
-    <message>
-        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
-        <translation>Please tick the files to convert in the list (or add new files)</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>Stopped</translation>
-    </message>
-    <message>
-        <source>未知错误</source>
-        <translation>Unknown error</translation>
-    </message>
-    <message>
-        <source>✓ 完成</source>
-        <translation>✓ Done</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source>正在停止...</source>
-        <translation>Stopping...</translation>
-    </message>
-    <message>
-        <source>转换已停止。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversion stopped.
-Succeeded: %1
-Failed: %2</translation>
-    </message>
-    <message>
-        <source>转换完成。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversion finished.
-Succeeded: %1
-Failed: %2</translation>
-    </message>
-    <message>
-        <source>转换结果</source>
-        <translation>Conversion Result</translation>
-    </message>
-</context>
-<!-- page:end -->
 <!-- core:records -->
 <context>
     <name>Varnethert</name>
@@ -775,6 +295,10 @@ File conversion on your own computer.
 OCR (optional): requires Python and PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +349,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Korean</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <!-- pdf:access -->
@@ -939,4 +471,484 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Cannot write the output file: %1</translation>
     </message>
 </context>
+<!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Merging images into one PDF is not available yet</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPage</name>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Video Format Conversion</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Video to GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Video to Audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF to Video</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Video Compression</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Audio Format Conversion</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Audio Compression</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Image Format Conversion</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Image Compression</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF to Image</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF to Word</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDF to Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF to PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF to TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF to HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF Compression</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Image to PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word to PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel to PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT to PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word to Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word to PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word to HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel to Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT to Word</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>Format Conversion</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>All video files (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 files (*.mp4);;AVI files (*.avi);;MKV files (*.mkv);;MOV files (*.mov);;WMV files (*.wmv);;FLV files (*.flv);;WebM files (*.webm);;GIF files (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>All audio files (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 files (*.mp3);;AAC files (*.aac);;WAV files (*.wav);;FLAC files (*.flac);;OGG files (*.ogg);;WMA files (*.wma);;M4A files (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>All image files (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG files (*.jpg *.jpeg);;PNG files (*.png);;BMP files (*.bmp);;TIFF files (*.tif *.tiff);;WebP files (*.webp);;GIF files (*.gif);;HEIC files (*.heic *.heif);;ICO files (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>PDF files (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>All image files (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG files (*.jpg *.jpeg);;PNG files (*.png);;BMP files (*.bmp);;TIFF files (*.tif *.tiff);;HEIC files (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>Excel files (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>PowerPoint files (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>Word files (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>All supported files (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documents (*.pdf *.docx *.xlsx *.pptx);;Images (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Videos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Audio files (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>Back to Home</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>Drop files here</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>or click &quot;Add Files&quot;</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Output format</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>Output quality</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>Join into one image</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>Set DPI</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>Output width</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>OCR (PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinese &amp; English</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>Text first</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>Layout first</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>PDF password</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>Output folder</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>Same folder as the source file by default</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>Choose output folder</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>Merge into one PDF</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>Compression quality</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>Bit rate</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>For scanned or image-only PDFs. Requires Python 3.9+.
+If models\ocr beside the exe already holds det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation>:
+  pip install rapidocr-onnxruntime
+otherwise use PaddleOCR:
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>Supported formats: %1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Add Files</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choose Folder</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>The current conversion has no recognised input formats</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation> etc.</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>No supported files were found in the folder &quot;%1&quot;.
+
+Supported formats: %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>No files to add. Check that the file type matches the current conversion.</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>Open source file</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>Open output folder</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>Folder not found: %1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>Please add the files to convert first</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR not available</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Install the dependencies and try again:
+pip install -r ocr/requirements.txt
+(Python 3.9+ must be installed)</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>Please tick the files to convert in the list (or add new files)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Done</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Stopping...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion stopped.
+Succeeded: %1
+Failed: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion finished.
+Succeeded: %1
+Failed: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Conversion Result</translation>
+    </message>
+</context>
+<!-- page:end -->
 </TS>

@@ -29,486 +29,6 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
-<!-- page:begin -->
-<context>
-    <name>ConvErrors</name>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPage</name>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Conversión de formato de vídeo</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Vídeo a GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Vídeo a audio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF a vídeo</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Compresión de vídeo</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Conversión de formato de audio</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Compresión de audio</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Conversión de formato de imagen</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Compresión de imágenes</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF a imagen</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF a Word</translation>
-    </message>
-    <message>
-        <source>PDF转 Excel</source>
-        <translation>PDF a Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF a PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF a TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF a HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>Compresión de PDF</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Imagen a PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word a PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel a PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT a PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word a Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word a PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word a HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel a Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT a Word</translation>
-    </message>
-    <message>
-        <source>格式转换</source>
-        <translation>Conversión de formato</translation>
-    </message>
-    <message>
-        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
-        <translation>Todos los vídeos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;Archivos MP4 (*.mp4);;Archivos AVI (*.avi);;Archivos MKV (*.mkv);;Archivos MOV (*.mov);;Archivos WMV (*.wmv);;Archivos FLV (*.flv);;Archivos WebM (*.webm);;Archivos GIF (*.gif);;</translation>
-    </message>
-    <message>
-        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
-        <translation>Todos los archivos de audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;Archivos MP3 (*.mp3);;Archivos AAC (*.aac);;Archivos WAV (*.wav);;Archivos FLAC (*.flac);;Archivos OGG (*.ogg);;Archivos WMA (*.wma);;Archivos M4A (*.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
-        <translation>Todas las imágenes (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;Archivos JPEG (*.jpg *.jpeg);;Archivos PNG (*.png);;Archivos BMP (*.bmp);;Archivos TIFF (*.tif *.tiff);;Archivos WebP (*.webp);;Archivos GIF (*.gif);;Archivos HEIC (*.heic *.heif);;Archivos ICO (*.ico);;</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf);;</source>
-        <translation>Archivos PDF (*.pdf);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
-        <translation>Todas las imágenes (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;Archivos JPEG (*.jpg *.jpeg);;Archivos PNG (*.png);;Archivos BMP (*.bmp);;Archivos TIFF (*.tif *.tiff);;Archivos HEIC (*.heic *.heif);;</translation>
-    </message>
-    <message>
-        <source>Excel 文件 (*.xlsx);;</source>
-        <translation>Archivos Excel (*.xlsx);;</translation>
-    </message>
-    <message>
-        <source>PowerPoint 文件 (*.pptx);;</source>
-        <translation>Archivos PowerPoint (*.pptx);;</translation>
-    </message>
-    <message>
-        <source>Word 文件 (*.docx);;</source>
-        <translation>Archivos Word (*.docx);;</translation>
-    </message>
-    <message>
-        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
-        <translation>Todos los archivos compatibles (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documentos (*.pdf *.docx *.xlsx *.pptx);;Imágenes (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Vídeos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有文件 (*.*)</source>
-        <translation>Todos los archivos (*.*)</translation>
-    </message>
-    <message>
-        <source>返回主界面</source>
-        <translation>Volver al inicio</translation>
-    </message>
-    <message>
-        <source>拖放文件到此处</source>
-        <translation>Suelte los archivos aquí</translation>
-    </message>
-    <message>
-        <source>或点击「添加文件」</source>
-        <translation>o haga clic en «Añadir archivos»</translation>
-    </message>
-    <message>
-        <source>导出格式</source>
-        <translation>Formato de salida</translation>
-    </message>
-    <message>
-        <source>输出质量</source>
-        <translation>Calidad de salida</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>高清</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>拼接成一张图片</source>
-        <translation>Unir en una imagen</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>Resolución</translation>
-    </message>
-    <message>
-        <source>DPI修改</source>
-        <translation>Cambiar DPI</translation>
-    </message>
-    <message>
-        <source>不调整</source>
-        <translation>Sin cambios</translation>
-    </message>
-    <message>
-        <source>输出宽度</source>
-        <translation>Ancho de salida</translation>
-    </message>
-    <message>
-        <source>原始尺寸</source>
-        <translation>Tamaño original</translation>
-    </message>
-    <message>
-        <source>帧率</source>
-        <translation>Fotogramas por segundo</translation>
-    </message>
-    <message>
-        <source>质量</source>
-        <translation>Calidad</translation>
-    </message>
-    <message>
-        <source>OCR识别(PaddleOCR)</source>
-        <translation>Reconocimiento OCR (PaddleOCR)</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Chino e inglés</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>模式</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>文字优先</source>
-        <translation>Priorizar texto</translation>
-    </message>
-    <message>
-        <source>版式优先</source>
-        <translation>Priorizar diseño</translation>
-    </message>
-    <message>
-        <source>PDF密码</source>
-        <translation>Contraseña del PDF</translation>
-    </message>
-    <message>
-        <source>加密PDF可选</source>
-        <translation>Para PDF cifrado</translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation>Páginas</translation>
-    </message>
-    <message>
-        <source>起</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>止</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>输出目录</source>
-        <translation>Carpeta de salida</translation>
-    </message>
-    <message>
-        <source>默认与源文件相同目录</source>
-        <translation>Por defecto, la carpeta del archivo de origen</translation>
-    </message>
-    <message>
-        <source>选择输出目录</source>
-        <translation>Elegir carpeta de salida</translation>
-    </message>
-    <message>
-        <source>合并为一个PDF</source>
-        <translation>Combinar en un PDF</translation>
-    </message>
-    <message>
-        <source>压缩质量</source>
-        <translation>Calidad de compresión</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>Nombre de archivo</translation>
-    </message>
-    <message>
-        <source>大小</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>尺寸</source>
-        <translation>Dimensiones</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
-        <source>状态</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>操作</source>
-        <translation>Acciones</translation>
-    </message>
-    <message>
-        <source>时长</source>
-        <translation>Duración</translation>
-    </message>
-    <message>
-        <source>比特率</source>
-        <translation>Tasa de bits</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>Páginas</translation>
-    </message>
-    <message>
-        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
-若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
-        <translation>Para PDF escaneados o de solo imagen. Requiere Python 3.9+.
-Si models\ocr junto al exe ya contiene det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
-    </message>
-    <message>
-        <source>：
-  pip install rapidocr-onnxruntime
-否则使用 PaddleOCR：
-  pip install paddlepaddle paddleocr</source>
-        <translation>:
-  pip install rapidocr-onnxruntime
-si no, use PaddleOCR:
-  pip install paddlepaddle paddleocr</translation>
-    </message>
-    <message>
-        <source>停止转换</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>开始转换</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>支持格式：%1</source>
-        <translation>Formatos admitidos: %1</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Añadir archivos</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>Elegir carpeta</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>当前转换类型没有可识别的输入格式</source>
-        <translation>La conversión actual no tiene formatos de entrada reconocidos</translation>
-    </message>
-    <message>
-        <source> 等</source>
-        <translation> etc.</translation>
-    </message>
-    <message>
-        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
-
-当前支持的格式: %2</source>
-        <translation>No se encontraron archivos compatibles en la carpeta &quot;%1&quot;.
-
-Formatos admitidos: %2</translation>
-    </message>
-    <message>
-        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
-        <translation>No hay archivos que añadir. Compruebe que el tipo de archivo coincide con la conversión actual.</translation>
-    </message>
-    <message>
-        <source>打开原始文件</source>
-        <translation>Abrir archivo de origen</translation>
-    </message>
-    <message>
-        <source>打开输出目录</source>
-        <translation>Abrir carpeta de salida</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>El archivo no existe: %1</translation>
-    </message>
-    <message>
-        <source>目录不存在：%1</source>
-        <translation>La carpeta no existe: %1</translation>
-    </message>
-    <message>
-        <source>请先添加要转换的文件</source>
-        <translation>Añada primero los archivos que desea convertir</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR no disponible</translation>
-    </message>
-    <message>
-        <source>%1
-
-请安装依赖后重试：
-pip install -r ocr/requirements.txt
-（需已安装 Python 3.9+）</source>
-        <translation>%1
-
-Instale las dependencias y vuelva a intentarlo:
-pip install -r ocr/requirements.txt
-(requiere Python 3.9+ instalado)</translation>
-    </message>
-    <message>
-        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
-        <translation>Marque en la lista los archivos que desea convertir (o añada archivos nuevos)</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
-        <source>未知错误</source>
-        <translation>Error desconocido</translation>
-    </message>
-    <message>
-        <source>✓ 完成</source>
-        <translation>✓ Listo</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>正在停止...</source>
-        <translation>Deteniendo...</translation>
-    </message>
-    <message>
-        <source>转换已停止。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversión detenida.
-Correctos: %1
-Fallidos: %2</translation>
-    </message>
-    <message>
-        <source>转换完成。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversión finalizada.
-Correctos: %1
-Fallidos: %2</translation>
-    </message>
-    <message>
-        <source>转换结果</source>
-        <translation>Resultado de la conversión</translation>
-    </message>
-</context>
-<!-- page:end -->
 <!-- core:records -->
 <context>
     <name>Varnethert</name>
@@ -775,6 +295,10 @@ Herramienta local de conversión de formatos.
 OCR (opcional): requiere Python y PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +349,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <!-- pdf:access -->
@@ -939,4 +471,484 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>No se puede escribir el archivo de salida: %1</translation>
     </message>
 </context>
+<!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPage</name>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Conversión de formato de vídeo</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Vídeo a GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Vídeo a audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF a vídeo</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Compresión de vídeo</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Conversión de formato de audio</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Compresión de audio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Conversión de formato de imagen</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Compresión de imágenes</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF a imagen</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF a Word</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDF a Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF a PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF a TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF a HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Compresión de PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Imagen a PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word a PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel a PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT a PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word a Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word a PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word a HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel a Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT a Word</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>Conversión de formato</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>Todos los vídeos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;Archivos MP4 (*.mp4);;Archivos AVI (*.avi);;Archivos MKV (*.mkv);;Archivos MOV (*.mov);;Archivos WMV (*.wmv);;Archivos FLV (*.flv);;Archivos WebM (*.webm);;Archivos GIF (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>Todos los archivos de audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;Archivos MP3 (*.mp3);;Archivos AAC (*.aac);;Archivos WAV (*.wav);;Archivos FLAC (*.flac);;Archivos OGG (*.ogg);;Archivos WMA (*.wma);;Archivos M4A (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>Todas las imágenes (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;Archivos JPEG (*.jpg *.jpeg);;Archivos PNG (*.png);;Archivos BMP (*.bmp);;Archivos TIFF (*.tif *.tiff);;Archivos WebP (*.webp);;Archivos GIF (*.gif);;Archivos HEIC (*.heic *.heif);;Archivos ICO (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>Archivos PDF (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>Todas las imágenes (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;Archivos JPEG (*.jpg *.jpeg);;Archivos PNG (*.png);;Archivos BMP (*.bmp);;Archivos TIFF (*.tif *.tiff);;Archivos HEIC (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>Archivos Excel (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>Archivos PowerPoint (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>Archivos Word (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>Todos los archivos compatibles (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documentos (*.pdf *.docx *.xlsx *.pptx);;Imágenes (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Vídeos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>Volver al inicio</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>Suelte los archivos aquí</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>o haga clic en «Añadir archivos»</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Formato de salida</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>Calidad de salida</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>Unir en una imagen</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>Cambiar DPI</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>Sin cambios</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>Ancho de salida</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>Reconocimiento OCR (PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chino e inglés</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>Priorizar texto</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>Priorizar diseño</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>Contraseña del PDF</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>Carpeta de salida</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>Por defecto, la carpeta del archivo de origen</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>Elegir carpeta de salida</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>Combinar en un PDF</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>Calidad de compresión</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>Tasa de bits</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>Para PDF escaneados o de solo imagen. Requiere Python 3.9+.
+Si models\ocr junto al exe ya contiene det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation>:
+  pip install rapidocr-onnxruntime
+si no, use PaddleOCR:
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>Formatos admitidos: %1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>La conversión actual no tiene formatos de entrada reconocidos</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation> etc.</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>No se encontraron archivos compatibles en la carpeta &quot;%1&quot;.
+
+Formatos admitidos: %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>No hay archivos que añadir. Compruebe que el tipo de archivo coincide con la conversión actual.</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>Abrir archivo de origen</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>Abrir carpeta de salida</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>El archivo no existe: %1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>La carpeta no existe: %1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>Añada primero los archivos que desea convertir</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR no disponible</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Instale las dependencias y vuelva a intentarlo:
+pip install -r ocr/requirements.txt
+(requiere Python 3.9+ instalado)</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>Marque en la lista los archivos que desea convertir (o añada archivos nuevos)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Listo</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Deteniendo...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversión detenida.
+Correctos: %1
+Fallidos: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversión finalizada.
+Correctos: %1
+Fallidos: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Resultado de la conversión</translation>
+    </message>
+</context>
+<!-- page:end -->
 </TS>

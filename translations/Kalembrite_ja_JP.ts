@@ -29,486 +29,6 @@
     </message>
 </context>
 <!-- /word:service -->
-<!-- page:begin -->
-<context>
-    <name>ConvErrors</name>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>画像を1つのPDFに結合する機能はまだ利用できません</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPage</name>
-    <message>
-        <source>视频格式转换</source>
-        <translation>動画形式の変換</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>動画からGIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>動画から音声</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIFから動画</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>動画の圧縮</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>音声形式の変換</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>音声の圧縮</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>画像形式の変換</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>画像の圧縮</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDFから画像</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDFからWord</translation>
-    </message>
-    <message>
-        <source>PDF转 Excel</source>
-        <translation>PDFからExcel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDFからPPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDFからTXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDFからHTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>PDFの圧縮</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>画像からPDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>WordからPDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>ExcelからPDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPTからPDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>WordからExcel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>WordからPPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>WordからHTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>ExcelからWord</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPTからWord</translation>
-    </message>
-    <message>
-        <source>格式转换</source>
-        <translation>形式の変換</translation>
-    </message>
-    <message>
-        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
-        <translation>すべての動画ファイル (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 ファイル (*.mp4);;AVI ファイル (*.avi);;MKV ファイル (*.mkv);;MOV ファイル (*.mov);;WMV ファイル (*.wmv);;FLV ファイル (*.flv);;WebM ファイル (*.webm);;GIF ファイル (*.gif);;</translation>
-    </message>
-    <message>
-        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
-        <translation>すべての音声ファイル (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 ファイル (*.mp3);;AAC ファイル (*.aac);;WAV ファイル (*.wav);;FLAC ファイル (*.flac);;OGG ファイル (*.ogg);;WMA ファイル (*.wma);;M4A ファイル (*.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
-        <translation>すべての画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG ファイル (*.jpg *.jpeg);;PNG ファイル (*.png);;BMP ファイル (*.bmp);;TIFF ファイル (*.tif *.tiff);;WebP ファイル (*.webp);;GIF ファイル (*.gif);;HEIC ファイル (*.heic *.heif);;ICO ファイル (*.ico);;</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf);;</source>
-        <translation>PDF ファイル (*.pdf);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
-        <translation>すべての画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG ファイル (*.jpg *.jpeg);;PNG ファイル (*.png);;BMP ファイル (*.bmp);;TIFF ファイル (*.tif *.tiff);;HEIC ファイル (*.heic *.heif);;</translation>
-    </message>
-    <message>
-        <source>Excel 文件 (*.xlsx);;</source>
-        <translation>Excel ファイル (*.xlsx);;</translation>
-    </message>
-    <message>
-        <source>PowerPoint 文件 (*.pptx);;</source>
-        <translation>PowerPoint ファイル (*.pptx);;</translation>
-    </message>
-    <message>
-        <source>Word 文件 (*.docx);;</source>
-        <translation>Word ファイル (*.docx);;</translation>
-    </message>
-    <message>
-        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
-        <translation>すべての対応ファイル (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文書ファイル (*.pdf *.docx *.xlsx *.pptx);;画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;動画ファイル (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音声ファイル (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有文件 (*.*)</source>
-        <translation>すべてのファイル (*.*)</translation>
-    </message>
-    <message>
-        <source>返回主界面</source>
-        <translation>ホームに戻る</translation>
-    </message>
-    <message>
-        <source>拖放文件到此处</source>
-        <translation>ここにファイルをドロップ</translation>
-    </message>
-    <message>
-        <source>或点击「添加文件」</source>
-        <translation>または「ファイルを追加」をクリック</translation>
-    </message>
-    <message>
-        <source>导出格式</source>
-        <translation>出力形式</translation>
-    </message>
-    <message>
-        <source>输出质量</source>
-        <translation>出力品質</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>オリジナル</translation>
-    </message>
-    <message>
-        <source>高清</source>
-        <translation>高画質</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>標準</translation>
-    </message>
-    <message>
-        <source>拼接成一张图片</source>
-        <translation>1枚の画像に結合</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>解像度</translation>
-    </message>
-    <message>
-        <source>DPI修改</source>
-        <translation>DPI変更</translation>
-    </message>
-    <message>
-        <source>不调整</source>
-        <translation>変更しない</translation>
-    </message>
-    <message>
-        <source>输出宽度</source>
-        <translation>出力幅</translation>
-    </message>
-    <message>
-        <source>原始尺寸</source>
-        <translation>元のサイズ</translation>
-    </message>
-    <message>
-        <source>帧率</source>
-        <translation>フレームレート</translation>
-    </message>
-    <message>
-        <source>质量</source>
-        <translation>品質</translation>
-    </message>
-    <message>
-        <source>OCR识别(PaddleOCR)</source>
-        <translation>OCR認識(PaddleOCR)</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>中国語と英語</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>模式</source>
-        <translation>モード</translation>
-    </message>
-    <message>
-        <source>文字优先</source>
-        <translation>テキスト優先</translation>
-    </message>
-    <message>
-        <source>版式优先</source>
-        <translation>レイアウト優先</translation>
-    </message>
-    <message>
-        <source>PDF密码</source>
-        <translation>PDFパスワード</translation>
-    </message>
-    <message>
-        <source>加密PDF可选</source>
-        <translation>暗号化PDF用(任意)</translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation>ページ</translation>
-    </message>
-    <message>
-        <source>起</source>
-        <translation>最初</translation>
-    </message>
-    <message>
-        <source>止</source>
-        <translation>最後</translation>
-    </message>
-    <message>
-        <source>输出目录</source>
-        <translation>出力フォルダー</translation>
-    </message>
-    <message>
-        <source>默认与源文件相同目录</source>
-        <translation>既定ではソースファイルと同じフォルダー</translation>
-    </message>
-    <message>
-        <source>选择输出目录</source>
-        <translation>出力フォルダーを選択</translation>
-    </message>
-    <message>
-        <source>合并为一个PDF</source>
-        <translation>1つのPDFに結合</translation>
-    </message>
-    <message>
-        <source>压缩质量</source>
-        <translation>圧縮品質</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>ファイル名</translation>
-    </message>
-    <message>
-        <source>大小</source>
-        <translation>サイズ</translation>
-    </message>
-    <message>
-        <source>尺寸</source>
-        <translation>寸法</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>形式</translation>
-    </message>
-    <message>
-        <source>状态</source>
-        <translation>状態</translation>
-    </message>
-    <message>
-        <source>操作</source>
-        <translation>操作</translation>
-    </message>
-    <message>
-        <source>时长</source>
-        <translation>長さ</translation>
-    </message>
-    <message>
-        <source>比特率</source>
-        <translation>ビットレート</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>ページ数</translation>
-    </message>
-    <message>
-        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
-若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
-        <translation>スキャンまたは画像のみのPDF用。Python 3.9+ が必要です。
-exe の横の models\ocr に det.onnx / rec.onnx / ppocr_keys_v1.txt がある場合</translation>
-    </message>
-    <message>
-        <source>：
-  pip install rapidocr-onnxruntime
-否则使用 PaddleOCR：
-  pip install paddlepaddle paddleocr</source>
-        <translation>：
-  pip install rapidocr-onnxruntime
-それ以外は PaddleOCR を使用：
-  pip install paddlepaddle paddleocr</translation>
-    </message>
-    <message>
-        <source>停止转换</source>
-        <translation>変換を停止</translation>
-    </message>
-    <message>
-        <source>开始转换</source>
-        <translation>変換を開始</translation>
-    </message>
-    <message>
-        <source>支持格式：%1</source>
-        <translation>対応形式：%1</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>ファイルを追加</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>フォルダーを選択</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>お知らせ</translation>
-    </message>
-    <message>
-        <source>当前转换类型没有可识别的输入格式</source>
-        <translation>現在の変換には認識できる入力形式がありません</translation>
-    </message>
-    <message>
-        <source> 等</source>
-        <translation> など</translation>
-    </message>
-    <message>
-        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
-
-当前支持的格式: %2</source>
-        <translation>フォルダー &quot;%1&quot; に対応ファイルが見つかりません。
-
-対応形式: %2</translation>
-    </message>
-    <message>
-        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
-        <translation>追加できるファイルがありません。ファイルの種類が現在の変換と一致しているか確認してください。</translation>
-    </message>
-    <message>
-        <source>打开原始文件</source>
-        <translation>元のファイルを開く</translation>
-    </message>
-    <message>
-        <source>打开输出目录</source>
-        <translation>出力フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>ファイルが存在しません：%1</translation>
-    </message>
-    <message>
-        <source>目录不存在：%1</source>
-        <translation>フォルダーが存在しません：%1</translation>
-    </message>
-    <message>
-        <source>请先添加要转换的文件</source>
-        <translation>先に変換するファイルを追加してください</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR を使用できません</translation>
-    </message>
-    <message>
-        <source>%1
-
-请安装依赖后重试：
-pip install -r ocr/requirements.txt
-（需已安装 Python 3.9+）</source>
-        <translation>%1
-
-依存パッケージをインストールしてから再試行してください：
-pip install -r ocr/requirements.txt
-（Python 3.9+ が必要です）</translation>
-    </message>
-    <message>
-        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
-        <translation>リストで変換するファイルにチェックを入れてください（または新しいファイルを追加）</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>停止しました</translation>
-    </message>
-    <message>
-        <source>未知错误</source>
-        <translation>不明なエラー</translation>
-    </message>
-    <message>
-        <source>✓ 完成</source>
-        <translation>✓ 完了</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>正在停止...</source>
-        <translation>停止中...</translation>
-    </message>
-    <message>
-        <source>转换已停止。
-成功: %1 个
-失败: %2 个</source>
-        <translation>変換を停止しました。
-成功: %1 件
-失敗: %2 件</translation>
-    </message>
-    <message>
-        <source>转换完成。
-成功: %1 个
-失败: %2 个</source>
-        <translation>変換が完了しました。
-成功: %1 件
-失敗: %2 件</translation>
-    </message>
-    <message>
-        <source>转换结果</source>
-        <translation>変換結果</translation>
-    </message>
-</context>
-<!-- page:end -->
 <!-- core:records -->
 <context>
     <name>Varnethert</name>
@@ -775,6 +295,10 @@ pip install -r Kalembrite/ocr/requirements.txt</source>
 OCR（任意）：Python と PaddleOCR が必要です。
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +349,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <!-- pdf:access -->
@@ -939,4 +471,484 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>出力ファイルに書き込めません：%1</translation>
     </message>
 </context>
+<!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>画像を1つのPDFに結合する機能はまだ利用できません</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPage</name>
+    <message>
+        <source>视频格式转换</source>
+        <translation>動画形式の変換</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>動画からGIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>動画から音声</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIFから動画</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>動画の圧縮</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>音声形式の変換</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>音声の圧縮</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>画像形式の変換</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>画像の圧縮</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDFから画像</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDFからWord</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDFからExcel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDFからPPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDFからTXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDFからHTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDFの圧縮</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>画像からPDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>WordからPDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>ExcelからPDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPTからPDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>WordからExcel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>WordからPPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>WordからHTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>ExcelからWord</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPTからWord</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>形式の変換</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>すべての動画ファイル (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 ファイル (*.mp4);;AVI ファイル (*.avi);;MKV ファイル (*.mkv);;MOV ファイル (*.mov);;WMV ファイル (*.wmv);;FLV ファイル (*.flv);;WebM ファイル (*.webm);;GIF ファイル (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>すべての音声ファイル (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 ファイル (*.mp3);;AAC ファイル (*.aac);;WAV ファイル (*.wav);;FLAC ファイル (*.flac);;OGG ファイル (*.ogg);;WMA ファイル (*.wma);;M4A ファイル (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>すべての画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG ファイル (*.jpg *.jpeg);;PNG ファイル (*.png);;BMP ファイル (*.bmp);;TIFF ファイル (*.tif *.tiff);;WebP ファイル (*.webp);;GIF ファイル (*.gif);;HEIC ファイル (*.heic *.heif);;ICO ファイル (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>PDF ファイル (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>すべての画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG ファイル (*.jpg *.jpeg);;PNG ファイル (*.png);;BMP ファイル (*.bmp);;TIFF ファイル (*.tif *.tiff);;HEIC ファイル (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>Excel ファイル (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>PowerPoint ファイル (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>Word ファイル (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>すべての対応ファイル (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文書ファイル (*.pdf *.docx *.xlsx *.pptx);;画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;動画ファイル (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音声ファイル (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>ホームに戻る</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>ここにファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>または「ファイルを追加」をクリック</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>出力形式</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>出力品質</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>高画質</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>1枚の画像に結合</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解像度</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>DPI変更</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>変更しない</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>出力幅</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>フレームレート</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>OCR認識(PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>中国語と英語</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>テキスト優先</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>レイアウト優先</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>PDFパスワード</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>暗号化PDF用</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>最初</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>最後</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>出力フォルダー</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>既定ではソースファイルと同じフォルダー</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>出力フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>1つのPDFに結合</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>圧縮品質</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>ビットレート</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>ページ数</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>スキャンまたは画像のみのPDF用。Python 3.9+ が必要です。
+exe の横の models\ocr に det.onnx / rec.onnx / ppocr_keys_v1.txt がある場合</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation>：
+  pip install rapidocr-onnxruntime
+それ以外は PaddleOCR を使用：
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>変換を停止</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>変換を開始</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>対応形式：%1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>現在の変換には認識できる入力形式がありません</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation> など</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>フォルダー &quot;%1&quot; に対応ファイルが見つかりません。
+
+対応形式: %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>追加できるファイルがありません。ファイルの種類が現在の変換と一致しているか確認してください。</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>元のファイルを開く</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>出力フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>ファイルが存在しません：%1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>フォルダーが存在しません：%1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>先に変換するファイルを追加してください</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR を使用できません</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+依存パッケージをインストールしてから再試行してください：
+pip install -r ocr/requirements.txt
+（Python 3.9+ が必要です）</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>リストで変換するファイルにチェックを入れてください（または新しいファイルを追加）</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ 完了</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>停止中...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>変換を停止しました。
+成功: %1 件
+失敗: %2 件</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>変換が完了しました。
+成功: %1 件
+失敗: %2 件</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>変換結果</translation>
+    </message>
+</context>
+<!-- page:end -->
 </TS>

@@ -29,486 +29,6 @@
     </message>
 </context>
 <!-- /word:service -->
-<!-- page:begin -->
-<context>
-    <name>ConvErrors</name>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPage</name>
-    <message>
-        <source>视频格式转换</source>
-        <translation>동영상 형식 변환</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>동영상을 GIF로</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>동영상을 오디오로</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF를 동영상으로</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>동영상 압축</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>오디오 형식 변환</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>오디오 압축</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>이미지 형식 변환</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>이미지 압축</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF를 이미지로</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF를 Word로</translation>
-    </message>
-    <message>
-        <source>PDF转 Excel</source>
-        <translation>PDF를 Excel로</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF를 PPT로</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF를 TXT로</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF를 HTML로</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>PDF 압축</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>이미지를 PDF로</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word를 PDF로</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel을 PDF로</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT를 PDF로</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word를 Excel로</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word를 PPT로</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word를 HTML로</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel을 Word로</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT를 Word로</translation>
-    </message>
-    <message>
-        <source>格式转换</source>
-        <translation>형식 변환</translation>
-    </message>
-    <message>
-        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
-        <translation>모든 동영상 파일 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 파일 (*.mp4);;AVI 파일 (*.avi);;MKV 파일 (*.mkv);;MOV 파일 (*.mov);;WMV 파일 (*.wmv);;FLV 파일 (*.flv);;WebM 파일 (*.webm);;GIF 파일 (*.gif);;</translation>
-    </message>
-    <message>
-        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
-        <translation>모든 오디오 파일 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 파일 (*.mp3);;AAC 파일 (*.aac);;WAV 파일 (*.wav);;FLAC 파일 (*.flac);;OGG 파일 (*.ogg);;WMA 파일 (*.wma);;M4A 파일 (*.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
-        <translation>모든 이미지 파일 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 파일 (*.jpg *.jpeg);;PNG 파일 (*.png);;BMP 파일 (*.bmp);;TIFF 파일 (*.tif *.tiff);;WebP 파일 (*.webp);;GIF 파일 (*.gif);;HEIC 파일 (*.heic *.heif);;ICO 파일 (*.ico);;</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf);;</source>
-        <translation>PDF 파일 (*.pdf);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
-        <translation>모든 이미지 파일 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 파일 (*.jpg *.jpeg);;PNG 파일 (*.png);;BMP 파일 (*.bmp);;TIFF 파일 (*.tif *.tiff);;HEIC 파일 (*.heic *.heif);;</translation>
-    </message>
-    <message>
-        <source>Excel 文件 (*.xlsx);;</source>
-        <translation>Excel 파일 (*.xlsx);;</translation>
-    </message>
-    <message>
-        <source>PowerPoint 文件 (*.pptx);;</source>
-        <translation>PowerPoint 파일 (*.pptx);;</translation>
-    </message>
-    <message>
-        <source>Word 文件 (*.docx);;</source>
-        <translation>Word 파일 (*.docx);;</translation>
-    </message>
-    <message>
-        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
-        <translation>지원되는 모든 파일 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;문서 파일 (*.pdf *.docx *.xlsx *.pptx);;이미지 파일 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;동영상 파일 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;오디오 파일 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有文件 (*.*)</source>
-        <translation>모든 파일 (*.*)</translation>
-    </message>
-    <message>
-        <source>返回主界面</source>
-        <translation>홈으로 돌아가기</translation>
-    </message>
-    <message>
-        <source>拖放文件到此处</source>
-        <translation>여기에 파일을 끌어다 놓으세요</translation>
-    </message>
-    <message>
-        <source>或点击「添加文件」</source>
-        <translation>또는 &quot;파일 추가&quot;를 클릭</translation>
-    </message>
-    <message>
-        <source>导出格式</source>
-        <translation>출력 형식</translation>
-    </message>
-    <message>
-        <source>输出质量</source>
-        <translation>출력 품질</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>원본</translation>
-    </message>
-    <message>
-        <source>高清</source>
-        <translation>고화질</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>표준</translation>
-    </message>
-    <message>
-        <source>拼接成一张图片</source>
-        <translation>하나의 이미지로 합치기</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>해상도</translation>
-    </message>
-    <message>
-        <source>DPI修改</source>
-        <translation>DPI 변경</translation>
-    </message>
-    <message>
-        <source>不调整</source>
-        <translation>유지</translation>
-    </message>
-    <message>
-        <source>输出宽度</source>
-        <translation>출력 너비</translation>
-    </message>
-    <message>
-        <source>原始尺寸</source>
-        <translation>원본 크기</translation>
-    </message>
-    <message>
-        <source>帧率</source>
-        <translation>프레임 속도</translation>
-    </message>
-    <message>
-        <source>质量</source>
-        <translation>품질</translation>
-    </message>
-    <message>
-        <source>OCR识别(PaddleOCR)</source>
-        <translation>OCR 인식(PaddleOCR)</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>언어</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>중국어 및 영어</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>模式</source>
-        <translation>모드</translation>
-    </message>
-    <message>
-        <source>文字优先</source>
-        <translation>텍스트 우선</translation>
-    </message>
-    <message>
-        <source>版式优先</source>
-        <translation>레이아웃 우선</translation>
-    </message>
-    <message>
-        <source>PDF密码</source>
-        <translation>PDF 암호</translation>
-    </message>
-    <message>
-        <source>加密PDF可选</source>
-        <translation>암호화된 PDF용(선택)</translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation>페이지</translation>
-    </message>
-    <message>
-        <source>起</source>
-        <translation>처음</translation>
-    </message>
-    <message>
-        <source>止</source>
-        <translation>끝</translation>
-    </message>
-    <message>
-        <source>输出目录</source>
-        <translation>출력 폴더</translation>
-    </message>
-    <message>
-        <source>默认与源文件相同目录</source>
-        <translation>기본값: 원본 파일과 같은 폴더</translation>
-    </message>
-    <message>
-        <source>选择输出目录</source>
-        <translation>출력 폴더 선택</translation>
-    </message>
-    <message>
-        <source>合并为一个PDF</source>
-        <translation>하나의 PDF로 병합</translation>
-    </message>
-    <message>
-        <source>压缩质量</source>
-        <translation>압축 품질</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>파일 이름</translation>
-    </message>
-    <message>
-        <source>大小</source>
-        <translation>크기</translation>
-    </message>
-    <message>
-        <source>尺寸</source>
-        <translation>크기(픽셀)</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>형식</translation>
-    </message>
-    <message>
-        <source>状态</source>
-        <translation>상태</translation>
-    </message>
-    <message>
-        <source>操作</source>
-        <translation>작업</translation>
-    </message>
-    <message>
-        <source>时长</source>
-        <translation>길이</translation>
-    </message>
-    <message>
-        <source>比特率</source>
-        <translation>비트레이트</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>페이지 수</translation>
-    </message>
-    <message>
-        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
-若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
-        <translation>스캔 또는 이미지형 PDF용입니다. Python 3.9+ 필요.
-exe 옆 models\ocr 에 det.onnx / rec.onnx / ppocr_keys_v1.txt 가 있으면</translation>
-    </message>
-    <message>
-        <source>：
-  pip install rapidocr-onnxruntime
-否则使用 PaddleOCR：
-  pip install paddlepaddle paddleocr</source>
-        <translation>:
-  pip install rapidocr-onnxruntime
-그렇지 않으면 PaddleOCR 사용:
-  pip install paddlepaddle paddleocr</translation>
-    </message>
-    <message>
-        <source>停止转换</source>
-        <translation>변환 중지</translation>
-    </message>
-    <message>
-        <source>开始转换</source>
-        <translation>변환 시작</translation>
-    </message>
-    <message>
-        <source>支持格式：%1</source>
-        <translation>지원 형식: %1</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>파일 추가</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>폴더 선택</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>알림</translation>
-    </message>
-    <message>
-        <source>当前转换类型没有可识别的输入格式</source>
-        <translation>현재 변환 유형에는 인식 가능한 입력 형식이 없습니다</translation>
-    </message>
-    <message>
-        <source> 等</source>
-        <translation> 등</translation>
-    </message>
-    <message>
-        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
-
-当前支持的格式: %2</source>
-        <translation>폴더 &quot;%1&quot;에서 지원되는 파일을 찾지 못했습니다.
-
-지원 형식: %2</translation>
-    </message>
-    <message>
-        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
-        <translation>추가할 파일이 없습니다. 파일 형식이 현재 변환 기능과 맞는지 확인하세요.</translation>
-    </message>
-    <message>
-        <source>打开原始文件</source>
-        <translation>원본 파일 열기</translation>
-    </message>
-    <message>
-        <source>打开输出目录</source>
-        <translation>출력 폴더 열기</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>파일이 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>目录不存在：%1</source>
-        <translation>폴더가 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>请先添加要转换的文件</source>
-        <translation>먼저 변환할 파일을 추가하세요</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR을 사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>%1
-
-请安装依赖后重试：
-pip install -r ocr/requirements.txt
-（需已安装 Python 3.9+）</source>
-        <translation>%1
-
-종속 항목을 설치한 후 다시 시도하세요:
-pip install -r ocr/requirements.txt
-(Python 3.9+ 설치 필요)</translation>
-    </message>
-    <message>
-        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
-        <translation>목록에서 변환할 파일을 선택하세요(또는 새 파일 추가)</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>중지됨</translation>
-    </message>
-    <message>
-        <source>未知错误</source>
-        <translation>알 수 없는 오류</translation>
-    </message>
-    <message>
-        <source>✓ 完成</source>
-        <translation>✓ 완료</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>실패</translation>
-    </message>
-    <message>
-        <source>正在停止...</source>
-        <translation>중지하는 중...</translation>
-    </message>
-    <message>
-        <source>转换已停止。
-成功: %1 个
-失败: %2 个</source>
-        <translation>변환이 중지되었습니다.
-성공: %1개
-실패: %2개</translation>
-    </message>
-    <message>
-        <source>转换完成。
-成功: %1 个
-失败: %2 个</source>
-        <translation>변환이 완료되었습니다.
-성공: %1개
-실패: %2개</translation>
-    </message>
-    <message>
-        <source>转换结果</source>
-        <translation>변환 결과</translation>
-    </message>
-</context>
-<!-- page:end -->
 <!-- core:records -->
 <context>
     <name>Varnethert</name>
@@ -775,6 +295,10 @@ pip install -r Kalembrite/ocr/requirements.txt</source>
 OCR(선택): Python과 PaddleOCR이 필요합니다.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +349,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>한국어</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
     </message>
 </context>
 <!-- pdf:access -->
@@ -939,4 +471,484 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>출력 파일에 쓸 수 없습니다: %1</translation>
     </message>
 </context>
+<!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPage</name>
+    <message>
+        <source>视频格式转换</source>
+        <translation>동영상 형식 변환</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>동영상을 GIF로</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>동영상을 오디오로</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF를 동영상으로</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>동영상 압축</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>오디오 형식 변환</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>오디오 압축</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>이미지 형식 변환</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>이미지 압축</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF를 이미지로</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF를 Word로</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDF를 Excel로</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF를 PPT로</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF를 TXT로</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF를 HTML로</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF 압축</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>이미지를 PDF로</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word를 PDF로</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel을 PDF로</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT를 PDF로</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word를 Excel로</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word를 PPT로</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word를 HTML로</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel을 Word로</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT를 Word로</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>형식 변환</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>모든 동영상 파일 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 파일 (*.mp4);;AVI 파일 (*.avi);;MKV 파일 (*.mkv);;MOV 파일 (*.mov);;WMV 파일 (*.wmv);;FLV 파일 (*.flv);;WebM 파일 (*.webm);;GIF 파일 (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>모든 오디오 파일 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 파일 (*.mp3);;AAC 파일 (*.aac);;WAV 파일 (*.wav);;FLAC 파일 (*.flac);;OGG 파일 (*.ogg);;WMA 파일 (*.wma);;M4A 파일 (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>모든 이미지 파일 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 파일 (*.jpg *.jpeg);;PNG 파일 (*.png);;BMP 파일 (*.bmp);;TIFF 파일 (*.tif *.tiff);;WebP 파일 (*.webp);;GIF 파일 (*.gif);;HEIC 파일 (*.heic *.heif);;ICO 파일 (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>PDF 파일 (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>모든 이미지 파일 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 파일 (*.jpg *.jpeg);;PNG 파일 (*.png);;BMP 파일 (*.bmp);;TIFF 파일 (*.tif *.tiff);;HEIC 파일 (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>Excel 파일 (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>PowerPoint 파일 (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>Word 파일 (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>지원되는 모든 파일 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;문서 파일 (*.pdf *.docx *.xlsx *.pptx);;이미지 파일 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;동영상 파일 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;오디오 파일 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>홈으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>여기에 파일을 끌어다 놓으세요</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>또는 &quot;파일 추가&quot;를 클릭</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>출력 형식</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>출력 품질</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>고화질</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>하나의 이미지로 합치기</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>DPI 변경</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>출력 너비</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>원본 크기</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>프레임 속도</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>품질</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>OCR 인식(PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>중국어 및 영어</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>텍스트 우선</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>레이아웃 우선</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>PDF 암호</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>암호화 PDF용</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>처음</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>끝</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>출력 폴더</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>기본값: 원본 파일과 같은 폴더</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>출력 폴더 선택</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>하나의 PDF로 병합</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>압축 품질</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>파일 이름</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>크기(픽셀)</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>길이</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>비트레이트</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>페이지 수</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>스캔 또는 이미지형 PDF용입니다. Python 3.9+ 필요.
+exe 옆 models\ocr 에 det.onnx / rec.onnx / ppocr_keys_v1.txt 가 있으면</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation>:
+  pip install rapidocr-onnxruntime
+그렇지 않으면 PaddleOCR 사용:
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>변환 중지</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>변환 시작</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>지원 형식: %1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>현재 변환 유형에는 인식 가능한 입력 형식이 없습니다</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation> 등</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>폴더 &quot;%1&quot;에서 지원되는 파일을 찾지 못했습니다.
+
+지원 형식: %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>추가할 파일이 없습니다. 파일 형식이 현재 변환 기능과 맞는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>원본 파일 열기</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>출력 폴더 열기</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>파일이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>폴더가 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>먼저 변환할 파일을 추가하세요</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+종속 항목을 설치한 후 다시 시도하세요:
+pip install -r ocr/requirements.txt
+(Python 3.9+ 설치 필요)</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>목록에서 변환할 파일을 선택하세요(또는 새 파일 추가)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ 완료</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>중지하는 중...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>변환이 중지되었습니다.
+성공: %1개
+실패: %2개</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>변환이 완료되었습니다.
+성공: %1개
+실패: %2개</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>변환 결과</translation>
+    </message>
+</context>
+<!-- page:end -->
 </TS>

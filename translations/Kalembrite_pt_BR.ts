@@ -29,486 +29,6 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     </message>
 </context>
 <!-- /word:service -->
-<!-- page:begin -->
-<context>
-    <name>ConvErrors</name>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPage</name>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Conversão de formato de vídeo</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Vídeo para GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Vídeo para áudio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF para vídeo</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Compressão de vídeo</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Conversão de formato de áudio</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Compressão de áudio</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Conversão de formato de imagem</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Compressão de imagens</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF para imagem</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF para Word</translation>
-    </message>
-    <message>
-        <source>PDF转 Excel</source>
-        <translation>PDF para Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF para PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF para TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF para HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>Compressão de PDF</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Imagem para PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word para PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel para PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT para PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word para Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word para PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word para HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel para Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT para Word</translation>
-    </message>
-    <message>
-        <source>格式转换</source>
-        <translation>Conversão de formato</translation>
-    </message>
-    <message>
-        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
-        <translation>Todos os vídeos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;Arquivos MP4 (*.mp4);;Arquivos AVI (*.avi);;Arquivos MKV (*.mkv);;Arquivos MOV (*.mov);;Arquivos WMV (*.wmv);;Arquivos FLV (*.flv);;Arquivos WebM (*.webm);;Arquivos GIF (*.gif);;</translation>
-    </message>
-    <message>
-        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
-        <translation>Todos os arquivos de áudio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;Arquivos MP3 (*.mp3);;Arquivos AAC (*.aac);;Arquivos WAV (*.wav);;Arquivos FLAC (*.flac);;Arquivos OGG (*.ogg);;Arquivos WMA (*.wma);;Arquivos M4A (*.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
-        <translation>Todas as imagens (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;Arquivos JPEG (*.jpg *.jpeg);;Arquivos PNG (*.png);;Arquivos BMP (*.bmp);;Arquivos TIFF (*.tif *.tiff);;Arquivos WebP (*.webp);;Arquivos GIF (*.gif);;Arquivos HEIC (*.heic *.heif);;Arquivos ICO (*.ico);;</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf);;</source>
-        <translation>Arquivos PDF (*.pdf);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
-        <translation>Todas as imagens (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;Arquivos JPEG (*.jpg *.jpeg);;Arquivos PNG (*.png);;Arquivos BMP (*.bmp);;Arquivos TIFF (*.tif *.tiff);;Arquivos HEIC (*.heic *.heif);;</translation>
-    </message>
-    <message>
-        <source>Excel 文件 (*.xlsx);;</source>
-        <translation>Arquivos Excel (*.xlsx);;</translation>
-    </message>
-    <message>
-        <source>PowerPoint 文件 (*.pptx);;</source>
-        <translation>Arquivos PowerPoint (*.pptx);;</translation>
-    </message>
-    <message>
-        <source>Word 文件 (*.docx);;</source>
-        <translation>Arquivos Word (*.docx);;</translation>
-    </message>
-    <message>
-        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
-        <translation>Todos os arquivos compatíveis (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documentos (*.pdf *.docx *.xlsx *.pptx);;Imagens (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Vídeos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Áudio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有文件 (*.*)</source>
-        <translation>Todos os arquivos (*.*)</translation>
-    </message>
-    <message>
-        <source>返回主界面</source>
-        <translation>Voltar ao início</translation>
-    </message>
-    <message>
-        <source>拖放文件到此处</source>
-        <translation>Solte os arquivos aqui</translation>
-    </message>
-    <message>
-        <source>或点击「添加文件」</source>
-        <translation>ou clique em &quot;Adicionar arquivos&quot;</translation>
-    </message>
-    <message>
-        <source>导出格式</source>
-        <translation>Formato de saída</translation>
-    </message>
-    <message>
-        <source>输出质量</source>
-        <translation>Qualidade de saída</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>高清</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>拼接成一张图片</source>
-        <translation>Juntar em uma imagem</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>Resolução</translation>
-    </message>
-    <message>
-        <source>DPI修改</source>
-        <translation>Alterar DPI</translation>
-    </message>
-    <message>
-        <source>不调整</source>
-        <translation>Manter</translation>
-    </message>
-    <message>
-        <source>输出宽度</source>
-        <translation>Largura de saída</translation>
-    </message>
-    <message>
-        <source>原始尺寸</source>
-        <translation>Tamanho original</translation>
-    </message>
-    <message>
-        <source>帧率</source>
-        <translation>Taxa de quadros</translation>
-    </message>
-    <message>
-        <source>质量</source>
-        <translation>Qualidade</translation>
-    </message>
-    <message>
-        <source>OCR识别(PaddleOCR)</source>
-        <translation>Reconhecimento OCR (PaddleOCR)</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Chinês e inglês</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>模式</source>
-        <translation>Modo</translation>
-    </message>
-    <message>
-        <source>文字优先</source>
-        <translation>Priorizar texto</translation>
-    </message>
-    <message>
-        <source>版式优先</source>
-        <translation>Priorizar layout</translation>
-    </message>
-    <message>
-        <source>PDF密码</source>
-        <translation>Senha do PDF</translation>
-    </message>
-    <message>
-        <source>加密PDF可选</source>
-        <translation>Para PDF criptografado</translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation>Páginas</translation>
-    </message>
-    <message>
-        <source>起</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>止</source>
-        <translation>Fim</translation>
-    </message>
-    <message>
-        <source>输出目录</source>
-        <translation>Pasta de saída</translation>
-    </message>
-    <message>
-        <source>默认与源文件相同目录</source>
-        <translation>Por padrão, a pasta do arquivo de origem</translation>
-    </message>
-    <message>
-        <source>选择输出目录</source>
-        <translation>Escolher pasta de saída</translation>
-    </message>
-    <message>
-        <source>合并为一个PDF</source>
-        <translation>Mesclar em um PDF</translation>
-    </message>
-    <message>
-        <source>压缩质量</source>
-        <translation>Qualidade de compressão</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>Nome do arquivo</translation>
-    </message>
-    <message>
-        <source>大小</source>
-        <translation>Tamanho</translation>
-    </message>
-    <message>
-        <source>尺寸</source>
-        <translation>Dimensões</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
-        <source>状态</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>操作</source>
-        <translation>Ações</translation>
-    </message>
-    <message>
-        <source>时长</source>
-        <translation>Duração</translation>
-    </message>
-    <message>
-        <source>比特率</source>
-        <translation>Taxa de bits</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>Páginas</translation>
-    </message>
-    <message>
-        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
-若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
-        <translation>Para PDFs digitalizados ou só de imagem. Requer Python 3.9+.
-Se models\ocr ao lado do exe já tiver det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
-    </message>
-    <message>
-        <source>：
-  pip install rapidocr-onnxruntime
-否则使用 PaddleOCR：
-  pip install paddlepaddle paddleocr</source>
-        <translation>:
-  pip install rapidocr-onnxruntime
-caso contrário, use o PaddleOCR:
-  pip install paddlepaddle paddleocr</translation>
-    </message>
-    <message>
-        <source>停止转换</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>开始转换</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>支持格式：%1</source>
-        <translation>Formatos suportados: %1</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Adicionar arquivos</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>Escolher pasta</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>当前转换类型没有可识别的输入格式</source>
-        <translation>A conversão atual não tem formatos de entrada reconhecidos</translation>
-    </message>
-    <message>
-        <source> 等</source>
-        <translation> etc.</translation>
-    </message>
-    <message>
-        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
-
-当前支持的格式: %2</source>
-        <translation>Nenhum arquivo compatível foi encontrado na pasta &quot;%1&quot;.
-
-Formatos suportados: %2</translation>
-    </message>
-    <message>
-        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
-        <translation>Nenhum arquivo para adicionar. Verifique se o tipo de arquivo corresponde à conversão atual.</translation>
-    </message>
-    <message>
-        <source>打开原始文件</source>
-        <translation>Abrir arquivo de origem</translation>
-    </message>
-    <message>
-        <source>打开输出目录</source>
-        <translation>Abrir pasta de saída</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Arquivo não encontrado: %1</translation>
-    </message>
-    <message>
-        <source>目录不存在：%1</source>
-        <translation>Pasta não encontrada: %1</translation>
-    </message>
-    <message>
-        <source>请先添加要转换的文件</source>
-        <translation>Adicione primeiro os arquivos a converter</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponível</translation>
-    </message>
-    <message>
-        <source>%1
-
-请安装依赖后重试：
-pip install -r ocr/requirements.txt
-（需已安装 Python 3.9+）</source>
-        <translation>%1
-
-Instale as dependências e tente novamente:
-pip install -r ocr/requirements.txt
-(é necessário ter o Python 3.9+ instalado)</translation>
-    </message>
-    <message>
-        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
-        <translation>Marque na lista os arquivos a converter (ou adicione novos)</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>Interrompido</translation>
-    </message>
-    <message>
-        <source>未知错误</source>
-        <translation>Erro desconhecido</translation>
-    </message>
-    <message>
-        <source>✓ 完成</source>
-        <translation>✓ Concluído</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Falhou</translation>
-    </message>
-    <message>
-        <source>正在停止...</source>
-        <translation>Parando...</translation>
-    </message>
-    <message>
-        <source>转换已停止。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversão interrompida.
-Concluídos: %1
-Falhas: %2</translation>
-    </message>
-    <message>
-        <source>转换完成。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversão concluída.
-Concluídos: %1
-Falhas: %2</translation>
-    </message>
-    <message>
-        <source>转换结果</source>
-        <translation>Resultado da conversão</translation>
-    </message>
-</context>
-<!-- page:end -->
 <!-- core:records -->
 <context>
     <name>Varnethert</name>
@@ -775,6 +295,10 @@ Ferramenta local de conversão de formatos.
 OCR (opcional): requer Python e PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +349,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <!-- pdf:access -->
@@ -939,4 +471,484 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Não foi possível gravar o arquivo de saída: %1</translation>
     </message>
 </context>
+<!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPage</name>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Conversão de formato de vídeo</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Vídeo para GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Vídeo para áudio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF para vídeo</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Compressão de vídeo</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Conversão de formato de áudio</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Compressão de áudio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Conversão de formato de imagem</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Compressão de imagens</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF para imagem</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF para Word</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDF para Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF para PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF para TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF para HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Compressão de PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Imagem para PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word para PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel para PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT para PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word para Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word para PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word para HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel para Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT para Word</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>Conversão de formato</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>Todos os vídeos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;Arquivos MP4 (*.mp4);;Arquivos AVI (*.avi);;Arquivos MKV (*.mkv);;Arquivos MOV (*.mov);;Arquivos WMV (*.wmv);;Arquivos FLV (*.flv);;Arquivos WebM (*.webm);;Arquivos GIF (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>Todos os arquivos de áudio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;Arquivos MP3 (*.mp3);;Arquivos AAC (*.aac);;Arquivos WAV (*.wav);;Arquivos FLAC (*.flac);;Arquivos OGG (*.ogg);;Arquivos WMA (*.wma);;Arquivos M4A (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>Todas as imagens (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;Arquivos JPEG (*.jpg *.jpeg);;Arquivos PNG (*.png);;Arquivos BMP (*.bmp);;Arquivos TIFF (*.tif *.tiff);;Arquivos WebP (*.webp);;Arquivos GIF (*.gif);;Arquivos HEIC (*.heic *.heif);;Arquivos ICO (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>Arquivos PDF (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>Todas as imagens (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;Arquivos JPEG (*.jpg *.jpeg);;Arquivos PNG (*.png);;Arquivos BMP (*.bmp);;Arquivos TIFF (*.tif *.tiff);;Arquivos HEIC (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>Arquivos Excel (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>Arquivos PowerPoint (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>Arquivos Word (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>Todos os arquivos compatíveis (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documentos (*.pdf *.docx *.xlsx *.pptx);;Imagens (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Vídeos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Áudio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>Todos os arquivos (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>Voltar ao início</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>Solte os arquivos aqui</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>ou clique em &quot;Adicionar arquivos&quot;</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Formato de saída</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>Qualidade de saída</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>Juntar em uma imagem</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>Alterar DPI</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>Largura de saída</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>Tamanho original</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Taxa de quadros</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>Reconhecimento OCR (PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinês e inglês</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>Priorizar texto</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>Priorizar layout</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>Senha do PDF</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>Por padrão, a pasta do arquivo de origem</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>Escolher pasta de saída</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>Mesclar em um PDF</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>Qualidade de compressão</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Dimensões</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Ações</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>Taxa de bits</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>Para PDFs digitalizados ou só de imagem. Requer Python 3.9+.
+Se models\ocr ao lado do exe já tiver det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation>:
+  pip install rapidocr-onnxruntime
+caso contrário, use o PaddleOCR:
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>Formatos suportados: %1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Escolher pasta</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>A conversão atual não tem formatos de entrada reconhecidos</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation> etc.</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>Nenhum arquivo compatível foi encontrado na pasta &quot;%1&quot;.
+
+Formatos suportados: %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>Nenhum arquivo para adicionar. Verifique se o tipo de arquivo corresponde à conversão atual.</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>Abrir arquivo de origem</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>Abrir pasta de saída</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>Pasta não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>Adicione primeiro os arquivos a converter</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponível</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Instale as dependências e tente novamente:
+pip install -r ocr/requirements.txt
+(é necessário ter o Python 3.9+ instalado)</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>Marque na lista os arquivos a converter (ou adicione novos)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Concluído</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Parando...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversão interrompida.
+Concluídos: %1
+Falhas: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversão concluída.
+Concluídos: %1
+Falhas: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Resultado da conversão</translation>
+    </message>
+</context>
+<!-- page:end -->
 </TS>

@@ -29,486 +29,6 @@
     </message>
 </context>
 <!-- /word:service -->
-<!-- page:begin -->
-<context>
-    <name>ConvErrors</name>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Объединение изображений в один PDF пока недоступно</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPage</name>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Конвертация видео</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Видео в GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Видео в аудио</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF в видео</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Сжатие видео</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Конвертация аудио</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Сжатие аудио</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Конвертация изображений</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Сжатие изображений</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF в изображения</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF в Word</translation>
-    </message>
-    <message>
-        <source>PDF转 Excel</source>
-        <translation>PDF в Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF в PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF в TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF в HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>Сжатие PDF</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Изображения в PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word в PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel в PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT в PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word в Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word в PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word в HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel в Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT в Word</translation>
-    </message>
-    <message>
-        <source>格式转换</source>
-        <translation>Конвертация формата</translation>
-    </message>
-    <message>
-        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
-        <translation>Все видеофайлы (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;Файлы MP4 (*.mp4);;Файлы AVI (*.avi);;Файлы MKV (*.mkv);;Файлы MOV (*.mov);;Файлы WMV (*.wmv);;Файлы FLV (*.flv);;Файлы WebM (*.webm);;Файлы GIF (*.gif);;</translation>
-    </message>
-    <message>
-        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
-        <translation>Все аудиофайлы (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;Файлы MP3 (*.mp3);;Файлы AAC (*.aac);;Файлы WAV (*.wav);;Файлы FLAC (*.flac);;Файлы OGG (*.ogg);;Файлы WMA (*.wma);;Файлы M4A (*.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
-        <translation>Все изображения (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;Файлы JPEG (*.jpg *.jpeg);;Файлы PNG (*.png);;Файлы BMP (*.bmp);;Файлы TIFF (*.tif *.tiff);;Файлы WebP (*.webp);;Файлы GIF (*.gif);;Файлы HEIC (*.heic *.heif);;Файлы ICO (*.ico);;</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf);;</source>
-        <translation>Файлы PDF (*.pdf);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
-        <translation>Все изображения (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;Файлы JPEG (*.jpg *.jpeg);;Файлы PNG (*.png);;Файлы BMP (*.bmp);;Файлы TIFF (*.tif *.tiff);;Файлы HEIC (*.heic *.heif);;</translation>
-    </message>
-    <message>
-        <source>Excel 文件 (*.xlsx);;</source>
-        <translation>Файлы Excel (*.xlsx);;</translation>
-    </message>
-    <message>
-        <source>PowerPoint 文件 (*.pptx);;</source>
-        <translation>Файлы PowerPoint (*.pptx);;</translation>
-    </message>
-    <message>
-        <source>Word 文件 (*.docx);;</source>
-        <translation>Файлы Word (*.docx);;</translation>
-    </message>
-    <message>
-        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
-        <translation>Все поддерживаемые файлы (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Документы (*.pdf *.docx *.xlsx *.pptx);;Изображения (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Видео (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Аудио (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有文件 (*.*)</source>
-        <translation>Все файлы (*.*)</translation>
-    </message>
-    <message>
-        <source>返回主界面</source>
-        <translation>На главную</translation>
-    </message>
-    <message>
-        <source>拖放文件到此处</source>
-        <translation>Перетащите файлы сюда</translation>
-    </message>
-    <message>
-        <source>或点击「添加文件」</source>
-        <translation>или нажмите «Добавить файлы»</translation>
-    </message>
-    <message>
-        <source>导出格式</source>
-        <translation>Формат вывода</translation>
-    </message>
-    <message>
-        <source>输出质量</source>
-        <translation>Качество вывода</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>Оригинал</translation>
-    </message>
-    <message>
-        <source>高清</source>
-        <translation>Высокое</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>Стандартное</translation>
-    </message>
-    <message>
-        <source>拼接成一张图片</source>
-        <translation>Склеить в одно изображение</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>Разрешение</translation>
-    </message>
-    <message>
-        <source>DPI修改</source>
-        <translation>Изменить DPI</translation>
-    </message>
-    <message>
-        <source>不调整</source>
-        <translation>Без изменений</translation>
-    </message>
-    <message>
-        <source>输出宽度</source>
-        <translation>Ширина вывода</translation>
-    </message>
-    <message>
-        <source>原始尺寸</source>
-        <translation>Исходный размер</translation>
-    </message>
-    <message>
-        <source>帧率</source>
-        <translation>Частота кадров</translation>
-    </message>
-    <message>
-        <source>质量</source>
-        <translation>Качество</translation>
-    </message>
-    <message>
-        <source>OCR识别(PaddleOCR)</source>
-        <translation>Распознавание OCR (PaddleOCR)</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Китайский и английский</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>模式</source>
-        <translation>Режим</translation>
-    </message>
-    <message>
-        <source>文字优先</source>
-        <translation>Приоритет текста</translation>
-    </message>
-    <message>
-        <source>版式优先</source>
-        <translation>Приоритет макета</translation>
-    </message>
-    <message>
-        <source>PDF密码</source>
-        <translation>Пароль PDF</translation>
-    </message>
-    <message>
-        <source>加密PDF可选</source>
-        <translation>Для зашифрованных PDF</translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation>Страницы</translation>
-    </message>
-    <message>
-        <source>起</source>
-        <translation>Начало</translation>
-    </message>
-    <message>
-        <source>止</source>
-        <translation>Конец</translation>
-    </message>
-    <message>
-        <source>输出目录</source>
-        <translation>Папка вывода</translation>
-    </message>
-    <message>
-        <source>默认与源文件相同目录</source>
-        <translation>По умолчанию — папка исходного файла</translation>
-    </message>
-    <message>
-        <source>选择输出目录</source>
-        <translation>Выбрать папку вывода</translation>
-    </message>
-    <message>
-        <source>合并为一个PDF</source>
-        <translation>Объединить в один PDF</translation>
-    </message>
-    <message>
-        <source>压缩质量</source>
-        <translation>Качество сжатия</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>Имя файла</translation>
-    </message>
-    <message>
-        <source>大小</source>
-        <translation>Размер</translation>
-    </message>
-    <message>
-        <source>尺寸</source>
-        <translation>Размеры</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>Формат</translation>
-    </message>
-    <message>
-        <source>状态</source>
-        <translation>Статус</translation>
-    </message>
-    <message>
-        <source>操作</source>
-        <translation>Действия</translation>
-    </message>
-    <message>
-        <source>时长</source>
-        <translation>Длительность</translation>
-    </message>
-    <message>
-        <source>比特率</source>
-        <translation>Битрейт</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>Страниц</translation>
-    </message>
-    <message>
-        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
-若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
-        <translation>Для отсканированных PDF и PDF из изображений. Требуется Python 3.9+.
-Если в models\ocr рядом с exe уже есть det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
-    </message>
-    <message>
-        <source>：
-  pip install rapidocr-onnxruntime
-否则使用 PaddleOCR：
-  pip install paddlepaddle paddleocr</source>
-        <translation>:
-  pip install rapidocr-onnxruntime
-иначе используйте PaddleOCR:
-  pip install paddlepaddle paddleocr</translation>
-    </message>
-    <message>
-        <source>停止转换</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>开始转换</source>
-        <translation>Начать</translation>
-    </message>
-    <message>
-        <source>支持格式：%1</source>
-        <translation>Поддерживаемые форматы: %1</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Добавить файлы</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>Выбрать папку</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Внимание</translation>
-    </message>
-    <message>
-        <source>当前转换类型没有可识别的输入格式</source>
-        <translation>Для текущего типа конвертации нет распознаваемых входных форматов</translation>
-    </message>
-    <message>
-        <source> 等</source>
-        <translation> и др.</translation>
-    </message>
-    <message>
-        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
-
-当前支持的格式: %2</source>
-        <translation>В папке «%1» не найдено поддерживаемых файлов.
-
-Поддерживаемые форматы: %2</translation>
-    </message>
-    <message>
-        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
-        <translation>Нет файлов для добавления. Проверьте, что тип файла подходит для текущей конвертации.</translation>
-    </message>
-    <message>
-        <source>打开原始文件</source>
-        <translation>Открыть исходный файл</translation>
-    </message>
-    <message>
-        <source>打开输出目录</source>
-        <translation>Открыть папку вывода</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Файл не найден: %1</translation>
-    </message>
-    <message>
-        <source>目录不存在：%1</source>
-        <translation>Папка не найдена: %1</translation>
-    </message>
-    <message>
-        <source>请先添加要转换的文件</source>
-        <translation>Сначала добавьте файлы для конвертации</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR недоступно</translation>
-    </message>
-    <message>
-        <source>%1
-
-请安装依赖后重试：
-pip install -r ocr/requirements.txt
-（需已安装 Python 3.9+）</source>
-        <translation>%1
-
-Установите зависимости и повторите попытку:
-pip install -r ocr/requirements.txt
-(требуется установленный Python 3.9+)</translation>
-    </message>
-    <message>
-        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
-        <translation>Отметьте в списке файлы для конвертации (или добавьте новые)</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>Остановлено</translation>
-    </message>
-    <message>
-        <source>未知错误</source>
-        <translation>Неизвестная ошибка</translation>
-    </message>
-    <message>
-        <source>✓ 完成</source>
-        <translation>✓ Готово</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>正在停止...</source>
-        <translation>Остановка...</translation>
-    </message>
-    <message>
-        <source>转换已停止。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Конвертация остановлена.
-Успешно: %1
-С ошибкой: %2</translation>
-    </message>
-    <message>
-        <source>转换完成。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Конвертация завершена.
-Успешно: %1
-С ошибкой: %2</translation>
-    </message>
-    <message>
-        <source>转换结果</source>
-        <translation>Результат конвертации</translation>
-    </message>
-</context>
-<!-- page:end -->
 <!-- core:records -->
 <context>
     <name>Varnethert</name>
@@ -775,6 +295,10 @@ pip install -r Kalembrite/ocr/requirements.txt</source>
 OCR (необязательно): требуются Python и PaddleOCR.
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +349,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <!-- pdf:access -->
@@ -939,4 +471,484 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Не удалось записать выходной файл: %1</translation>
     </message>
 </context>
+<!-- page:begin -->
+<context>
+    <name>ConvErrors</name>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Объединение изображений в один PDF пока недоступно</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertPage</name>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Конвертация видео</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Видео в GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Видео в аудио</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF в видео</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Сжатие видео</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Конвертация аудио</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Сжатие аудио</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Конвертация изображений</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Сжатие изображений</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF в изображения</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF в Word</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDF в Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF в PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF в TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF в HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Сжатие PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Изображения в PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word в PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel в PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT в PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word в Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word в PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word в HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel в Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT в Word</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>Конвертация формата</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>Все видеофайлы (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;Файлы MP4 (*.mp4);;Файлы AVI (*.avi);;Файлы MKV (*.mkv);;Файлы MOV (*.mov);;Файлы WMV (*.wmv);;Файлы FLV (*.flv);;Файлы WebM (*.webm);;Файлы GIF (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>Все аудиофайлы (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;Файлы MP3 (*.mp3);;Файлы AAC (*.aac);;Файлы WAV (*.wav);;Файлы FLAC (*.flac);;Файлы OGG (*.ogg);;Файлы WMA (*.wma);;Файлы M4A (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>Все изображения (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;Файлы JPEG (*.jpg *.jpeg);;Файлы PNG (*.png);;Файлы BMP (*.bmp);;Файлы TIFF (*.tif *.tiff);;Файлы WebP (*.webp);;Файлы GIF (*.gif);;Файлы HEIC (*.heic *.heif);;Файлы ICO (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>Файлы PDF (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>Все изображения (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;Файлы JPEG (*.jpg *.jpeg);;Файлы PNG (*.png);;Файлы BMP (*.bmp);;Файлы TIFF (*.tif *.tiff);;Файлы HEIC (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>Файлы Excel (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>Файлы PowerPoint (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>Файлы Word (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>Все поддерживаемые файлы (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Документы (*.pdf *.docx *.xlsx *.pptx);;Изображения (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Видео (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Аудио (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>На главную</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>Перетащите файлы сюда</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>или нажмите «Добавить файлы»</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Формат вывода</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>Качество вывода</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Стандартное</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>Склеить в одно изображение</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>Изменить DPI</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>Без изменений</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>Ширина вывода</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Частота кадров</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>Распознавание OCR (PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Китайский и английский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>Приоритет текста</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>Приоритет макета</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>Пароль PDF</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>Если есть</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>Папка вывода</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>По умолчанию — папка исходного файла</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>Выбрать папку вывода</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>Объединить в один PDF</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>Качество сжатия</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>Битрейт</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Страниц</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>Для отсканированных PDF и PDF из изображений. Требуется Python 3.9+.
+Если в models\ocr рядом с exe уже есть det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation>:
+  pip install rapidocr-onnxruntime
+иначе используйте PaddleOCR:
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>Поддерживаемые форматы: %1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Выбрать папку</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>Для текущего типа конвертации нет распознаваемых входных форматов</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation> и др.</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>В папке «%1» не найдено поддерживаемых файлов.
+
+Поддерживаемые форматы: %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>Нет файлов для добавления. Проверьте, что тип файла подходит для текущей конвертации.</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>Открыть исходный файл</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>Открыть папку вывода</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Файл не найден: %1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>Папка не найдена: %1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>Сначала добавьте файлы для конвертации</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR недоступно</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Установите зависимости и повторите попытку:
+pip install -r ocr/requirements.txt
+(требуется установленный Python 3.9+)</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>Отметьте в списке файлы для конвертации (или добавьте новые)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Готово</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Остановка...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Конвертация остановлена.
+Успешно: %1
+С ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Конвертация завершена.
+Успешно: %1
+С ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Результат конвертации</translation>
+    </message>
+</context>
+<!-- page:end -->
 </TS>

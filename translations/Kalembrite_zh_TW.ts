@@ -29,6 +29,324 @@
     </message>
 </context>
 <!-- /word:service -->
+<!-- core:records -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>輸入或輸出路徑無效</translation>
+    </message>
+</context>
+<!-- /core:records -->
+<!-- core:ocr-unavailable -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>此版本尚未提供文字辨識（OCR）功能</translation>
+    </message>
+</context>
+<!-- /core:ocr-unavailable -->
+<!-- word:service -->
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>不支援的轉換類型</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>轉換失敗</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>內建轉換失敗：%1
+增強轉換（pdf2docx）亦失敗：%2</translation>
+    </message>
+</context>
+<!-- /word:service -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>選擇轉換功能</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>影片格式轉換</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>音訊格式轉換</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>圖片格式轉換</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>PDF轉檔案</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>檔案轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Word轉換</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>影片轉GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>影片轉音訊</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF轉影片</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>影片壓縮</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>音訊壓縮</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>圖片壓縮</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF轉圖片</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF轉Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF轉Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF轉PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF轉TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF轉HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF壓縮</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>圖片轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word轉PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel轉PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT轉PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word轉Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word轉PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word轉HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel轉Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT轉Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>新增檔案...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>新增資料夾...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>新增資料夾</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>取消全選</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>清空清單</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>轉換完成後自動關機</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite 批次轉換已完成，系統將在 60 秒後關機。</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>已排定在 60 秒後關機（可在 cmd 中執行 shutdown /a 取消）</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>已排定在 60 秒後關機（可在終端機中執行 shutdown -c 取消）</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>無法啟動系統關機，請檢查權限</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>請先在主畫面選擇一項轉換功能。</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>關於 Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+本機格式轉換工具。
+
+OCR（選用）：需安裝 Python 與 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>預設輸出目錄</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>介面語言</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>預設 OCR 語言</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>瀏覽...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>在工作階段內記住 PDF 密碼</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>寫入記錄檔（logs/）</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Office 轉 PDF 時優先使用 LibreOffice（優先 exe 旁的 LibreOffice\ 免安裝版；失敗時使用內建引擎）</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>中英混合</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>韓語</translation>
+    </message>
+</context>
 <!-- page:begin -->
 <context>
     <name>ConvErrors</name>
@@ -775,6 +1093,10 @@ pip install -r Kalembrite/ocr/requirements.txt</source>
 OCR（選用）：需安裝 Python 與 PaddleOCR。
 pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -825,6 +1147,14 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>한국어</source>
         <translation>韓語</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <!-- pdf:access -->

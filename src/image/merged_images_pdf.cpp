@@ -1,6 +1,6 @@
 #include "image/merged_images_pdf.h"
 
-#include <QCoreApplication>
+#include "app/tr_conv_error.h"
 
 namespace ImageConvert {
 
@@ -13,7 +13,7 @@ MergedImagesPdfResult mergeImagesIntoPdf(const QStringList& images, const QStrin
     Q_UNUSED(progress);
     Q_UNUSED(cancel);
     MergedImagesPdfResult result;
-    result.message = QCoreApplication::translate("ConvErrors", "合并图片为PDF的功能尚未提供");
+    result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "合并图片为PDF的功能尚未提供"));
     return result;
 }
 

@@ -1,6 +1,15 @@
 #include "pdf/layout_analyzer.h"
 
+#include "pdf/merge_sort.h"
+#include "pdf/positioned_text.h"
+#include "platform/fpdf/fpdf.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 namespace Varnethert {
 
@@ -45,6 +54,65 @@ int validSequenceAt(const std::string& text, std::size_t pos, uint32_t& cp)
     return length;
 }
 
+std::string blockText(const TextBlock& block)
+{
+    std::string text;
+    for (const TextRun& run : block.runs)
+        text += run.text;
+    return text;
+}
+
+int blockSize(const TextBlock& block)
+{
+    return block.runs.empty() ? 22 : block.runs.front().fontSize;
+}
+
+// Texts of a band that producers often split over several text objects
+// ("Page ", "3", " of ", "10" when the number is a field): each row of
+// rectangles joined left to right, whole and split at gaps wider than two
+// ems, as the flow text and the layout blocks of the page will show them.
+std::vector<std::string> joinedRowTexts(std::vector<TextBlock> blocks)
+{
+    std::vector<std::string> texts;
+    sortByReadingOrder(blocks);
+    std::size_t start = 0;
+    while (start < blocks.size()) {
+        const double centre = blocks[start].y + blocks[start].height / 2;
+        const int size = blockSize(blocks[start]);
+        std::size_t end = start + 1;
+        while (end < blocks.size()) {
+            const TextBlock& b = blocks[end];
+            const double tolerance = std::max(1.0, std::max(blockSize(b), size) / 2.0) * 0.45;
+            if (!(tolerance > std::abs(b.y + b.height / 2 - centre)))
+                break;
+            ++end;
+        }
+        if (end - start > 1) {
+            std::vector<const TextBlock*> row;
+            for (std::size_t i = start; i < end; ++i)
+                row.push_back(&blocks[i]);
+            mergeSort(row, [](const TextBlock* a, const TextBlock* b) { return a->x < b->x; });
+            std::string whole;
+            std::string segment;
+            double right = row.front()->x;
+            for (const TextBlock* b : row) {
+                const std::string text = blockText(*b);
+                if (b->x - right > 2 * (blockSize(*b) / 2.0) && !segment.empty()) {
+                    texts.push_back(segment);
+                    segment.clear();
+                }
+                segment += text;
+                whole += text;
+                right = std::max(right, b->x + b->width);
+            }
+            texts.push_back(segment);
+            texts.push_back(whole);
+        }
+        start = end;
+    }
+    return texts;
+}
+
 } // namespace
 
 std::string LayoutAnalyzer::normalizeSignature(const std::string& utf8)
@@ -77,6 +145,73 @@ std::string LayoutAnalyzer::normalizeSignature(const std::string& utf8)
         i += static_cast<std::size_t>(length);
     }
     return out;
+}
+
+HeaderFooterInfo LayoutAnalyzer::detectHeaderFooter(FPDF_DOCUMENT document, int firstPage,
+                                                    int pageCount)
+{
+    HeaderFooterInfo info;
+    if (!document || pageCount < 3)
+        return info;
+    const int sampled = std::min(pageCount, 20);
+    const int need = static_cast<int>(std::ceil(0.6 * sampled));
+
+    std::unordered_map<std::string, int> headerCounts;
+    std::unordered_map<std::string, int> footerCounts;
+    for (int index = firstPage; index < firstPage + sampled; ++index) {
+        FPDF_PAGE page = FPDF_LoadPage(document, index);
+        if (!page)
+            continue;
+        const double height = FPDF_GetPageHeightF(page);
+        std::unordered_set<std::string> headers;
+        std::unordered_set<std::string> footers;
+        std::vector<TextBlock> headerBlocks;
+        std::vector<TextBlock> footerBlocks;
+        const auto note = [](std::unordered_set<std::string>& set, const std::string& text) {
+            std::string signature = normalizeSignature(text);
+            if (signature.size() > 1)
+                set.insert(std::move(signature));
+        };
+        for (TextBlock& block : extractTextRects(page)) {
+            const bool inHeader = block.y < 0.12 * height;
+            const bool inFooter = block.y + block.height > 0.88 * height;
+            if (!inHeader && !inFooter)
+                continue;
+            const std::string text = blockText(block);
+            if (inHeader) {
+                note(headers, text);
+                headerBlocks.push_back(block);
+            }
+            if (inFooter) {
+                note(footers, text);
+                footerBlocks.push_back(std::move(block));
+            }
+        }
+        for (const std::string& text : joinedRowTexts(std::move(headerBlocks)))
+            note(headers, text);
+        for (const std::string& text : joinedRowTexts(std::move(footerBlocks)))
+            note(footers, text);
+        FPDF_ClosePage(page);
+        for (const std::string& signature : headers)
+            ++headerCounts[signature];
+        for (const std::string& signature : footers)
+            ++footerCounts[signature];
+    }
+
+    for (const auto& [signature, count] : headerCounts) {
+        if (count >= need)
+            info.signatures.insert(signature);
+    }
+    for (const auto& [signature, count] : footerCounts) {
+        if (count >= need)
+            info.signatures.insert(signature);
+    }
+    info.detected = !info.signatures.empty();
+    if (info.detected) {
+        qDebug().noquote() << "[LayoutAnalyzer] header/footer detected:" << info.signatures.size()
+                           << "signatures";
+    }
+    return info;
 }
 
 } // namespace Varnethert

@@ -45,8 +45,9 @@ double overlapLength(double lowA, double highA, double lowB, double highB)
 
 } // namespace
 
-std::vector<LineSegment> TableDetector::mergeLines(const std::vector<LineSegment>& segments) const
+std::vector<LineSegment> TableDetector::mergeLines(const std::vector<LineSegment>& segments, double joinGap) const
 {
+    const double gap = joinGap < 0 ? 5 * tolerance : joinGap;
     std::vector<LineSegment> horizontal;
     std::vector<LineSegment> vertical;
     splitByDirection(segments, horizontal, vertical);
@@ -68,7 +69,7 @@ std::vector<LineSegment> TableDetector::mergeLines(const std::vector<LineSegment
     for (const LineSegment& s : horizontal) {
         if (!merged.empty()) {
             LineSegment& last = merged.back();
-            if (std::abs(last.midY() - s.midY()) < 2 * tolerance && s.x1 <= last.x2 + 5 * tolerance) {
+            if (std::abs(last.midY() - s.midY()) < 2 * tolerance && s.x1 <= last.x2 + gap) {
                 last.x2 = std::max(last.x2, s.x2);
                 const double y = (s.midY() + last.midY()) / 2;
                 last.y1 = y;
@@ -82,7 +83,7 @@ std::vector<LineSegment> TableDetector::mergeLines(const std::vector<LineSegment
     for (const LineSegment& s : vertical) {
         if (merged.size() > firstVertical) {
             LineSegment& last = merged.back();
-            if (std::abs(last.midX() - s.midX()) < 2 * tolerance && s.y1 <= last.y2 + 5 * tolerance) {
+            if (std::abs(last.midX() - s.midX()) < 2 * tolerance && s.y1 <= last.y2 + gap) {
                 last.y2 = std::max(last.y2, s.y2);
                 const double x = (s.midX() + last.midX()) / 2;
                 last.x1 = x;
@@ -111,11 +112,11 @@ std::vector<TableDetector::GridPoint> TableDetector::findIntersections(const std
     return {points.begin(), points.end()};
 }
 
-std::vector<DetectedTable> TableDetector::buildTable(const std::vector<LineSegment>& lines, double pageHeight) const
+std::vector<DetectedTable> TableDetector::buildTable(const std::vector<LineSegment>& rulings, double pageHeight) const
 {
     std::vector<LineSegment> horizontal;
     std::vector<LineSegment> vertical;
-    splitByDirection(lines, horizontal, vertical);
+    splitByDirection(mergeLines(rulings), horizontal, vertical);
     if (horizontal.size() < 2 || vertical.size() < 2)
         return {};
 
@@ -168,7 +169,14 @@ std::vector<DetectedTable> TableDetector::buildTable(const std::vector<LineSegme
         }
     }
 
-    inferMergedCells(table, xs, ys, horizontal, vertical, pageHeight);
+    // Bridging gaps of up to 5 tolerances finds the grid lines of broken
+    // rulings, but a missing border of a row lower than that gap would be
+    // bridged too and its merged cell lost. Borders are therefore judged on
+    // rulings joined only across gaps of one tolerance.
+    std::vector<LineSegment> borderH;
+    std::vector<LineSegment> borderV;
+    splitByDirection(mergeLines(rulings, tolerance), borderH, borderV);
+    inferMergedCells(table, xs, ys, borderH, borderV, pageHeight);
     return {table};
 }
 
@@ -371,8 +379,14 @@ std::vector<TextPiece> splitIntoPieces(std::vector<const BorderlessChar*> chars,
             piece.italic = ch->italic;
             pieces.push_back(std::move(piece));
         }
-        pieces.back().right = ch->right;
-        pieces.back().text += ch->text;
+        TextPiece& piece = pieces.back();
+        // Spaces are not collected; the word space between two Latin
+        // characters of a piece comes back from the space that stood before.
+        if (!wideGap && previous && ch->spaceBefore && !previous->eastAsian && !ch->eastAsian
+            && !piece.text.empty() && piece.text.back() != ' ')
+            piece.text += ' ';
+        piece.right = ch->right;
+        piece.text += ch->text;
         previous = ch;
     }
     return pieces;

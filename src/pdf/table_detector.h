@@ -61,6 +61,7 @@ public:
         bool bold = false;
         bool italic = false;
         bool eastAsian = false;
+        bool spaceBefore = false; // a space came right before it in the page's text
     };
 
 private:
@@ -72,13 +73,18 @@ private:
     };
     using GridPoint = std::pair<long long, long long>;
 
+    // The page's rulings as drawn; logs how they merge.
     std::vector<LineSegment> extractLines(FPDF_PAGE page) const;
     void addPathSegments(FPDF_PAGEOBJECT path, const Matrix& matrix, std::vector<LineSegment>& segments,
                          PathCounters& counters) const;
-    std::vector<LineSegment> mergeLines(const std::vector<LineSegment>& segments) const;
+    // Joins collinear rulings whose gap is at most `joinGap` (5 x tolerance
+    // when negative).
+    std::vector<LineSegment> mergeLines(const std::vector<LineSegment>& segments, double joinGap = -1) const;
     std::vector<GridPoint> findIntersections(const std::vector<LineSegment>& horizontal,
                                              const std::vector<LineSegment>& vertical) const;
-    std::vector<DetectedTable> buildTable(const std::vector<LineSegment>& lines, double pageHeight) const;
+    // The grid of the rulings, which are merged here: widely for the grid
+    // lines, tightly for telling drawn borders from missing ones.
+    std::vector<DetectedTable> buildTable(const std::vector<LineSegment>& rulings, double pageHeight) const;
     void inferMergedCells(DetectedTable& table, const std::vector<double>& xs, const std::vector<double>& ys,
                           const std::vector<LineSegment>& horizontal, const std::vector<LineSegment>& vertical,
                           double pageHeight) const;

@@ -26,7 +26,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QMutexLocker>
-#include <QSettings>
 #include <QThread>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -34,10 +33,14 @@
 
 #include <stdexcept>
 
+#include "app/app_settings.h"
 #include "conversion/conversion_job_service.h"
 #include "conversion/convert_type_icon.h"
+#include "conversion/i_converter.h"
 
 #include "media/media_probe.h"
+#include "ocr/ocr_engine.h"
+#include "pdf/pdf_access.h"
 
 namespace {
 
@@ -53,12 +56,12 @@ const char* const kProgressNormalStyle =
 const char* const kProgressDoneStyle =
     "QProgressBar { border: none; border-radius: 3px; background: #f6ffed; color: #52c41a;"
     " text-align: center; font-size: 13px; }"
-    "QProgressBar::chunk { background: #52c41a; border-radius: 3px; }";
+    "QProgressBar::chunk { background: #d9f7be; border-radius: 3px; }";
 
 const char* const kProgressFailedStyle =
     "QProgressBar { border: none; border-radius: 3px; background: #fff1f0; color: #ff4d4f;"
     " text-align: center; font-size: 13px; }"
-    "QProgressBar::chunk { background: #ff4d4f; border-radius: 3px; }";
+    "QProgressBar::chunk { background: #ffccc7; border-radius: 3px; }";
 
 const QStringList kImageExtensions = {"jpg", "jpeg", "png", "bmp", "tif", "tiff", "webp", "gif",
                                       "ico", "tga", "ppm", "pgm", "pbm", "heic", "heif"};
@@ -90,6 +93,9 @@ QComboBox* makeCombo(int minimumWidth)
 QWidget* makeOptionRow(std::initializer_list<QWidget*> widgets)
 {
     auto* row = new QWidget;
+    // Only as wide as its content: the stretch at the end of the panel row
+    // takes the rest, so labels stay next to their controls.
+    row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -112,15 +118,7 @@ void setQualityAndScale(QSpinBox* spin, QSlider* slider, int value)
 
 bool defaultOcrAvailability(QString* why)
 {
-    if (why)
-        why->clear();
-    return false;
-}
-
-QString defaultOutputDir()
-{
-    return QSettings(QStringLiteral("Tovik"), QStringLiteral("Kalembrite"))
-        .value(QStringLiteral("settings/defaultOutputDir")).toString();
+    return Varnethert::ocrEngine().isAvailable(why);
 }
 
 } // namespace
@@ -382,14 +380,14 @@ void ConvertPage::setupUi()
     fileTable->setFocusPolicy(Qt::NoFocus);
     fileTable->setStyleSheet(QStringLiteral(
         "QTableWidget { border: none; background: white; outline: none; gridline-color: #e2e8f0; }"
-        "QTableWidget::item { padding: 8px 4px; }"
+        "QTableWidget::item { padding: 8px 4px; background: white; }"
         "QTableWidget::item:selected { background: #fafafa; color: #333; }"
         "QTableWidget::item:hover { background: #f5f5f5; }"
         "QTableWidget::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
         "QTableWidget::indicator:unchecked, QTableWidget::indicator:unchecked:hover"
-        " { image: url(:/resources/icons/checkbox_unchecked.svg); }"
+        " { image: url(:/resources/icons/checkbox_unchecked.png); }"
         "QTableWidget::indicator:checked, QTableWidget::indicator:checked:hover"
-        " { image: url(:/resources/icons/checkbox_checked.svg); }"
+        " { image: url(:/resources/icons/checkbox_checked.png); }"
         "QHeaderView::section { background: white; padding: 12px 8px; border: none;"
         " border-bottom: 1px solid #e0e0e0; font-weight: normal; color: #666; font-size: 14px; }"));
     fileTable->hide();
@@ -400,7 +398,7 @@ void ConvertPage::setupUi()
     dropArea->setObjectName(QStringLiteral("dropArea"));
     dropArea->setStyleSheet(QStringLiteral("background: white;"));
     auto* dropLayout = new QVBoxLayout(dropArea);
-    dropLayout->setAlignment(Qt::AlignCenter);
+    dropLayout->addStretch();
     auto* dropFrame = new QWidget(dropArea);
     dropFrame->setObjectName(QStringLiteral("dropFrame"));
     dropFrame->setFixedSize(200, 148);
@@ -425,12 +423,14 @@ void ConvertPage::setupUi()
     frameLayout->addWidget(dropIconLabel, 0, Qt::AlignCenter);
     frameLayout->addWidget(dropTitleLabel, 0, Qt::AlignCenter);
     frameLayout->addWidget(dropHintLabel, 0, Qt::AlignCenter);
-    dropLayout->addWidget(dropFrame, 0, Qt::AlignCenter);
+    dropLayout->addWidget(dropFrame, 0, Qt::AlignHCenter);
     supportedFormatsLabel = new QLabel(dropArea);
     supportedFormatsLabel->setAlignment(Qt::AlignCenter);
     supportedFormatsLabel->setWordWrap(true);
     supportedFormatsLabel->setStyleSheet(QStringLiteral("font-size: 13px; color: #aaa; border: none; background: transparent;"));
-    dropLayout->addWidget(supportedFormatsLabel, 0, Qt::AlignCenter);
+    // Full width, so that the list wraps only when the page is too narrow for it.
+    dropLayout->addWidget(supportedFormatsLabel);
+    dropLayout->addStretch();
     pageLayout->addWidget(dropArea, 1);
 
     // Options panel.
@@ -559,7 +559,7 @@ void ConvertPage::setupUi()
     browseButton->setObjectName(QStringLiteral("browseBtn"));
     browseButton->setFixedSize(32, 28);
     browseButton->setToolTip(tr("选择输出目录"));
-    browseButton->setIcon(QIcon(QStringLiteral(":/resources/icons/browse_folder.svg")));
+    browseButton->setIcon(QIcon(QStringLiteral(":/resources/icons/browse_folder.png")));
     browseButton->setIconSize(QSize(18, 18));
     connect(browseButton, &QPushButton::clicked, this, &ConvertPage::onBrowseOutputDir);
     startButton = new QPushButton;
@@ -587,6 +587,7 @@ void ConvertPage::setupUi()
     panelLayout->addLayout(secondRow);
 
     optionsPanel->setStyleSheet(QStringLiteral(
+        "QWidget { background: transparent; }"
         "QWidget#optionsPanel { background: #fafafa; border-top: 1px solid #e8e8e8; }"
         "QLabel { background: transparent; color: #333; }"
         "QComboBox, QSpinBox, QLineEdit { border: 1px solid #d9d9d9; border-radius: 4px;"
@@ -605,11 +606,11 @@ void ConvertPage::setupUi()
         "QSpinBox::down-arrow { image: url(:/resources/arrow_down.png); width: 10px; height: 10px; }"
         "QCheckBox { spacing: 6px; color: #333; background: transparent; }"
         "QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
-        "QCheckBox::indicator:unchecked { image: url(:/resources/icons/checkbox_unchecked.svg); }"
-        "QCheckBox::indicator:checked { image: url(:/resources/icons/checkbox_checked.svg); }"
+        "QCheckBox::indicator:unchecked { image: url(:/resources/icons/checkbox_unchecked.png); }"
+        "QCheckBox::indicator:checked { image: url(:/resources/icons/checkbox_checked.png); }"
         "QRadioButton::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
-        "QRadioButton::indicator:unchecked { image: url(:/resources/icons/radio_unchecked.svg); }"
-        "QRadioButton::indicator:checked { image: url(:/resources/icons/radio_checked.svg); }"
+        "QRadioButton::indicator:unchecked { image: url(:/resources/icons/radio_unchecked.png); }"
+        "QRadioButton::indicator:checked { image: url(:/resources/icons/radio_checked.png); }"
         "QSlider::groove:horizontal { height: 4px; background: #e0e0e0; border-radius: 2px; }"
         "QSlider::handle:horizontal { width: 14px; height: 14px; background: #1890ff;"
         " border-radius: 7px; margin: -5px 0; }"
@@ -676,6 +677,7 @@ void ConvertPage::applyConvertType()
         break;
     }
     fileTable->setHorizontalHeaderLabels(headers);
+    fitInfoColumns();
 
     updateSupportedFormatsLabel();
     const QString iconPath = convertTypeIcon(static_cast<ConvertType>(type));
@@ -738,10 +740,10 @@ void ConvertPage::updateStartButton()
     startButton->setIconSize(QSize(16, 16));
     if (isBatchRunning()) {
         startButton->setText(tr("停止转换"));
-        startButton->setIcon(QIcon(QStringLiteral(":/resources/icons/convert_stop.svg")));
+        startButton->setIcon(QIcon(QStringLiteral(":/resources/icons/convert_stop.png")));
     } else {
         startButton->setText(tr("开始转换"));
-        startButton->setIcon(QIcon(QStringLiteral(":/resources/icons/convert_start.svg")));
+        startButton->setIcon(QIcon(QStringLiteral(":/resources/icons/convert_start.png")));
     }
 }
 
@@ -838,7 +840,30 @@ void ConvertPage::addFiles(const QStringList& files)
         if (!listed)
             appendFileRow(path);
     }
+    fitInfoColumns();
     qDebug() << "[ConvertPage] Added files, total:" << fileTable->rowCount();
+}
+
+void ConvertPage::fitInfoColumns()
+{
+    // The size, detail and format columns keep their usual widths unless a
+    // header or a value (a picture size, an hour-long duration, a translated
+    // header) would be cut; then they grow to fit it.
+    static const int usualWidths[] = {80, 60, 80};
+    QFont headerFont = fileTable->horizontalHeader()->font();
+    headerFont.setPixelSize(14);
+    const QFontMetrics headerMetrics(headerFont);
+    const QFontMetrics cellMetrics(fileTable->font());
+    for (int column = 1; column <= 3; ++column) {
+        int width = usualWidths[column - 1];
+        if (const QTableWidgetItem* header = fileTable->horizontalHeaderItem(column))
+            width = qMax(width, headerMetrics.horizontalAdvance(header->text()) + 2 * 8 + 6);
+        for (int row = 0; row < fileTable->rowCount(); ++row) {
+            if (const QTableWidgetItem* item = fileTable->item(row, column))
+                width = qMax(width, cellMetrics.horizontalAdvance(item->text()) + 2 * 4 + 8);
+        }
+        fileTable->setColumnWidth(column, width);
+    }
 }
 
 void ConvertPage::appendFileRow(const QString& path)
@@ -875,6 +900,7 @@ void ConvertPage::appendFileRow(const QString& path)
     fillRowInfo(row, path);
 
     auto* progressBox = new QWidget;
+    progressBox->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* progressLayout = new QHBoxLayout(progressBox);
     progressLayout->setContentsMargins(8, 0, 8, 0);
     auto* progress = new QProgressBar;
@@ -888,6 +914,7 @@ void ConvertPage::appendFileRow(const QString& path)
     fileTable->setCellWidget(row, kProgressColumn, progressBox);
 
     auto* buttonBox = new QWidget;
+    buttonBox->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* buttonLayout = new QHBoxLayout(buttonBox);
     buttonLayout->setContentsMargins(4, 0, 4, 0);
     buttonLayout->setSpacing(2);
@@ -1170,8 +1197,19 @@ void ConvertPage::showMessage(QMessageBox::Icon icon, const QString& title, cons
 
 bool ConvertPage::fillPdfPageCount(int row, const QString& path)
 {
-    Q_UNUSED(row);
-    Q_UNUSED(path);
+    // A running PDF conversion holds the PDF lock for its whole document, so
+    // only try it; the caller retries later instead of blocking the window.
+    QRecursiveMutex& lock = pdfiumMutex();
+    if (!lock.tryLock())
+        return false;
+    QByteArray buffer;
+    if (FPDF_DOCUMENT document = loadPdfDocument(path, nullptr, &buffer, nullptr)) {
+        const int pages = FPDF_GetPageCount(document);
+        FPDF_CloseDocument(document);
+        if (QTableWidgetItem* detail = fileTable->item(row, 2))
+            detail->setText(QString::number(pages));
+    }
+    lock.unlock();
     return true;
 }
 
@@ -1501,5 +1539,6 @@ void ConvertPage::stopAndWait()
 void ConvertPage::cancelPublishedConverter()
 {
     QMutexLocker lock(&converterMutex);
-    Q_UNUSED(currentConverter);
+    if (currentConverter)
+        currentConverter->cancelled = true;
 }

@@ -197,6 +197,7 @@ private:
     bool fillPdfPageCount(int row, const QString& path);
     void retryPendingPageCounts();
     void appendFileRow(const QString& path);
+    void fitInfoColumns();
     void removeRowAndRestoreDropArea(int row);
     void showDropAreaWhenEmpty();
     void openSourceFile();

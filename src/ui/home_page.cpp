@@ -1,5 +1,6 @@
 #include "ui/home_page.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -16,6 +17,9 @@ using Kinds = KalembriteKinds;
 namespace {
 
 constexpr int buttonsPerRow = 7;
+// Horizontal padding and border of a kind button, and the gap between its icon and text.
+constexpr int typeButtonPadding = 13;
+constexpr int typeButtonIconGap = 6;
 const char* const expandDefaultProperty = "kmExpandDefault";
 
 struct SectionSpec {
@@ -179,18 +183,48 @@ void HomePage::fillSection(MiniStackPanel* panel, int category, const QList<Kind
 QPushButton* HomePage::makeTypeButton(QWidget* parent, int category, KalembriteKinds::ConvertType type,
                                       const QString& iconPath, const QString& text)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new QPushButton(parent);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedSize(156, 60);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setIcon(QIcon(iconPath));
     button->setIconSize(QSize(32, 32));
     button->setStyleSheet(typeButtonStyle);
+    setTypeButtonText(button, text);
     buttons.append({category, type, button});
     connect(button, &QPushButton::clicked, this, [this, category, type] {
         emit typeSelected(static_cast<Kinds::ConvertCategory>(category), type);
     });
     return button;
+}
+
+QString HomePage::wrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QString best = text;
+    int bestWidest = metrics.horizontalAdvance(text);
+    for (int i = text.indexOf(QLatin1Char(' ')); i > 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString first = text.left(i);
+        const QString second = text.mid(i + 1);
+        const int widest = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (widest < bestWidest) {
+            bestWidest = widest;
+            best = first + QLatin1Char('\n') + second;
+        }
+    }
+    return best;
+}
+
+void HomePage::setTypeButtonText(QPushButton* button, const QString& text)
+{
+    // A kind's name in some languages is longer than the fixed button has
+    // room for beside its icon; it then takes two lines instead of being cut.
+    button->ensurePolished();
+    const int room = button->width() - 2 * typeButtonPadding - button->iconSize().width() - typeButtonIconGap;
+    const QString shown = wrapToWidth(text, button->fontMetrics(), room);
+    button->setText(shown);
+    button->setToolTip(shown == text ? QString() : text);
 }
 
 void HomePage::retranslateUi()
@@ -199,5 +233,5 @@ void HomePage::retranslateUi()
     for (const SectionEntry& entry : sections)
         entry.panel->titleLabel()->setText(sectionTitle(entry.category));
     for (const ButtonEntry& entry : buttons)
-        entry.button->setText(kindText(entry.type));
+        setTypeButtonText(entry.button, kindText(entry.type));
 }

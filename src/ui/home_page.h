@@ -5,6 +5,7 @@
 
 #include "conversion/convert_kinds.h"
 
+class QFontMetrics;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -20,6 +21,10 @@ public:
     ~HomePage() override;
 
     void retranslateUi();
+
+    // `text` as it fits a line `width` pixels wide: unchanged when it does,
+    // else split at the space that best balances two lines.
+    static QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width);
 
     struct SectionEntry {
         int category;
@@ -48,6 +53,7 @@ private:
     void fillSection(MiniStackPanel* panel, int category, const QList<KindText>& kinds);
     QPushButton* makeTypeButton(QWidget* parent, int category, KalembriteKinds::ConvertType type,
                                 const QString& iconPath, const QString& text);
+    void setTypeButtonText(QPushButton* button, const QString& text);
     QString sectionTitle(int category) const;
     QString kindText(int type) const;
 

@@ -360,7 +360,7 @@ void Kalembrite::onMenuAddFiles()
             addFilesButton->click();
         return;
     }
-    QMessageBox::information(this, tr("提示"), tr("请先在主界面选择一项转换功能。"), QMessageBox::Ok);
+    showChooseTaskFirst();
 }
 
 void Kalembrite::onMenuAddFolder()
@@ -370,7 +370,15 @@ void Kalembrite::onMenuAddFolder()
             addFolderButton->click();
         return;
     }
-    QMessageBox::information(this, tr("提示"), tr("请先在主界面选择一项转换功能。"), QMessageBox::Ok);
+    showChooseTaskFirst();
+}
+
+void Kalembrite::showChooseTaskFirst()
+{
+    QMessageBox box(QMessageBox::Information, tr("提示"), tr("请先在主界面选择一项转换功能。"), QMessageBox::Ok, this);
+    // Qt's own catalogues are not shipped, so the standard button is named here.
+    box.button(QMessageBox::Ok)->setText(tr("确定"));
+    box.exec();
 }
 
 void Kalembrite::openSettings()
@@ -387,6 +395,7 @@ void Kalembrite::showAbout()
     box.setText(tr("Kalembrite\n本地格式转换工具。\n\nOCR（可选）：需安装 Python 与 PaddleOCR。\n"
                    "pip install -r Kalembrite/ocr/requirements.txt"));
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(tr("确定"));
     box.exec();
 }
 

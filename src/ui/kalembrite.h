@@ -76,6 +76,7 @@ private:
     void clearFileList();
     void onMenuAddFiles();
     void onMenuAddFolder();
+    void showChooseTaskFirst();
     void openSettings();
     void showAbout();
 

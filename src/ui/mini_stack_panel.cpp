@@ -1,10 +1,13 @@
 #include "ui/mini_stack_panel.h"
 
 #include <QEasingCurve>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QRegion>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -24,6 +27,36 @@ constexpr PanelColours collapsedColours{"#a8b8c8", "#b0bcc9", "#b0bcc9", "#9aaab
 constexpr PanelColours expandedColours{"#3b82f6", "#ffffff", "#5b9ae8", "#4a88dc", "#f8fafc", "#3b82f6"};
 constexpr int cornerRadius = 10;
 constexpr int animationMs = 180;
+
+// The inside of the shell's rounded outline, for a child that fills the shell
+// from edge to edge: its square corners would otherwise cover the outline.
+QRegion roundedRegion(const QSize& size, bool roundTop, bool roundBottom)
+{
+    const qreal r = cornerRadius - 1; // the outline is one pixel wide
+    const qreal w = size.width();
+    const qreal h = size.height();
+    QPainterPath path;
+    path.moveTo(0, roundTop ? r : 0);
+    if (roundTop) {
+        path.arcTo(0, 0, 2 * r, 2 * r, 180, -90);
+        path.lineTo(w - r, 0);
+        path.arcTo(w - 2 * r, 0, 2 * r, 2 * r, 90, -90);
+    } else {
+        path.lineTo(0, 0);
+        path.lineTo(w, 0);
+    }
+    if (roundBottom) {
+        path.lineTo(w, h - r);
+        path.arcTo(w - 2 * r, h - 2 * r, 2 * r, 2 * r, 0, -90);
+        path.lineTo(r, h);
+        path.arcTo(0, h - 2 * r, 2 * r, 2 * r, 270, -90);
+    } else {
+        path.lineTo(w, h);
+        path.lineTo(0, h);
+    }
+    path.closeSubpath();
+    return QRegion(path.toFillPolygon().toPolygon());
+}
 
 } // namespace
 
@@ -88,7 +121,27 @@ MiniStackPanel::MiniStackPanel(const QString& title, const QIcon& icon, QWidget*
     applyStyle();
     updateArrow();
 
+    m_header->installEventFilter(this);
+    m_body->installEventFilter(this);
+
     connect(m_header, &QPushButton::clicked, this, [this] { setExpanded(!m_expanded, true); });
+}
+
+bool MiniStackPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == m_header || watched == m_body))
+        updateMasks();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MiniStackPanel::updateMasks()
+{
+    if (m_header->width() > 2 * cornerRadius && m_header->height() > 0)
+        m_header->setMask(roundedRegion(m_header->size(), true, !m_expanded));
+    if (m_body->width() > 2 * cornerRadius && m_body->height() > cornerRadius)
+        m_body->setMask(roundedRegion(m_body->size(), false, true));
+    else
+        m_body->clearMask();
 }
 
 MiniStackPanel::~MiniStackPanel() = default;
@@ -121,6 +174,7 @@ void MiniStackPanel::setExpanded(bool expanded, bool animate)
     m_expanded = expanded;
     applyStyle();
     updateArrow();
+    updateMasks();
 
     const int target = expanded ? measureContentHeight() : 0;
     m_body->show();

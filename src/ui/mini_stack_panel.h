@@ -31,6 +31,9 @@ public:
     QPushButton* header() const { return m_header; }
     QWidget* body() const { return m_body; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void expandedChanged(bool expanded);
     void toggled(bool expanded);
@@ -38,6 +41,7 @@ signals:
 private:
     void applyStyle();
     void updateArrow();
+    void updateMasks();
     void finishTransition(int target);
 
     QFrame* m_shell = nullptr;

@@ -113,6 +113,9 @@ void SettingsDialog::retranslateSettingsDialog()
     m_languageLabel->setText(tr("界面语言"));
     m_ocrLanguageLabel->setText(tr("默认 OCR 语言"));
     m_browseButton->setText(tr("浏览..."));
+    // Qt's own catalogues are not shipped, so the standard buttons are named here.
+    m_buttonBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    m_buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     m_rememberPasswordCheck->setText(tr("会话内记住 PDF 密码"));
     m_fileLoggingCheck->setText(tr("写入日志文件（logs/）"));
     m_preferLibreOfficeCheck->setText(

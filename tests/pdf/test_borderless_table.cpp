@@ -23,6 +23,7 @@ constexpr double kPageHeight = 842;
 // wide, CJK characters 1 em wide plus `cjkSpacing`.
 void put(std::vector<Char>& chars, const QString& text, double x, double y, double size = 10, double cjkSpacing = 0)
 {
+    bool space = false;
     for (QChar q : text) {
         const bool cjk = q.unicode() >= 0x2E80;
         const double w = cjk ? size : (q == QLatin1Char(' ') ? size * 0.25 : size * 0.5);
@@ -39,8 +40,10 @@ void put(std::vector<Char>& chars, const QString& text, double x, double y, doub
             c.text = QString(q).toStdString();
             c.fontName = "Arial";
             c.eastAsian = cjk;
+            c.spaceBefore = space;
             chars.push_back(c);
         }
+        space = q == QLatin1Char(' ');
         x += w + (cjk ? cjkSpacing : 0);
     }
 }
@@ -75,7 +78,7 @@ private slots:
     void alignedLabelsAndValuesMakeATable()
     {
         const auto tables = TableDetectorTestAccess::borderless(
-            rows({{"Name", "Alice"}, {"City", "Paris"}, {"Phone", "12345"}, {"Email", "a@b.c"}}, {72, 200}),
+            rows({{"Name", "Alice Lee"}, {"City", "Paris"}, {"Phone", "12345"}, {"Email", "a@b.c"}}, {72, 200}),
             kPageHeight);
         QCOMPARE(tables.size(), 1u);
         const DetectedTable& t = tables[0];
@@ -87,7 +90,7 @@ private slots:
         QCOMPARE(t.colWidths, (std::vector<double>{128, 30}));
         QCOMPARE(t.y, kPageHeight - 705);
         QCOMPARE(t.height, 705 - (700 - 3 * 14 - 5.0));
-        QCOMPARE(cellTexts(t), QStringList({"0,0=Name", "0,1=Alice", "1,0=City", "1,1=Paris", "2,0=Phone",
+        QCOMPARE(cellTexts(t), QStringList({"0,0=Name", "0,1=Alice Lee", "1,0=City", "1,1=Paris", "2,0=Phone",
                                             "2,1=12345", "3,0=Email", "3,1=a@b.c"}));
         QCOMPARE(t.cells[0].fontSize, 20);
         QCOMPARE(t.rowHeights.front(), 10.0);

@@ -19,7 +19,7 @@ struct TableDetectorTestAccess {
     static std::vector<DetectedTable> build(const TableDetector& d, const std::vector<LineSegment>& lines,
                                             double pageHeight)
     {
-        return d.buildTable(d.mergeLines(lines), pageHeight);
+        return d.buildTable(lines, pageHeight);
     }
     static void fill(const std::vector<TableDetector::TableChar>& chars, double pageHeight, DetectedTable& t)
     {
@@ -269,9 +269,6 @@ private slots:
             break;
         }
         TableDetector d;
-        // Merged stubs would join the 70 % ruling to the lower one; keep the
-        // geometry as drawn by not merging (gap larger than 5 tolerances).
-        d.tolerance = variant == 3 || variant == 4 ? 1.0 : 3.0;
         const auto tables = Access::build(d, lines, 842);
         QCOMPARE(tables.size(), 1u);
         const DetectedTable& t = tables.front();
@@ -283,6 +280,19 @@ private slots:
         QCOMPARE(first.width, 100.0 * first.colSpan);
         QCOMPARE(first.height, 50.0 * first.rowSpan);
         QCOMPARE(first.y, 842.0 - 100.0);
+    }
+
+    void mergedCellInALowRowKeepsItsMissingBorder()
+    {
+        // Rows 13 pt high: the inner vertical rulings stop for the middle row,
+        // a gap the grid merge bridges. The middle row's two cells are one.
+        const std::vector<LineSegment> lines{hLine(0, 200, 0),    hLine(0, 200, 13),  hLine(0, 200, 26),
+                                             hLine(0, 200, 39),   vLine(0, 0, 39),    vLine(200, 0, 39),
+                                             vLine(100, 0, 13),   vLine(100, 26, 39)};
+        TableDetector d;
+        const auto tables = Access::build(d, lines, 842);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(spans(tables[0]), QStringList({"0,0:1,1", "0,1:1,1", "1,0:1,2", "2,0:1,1", "2,1:1,1"}));
     }
 
     void blocksNeverClaimAPositionTwice()

@@ -17,6 +17,7 @@
 
 #include <atomic>
 
+#include "conversion/i_converter.h"
 #include "ui/convert_page.h"
 
 using Varnethert::ConversionJobRequest;
@@ -322,6 +323,59 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(page.rowProgressBar(0)->toolTip(), QStringLiteral("转换已取消"));
         QCOMPARE(page.rowProgressBar(1)->value(), 0);
+        QCOMPARE(shown.last().text, QStringLiteral("转换已停止。\n成功: 0 个\n失败: 1 个"));
+    }
+
+    void stopReachesThePublishedConverter()
+    {
+        // Stands in for a PDF converter: it polls its cancelled flag once per "page".
+        class PollingConverter : public Varnethert::IConverter {
+        public:
+            QString name() const override { return QStringLiteral("polling"); }
+            QString extension() const override { return QStringLiteral("docx"); }
+            QString description() const override { return {}; }
+            Varnethert::ConvertResult convert(const QString&, const QString&, const Varnethert::ConvertOptions&,
+                                              Varnethert::PageProgressCallback) override { return {}; }
+            bool isAvailable() const override { return true; }
+            bool doConvert(FPDF_DOCUMENT, int, const QString&, const Varnethert::ConvertOptions&,
+                           Varnethert::PageProgressCallback) override { return false; }
+        };
+        ConvertPage page;
+        QList<Shown> shown;
+        collectMessages(page, shown);
+        select(page, ConvertPage::PdfToFile, ConvertPage::PdfToWord);
+        page.addFiles({writeFile("cancel/a.pdf"), writeFile("cancel/b.pdf")});
+        QSemaphore published;
+        std::atomic<bool> sawCancel{false};
+        std::atomic<int> jobs{0};
+        page.setJobRunner([&](const ConversionJobRequest&, const std::function<void(int)>&,
+                              const std::function<bool()>&, Varnethert::IConverter** slot, QMutex* mutex) {
+            ++jobs;
+            PollingConverter converter;
+            {
+                QMutexLocker lock(mutex);
+                *slot = &converter;
+            }
+            published.release();
+            for (int page = 0; page < 2000 && !converter.cancelled; ++page)
+                QThread::msleep(5);
+            sawCancel = converter.cancelled.load();
+            {
+                QMutexLocker lock(mutex);
+                *slot = nullptr;
+            }
+            return failed(QStringLiteral("转换已取消"));
+        });
+        QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
+        page.onStartConvert();
+        QVERIFY(published.tryAcquire(1, 10000));
+        page.onStopConvert();
+        QVERIFY(finished.wait(10000));
+        QVERIFY(sawCancel.load());
+        QCOMPARE(jobs.load(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("失败"));
+        QCOMPARE(page.rowProgressBar(0)->toolTip(), QStringLiteral("转换已取消"));
         QCOMPARE(shown.last().text, QStringLiteral("转换已停止。\n成功: 0 个\n失败: 1 个"));
     }
 

@@ -14,7 +14,13 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "pdf/pdf_access.h"
+#include "support/pdf_fixtures.h"
 #include "ui/convert_page.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <thread>
 
 // How files come into the conversion page's table and what a row shows.
 class TestConvertPageFiles : public QObject {
@@ -265,6 +271,63 @@ private slots:
         page.addFiles({writeFile("rows/noise.flac", 100)});
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("-"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("FLAC"));
+    }
+
+    void pdfRowsShowTheirPageCount()
+    {
+        ConvertPage page;
+        page.currentCategory = ConvertPage::PdfToFile;
+        page.currentType = ConvertPage::PdfToWord;
+        page.applyConvertType();
+        const QString three = dir.filePath("pdf/three.pdf");
+        QDir().mkpath(dir.filePath("pdf"));
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(3), three));
+        const QString locked = dir.filePath("pdf/locked.pdf");
+        QVERIFY(PdfFixtures::encrypt(three, locked, QStringLiteral("user"), QStringLiteral("owner"), 256));
+        const QString damaged = writeFile("pdf/damaged.pdf", 300);
+        page.addFiles({three, locked, damaged});
+        QCOMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("3"));
+        QCOMPARE(page.fileTable->item(0, 3)->text(), QStringLiteral("PDF"));
+        QCOMPARE(page.fileTable->item(1, 2)->text(), QStringLiteral("-"));
+        QCOMPARE(page.fileTable->item(2, 2)->text(), QStringLiteral("-"));
+        QCOMPARE(page.fileTable->item(2, 3)->text(), QStringLiteral("PDF"));
+    }
+
+    void addingAPdfWhileTheLockIsHeldDoesNotBlock()
+    {
+        ConvertPage page;
+        page.currentCategory = ConvertPage::PdfToFile;
+        page.currentType = ConvertPage::PdfToTxt;
+        page.applyConvertType();
+        QDir().mkpath(dir.filePath("busy"));
+        const QString first = dir.filePath("busy/first.pdf");
+        const QString second = dir.filePath("busy/second.pdf");
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(2), first));
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(4), second));
+
+        // Another thread holds the PDF lock, as a running PDF conversion does.
+        QSemaphore held;
+        QSemaphore release;
+        std::thread converter([&] {
+            pdfiumMutex().lock();
+            held.release();
+            release.acquire();
+            pdfiumMutex().unlock();
+        });
+        QVERIFY(held.tryAcquire(1, 5000));
+        QElapsedTimer timer;
+        timer.start();
+        page.addFiles({first, second});
+        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(page.fileTable->rowCount(), 2);
+        QCOMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("-"));
+        // A row removed while it waits is simply forgotten.
+        page.fileTable->removeRow(0);
+        QTest::qWait(300);
+        QCOMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("-"));
+        release.release();
+        converter.join();
+        QTRY_COMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("4"));
     }
 
     void durations_data()

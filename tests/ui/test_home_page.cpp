@@ -25,6 +25,8 @@ private slots:
     void clickEmitsCategoryAndKind();
     void openingOneSectionKeepsOthersOpen();
     void retranslateKeepsOpenSectionsAndTexts();
+    void longKindNamesTakeTwoLines_data();
+    void longKindNamesTakeTwoLines();
 };
 
 void TestHomePage::sectionsInOrderWithOnlyTheFirstOpen()
@@ -199,6 +201,26 @@ void TestHomePage::retranslateKeepsOpenSectionsAndTexts()
     QVERIFY(sections[0].panel->expanded());
     QVERIFY(sections[5].panel->expanded());
     QCOMPARE(page.buttonEntries().size(), 25);
+}
+
+void TestHomePage::longKindNamesTakeTwoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("roomFor"); // the line is as wide as this text
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fits") << "PDF to Word" << "PDF to Word" << "PDF to Word";
+    QTest::newRow("two words") << "Compress video" << "Compress" << "Compress\nvideo";
+    QTest::newRow("balanced split") << "PDF para imagem" << "PDF para" << "PDF para\nimagem";
+    QTest::newRow("one long word") << "Videokomprimierung" << "Video" << "Videokomprimierung";
+}
+
+void TestHomePage::longKindNamesTakeTwoLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, roomFor);
+    QFETCH(QString, shown);
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
+    QCOMPARE(HomePage::wrapToWidth(text, metrics, metrics.horizontalAdvance(roomFor)), shown);
 }
 
 QTEST_MAIN(TestHomePage)

@@ -15,10 +15,15 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 #include "app/app_settings.h"
 #include "app/language_manager.h"
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
 #include "ui/language_change_broadcast.h"
 #include "ui/convert_page.h"
 #include "ui/home_page.h"
@@ -90,6 +95,7 @@ private slots:
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
     void closingWithoutBatchClosesAtOnce();
+    void closingDuringBatchWaitsForItsEnd();
 
 private:
     QStringList makeImages(int count);
@@ -340,6 +346,9 @@ void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
     QVERIFY(window.shutdownCheckBox()->isChecked());
     QCOMPARE(kindButton(window, Kalembrite::PdfToWord)->text(), QStringLiteral("PDF to Word"));
     QCOMPARE(window.home()->title()->text(), QStringLiteral("Choose a conversion"));
+    // Too long for one line beside the icon: two lines, the whole name as tooltip.
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->text(), QStringLiteral("Compress\nvideo"));
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->toolTip(), QStringLiteral("Compress video"));
     QVERIFY(window.taskTitle()->text() != QStringLiteral("PDF转Word"));
     // Same pages, same window: nothing was rebuilt but the menus.
     QCOMPARE(window.home(), home.data());
@@ -357,6 +366,8 @@ void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
     QVERIFY(window.zhCnLanguageAction()->isChecked());
     QCOMPARE(menuTitles(window).first(), QStringLiteral("文件"));
     QCOMPARE(kindButton(window, Kalembrite::PdfToWord)->text(), QStringLiteral("PDF转Word"));
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->text(), QStringLiteral("视频压缩"));
+    QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->toolTip(), QString());
     QCOMPARE(window.taskTitle()->text(), QStringLiteral("PDF转Word"));
     QCOMPARE(appSettings().value(SettingsKeys::language).toString(), QStringLiteral("zh_CN"));
 }
@@ -379,6 +390,48 @@ void TestMainWindow::closingWithoutBatchClosesAtOnce()
     QVERIFY(!window.page()->isBatchRunning());
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::closingDuringBatchWaitsForItsEnd()
+{
+    Kalembrite window;
+    window.setProcessStarter([this](const QString& program, const QStringList& arguments) {
+        started.append({program, arguments});
+        return true;
+    });
+    window.shutdownCheckBox()->setChecked(true);
+    ConvertPage* page = window.page();
+    QStringList messages;
+    page->setMessageSink([&messages](QMessageBox::Icon, const QString&, const QString& text) { messages << text; });
+    std::atomic<bool> jobStarted{false};
+    std::atomic<bool> jobEnded{false};
+    page->setJobRunner([&](const Varnethert::ConversionJobRequest&, const std::function<void(int)>&,
+                           const std::function<bool()>& keepGoing, Varnethert::IConverter**, QMutex*) {
+        jobStarted = true;
+        while (keepGoing())
+            QThread::msleep(5);
+        QThread::msleep(100); // an engine that takes a moment to notice
+        jobEnded = true;
+        Varnethert::ConversionJobResult result;
+        result.success = false;
+        result.message = QStringLiteral("stopped");
+        return result;
+    });
+    QSignalSpy finished(page, &ConvertPage::conversionBatchFinished);
+    kindButton(window, Kalembrite::ImageToImage)->click();
+    page->addFiles(makeImages(1));
+    window.show();
+    page->onStartConvert();
+    QTRY_VERIFY(jobStarted);
+    QVERIFY(page->isBatchRunning());
+
+    QVERIFY(window.close());
+    QVERIFY(jobEnded); // close returned only after the batch task had ended
+    QVERIFY(!page->isBatchRunning());
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(started.isEmpty());
+    QVERIFY(messages.isEmpty()); // no summary box
 }
 
 QTEST_MAIN(TestMainWindow)

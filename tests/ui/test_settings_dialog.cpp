@@ -70,6 +70,8 @@ void TestSettingsDialog::loadsDefaults()
     QCOMPARE(dialog.minimumWidth(), 420);
     QCOMPARE(dialog.outputDirEdit()->text(), QString());
     QCOMPARE(dialog.browseButton()->text(), QStringLiteral("浏览..."));
+    QCOMPARE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+    QCOMPARE(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
     QCOMPARE(itemData(dialog.languageCombo()),
              (QStringList{"zh_CN", "zh_TW", "en_US", "ja_JP", "ko_KR", "es_ES", "fr_FR", "de_DE", "ru_RU", "pt_BR",
                           "it_IT"}));
@@ -180,6 +182,7 @@ void TestSettingsDialog::okWithAnotherLanguageRetranslatesAtOnce()
     // The dialog heard the language change before it closed.
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(dialog.browseButton()->text(), QStringLiteral("Browse..."));
+    QCOMPARE(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
     QCOMPARE(dialog.fileLoggingCheck()->text(), QStringLiteral("Write a log file (logs/)"));
     QCOMPARE(itemTexts(dialog.ocrLanguageCombo()),
              (QStringList{"Chinese and English", "English", "Traditional Chinese", "Japanese", "Korean"}));

@@ -1,0 +1,273 @@
+#include "pdf/flow_text.h"
+
+#include "pdf/char_style.h"
+#include "pdf/text_line.h"
+#include "pdf/unicode_text.h"
+#include "platform/fpdf/fpdf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace Varnethert {
+
+namespace {
+
+// One collected character of a page, or a line-break marker.
+struct CharInfo {
+    uint32_t codePoint = 0;
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+    int fontSize = 0; // half-points
+    std::string fontName;
+    std::string color;
+    bool bold = false;
+    bool italic = false;
+    bool isCjk = false;
+    bool isBreak = false;
+};
+
+bool isSkippedInFlow(uint32_t c)
+{
+    return c == '\t' || c == ' ' || c == 0x00A0 || c == 0x3000 || c < 32
+        || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF;
+}
+
+std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
+{
+    std::vector<CharInfo> chars;
+    chars.reserve(static_cast<std::size_t>(count));
+    CharStyleReader styles(textPage);
+    for (int i = 0; i < count; ++i) {
+        const uint32_t c = FPDFText_GetUnicode(textPage, i);
+        if (c == 0)
+            continue;
+        if (c == '\r' || c == '\n') {
+            CharInfo marker;
+            marker.isBreak = true;
+            chars.push_back(std::move(marker));
+            continue;
+        }
+        if (isSkippedInFlow(c))
+            continue;
+        CharInfo ch;
+        if (!FPDFText_GetCharBox(textPage, i, &ch.left, &ch.right, &ch.bottom, &ch.top))
+            continue;
+        ch.codePoint = c;
+
+        double s = styles.scaledFontSize(i);
+        if (!(s >= 4 && s <= 100)) {
+            s = std::abs(ch.top - ch.bottom);
+            if (!(s > 0.1))
+                s = 11;
+        }
+        ch.fontSize = static_cast<int>(std::round(std::max(8.0, s) * 2));
+        if (!chars.empty() && !chars.back().isBreak) {
+            const int p = chars.back().fontSize;
+            if (p > 0 && std::abs(ch.fontSize - p) <= 2)
+                ch.fontSize = p;
+        }
+
+        CharStyle style = styles.read(i, "Calibri");
+        ch.fontName = std::move(style.fontName);
+        ch.color = std::move(style.color);
+        ch.bold = style.bold;
+        ch.italic = style.italic;
+        ch.isCjk = isCjkCodePoint(c);
+        chars.push_back(std::move(ch));
+    }
+    return chars;
+}
+
+// Builds the lines of pass 2 from the collected characters.
+class LineBuilder {
+public:
+    std::vector<TextLine> build(const std::vector<CharInfo>& chars)
+    {
+        for (const CharInfo& ch : chars) {
+            if (ch.isBreak)
+                addBreak();
+            else
+                addCharacter(ch);
+        }
+        flushRun();
+        return std::move(m_lines);
+    }
+
+private:
+    void addBreak()
+    {
+        flushRun();
+        TextLine marker;
+        marker.paragraphBreak = true;
+        marker.fontSize = -1;
+        m_lines.push_back(std::move(marker));
+        m_size = -1;
+    }
+
+    void addCharacter(const CharInfo& ch)
+    {
+        if (!m_lines.empty() && m_lines.back().fontSize > 0 && isOnLine(ch, m_lines.back())) {
+            TextLine& line = m_lines.back();
+            if (!m_buffer.empty()) {
+                const double gap = ch.left - line.right;
+                // The character before this one is the buffer's last.
+                const bool previousCjk = isCjkCodePoint(lastBufferedCodePoint());
+                if (gap > ch.fontSize / 2.0 * 0.25 && !(previousCjk && ch.isCjk)
+                    && m_buffer.back() != u' ')
+                    m_buffer += u' ';
+                if (!hasCurrentStyle(ch)) {
+                    flushRun();
+                    takeStyle(ch);
+                }
+            } else {
+                takeStyle(ch);
+            }
+            line.left = std::min(line.left, ch.left);
+            line.right = std::max(line.right, ch.right);
+            line.top = std::max(line.top, ch.top);
+            line.bottom = std::min(line.bottom, ch.bottom);
+            appendUtf16(m_buffer, ch.codePoint);
+            return;
+        }
+        flushRun();
+        TextLine line;
+        line.left = ch.left;
+        line.right = ch.right;
+        line.top = ch.top;
+        line.bottom = ch.bottom;
+        line.fontSize = ch.fontSize;
+        line.fontName = ch.fontName;
+        line.color = ch.color;
+        line.bold = ch.bold;
+        line.italic = ch.italic;
+        m_lines.push_back(std::move(line));
+        takeStyle(ch);
+        appendUtf16(m_buffer, ch.codePoint);
+    }
+
+    static bool isOnLine(const CharInfo& ch, const TextLine& line)
+    {
+        const double larger = std::max(ch.fontSize, line.fontSize) / 2.0;
+        const double distance = std::abs((ch.top + ch.bottom) / 2 - (line.top + line.bottom) / 2);
+        return std::max(1.0, larger) * 0.6 > distance;
+    }
+
+    uint32_t lastBufferedCodePoint() const
+    {
+        const std::size_t n = m_buffer.size();
+        const char16_t last = m_buffer[n - 1];
+        if (last >= 0xDC00 && last <= 0xDFFF && n >= 2 && m_buffer[n - 2] >= 0xD800
+            && m_buffer[n - 2] <= 0xDBFF)
+            return 0x10000 + ((uint32_t(m_buffer[n - 2]) - 0xD800) << 10) + (last - 0xDC00);
+        return last;
+    }
+
+    bool hasCurrentStyle(const CharInfo& ch) const
+    {
+        return ch.fontName == m_font && ch.fontSize == m_size && ch.color == m_color
+            && ch.bold == m_bold && ch.italic == m_italic;
+    }
+
+    void takeStyle(const CharInfo& ch)
+    {
+        m_font = ch.fontName;
+        m_size = ch.fontSize;
+        m_color = ch.color;
+        m_bold = ch.bold;
+        m_italic = ch.italic;
+    }
+
+    void flushRun()
+    {
+        if (m_buffer.empty())
+            return;
+        std::string text = utf16ToUtf8(m_buffer);
+        m_buffer.clear();
+        if (text.empty() || m_lines.empty())
+            return;
+        TextRun run;
+        run.fontName = m_font.empty() ? "Calibri" : m_font;
+        run.fontSize = m_size > 0 ? m_size : 22;
+        run.color = m_color.empty() ? "000000" : m_color;
+        run.bold = m_bold;
+        run.italic = m_italic;
+        run.eastAsian = containsCjk(text);
+        run.text = std::move(text);
+        m_lines.back().runs.push_back(std::move(run));
+    }
+
+    std::vector<TextLine> m_lines;
+    std::u16string m_buffer;
+    std::string m_font;
+    int m_size = -1;
+    std::string m_color;
+    bool m_bold = false;
+    bool m_italic = false;
+};
+
+std::vector<TextParagraph> linesToParagraphs(const std::vector<TextLine>& lines)
+{
+    std::vector<TextParagraph> paragraphs;
+    TextParagraph current;
+    const TextLine* previous = nullptr;
+    const auto emit = [&]() {
+        if (!current.empty())
+            paragraphs.push_back(std::move(current));
+        current.clear();
+    };
+    for (const TextLine& line : lines) {
+        if (line.paragraphBreak) {
+            emit();
+            previous = nullptr;
+            continue;
+        }
+        if (line.runs.empty())
+            continue;
+        if (!previous || (!current.empty() && !lineContinuesParagraph(*previous, line)))
+            emit();
+        appendLineToParagraph(current, line.runs);
+        previous = &line;
+    }
+    emit();
+    return paragraphs;
+}
+
+} // namespace
+
+std::vector<TextParagraph> extractParagraphs(FPDF_PAGE page)
+{
+    if (!page)
+        return {};
+    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
+    if (!textPage)
+        return {};
+    const int count = FPDFText_CountChars(textPage);
+    std::vector<CharInfo> chars;
+    if (count > 0)
+        chars = collectCharacters(textPage, count);
+    FPDFText_ClosePage(textPage);
+    if (chars.empty())
+        return {};
+    return linesToParagraphs(LineBuilder().build(chars));
+}
+
+bool isFragmentedTextPage(FPDF_PAGE page)
+{
+    if (!page)
+        return false;
+    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
+    if (!textPage)
+        return false;
+    const int count = FPDFText_CountChars(textPage);
+    bool fragmented = false;
+    if (count >= 100)
+        fragmented = FPDFText_CountRects(textPage, 0, count) > 0.5 * count;
+    FPDFText_ClosePage(textPage);
+    return fragmented;
+}
+
+} // namespace Varnethert

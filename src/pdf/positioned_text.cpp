@@ -1,0 +1,372 @@
+#include "pdf/positioned_text.h"
+
+#include "pdf/char_style.h"
+#include "pdf/merge_sort.h"
+#include "pdf/text_line.h"
+#include "pdf/unicode_text.h"
+#include "platform/fpdf/fpdf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace Varnethert {
+
+namespace {
+
+// A line of joined text rectangles, top-down like TextBlock.
+struct LayoutLine {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    std::vector<TextRun> runs;
+    double centerY = 0;
+    int fontSize = 22;
+    std::string fontName;
+    std::string color = "000000";
+    bool bold = false;
+    bool italic = false;
+};
+
+bool isBlankText(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+class TextPageHandle {
+public:
+    explicit TextPageHandle(FPDF_PAGE page) : m_textPage(page ? FPDFText_LoadPage(page) : nullptr) {}
+    ~TextPageHandle()
+    {
+        if (m_textPage)
+            FPDFText_ClosePage(m_textPage);
+    }
+    TextPageHandle(const TextPageHandle&) = delete;
+    TextPageHandle& operator=(const TextPageHandle&) = delete;
+    FPDF_TEXTPAGE get() const { return m_textPage; }
+
+private:
+    FPDF_TEXTPAGE m_textPage;
+};
+
+std::string boundedText(FPDF_TEXTPAGE textPage, double left, double top, double right, double bottom)
+{
+    const int count = FPDFText_GetBoundedText(textPage, left, top, right, bottom, nullptr, 0);
+    if (count <= 0)
+        return {};
+    std::vector<FPDF_WCHAR> units(static_cast<std::size_t>(count) + 1, 0);
+    const int written = FPDFText_GetBoundedText(textPage, left, top, right, bottom, units.data(),
+                                                count + 1);
+    const int used = std::clamp(written, 0, count);
+    std::u16string text(units.begin(), units.begin() + used);
+    return utf16ToUtf8(text);
+}
+
+TextRun rectangleRun(FPDF_TEXTPAGE textPage, CharStyleReader& styles, int styleChar,
+                     std::string text)
+{
+    const CharStyle style = styles.read(styleChar, "SimSun");
+    double s = styles.scaledFontSize(styleChar);
+    if (s < 6 || s > 100 || std::isnan(s))
+        s = 10.5;
+    TextRun run;
+    run.fontName = style.fontName;
+    run.fontSize = static_cast<int>(std::round(2 * s));
+    run.color = style.color;
+    run.bold = style.bold;
+    run.italic = style.italic;
+    run.eastAsian = containsCjk(text);
+    run.text = std::move(text);
+    return run;
+}
+
+LayoutLine startLine(const TextBlock& block, double centerY)
+{
+    LayoutLine line;
+    line.x = block.x;
+    line.y = block.y;
+    line.width = block.width;
+    line.height = block.height;
+    line.runs = block.runs;
+    line.centerY = centerY;
+    if (!block.runs.empty()) {
+        const TextRun& first = block.runs.front();
+        line.fontSize = first.fontSize;
+        line.fontName = first.fontName;
+        line.color = first.color;
+        line.bold = first.bold;
+        line.italic = first.italic;
+    }
+    return line;
+}
+
+void joinBlockToLine(LayoutLine& line, const TextBlock& block, int size)
+{
+    if (!block.runs.empty()) {
+        const double gap = block.x - (line.x + line.width);
+        bool found = false;
+        bool endCjk = false;
+        if (!line.runs.empty()) {
+            const uint32_t cp = lastCodePoint(line.runs.back(), found);
+            endCjk = found && isCjkCodePoint(cp);
+        }
+        const uint32_t cp = firstCodePoint(block.runs.front(), found);
+        const bool startCjk = found && isCjkCodePoint(cp);
+        if (gap > size / 2.0 * 0.25 && !(endCjk && startCjk) && !line.runs.empty()) {
+            std::string& text = line.runs.back().text;
+            if (!text.empty() && text.back() != ' ')
+                text += ' ';
+        }
+        for (const TextRun& run : block.runs)
+            appendMergedRun(line.runs, run);
+    }
+    const double right = std::max(line.x + line.width, block.x + block.width);
+    const double bottom = std::max(line.y + line.height, block.y + block.height);
+    line.x = std::min(line.x, block.x);
+    line.y = std::min(line.y, block.y);
+    line.width = right - line.x;
+    line.height = bottom - line.y;
+}
+
+// The rectangles whose vertical centres agree with a row's first one, in
+// reading order.
+struct Row {
+    double centerY = 0;
+    int fontSize = 22;
+    std::vector<const TextBlock*> members;
+};
+
+int firstRunSize(const TextBlock& block)
+{
+    return block.runs.empty() ? 22 : block.runs.front().fontSize;
+}
+
+std::vector<Row> groupIntoRows(const std::vector<TextBlock>& sorted)
+{
+    std::vector<Row> rows;
+    for (const TextBlock& block : sorted) {
+        const double cy = block.y + block.height / 2;
+        const int size = firstRunSize(block);
+        if (!rows.empty()) {
+            Row& last = rows.back();
+            const double tolerance = std::max(1.0, std::max(size, last.fontSize) / 2.0) * 0.45;
+            if (tolerance > std::abs(cy - last.centerY)) {
+                last.members.push_back(&block);
+                continue;
+            }
+        }
+        rows.push_back(Row{cy, size, {&block}});
+    }
+    return rows;
+}
+
+std::vector<LayoutLine> joinIntoLines(std::vector<TextBlock> blocks)
+{
+    sortByReadingOrder(blocks);
+    std::vector<LayoutLine> lines;
+    for (Row& row : groupIntoRows(blocks)) {
+        // Reading order ranks rectangles by their centres first, so a taller
+        // word can precede the words left of it; within a row the text runs
+        // left to right.
+        mergeSort(row.members, [](const TextBlock* a, const TextBlock* b) { return a->x < b->x; });
+        bool open = false;
+        LayoutLine line;
+        for (const TextBlock* block : row.members) {
+            const int size = firstRunSize(*block);
+            if (open) {
+                // A gap of more than two ems is a column gutter or a table
+                // gap, not a word space: joining across it would interleave
+                // the rows of side-by-side columns.
+                const double gap = block->x - (line.x + line.width);
+                if (gap <= 2 * (std::max(size, line.fontSize) / 2.0)) {
+                    joinBlockToLine(line, *block, size);
+                    continue;
+                }
+                lines.push_back(std::move(line));
+            }
+            line = startLine(*block, row.centerY);
+            open = true;
+        }
+        if (open)
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+TextLine asTextLine(const LayoutLine& line)
+{
+    TextLine t;
+    t.runs = line.runs;
+    t.left = line.x;
+    t.right = line.x + line.width;
+    t.top = -line.y;
+    t.bottom = -(line.y + line.height);
+    t.fontSize = line.fontSize;
+    t.fontName = line.fontName;
+    t.color = line.color;
+    t.bold = line.bold;
+    t.italic = line.italic;
+    return t;
+}
+
+std::vector<TextBlock> joinIntoParagraphs(const std::vector<LayoutLine>& lines)
+{
+    std::vector<TextBlock> paragraphs;
+    TextBlock current;
+    bool hasCurrent = false;
+    TextLine previous;
+    for (const LayoutLine& line : lines) {
+        TextLine t = asTextLine(line);
+        if (hasCurrent && lineContinuesParagraph(previous, t)) {
+            appendLineToParagraph(current.runs, line.runs);
+            const double right = std::max(line.x + line.width, current.x + current.width);
+            current.x = std::min(line.x, current.x);
+            current.width = right - current.x;
+            current.height = std::max(line.y + line.height, current.y + current.height) - current.y;
+        } else {
+            if (hasCurrent)
+                paragraphs.push_back(std::move(current));
+            current = TextBlock{line.x, line.y, line.width, line.height, line.runs};
+            hasCurrent = true;
+        }
+        for (TextRun& run : current.runs)
+            run.eastAsian = containsCjk(run.text);
+        previous = std::move(t);
+    }
+    if (hasCurrent)
+        paragraphs.push_back(std::move(current));
+    return paragraphs;
+}
+
+bool goesIntoTextLine(uint32_t c)
+{
+    return c == '\t' || (c >= 32 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+} // namespace
+
+std::vector<TextBlock> extractTextRects(FPDF_PAGE page)
+{
+    std::vector<TextBlock> blocks;
+    TextPageHandle textPage(page);
+    if (!textPage.get())
+        return blocks;
+    const int count = FPDFText_CountChars(textPage.get());
+    if (count <= 0)
+        return blocks;
+    const double pageHeight = FPDF_GetPageHeightF(page);
+    const int rectCount = FPDFText_CountRects(textPage.get(), 0, count);
+    CharStyleReader styles(textPage.get());
+    for (int i = 0; i < rectCount; ++i) {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        if (!FPDFText_GetRect(textPage.get(), i, &left, &top, &right, &bottom))
+            continue;
+        std::string text = boundedText(textPage.get(), left, top, right, bottom);
+        if (text.empty() || isBlankText(text))
+            continue;
+        int styleChar = FPDFText_GetCharIndexAtPos(textPage.get(), left, top, 5, 5);
+        if (styleChar < 0)
+            styleChar = 0;
+        TextBlock block;
+        block.x = left;
+        block.y = pageHeight - top;
+        block.width = right - left;
+        block.height = top - bottom;
+        block.runs.push_back(rectangleRun(textPage.get(), styles, styleChar, std::move(text)));
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+std::vector<TextBlock> extractLayoutBlocks(FPDF_PAGE page)
+{
+    std::vector<TextBlock> rects = extractTextRects(page);
+    if (rects.empty())
+        return {};
+    return joinIntoParagraphs(joinIntoLines(std::move(rects)));
+}
+
+std::vector<TextParagraph> extractTextLines(FPDF_PAGE page)
+{
+    std::vector<TextParagraph> lines;
+    TextPageHandle textPage(page);
+    if (!textPage.get())
+        return lines;
+    const int count = FPDFText_CountChars(textPage.get());
+    CharStyleReader styles(textPage.get());
+
+    TextParagraph line;
+    std::u16string buffer;
+    std::string font;
+    int size = -1;
+    std::string color;
+    bool bold = false;
+    bool italic = false;
+
+    const auto flushRun = [&]() {
+        if (buffer.empty())
+            return;
+        std::string text = utf16ToUtf8(buffer);
+        buffer.clear();
+        if (text.empty())
+            return;
+        TextRun run;
+        run.fontName = font.empty() ? "Calibri" : font;
+        run.fontSize = size > 0 ? size : 22;
+        run.color = color.empty() ? "000000" : color;
+        run.bold = bold;
+        run.italic = italic;
+        run.eastAsian = containsCjk(text);
+        run.text = std::move(text);
+        line.push_back(std::move(run));
+    };
+
+    for (int i = 0; i < count; ++i) {
+        const uint32_t c = FPDFText_GetUnicode(textPage.get(), i);
+        if (c == 0)
+            continue;
+        if (c == '\r' || c == '\n') {
+            flushRun();
+            if (!line.empty()) {
+                lines.push_back(std::move(line));
+                line.clear();
+            }
+            continue;
+        }
+        if (!goesIntoTextLine(c))
+            continue;
+
+        double s = styles.scaledFontSize(i);
+        if (!(s >= 4 && s <= 100)) {
+            double left = 0, right = 0, bottom = 0, top = 0;
+            // Without a box (a generated space, say) the size falls back to 11 pt.
+            s = FPDFText_GetCharBox(textPage.get(), i, &left, &right, &bottom, &top)
+                ? std::abs(top - bottom) : 0;
+            if (!(s > 0.1))
+                s = 11;
+        }
+        int halfPoints = static_cast<int>(std::round(std::max(8.0, s) * 2));
+        if (size > 0 && std::abs(halfPoints - size) <= 2)
+            halfPoints = size;
+        const CharStyle style = styles.read(i, "Calibri");
+        if (style.fontName != font || halfPoints != size || style.color != color
+            || style.bold != bold || style.italic != italic) {
+            flushRun();
+            font = style.fontName;
+            size = halfPoints;
+            color = style.color;
+            bold = style.bold;
+            italic = style.italic;
+        }
+        appendUtf16(buffer, c);
+    }
+    flushRun();
+    if (!line.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+} // namespace Varnethert

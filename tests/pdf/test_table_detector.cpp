@@ -1,0 +1,244 @@
+// Tables of real pages: rulings drawn every common way, under transforms and
+// inside forms, and tables aligned by text alone.
+#include "pdf/table_detector.h"
+
+#include "platform/fpdf/fpdf.h"
+#include "support/pdf_fixtures.h"
+#include "support/table_fixtures.h"
+#include "support/testing_env.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+using namespace Varnethert;
+
+namespace {
+
+// A 3 x 3 grid between x 100..400 and y 500..590 (page space); the top row's
+// first two cells are one cell (no ruling between them).
+const double kXs[] = {100, 200, 300, 400};
+const double kYs[] = {500, 530, 560, 590};
+
+QString num(double v) { return QString::number(v, 'f', 2); }
+
+QString cellTexts()
+{
+    QString s;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            if (r == 0 && c == 1)
+                continue;
+            s += QStringLiteral("BT /F1 10 Tf %1 %2 Td (R%3C%4) Tj ET\n")
+                     .arg(num(kXs[c] + 6), num(kYs[3 - r] - 19))
+                     .arg(r)
+                     .arg(c);
+        }
+    }
+    return s;
+}
+
+enum class Drawing { ThinBoxes, StrokedLines, Rectangles };
+
+QString gridContent(Drawing drawing)
+{
+    QString s;
+    switch (drawing) {
+    case Drawing::ThinBoxes:
+        for (double y : kYs)
+            s += QStringLiteral("%1 %2 300 0.8 re f\n").arg(num(100), num(y - 0.4));
+        for (double x : {100.0, 300.0, 400.0})
+            s += QStringLiteral("%1 500 0.8 90 re f\n").arg(num(x - 0.4));
+        s += QStringLiteral("199.6 500 0.8 60 re f\n");
+        break;
+    case Drawing::StrokedLines:
+        s += QStringLiteral("0.5 w\n");
+        for (double y : kYs)
+            s += QStringLiteral("100 %1 m 400 %1 l S\n").arg(num(y));
+        for (double x : {100.0, 300.0, 400.0})
+            s += QStringLiteral("%1 500 m %1 590 l S\n").arg(num(x));
+        s += QStringLiteral("200 500 m 200 560 l S\n");
+        break;
+    case Drawing::Rectangles:
+        s += QStringLiteral("0.5 w\n100 560 200 30 re S\n300 560 100 30 re S\n");
+        for (int r = 1; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                s += QStringLiteral("%1 %2 100 30 re S\n").arg(num(kXs[c]), num(kYs[2 - r]));
+        break;
+    }
+    return s;
+}
+
+struct LoadedPage {
+    QByteArray bytes;
+    FPDF_DOCUMENT document = nullptr;
+    FPDF_PAGE page = nullptr;
+    ~LoadedPage()
+    {
+        if (page)
+            FPDF_ClosePage(page);
+        if (document)
+            FPDF_CloseDocument(document);
+    }
+};
+
+bool load(LoadedPage& loaded, const QByteArray& bytes, int pageIndex = 0)
+{
+    loaded.bytes = bytes;
+    if (bytes.isEmpty())
+        return false;
+    loaded.document = FPDF_LoadMemDocument(loaded.bytes.constData(), int(loaded.bytes.size()), nullptr);
+    if (!loaded.document)
+        return false;
+    loaded.page = FPDF_LoadPage(loaded.document, pageIndex);
+    return loaded.page != nullptr;
+}
+
+QStringList describe(const DetectedTable& t)
+{
+    QStringList out;
+    for (const TableCell& c : t.cells)
+        out << QStringLiteral("%1,%2:%3x%4=%5")
+                   .arg(c.row)
+                   .arg(c.col)
+                   .arg(c.rowSpan)
+                   .arg(c.colSpan)
+                   .arg(QString::fromStdString(c.text));
+    return out;
+}
+
+const QStringList kExpectedGrid{"0,0:1x2=R0C0", "0,2:1x1=R0C2", "1,0:1x1=R1C0", "1,1:1x1=R1C1", "1,2:1x1=R1C2",
+                                "2,0:1x1=R2C0", "2,1:1x1=R2C1", "2,2:1x1=R2C2"};
+
+} // namespace
+
+class TableDetectorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rulingsDrawnEveryWay_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("fontSize");
+        const QString text = cellTexts();
+        QTest::newRow("thin filled boxes") << gridContent(Drawing::ThinBoxes) + text << 100.0 << 202.0 << 300.0 << 20;
+        QTest::newRow("stroked lines") << gridContent(Drawing::StrokedLines) + text << 100.0 << 202.0 << 300.0 << 20;
+        QTest::newRow("rectangles") << gridContent(Drawing::Rectangles) + text << 100.0 << 202.0 << 300.0 << 20;
+        // Scaled by 0.8 and moved by (50, 40): x 130..370, y 440..512.
+        QTest::newRow("under a transform")
+            << QStringLiteral("q 0.8 0 0 0.8 50 40 cm\n") + gridContent(Drawing::StrokedLines) + text + "Q\n"
+            << 130.0 << 280.0 << 240.0 << 16; // 10 pt text scaled to 8 pt
+    }
+    void rulingsDrawnEveryWay()
+    {
+        QFETCH(QString, content);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(double, width);
+        QFETCH(int, fontSize);
+        LoadedPage loaded;
+        QVERIFY(load(loaded, PdfFixtures::bytes(PdfFixtures::singlePage(content, 612, 792))));
+        TableDetector detector;
+        detector.detectBorderless = false;
+        const auto tables = detector.detect(loaded.page);
+        QCOMPARE(tables.size(), 1u);
+        const DetectedTable& t = tables[0];
+        QCOMPARE(t.rows, 3);
+        QCOMPARE(t.cols, 3);
+        QVERIFY(t.hasBorders);
+        QCOMPARE(describe(t), kExpectedGrid);
+        QVERIFY(qAbs(t.x - left) <= 1);
+        QVERIFY(qAbs(t.y - top) <= 1);
+        QVERIFY(qAbs(t.width - width) <= 1);
+        QCOMPARE(t.cells[0].fontSize, fontSize);
+        QCOMPARE(t.cells[0].fontName, std::string("Helvetica"));
+    }
+
+    void rulingsInsideANestedForm()
+    {
+        // The grid lives in a form drawn through another form: the outer one
+        // moves by (10, 10) with its matrix, the inner by (20, -30); the page
+        // puts the whole by another (5, 0) with cm.
+        const QString fonts = PdfFixtures::standardFontResources();
+        QJsonObject objects{
+            {"inner",
+             QJsonObject{{"dict", QStringLiteral("<< /Type /XObject /Subtype /Form /BBox [0 0 612 792] "
+                                                 "/Matrix [1 0 0 1 20 -30] /Resources %1 >>")
+                                      .arg(fonts)},
+                         {"stream", gridContent(Drawing::ThinBoxes) + cellTexts()}}},
+            {"outer", QJsonObject{{"dict", QStringLiteral("<< /Type /XObject /Subtype /Form /BBox [0 0 612 792] "
+                                                          "/Matrix [1 0 0 1 10 10] /Resources << /XObject << "
+                                                          "/In @inner >> >> >>")},
+                                  {"stream", QStringLiteral("/In Do\n")}}}};
+        QJsonObject page{{"width", 612},
+                         {"height", 792},
+                         {"resources", QStringLiteral("<< /XObject << /Out @outer >> >>")},
+                         {"content", QStringLiteral("q 1 0 0 1 5 0 cm /Out Do Q\n")}};
+        QJsonObject spec{{"objects", objects}, {"pages", QJsonArray{page}}};
+        LoadedPage loaded;
+        QVERIFY(load(loaded, PdfFixtures::bytes(spec)));
+        TableDetector detector;
+        const auto tables = detector.detect(loaded.page);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(describe(tables[0]), kExpectedGrid);
+        QVERIFY(qAbs(tables[0].x - 135) <= 1);
+        QVERIFY(qAbs(tables[0].y - (792 - 570)) <= 1);
+    }
+
+    void pageWithoutDrawingHasNoRuledTable()
+    {
+        LoadedPage loaded;
+        QVERIFY(load(loaded, PdfFixtures::bytes(PdfFixtures::singlePage(
+                                 QStringLiteral("BT /F1 12 Tf 72 700 Td (Just a sentence of text.) Tj ET\n")))));
+        TableDetector detector;
+        QVERIFY(detector.detect(loaded.page).empty());
+    }
+
+    void openRectangleGivesOnlyItsDrawnEdges()
+    {
+        // Outer frame drawn as move + three lines + close: its left edge is
+        // missing, so the grid starts at the first drawn vertical, x 250.
+        const QString content = QStringLiteral("0.5 w\n100 500 m 400 500 l 400 590 l 100 590 l h S\n"
+                                               "100 545 m 400 545 l S\n250 500 m 250 590 l S\n"
+                                               "325 500 m 325 590 l S\n");
+        LoadedPage loaded;
+        QVERIFY(load(loaded, PdfFixtures::bytes(PdfFixtures::singlePage(content))));
+        TableDetector detector;
+        const auto tables = detector.detect(loaded.page);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(tables[0].cols, 2);
+        QVERIFY(qAbs(tables[0].x - 250) <= 1);
+    }
+
+    void alignedColumnsWithoutRulings()
+    {
+        // Numbers and words in three columns, no drawing at all.
+        QJsonArray lines;
+        const QStringList items{"Apples", "Pears", "Cherries", "Plums", "Lemons"};
+        for (int i = 0; i < items.size(); ++i) {
+            lines.append(QJsonObject{{"y", 120 + i * 16},
+                                     {"cells", QJsonArray{QJsonArray{72, items[i]},
+                                                          QJsonArray{220, QString::number(100 + i * 17)},
+                                                          QJsonArray{320, QStringLiteral("%1.50").arg(i + 3)}}}});
+        }
+        const QString path = TableFixtures::fitzTextPdf("borderless-fruit", QJsonArray{QJsonObject{{"lines", lines}}});
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        LoadedPage loaded;
+        QVERIFY(load(loaded, file.readAll()));
+        TableDetector detector;
+        const auto tables = detector.detect(loaded.page);
+        QCOMPARE(tables.size(), 1u);
+        QVERIFY(!tables[0].hasBorders);
+        QCOMPARE(tables[0].rows, 5);
+        QCOMPARE(tables[0].cols, 3);
+        QCOMPARE(describe(tables[0]).mid(0, 3), QStringList({"0,0:1x1=Apples", "0,1:1x1=100", "0,2:1x1=3.50"}));
+        detector.detectBorderless = false;
+        QVERIFY(detector.detect(loaded.page).empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TableDetectorTest)
+#include "test_table_detector.moc"

@@ -1,0 +1,191 @@
+"""Small PDFs of exactly placed text for the page-text tests.
+
+Usage: text_fixtures.py NAME OUT.pdf
+Coordinates below are fitz's: points from the top-left corner, the point of
+insert_text being the baseline start of the text.
+"""
+import sys
+
+import fitz
+
+W, H = 595, 842
+
+
+def width(text, font="helv", size=12):
+    return fitz.get_text_length(text, fontname=font, fontsize=size)
+
+
+def put(page, x, y, text, font="helv", size=12, color=(0, 0, 0)):
+    page.insert_text((x, y), text, fontname=font, fontsize=size, color=color)
+    return x + width(text, font, size) if font not in ("china-s",) else x + size * len(text)
+
+
+def styles(doc):
+    page = doc.new_page(width=W, height=H)
+    # Two words set apart by a gap wider than a quarter of the size.
+    x = put(page, 72, 100, "Hello")
+    put(page, x + 5, 100, "world")
+    # CJK set apart: stays joined.
+    x = put(page, 72, 140, "中文", font="china-s")
+    put(page, x + 5, 140, "测试", font="china-s")
+    # A bold word inside a line.
+    x = put(page, 72, 180, "This is ")
+    x = put(page, x, 180, "bold", font="hebo")
+    put(page, x, 180, " text")
+    # Sizes 10.9 and 11 share a run, 12 is smoothed into it, 12.5 is not.
+    x = put(page, 72, 220, "aa", size=10.9)
+    x = put(page, x, 220, "bb", size=11)
+    x = put(page, x, 220, "cc", size=12)
+    put(page, x, 220, "dd", size=12.5)
+    # A superscript far above its line's centre.
+    x = put(page, 72, 260, "mc")
+    put(page, x + 0.5, 248, "2", size=7)
+    # Colour and italic.
+    put(page, 72, 300, "Red words", color=(1, 0, 0))
+    put(page, 72, 340, "Slanted", font="tiit")
+
+
+def paragraphs(doc):
+    page = doc.new_page(width=W, height=H)
+    # A three-line paragraph: shared left edge, line step 1.2 x size.
+    for i, text in enumerate(["The first line of the text", "goes on in the second line",
+                              "and ends in the third line."]):
+        put(page, 72, 100 + i * 14.4, text)
+    # A first line ending in an ideographic full stop closes its block.
+    put(page, 72, 200, "第一行到此结束。", font="china-s")
+    put(page, 72, 214.4, "第二行另起一段", font="china-s")
+    # One line set in two objects with a gap of a few points.
+    x = put(page, 72, 300, "left")
+    put(page, x + 6, 300, "right")
+    x = put(page, 72, 340, "中文", font="china-s")
+    put(page, x + 6, 340, "测试", font="china-s")
+    # A taller rectangle after a smaller one on the same baseline.
+    x = put(page, 72, 400, "small")
+    put(page, x + 4, 400, "TALL", size=16)
+    # Two rectangles whose centres are 0.4 and 0.6 points apart (the right one
+    # higher); fonts of one size, so the centres differ by the shift alone.
+    put(page, 300, 500, "B1")
+    put(page, 72, 500.4, "A1")
+    put(page, 300, 600, "B2")
+    put(page, 72, 600.6, "A2")
+
+
+def text_lines(doc):
+    page = doc.new_page(width=W, height=H)
+    put(page, 72, 100, "two  spaces")
+    x = put(page, 72, 160, "plain ")
+    put(page, x, 160, "bold", font="hebo")
+
+
+PANGRAM = ["The quick brown fox jumps over the lazy dog and runs",
+           "far away into the green hills behind the old farm",
+           "where nobody has seen it since the long cold winter"]
+
+
+def fragments(doc):
+    page = doc.new_page(width=W, height=H)
+    for i, line in enumerate(PANGRAM):
+        x = 72
+        y = 100 + i * 14.4
+        for ch in line:
+            if ch != " ":
+                put(page, x, y, ch)
+            x += width(ch)
+    page = doc.new_page(width=W, height=H)
+    for i, line in enumerate(PANGRAM):
+        put(page, 72, 100 + i * 14.4, line)
+
+
+def two_columns(doc):
+    page = doc.new_page(width=W, height=H)
+    left = ["Left column one", "left column two", "left column three."]
+    right = ["Right column one", "right column two", "right column three."]
+    for i, text in enumerate(left):
+        put(page, 72, 100 + i * 14.4, text)
+    for i, text in enumerate(right):
+        put(page, 320, 100 + i * 14.4, text)
+
+
+def empty_page(doc):
+    page = doc.new_page(width=W, height=H)
+    page.draw_rect(fitz.Rect(72, 72, 200, 200), color=(0, 0, 0))
+
+
+def running(doc, pages, header, footer, body_pages=None):
+    for n in range(1, pages + 1):
+        page = doc.new_page(width=W, height=H)
+        if header and (body_pages is None or n in body_pages):
+            put(page, 72, 50, header(n))
+        put(page, 72, 300, "Body text of page %d, different on every page: %s." % (n, "x" * n))
+        if footer:
+            f = footer(n)
+            if f:
+                put(page, 280, 800, f)
+
+
+def running_styles(doc):
+    # Header: a title and a date; footer: "第 N 页".
+    for n in range(1, 11):
+        page = doc.new_page(width=W, height=H)
+        put(page, 72, 50, "Quarterly Report")
+        put(page, 420, 50, "2024-03-%02d" % n)
+        put(page, 72, 300, "Body %d" % n + " words" * n)
+        put(page, 280, 800, "第 %d 页" % n, font="china-s")
+
+
+def page_dash(doc):
+    running(doc, 6, None, lambda n: "- %d -" % n)
+
+
+def page_word(doc):
+    running(doc, 5, None, lambda n: "Page %d" % n)
+
+
+def number_only(doc):
+    running(doc, 6, None, lambda n: "%d" % n)
+
+
+def two_pages(doc):
+    running(doc, 2, lambda n: "Same Title", lambda n: "Page %d" % n)
+
+
+def late_footer(doc):
+    running(doc, 50, None, lambda n: "Late footer %d" % n if n >= 25 else None)
+
+
+def title_12_of_20(doc):
+    running(doc, 20, lambda n: "Repeated Title", None, body_pages=set(range(1, 13)))
+
+
+def title_11_of_20(doc):
+    running(doc, 20, lambda n: "Repeated Title", None, body_pages=set(range(1, 12)))
+
+
+def long_text(doc):
+    # Fifty pages of ordinary paragraphs, for the benchmark.
+    words = ("analysis of the page text runs lines paragraphs blocks header footer "
+             "documents conversion quality speed measure").split()
+    for n in range(50):
+        page = doc.new_page(width=W, height=H)
+        put(page, 72, 40, "Benchmark Document")
+        y = 80
+        k = n
+        while y < 780:
+            line = " ".join(words[(k + i) % len(words)] for i in range(10))
+            put(page, 72, y, line, size=11)
+            y += 13.2
+            k += 3
+            if k % 7 == 0:
+                y += 8
+        put(page, 280, 815, "Page %d" % (n + 1), size=9)
+
+
+def main():
+    name, out = sys.argv[1], sys.argv[2]
+    doc = fitz.open()
+    globals()[name](doc)
+    doc.save(out)
+
+
+if __name__ == "__main__":
+    main()

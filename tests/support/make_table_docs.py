@@ -1,0 +1,91 @@
+"""Writes documents with known tables for the table tests, many per call.
+
+Usage: make_table_docs.py SPEC.json
+
+SPEC: {"docx": [{"out": "a.docx", "title": "text before the tables",
+                 "tables": [{"rows": [["cell", ...], ...],
+                             "merges": [[r0, c0, r1, c1], ...],
+                             "bold": [[r, c], ...], "borders": true}],
+                 "pageBreaks": true}],
+       "pdf":  [{"out": "b.pdf", "width": 595, "height": 842,
+                 "pages": [{"lines": [{"y": 100, "size": 10,
+                                       "cells": [[x, "text"], ...]}]}]}]}
+
+DOCX tables use the "Table Grid" style, or no style and so no borders with
+"borders": false; after a merge only the text of the
+top-left cell of the merged block stays. "pageBreaks" puts every table on a
+page of its own. PDF lines are drawn with fitz at top-down baseline y, Latin
+in Helvetica and anything holding CJK in the built-in "china-s" font.
+"""
+import json
+import sys
+
+
+def has_cjk(text):
+    return any(0x2E80 <= ord(ch) <= 0x9FFF or 0xFF00 <= ord(ch) <= 0xFFEF for ch in text)
+
+
+def write_docx(spec):
+    from docx import Document
+    from docx.oxml.ns import qn
+
+    doc = Document()
+    normal = doc.styles["Normal"]
+    normal.font.name = "DejaVu Sans"
+    normal.element.rPr.rFonts.set(qn("w:eastAsia"), "Noto Sans CJK SC")
+    if spec.get("title"):
+        doc.add_paragraph(spec["title"])
+    for index, table_spec in enumerate(spec["tables"]):
+        if index and spec.get("pageBreaks"):
+            doc.add_page_break()
+        rows = table_spec["rows"]
+        cols = max(len(r) for r in rows)
+        table = doc.add_table(rows=len(rows), cols=cols)
+        if table_spec.get("borders", True):
+            table.style = "Table Grid"
+        covered = set()
+        for r0, c0, r1, c1 in table_spec.get("merges", []):
+            for r in range(r0, r1 + 1):
+                for c in range(c0, c1 + 1):
+                    if (r, c) != (r0, c0):
+                        covered.add((r, c))
+        for r, row in enumerate(rows):
+            for c, text in enumerate(row):
+                if (r, c) not in covered:
+                    table.cell(r, c).text = text
+        for r0, c0, r1, c1 in table_spec.get("merges", []):
+            merged = table.cell(r0, c0).merge(table.cell(r1, c1))
+            # merge() moves the (empty) paragraphs of the other cells in.
+            for paragraph in merged.paragraphs[1:]:
+                paragraph._element.getparent().remove(paragraph._element)
+        for r, c in table_spec.get("bold", []):
+            for run in table.cell(r, c).paragraphs[0].runs:
+                run.bold = True
+        doc.add_paragraph("")
+    doc.save(spec["out"])
+
+
+def write_pdf(spec):
+    import fitz
+
+    doc = fitz.open()
+    for page_spec in spec["pages"]:
+        page = doc.new_page(width=spec.get("width", 595), height=spec.get("height", 842))
+        for line in page_spec["lines"]:
+            size = line.get("size", 10)
+            for x, text in line["cells"]:
+                font = "china-s" if has_cjk(text) else "helv"
+                page.insert_text((x, line["y"]), text, fontname=font, fontsize=size)
+    doc.save(spec["out"])
+
+
+def main():
+    spec = json.load(open(sys.argv[1], encoding="utf-8"))
+    for entry in spec.get("docx", []):
+        write_docx(entry)
+    for entry in spec.get("pdf", []):
+        write_pdf(entry)
+
+
+if __name__ == "__main__":
+    main()

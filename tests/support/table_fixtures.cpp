@@ -1,0 +1,82 @@
+#include "support/table_fixtures.h"
+
+#include "support/testing_env.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtDebug>
+
+namespace TableFixtures {
+
+namespace {
+
+QString digestKey(const QString& key, const QJsonObject& spec, const QString& suffix)
+{
+    const QByteArray hash = QCryptographicHash::hash(QJsonDocument(spec).toJson(QJsonDocument::Compact),
+                                                     QCryptographicHash::Sha1);
+    return key + QLatin1Char('-') + QString::fromLatin1(hash.toHex().left(10)) + suffix;
+}
+
+bool runGenerator(const QJsonObject& spec)
+{
+    QTemporaryDir dir;
+    const QString specPath = dir.filePath(QStringLiteral("spec.json"));
+    QFile file(specPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QJsonDocument(spec).toJson());
+    file.close();
+    const QString script = TestEnv::sourceDir() + QStringLiteral("/tests/support/make_table_docs.py");
+    const TestEnv::ProcessOutput out = TestEnv::runPython(script, {specPath});
+    if (!out.ok()) {
+        qWarning() << "make_table_docs.py failed:" << out.standardError;
+        return false;
+    }
+    return true;
+}
+
+bool makeDocx(const QJsonObject& docxEntry, const QString& path)
+{
+    QJsonObject entry = docxEntry;
+    entry.insert(QStringLiteral("out"), path);
+    return runGenerator(QJsonObject{{"docx", QJsonArray{entry}}});
+}
+
+} // namespace
+
+QString fitzTextPdf(const QString& key, const QJsonArray& pages, double width, double height)
+{
+    const QJsonObject entry{{"pages", pages}, {"width", width}, {"height", height}};
+    return TestEnv::cachedFixture(digestKey(key, entry, QStringLiteral(".pdf")), [&](const QString& path) {
+        QJsonObject withOut = entry;
+        withOut.insert(QStringLiteral("out"), path);
+        return runGenerator(QJsonObject{{"pdf", QJsonArray{withOut}}});
+    });
+}
+
+QString docx(const QString& key, const QJsonObject& docxEntry)
+{
+    return TestEnv::cachedFixture(digestKey(key, docxEntry, QStringLiteral(".docx")),
+                                  [&](const QString& path) { return makeDocx(docxEntry, path); });
+}
+
+QString libreOfficePdf(const QString& key, const QJsonObject& docxEntry)
+{
+    return TestEnv::cachedFixture(digestKey(key, docxEntry, QStringLiteral(".pdf")), [&](const QString& path) {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("table.docx"));
+        if (!makeDocx(docxEntry, source))
+            return false;
+        const QString pdf = TestEnv::convertWithLibreOffice(source, QStringLiteral("pdf"), dir.path());
+        if (pdf.isEmpty())
+            return false;
+        QFile::remove(path);
+        return QFile::copy(pdf, path);
+    });
+}
+
+} // namespace TableFixtures

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// Cached documents with known tables, made by make_table_docs.py (and
+// LibreOffice for the DOCX ones). Keys carry a digest of the spec, so a
+// changed spec makes a new fixture. Empty paths on failure.
+namespace TableFixtures {
+
+// A PDF of text lines drawn with fitz: `pages` as the "pages" of a pdf entry.
+QString fitzTextPdf(const QString& key, const QJsonArray& pages, double width = 595, double height = 842);
+
+// A DOCX built from `docxEntry` (without "out"), converted to PDF by LibreOffice.
+QString libreOfficePdf(const QString& key, const QJsonObject& docxEntry);
+
+// The DOCX itself.
+QString docx(const QString& key, const QJsonObject& docxEntry);
+
+} // namespace TableFixtures

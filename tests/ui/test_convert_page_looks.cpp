@@ -1,0 +1,222 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include "support/testing_env.h"
+#include "ui/convert_page.h"
+
+// The conversion page as it looks: every kind's options fit the panel in the
+// languages with the longest texts, and rows in every state are drawn. With
+// KALEMBRITE_SCREENSHOT_DIR set (scripts/convert-page-screenshots) it also
+// saves the pictures.
+class TestConvertPageLooks : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString writeImage(const QString& name, int width, int height)
+    {
+        const QString path = dir.filePath(name);
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(QStringLiteral("#8fb3d9")));
+        return image.save(path) ? path : QString();
+    }
+    QString writeFile(const QString& name, qint64 size)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(size, '\0'));
+        return path;
+    }
+
+    // Installs the catalogue of `code` ("zh_CN" needs none); false when it is missing.
+    bool useLanguage(QTranslator& translator, const QString& code)
+    {
+        QCoreApplication::removeTranslator(&translator);
+        if (code == QLatin1String("zh_CN"))
+            return true;
+        const QString qm = TestEnv::binDir() + QStringLiteral("/translations/Kalembrite_") + code + QStringLiteral(".qm");
+        if (!translator.load(qm))
+            return false;
+        QCoreApplication::installTranslator(&translator);
+        return true;
+    }
+
+    static void settle(QWidget& widget)
+    {
+        widget.show();
+        QCoreApplication::processEvents();
+        widget.layout()->activate();
+        QCoreApplication::processEvents();
+    }
+
+    // Names of visible panel widgets that stick out of the panel or whose text is cut.
+    static QStringList layoutProblems(ConvertPage& page)
+    {
+        QStringList problems;
+        const int right = page.optionsPanel->width() - 16;
+        for (QWidget* widget : page.optionsPanel->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&page) || widget->parentWidget() != page.optionsPanel)
+                continue;
+            const int widgetRight = widget->mapTo(page.optionsPanel, QPoint(widget->width(), 0)).x();
+            if (widgetRight > right + 1)
+                problems << QStringLiteral("%1 ends at %2 > %3").arg(widget->metaObject()->className()).arg(widgetRight).arg(right);
+        }
+        for (QLabel* label : page.optionsPanel->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&page) || label->text().isEmpty())
+                continue;
+            const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            if (needed > label->contentsRect().width() + 1)
+                problems << QStringLiteral("label \"%1\" cut (%2 > %3)").arg(label->text()).arg(needed).arg(label->contentsRect().width());
+        }
+        for (QCheckBox* check : page.optionsPanel->findChildren<QCheckBox*>()) {
+            if (check->isVisibleTo(&page) && check->width() < check->sizeHint().width())
+                problems << QStringLiteral("check box \"%1\" cut").arg(check->text());
+        }
+        const QFontMetrics startMetrics(page.startButton->font());
+        if (startMetrics.horizontalAdvance(page.startButton->text()) + 16 + 8 > page.startButton->width())
+            problems << QStringLiteral("start button text \"%1\" cut").arg(page.startButton->text());
+        return problems;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+    }
+
+    void optionsFitTheWindowInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"zh_CN", "en_US", "de_DE", "ru_RU", "fr_FR"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void optionsFitTheWindowInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!useLanguage(translator, language))
+            QSKIP("catalogue not built");
+        ConvertPage page;
+        page.resize(1280, 720);
+        page.retranslateUi();
+        settle(page);
+        QStringList problems;
+        const QList<QPair<int, int>> kinds = {
+            {ConvertPage::Video, ConvertPage::VideoToVideo}, {ConvertPage::Video, ConvertPage::VideoToGif},
+            {ConvertPage::Video, ConvertPage::VideoToAudio}, {ConvertPage::Video, ConvertPage::VideoCompress},
+            {ConvertPage::Audio, ConvertPage::AudioToAudio}, {ConvertPage::Audio, ConvertPage::AudioCompress},
+            {ConvertPage::Image, ConvertPage::ImageToImage}, {ConvertPage::Image, ConvertPage::ImageCompress},
+            {ConvertPage::PdfToFile, ConvertPage::PdfToImage}, {ConvertPage::PdfToFile, ConvertPage::PdfToWord},
+            {ConvertPage::PdfToFile, ConvertPage::PdfToTxt}, {ConvertPage::PdfToFile, ConvertPage::PdfCompress},
+            {ConvertPage::FileToPdf, ConvertPage::ImageToPdf}, {ConvertPage::WordConvert, ConvertPage::WordToHtml}};
+        for (const auto& [category, type] : kinds) {
+            page.currentCategory = category;
+            page.currentType = type;
+            page.applyConvertType();
+            settle(page);
+            for (const QString& problem : layoutProblems(page))
+                problems << ConvertPage::convertTypeTitle(type) + QStringLiteral(": ") + problem;
+        }
+        QCoreApplication::removeTranslator(&translator);
+        if (!problems.isEmpty())
+            qWarning().noquote() << problems.join('\n');
+        QVERIFY(problems.isEmpty());
+    }
+
+    void rowsInEveryState_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("type");
+        for (const char* code : {"zh_CN", "en_US"}) {
+            const QString language = QString::fromLatin1(code);
+            QTest::addRow("%s-pdf-word", code) << language << int(ConvertPage::PdfToFile) << int(ConvertPage::PdfToWord);
+            QTest::addRow("%s-video", code) << language << int(ConvertPage::Video) << int(ConvertPage::VideoToVideo);
+            QTest::addRow("%s-image-compress", code) << language << int(ConvertPage::Image) << int(ConvertPage::ImageCompress);
+        }
+    }
+
+    void rowsInEveryState()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, category);
+        QFETCH(int, type);
+        QTranslator translator;
+        if (!useLanguage(translator, language))
+            QSKIP("catalogue not built");
+        ConvertPage page;
+        page.resize(1280, 720);
+        page.retranslateUi();
+        page.currentCategory = category;
+        page.currentType = type;
+        page.applyConvertType();
+
+        QStringList files;
+        if (category == ConvertPage::PdfToFile) {
+            files = {writeFile("季度报告 2024.pdf", 734003), writeFile("contract-signed.pdf", 90112),
+                     writeFile("scan_0007.pdf", 5347737), writeFile("slides handout.pdf", 1200)};
+        } else if (category == ConvertPage::Video) {
+            files = {writeFile("holiday.mp4", 48234496), writeFile("会议录像.mkv", 104857600),
+                     writeFile("clip-01.mov", 7340032), writeFile("screen capture.webm", 2097152)};
+        } else {
+            files = {writeImage("photo_001.jpg", 1200, 800), writeImage("截图.png", 640, 360),
+                     writeImage("banner wide.webp", 1600, 400), writeImage("icon.bmp", 64, 64)};
+        }
+        page.addFiles(files);
+        QCOMPARE(page.fileTable->rowCount(), 4);
+        const auto rowId = [&](int row) {
+            return page.fileTable->item(row, 0)->data(ConvertPage::RowIdRole).toULongLong();
+        };
+        page.updateRowProgress(rowId(1), 45);
+        page.updateRowProgress(rowId(2), 100);
+        page.markRowFailed(rowId(3), QStringLiteral("PDF 已加密"));
+        page.fileTable->selectRow(1);
+        settle(page);
+        const QString out = qEnvironmentVariable("KALEMBRITE_SCREENSHOT_DIR");
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        if (!out.isEmpty()) {
+            QDir().mkpath(out);
+            QVERIFY(page.grab().save(QStringLiteral("%1/convert-page-%2.png").arg(out, tag)));
+        }
+
+        QCOMPARE(page.rowProgressBar(0)->text(), QStringLiteral("0%"));
+        QCOMPARE(page.rowProgressBar(1)->text(), QStringLiteral("45%"));
+        QCOMPARE(page.rowProgressBar(2)->text(), language == QLatin1String("en_US") ? QStringLiteral("✓ Done") : QStringLiteral("✓ 完成"));
+        QCOMPARE(page.rowProgressBar(3)->text(), language == QLatin1String("en_US") ? QStringLiteral("Failed") : QStringLiteral("失败"));
+        // Column texts are not cut.
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 1; column <= 3; ++column) {
+                const QString text = page.fileTable->item(row, column)->text();
+                const int needed = QFontMetrics(page.fileTable->font()).horizontalAdvance(text) + 8;
+                QVERIFY2(needed <= page.fileTable->columnWidth(column), qPrintable(text));
+            }
+        }
+        QVERIFY(layoutProblems(page).isEmpty());
+
+        if (!out.isEmpty()) {
+            // The empty page with its drop area as well.
+            page.onClearAll();
+            settle(page);
+            QVERIFY(page.grab().save(QStringLiteral("%1/convert-page-%2-empty.png").arg(out, tag)));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+QTEST_MAIN(TestConvertPageLooks)
+#include "test_convert_page_looks.moc"
