@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -112,6 +114,16 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
         save(&window, QStringLiteral("%1/main_%2.png").arg(outDir, language));
         clipped += reportClippedTexts(&window, QStringLiteral("main %1").arg(language));
+
+        // The About box, from the Help menu, grabbed while it is open.
+        QTimer::singleShot(300, [&outDir, &language] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(QStringLiteral("%1/about_%2.png").arg(outDir, language));
+                std::printf("wrote %s/about_%s.png\n", qPrintable(outDir), qPrintable(language));
+                box->close();
+            }
+        });
+        window.menuBar()->actions().last()->menu()->actions().first()->trigger();
 
         SettingsDialog dialog(&window);
         dialog.show();

@@ -1,15 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>Ungültiger Eingabe- oder Ausgabepfad</translation>
-    </message>
-</context>
-<!-- /core:records -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>
@@ -110,15 +101,15 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>视频压缩</source>
-        <translation>Video packen</translation>
+        <translation>Video komprimieren</translation>
     </message>
     <message>
         <source>音频压缩</source>
-        <translation>Audio packen</translation>
+        <translation>Audio komprimieren</translation>
     </message>
     <message>
         <source>图片压缩</source>
-        <translation>Bild packen</translation>
+        <translation>Bild komprimieren</translation>
     </message>
     <message>
         <source>PDF转图片</source>
@@ -146,7 +137,7 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>PDF压缩</source>
-        <translation>PDF packen</translation>
+        <translation>PDF komprimieren</translation>
     </message>
     <message>
         <source>图片转PDF</source>

@@ -1,15 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>入力または出力のパスが無効です</translation>
-    </message>
-</context>
-<!-- /core:records -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>

@@ -1,15 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>Недопустимый путь ввода или вывода</translation>
-    </message>
-</context>
-<!-- /core:records -->
 <!-- word:service -->
 <context>
     <name>Varnethert</name>
@@ -82,7 +73,7 @@
     </message>
     <message>
         <source>图片格式转换</source>
-        <translation>Формат картинок</translation>
+        <translation>Формат изображений</translation>
     </message>
     <message>
         <source>PDF转文件</source>
@@ -118,11 +109,11 @@
     </message>
     <message>
         <source>图片压缩</source>
-        <translation>Сжать картинку</translation>
+        <translation>Сжать изображение</translation>
     </message>
     <message>
         <source>PDF转图片</source>
-        <translation>PDF в картинки</translation>
+        <translation>PDF в изображения</translation>
     </message>
     <message>
         <source>PDF转Word</source>

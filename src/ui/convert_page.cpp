@@ -126,6 +126,7 @@ bool defaultOcrAvailability(QString* why)
 ConvertPage::ConvertPage(QWidget* parent) : QWidget(parent)
 {
     setDesktopOpener({});
+    setFileDialogs({}, {});
     setJobRunner({});
     setOcrAvailability({});
     setMergedImagesRunner({});
@@ -537,6 +538,7 @@ void ConvertPage::setupUi()
     pageToSpin->setRange(0, 99999);
     pageToSpin->setSpecialValueText(tr("止"));
     pageToSpin->setFixedWidth(70);
+    fitPageRangeSpins();
     pdfRow = makeOptionRow({pdfModeLabel, pdfModeCombo, pdfPasswordLabel, pdfPasswordEdit,
                             pageRangeLabel, pageFromSpin, pageToSpin});
 
@@ -630,6 +632,19 @@ void ConvertPage::setupUi()
     currentCategory = Image;
     currentType = ImageToImage;
     applyConvertType();
+}
+
+void ConvertPage::fitPageRangeSpins()
+{
+    // 70 pixels hold "起" and "止" and five digits; a longer translation of
+    // the open ends widens the two boxes rather than being cut.
+    for (QSpinBox* spin : {pageFromSpin, pageToSpin}) {
+        const QFontMetrics metrics(spin->font());
+        const int text = qMax(metrics.horizontalAdvance(spin->specialValueText()),
+                              metrics.horizontalAdvance(QStringLiteral("99999")));
+        // padding 8 + 18, the arrows 16, the frame and the text margins.
+        spin->setFixedWidth(qMax(70, text + 8 + 18 + 16 + 8));
+    }
 }
 
 void ConvertPage::applyConvertType()
@@ -730,6 +745,7 @@ void ConvertPage::retranslateUi()
     pageRangeLabel->setText(tr("页码"));
     pageFromSpin->setSpecialValueText(tr("起"));
     pageToSpin->setSpecialValueText(tr("止"));
+    fitPageRangeSpins();
     if (!isBatchRunning())
         updateStartButton();
     applyConvertType();
@@ -773,15 +789,14 @@ QString ConvertPage::backHomeIconPath()
 
 void ConvertPage::onAddFiles()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("添加文件"), QString(), fileDialogFilter());
+    const QStringList files = openFilesDialog(tr("添加文件"), fileDialogFilter());
     if (!files.isEmpty())
         addFiles(files);
 }
 
 void ConvertPage::onAddFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("选择文件夹"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = folderDialog(tr("选择文件夹"));
     if (!folder.isEmpty())
         addFolder(folder);
 }
@@ -1129,8 +1144,7 @@ void ConvertPage::openOutputFolder()
 
 void ConvertPage::onBrowseOutputDir()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("选择输出目录"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = folderDialog(tr("选择输出目录"));
     if (!folder.isEmpty())
         outputDirEdit->setText(folder);
 }
@@ -1173,6 +1187,16 @@ void ConvertPage::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
         addFiles(files);
     }
+}
+
+void ConvertPage::setFileDialogs(OpenFilesDialog openFiles, FolderDialog folder)
+{
+    openFilesDialog = openFiles ? std::move(openFiles) : OpenFilesDialog([this](const QString& title, const QString& filter) {
+        return QFileDialog::getOpenFileNames(this, title, QString(), filter);
+    });
+    folderDialog = folder ? std::move(folder) : FolderDialog([this](const QString& title) {
+        return QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
+    });
 }
 
 void ConvertPage::setMessageSink(MessageSink sink)

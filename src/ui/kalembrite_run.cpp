@@ -12,22 +12,12 @@
 #include "app/process_locale.h"
 #include "app/tls_backend.h"
 #include "ocr/ocr_engine.h"
+#include "platform/fpdf/fpdf.h"
 #include "ui/kalembrite.h"
 #include "ui/language_change_broadcast.h"
 #include "ui/termination_signal_closer.h"
 
 namespace {
-
-// Set up and release the PDF library for the whole run.
-void initialisePdfLibrary()
-{
-    // FPDF_InitLibrary() of the PDF layer goes here once that layer is in.
-}
-
-void releasePdfLibrary()
-{
-    // FPDF_DestroyLibrary() of the PDF layer goes here once that layer is in.
-}
 
 void prepareApplication(QApplication& app)
 {
@@ -53,7 +43,7 @@ int runKalembrite(int& argc, char** argv, const std::function<void(QMainWindow&)
     // this covers what runs before it.
     setUtf8ProcessLocale();
     configureTlsBackend();
-    initialisePdfLibrary();
+    FPDF_InitLibrary();
 
     auto app = std::make_unique<QApplication>(argc, argv);
     prepareApplication(*app);
@@ -73,7 +63,7 @@ int runKalembrite(int& argc, char** argv, const std::function<void(QMainWindow&)
     }
 
     Varnethert::ocrEngine().shutdown();
-    releasePdfLibrary();
+    FPDF_DestroyLibrary();
     restorePreviousMessageHandler();
     window.reset();
     app.reset();

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include "ui/convert_page.h"
 #include "ui/home_page.h"
 #include "ui/kalembrite.h"
+#include "ui/settings_dialog.h"
 
 namespace {
 
@@ -94,6 +97,7 @@ private slots:
     void menuAddFilesOnHomePageExplains();
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
+    void languageChosenInSettingsDialogRetranslatesWindow();
     void closingWithoutBatchClosesAtOnce();
     void closingDuringBatchWaitsForItsEnd();
 
@@ -334,6 +338,7 @@ void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
     QPointer<QMenu> oldLanguageMenu = window.menuBar()->actions()[1]->menu();
 
     window.enUsLanguageAction()->trigger(); // from inside the menu's own action
+    QVERIFY(!oldLanguageMenu.isNull()); // not deleted under its emitting action
     QCOMPARE(LanguageManager::instance().currentLanguage(), QStringLiteral("en_US"));
     QCOMPARE(menuTitles(window), (QStringList{"File", "Language", "Tools", "Help"}));
     QVERIFY(window.enUsLanguageAction()->isChecked());
@@ -370,6 +375,31 @@ void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
     QCOMPARE(kindButton(window, Kalembrite::VideoCompress)->toolTip(), QString());
     QCOMPARE(window.taskTitle()->text(), QStringLiteral("PDF转Word"));
     QCOMPARE(appSettings().value(SettingsKeys::language).toString(), QStringLiteral("zh_CN"));
+}
+
+void TestMainWindow::languageChosenInSettingsDialogRetranslatesWindow()
+{
+    Kalembrite window;
+    window.show();
+    QMenu* toolsMenu = window.menuBar()->actions()[2]->menu();
+    QPointer<QMenu> oldTools = toolsMenu;
+    bool dialogSeen = false;
+    // The dialog runs its own event loop inside the menu command.
+    QTimer::singleShot(0, [&dialogSeen] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialogSeen = true;
+        dialog->languageCombo()->setCurrentIndex(dialog->languageCombo()->findData(QStringLiteral("en_US")));
+        dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+    });
+    toolsMenu->actions().first()->trigger();
+    QVERIFY(dialogSeen);
+    QVERIFY(!oldTools.isNull());
+    QCOMPARE(menuTitles(window), (QStringList{"File", "Language", "Tools", "Help"}));
+    QVERIFY(window.enUsLanguageAction()->isChecked());
+    QCOMPARE(window.addFilesTopButton()->text(), QStringLiteral("Add files"));
+    QTRY_VERIFY(oldTools.isNull());
 }
 
 void TestMainWindow::languageOutsideMenuChecksNothing()
