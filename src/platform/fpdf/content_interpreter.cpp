@@ -106,6 +106,33 @@ int defaultFlags(const std::string& baseName)
     return flags;
 }
 
+// Ascender and descender of the standard 14 families, as their font metrics
+// files give them.
+void setStandardMetrics(FontInfo& info)
+{
+    const std::string& name = info.baseName;
+    auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
+    struct Metrics {
+        float ascent, descent;
+    };
+    Metrics m{0, 0};
+    if (has("Courier"))
+        m = {0.629f, -0.157f};
+    else if (has("Times"))
+        m = {0.683f, -0.217f};
+    else if (has("Helvetica") || has("Arial"))
+        m = {0.718f, -0.207f};
+    else if (has("Symbol"))
+        m = {0.700f, -0.200f};
+    else if (has("Dingbats"))
+        m = {0.820f, -0.143f};
+    else
+        return;
+    info.standardMetrics = true;
+    info.ascent = m.ascent;
+    info.descent = m.descent;
+}
+
 std::shared_ptr<const FontInfo> describeFont(fz_context* ctx, pdf_obj* fontDict)
 {
     auto info = std::make_shared<FontInfo>();
@@ -134,6 +161,8 @@ std::shared_ptr<const FontInfo> describeFont(fz_context* ctx, pdf_obj* fontDict)
     }
     info->baseName = name;
     info->flags = hasDescriptor ? flags : defaultFlags(name);
+    if (!hasDescriptor)
+        setStandardMetrics(*info);
     return info;
 }
 
@@ -525,6 +554,10 @@ private:
 
         float ascent = font->ascent / 1000.0f;
         float descent = font->descent / 1000.0f;
+        if (gs.font->info && gs.font->info->standardMetrics) {
+            ascent = gs.font->info->ascent;
+            descent = gs.font->info->descent;
+        }
         if (ascent <= descent || ascent > 2.5f || descent < -1.5f) {
             ascent = 0.8f;
             descent = -0.2f;

@@ -28,6 +28,11 @@ void logDebug(const char* what, const char* message);
 struct FontInfo {
     std::string baseName; // in full, as the font dictionary names it
     int flags = 0;        // font descriptor flags
+    // Ascent and descent in text space units (1 = the font size) when the
+    // font dictionary has no descriptor to give them.
+    bool standardMetrics = false;
+    float ascent = 0;
+    float descent = 0;
 };
 
 struct PathSegment {

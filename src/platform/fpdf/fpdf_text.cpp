@@ -36,22 +36,6 @@ fz_point direction(const fz_matrix& m)
     return {m.a / len, m.b / len};
 }
 
-// The box a character contributes to its text rectangle: along the line from
-// its pen position to its advance, across the line its outline, so that
-// rectangles of neighbouring lines do not overlap.
-fz_rect rectBoxOf(const Glyph& glyph)
-{
-    const fz_rect& loose = glyph.looseBox;
-    const fz_rect& tight = glyph.tightBox;
-    const fz_matrix& m = glyph.matrix;
-    const float eps = 1e-3f * std::max(1.0f, std::hypot(m.a, m.b));
-    if (std::fabs(m.b) <= eps && std::fabs(m.c) <= eps)
-        return fz_make_rect(loose.x0, tight.y0, loose.x1, tight.y1);
-    if (std::fabs(m.a) <= eps && std::fabs(m.d) <= eps)
-        return fz_make_rect(tight.x0, loose.y0, tight.x1, loose.y1);
-    return loose;
-}
-
 enum class Joint { Same, Space, Line };
 
 Joint jointBetween(const Glyph& prev, unsigned int prevUnicode, const Glyph& next, unsigned int nextUnicode)
@@ -133,7 +117,7 @@ private:
         TextChar c;
         c.unicode = unicode;
         c.box = glyph.tightBox;
-        c.loose = rectBoxOf(glyph);
+        c.loose = glyph.looseBox;
         c.object = &object;
         c.line = line_;
         c.fontSize = object.fontSize;
@@ -155,7 +139,7 @@ private:
         c.fontSize = previous_.object->fontSize;
         c.matrix = prev.matrix;
         if (unicode == 32) {
-            const fz_rect before = rectBoxOf(prev);
+            const fz_rect& before = prev.looseBox;
             float left = std::min(prev.looseBox.x1, next.looseBox.x0);
             float right = std::max(prev.looseBox.x1, next.looseBox.x0);
             c.box = fz_make_rect(left, before.y0, right, before.y1);
