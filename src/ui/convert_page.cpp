@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -25,7 +26,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
-#include <QMutexLocker>
 #include <QThread>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -313,17 +313,22 @@ QString ConvertPage::fileDialogFilter() const
         filter = tr("PDF 文件 (*.pdf);;");
         break;
     case FileToPdf:
-    case WordConvert:
-        if (type == ImageToPdf && currentCategory == FileToPdf)
+        if (type == ImageToPdf)
             filter = tr("所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;");
-        else if ((currentCategory == FileToPdf && type == WordToPdf) || currentCategory == WordConvert)
-            filter = (type == ExcelToWord && currentCategory == WordConvert) ? tr("Excel 文件 (*.xlsx);;")
-                     : (type == PptToWord && currentCategory == WordConvert) ? tr("PowerPoint 文件 (*.pptx);;")
-                                                                             : tr("Word 文件 (*.docx);;");
+        else if (type == WordToPdf)
+            filter = tr("Word 文件 (*.docx);;");
         else if (type == ExcelToPdf)
             filter = tr("Excel 文件 (*.xlsx);;");
         else if (type == PptToPdf)
             filter = tr("PowerPoint 文件 (*.pptx);;");
+        break;
+    case WordConvert:
+        if (type == ExcelToWord)
+            filter = tr("Excel 文件 (*.xlsx);;");
+        else if (type == PptToWord)
+            filter = tr("PowerPoint 文件 (*.pptx);;");
+        else
+            filter = tr("Word 文件 (*.docx);;");
         break;
     default:
         break;
@@ -827,7 +832,7 @@ void ConvertPage::addFolder(const QString& folder)
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     addFiles(found);
-    qDebug() << "[ConvertPage] Added folder:" << folder << "matched:" << found.size() << "files";
+    qDebug().noquote() << "[ConvertPage] Added folder:" << folder << "matched:" << found.size() << "files";
 }
 
 void ConvertPage::addFiles(const QStringList& files)
@@ -887,7 +892,7 @@ void ConvertPage::appendFileRow(const QString& path)
     const int row = fileTable->rowCount();
     fileTable->insertRow(row);
 
-    static QFileIconProvider iconProvider;
+    const QFileIconProvider iconProvider;
     auto* nameItem = new QTableWidgetItem(iconProvider.icon(info), info.fileName());
     nameItem->setData(PathRole, path);
     nameItem->setData(RowIdRole, nextRowId++);
@@ -1029,11 +1034,6 @@ void ConvertPage::retryPendingPageCounts()
 void ConvertPage::onRemoveSelected()
 {
     QList<int> rows;
-    const QList<QTableWidgetItem*> selected = fileTable->selectedItems();
-    for (const QTableWidgetItem* item : selected) {
-        if (!rows.contains(item->row()))
-            rows.append(item->row());
-    }
     const QModelIndexList indexes = fileTable->selectionModel()->selectedIndexes();
     for (const QModelIndex& index : indexes) {
         if (!rows.contains(index.row()))
@@ -1455,7 +1455,7 @@ void ConvertPage::convertFile(const BatchTask& task, const Varnethert::Conversio
         folder = defaultOutputDir();
     if (folder.isEmpty())
         folder = QFileInfo(task.path).absolutePath();
-    qDebug() << "[ConvertPage] Convert type:" << base.type << "file:" << task.path;
+    qDebug().noquote() << "[ConvertPage] Convert type:" << base.type << "file:" << task.path;
     updateRowProgress(task.rowId, 30);
 
     Varnethert::ConversionJobRequest request = base;
