@@ -4,7 +4,9 @@
 //                                   LibreOffice to PDF) and measure each in a
 //                                   child process: wall time, ms per page,
 //                                   peak memory
-//   bench_layout_word convert PDF   one layout run, as the measured child
+//   bench_layout_word convert PDF [OUT.docx]
+//                                   one layout run, as the measured child;
+//                                   keeps the document when OUT is given
 //
 // Goal: under 100 ms a page on one core.
 
@@ -114,7 +116,7 @@ QString tableDocument(const QString& workDir)
 }
 
 // The measured child: one layout run, then "pages ms peakKiB" on stdout.
-int convertOnce(const QString& pdfPath)
+int convertOnce(const QString& pdfPath, const QString& keep)
 {
     using namespace Varnethert;
     QMutexLocker lock(&pdfiumMutex());
@@ -130,8 +132,8 @@ int convertOnce(const QString& pdfPath)
     std::atomic<bool> cancelled{false};
     QElapsedTimer timer;
     timer.start();
-    const bool ok = writeDocxLayout(document, pages, dir.filePath(QStringLiteral("out.docx")), ConvertOptions(), {},
-                                    cancelled);
+    const QString target = keep.isEmpty() ? dir.filePath(QStringLiteral("out.docx")) : keep;
+    const bool ok = writeDocxLayout(document, pages, target, ConvertOptions(), {}, cancelled);
     const qint64 ms = timer.elapsed();
     FPDF_CloseDocument(document);
     rusage usage{};
@@ -148,7 +150,7 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("convert"))
-        return convertOnce(args[2]);
+        return convertOnce(args[2], args.value(3));
 
     QTemporaryDir scratch;
     const QString workDir = args.size() >= 2 ? args[1] : scratch.path();

@@ -123,6 +123,26 @@ std::string pagePictureXml(FPDF_PAGE page, double width, double height, const Co
     return buildAnchoredImageXml(placed, drawingId++, scale);
 }
 
+// The table floats at its place on the page. Left in the flow, every table
+// would start at the top of its page, over the text boxes above it.
+std::string floatingTableXml(const DetectedTable& table, double scale)
+{
+    std::string xml = buildTableXml(table, scale);
+    const std::string open = "<w:tblPr>";
+    std::size_t at = xml.find(open);
+    if (at == std::string::npos)
+        return xml;
+    at += open.size();
+    if (xml.compare(at, 13, "<w:tblStyle ") == 0) // tblpPr follows the style
+        at = xml.find("/>", at) + 2;
+    const long x = long(scale * table.x * 20);
+    const long y = long(scale * table.y * 20);
+    xml.insert(at, "<w:tblpPr w:leftFromText=\"0\" w:rightFromText=\"0\" w:topFromText=\"0\" "
+                   "w:bottomFromText=\"0\" w:vertAnchor=\"page\" w:horzAnchor=\"page\" w:tblpX=\""
+                       + std::to_string(x) + "\" w:tblpY=\"" + std::to_string(y) + "\"/>");
+    return xml;
+}
+
 struct PageOutcome {
     std::string xml;
     bool wroteContent = false; // a paragraph, text box or table
@@ -153,8 +173,13 @@ PageOutcome pageBody(FPDF_PAGE page, const ConvertOptions& options, const TableD
         removeHeaderFooterBlocks(blocks, headerFooter);
         for (const TextBlock& block : blocks) {
             // Text that starts inside a table is written in the table's cells.
+            // So is text centred in one: a text box's top reaches above the
+            // glyphs, over a table's top border when the cells have no top
+            // padding.
+            const double centreX = block.x + block.width / 2;
+            const double centreY = block.y + block.height / 2;
             const bool inTable = std::any_of(tableRects.begin(), tableRects.end(), [&](const LayoutRect& r) {
-                return insideOrOnEdge(block.x, block.y, r);
+                return insideOrOnEdge(block.x, block.y, r) || insideOrOnEdge(centreX, centreY, r);
             });
             if (inTable)
                 continue;
@@ -163,7 +188,11 @@ PageOutcome pageBody(FPDF_PAGE page, const ConvertOptions& options, const TableD
         }
     }
     for (const DetectedTable& table : tables) {
-        out.xml += buildTableXml(table, scale);
+        // LibreOffice anchors a floating table to the paragraph before it;
+        // without one (at the start of a section) it stacks the tables of
+        // all pages on the first.
+        out.xml += kEmptyParagraph;
+        out.xml += floatingTableXml(table, scale);
         out.wroteContent = true;
     }
     return out;

@@ -112,6 +112,11 @@ private slots:
         const QString boxes = result["textBoxes"].toVariant().toStringList().join(QLatin1Char('|'));
         QVERIFY2(boxes.contains(QStringLiteral("Regional sales")), qPrintable(boxes));
         QVERIFY2(!boxes.contains(QStringLiteral("Beijing")), qPrintable(boxes));
+        QVERIFY2(!boxes.contains(QStringLiteral("City")), qPrintable(boxes)); // the header row
+        // The table floats where it stood on the page, below the title.
+        const QJsonArray position = table["pagePosition"].toArray();
+        QCOMPARE(position.size(), 2);
+        QVERIFY(position[0].toInt() > 1000 && position[1].toInt() > 1400 && position[1].toInt() < 4000);
 
         // LibreOffice opens the document and shows the table's text.
         const QString back = TestEnv::convertWithLibreOffice(docx, QStringLiteral("pdf"), dir.filePath("lo"));

@@ -5,7 +5,7 @@ usage: probe_layout_docx.py FILE.docx
 
 Opening the file with python-docx is the first check. Reported: every table
 (grid size from w:tblGrid, rows of cells with text, column span and vertical
-merge), the texts of the anchored text boxes, the relationship ids of the
+merge, position on the page in twips when it floats there), the texts of the anchored text boxes, the relationship ids of the
 pictures, every section (page size, orientation, top margin; "final" for the
 body's own), and the top-level body elements as a string of letters:
 p paragraph, t table, s section break paragraph, b text box paragraph,
@@ -53,8 +53,13 @@ def table(tbl):
                 "vmerge": "" if vmerge is None else (vmerge.get(qn("w:val")) or "continue"),
             })
         rows.append(cells)
-    borders = tbl.find(qn("w:tblPr")).find(qn("w:tblBorders")) is not None
-    return {"cols": len(grid.findall(qn("w:gridCol"))), "rows": rows, "borders": borders}
+    pr = tbl.find(qn("w:tblPr"))
+    borders = pr.find(qn("w:tblBorders")) is not None
+    place = pr.find(qn("w:tblpPr"))
+    position = None
+    if place is not None and place.get(qn("w:vertAnchor")) == "page":
+        position = [int(place.get(qn("w:tblpX"))), int(place.get(qn("w:tblpY")))]
+    return {"cols": len(grid.findall(qn("w:gridCol"))), "rows": rows, "borders": borders, "pagePosition": position}
 
 
 def main():
