@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -135,14 +136,18 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
         height = scaledSide(scale, pageHeight);
     }
 
-    FPDF_BITMAP bitmap = FPDFBitmap_Create(width, height, 1);
+    // Paint straight into the caller's buffer.
+    stride = width * 4;
+    try {
+        pixels.resize(size_t(stride) * size_t(height));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(width, height, FPDFBitmap_BGRA, pixels.data(), stride);
     if (!bitmap)
         return false;
     FPDFBitmap_FillRect(bitmap, 0, 0, width, height, 0xFFFFFFFF);
     FPDF_RenderPageBitmap(bitmap, page, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT);
-    stride = FPDFBitmap_GetStride(bitmap);
-    const auto* buffer = static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(bitmap));
-    pixels.assign(buffer, buffer + size_t(stride) * size_t(height));
     FPDFBitmap_Destroy(bitmap);
     return true;
 }

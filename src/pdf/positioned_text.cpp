@@ -211,32 +211,63 @@ TextLine asTextLine(const LayoutLine& line)
     return t;
 }
 
+struct OpenBlock {
+    TextBlock block;
+    TextLine lastLine;
+};
+
+// Finds the block that `line` continues: the previous line's block, or, on a
+// page of side-by-side columns, where reading order alternates between the
+// columns row by row, the block whose last line lies in another column than
+// the previous line.
+int continuedBlock(const std::vector<OpenBlock>& blocks, int previous, const TextLine& line)
+{
+    if (previous < 0)
+        return -1;
+    const TextLine& before = blocks[std::size_t(previous)].lastLine;
+    if (lineContinuesParagraph(before, line))
+        return previous;
+    constexpr int kLookBack = 32;
+    const int stop = std::max(0, int(blocks.size()) - kLookBack);
+    for (int i = int(blocks.size()) - 1; i >= stop; --i) {
+        if (i == previous)
+            continue;
+        const TextLine& candidate = blocks[std::size_t(i)].lastLine;
+        const bool otherColumn = candidate.right <= before.left || candidate.left >= before.right;
+        if (otherColumn && lineContinuesParagraph(candidate, line))
+            return i;
+    }
+    return -1;
+}
+
 std::vector<TextBlock> joinIntoParagraphs(const std::vector<LayoutLine>& lines)
 {
-    std::vector<TextBlock> paragraphs;
-    TextBlock current;
-    bool hasCurrent = false;
-    TextLine previous;
+    std::vector<OpenBlock> blocks;
+    int previous = -1;
     for (const LayoutLine& line : lines) {
         TextLine t = asTextLine(line);
-        if (hasCurrent && lineContinuesParagraph(previous, t)) {
+        const int target = continuedBlock(blocks, previous, t);
+        if (target >= 0) {
+            TextBlock& current = blocks[std::size_t(target)].block;
             appendLineToParagraph(current.runs, line.runs);
             const double right = std::max(line.x + line.width, current.x + current.width);
             current.x = std::min(line.x, current.x);
             current.width = right - current.x;
             current.height = std::max(line.y + line.height, current.y + current.height) - current.y;
+            previous = target;
         } else {
-            if (hasCurrent)
-                paragraphs.push_back(std::move(current));
-            current = TextBlock{line.x, line.y, line.width, line.height, line.runs};
-            hasCurrent = true;
+            blocks.push_back({TextBlock{line.x, line.y, line.width, line.height, line.runs}, {}});
+            previous = int(blocks.size()) - 1;
         }
-        for (TextRun& run : current.runs)
+        OpenBlock& open = blocks[std::size_t(previous)];
+        for (TextRun& run : open.block.runs)
             run.eastAsian = containsCjk(run.text);
-        previous = std::move(t);
+        open.lastLine = std::move(t);
     }
-    if (hasCurrent)
-        paragraphs.push_back(std::move(current));
+    std::vector<TextBlock> paragraphs;
+    paragraphs.reserve(blocks.size());
+    for (OpenBlock& open : blocks)
+        paragraphs.push_back(std::move(open.block));
     return paragraphs;
 }
 

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -25,7 +26,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
-#include <QMutexLocker>
 #include <QThread>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -126,6 +126,7 @@ bool defaultOcrAvailability(QString* why)
 ConvertPage::ConvertPage(QWidget* parent) : QWidget(parent)
 {
     setDesktopOpener({});
+    setFileDialogs({}, {});
     setJobRunner({});
     setOcrAvailability({});
     setMergedImagesRunner({});
@@ -312,17 +313,22 @@ QString ConvertPage::fileDialogFilter() const
         filter = tr("PDF 文件 (*.pdf);;");
         break;
     case FileToPdf:
-    case WordConvert:
-        if (type == ImageToPdf && currentCategory == FileToPdf)
+        if (type == ImageToPdf)
             filter = tr("所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;");
-        else if ((currentCategory == FileToPdf && type == WordToPdf) || currentCategory == WordConvert)
-            filter = (type == ExcelToWord && currentCategory == WordConvert) ? tr("Excel 文件 (*.xlsx);;")
-                     : (type == PptToWord && currentCategory == WordConvert) ? tr("PowerPoint 文件 (*.pptx);;")
-                                                                             : tr("Word 文件 (*.docx);;");
+        else if (type == WordToPdf)
+            filter = tr("Word 文件 (*.docx);;");
         else if (type == ExcelToPdf)
             filter = tr("Excel 文件 (*.xlsx);;");
         else if (type == PptToPdf)
             filter = tr("PowerPoint 文件 (*.pptx);;");
+        break;
+    case WordConvert:
+        if (type == ExcelToWord)
+            filter = tr("Excel 文件 (*.xlsx);;");
+        else if (type == PptToWord)
+            filter = tr("PowerPoint 文件 (*.pptx);;");
+        else
+            filter = tr("Word 文件 (*.docx);;");
         break;
     default:
         break;
@@ -537,6 +543,7 @@ void ConvertPage::setupUi()
     pageToSpin->setRange(0, 99999);
     pageToSpin->setSpecialValueText(tr("止"));
     pageToSpin->setFixedWidth(70);
+    fitPageRangeSpins();
     pdfRow = makeOptionRow({pdfModeLabel, pdfModeCombo, pdfPasswordLabel, pdfPasswordEdit,
                             pageRangeLabel, pageFromSpin, pageToSpin});
 
@@ -630,6 +637,19 @@ void ConvertPage::setupUi()
     currentCategory = Image;
     currentType = ImageToImage;
     applyConvertType();
+}
+
+void ConvertPage::fitPageRangeSpins()
+{
+    // 70 pixels hold "起" and "止" and five digits; a longer translation of
+    // the open ends widens the two boxes rather than being cut.
+    for (QSpinBox* spin : {pageFromSpin, pageToSpin}) {
+        const QFontMetrics metrics(spin->font());
+        const int text = qMax(metrics.horizontalAdvance(spin->specialValueText()),
+                              metrics.horizontalAdvance(QStringLiteral("99999")));
+        // padding 8 + 18, the arrows 16, the frame and the text margins.
+        spin->setFixedWidth(qMax(70, text + 8 + 18 + 16 + 8));
+    }
 }
 
 void ConvertPage::applyConvertType()
@@ -730,6 +750,7 @@ void ConvertPage::retranslateUi()
     pageRangeLabel->setText(tr("页码"));
     pageFromSpin->setSpecialValueText(tr("起"));
     pageToSpin->setSpecialValueText(tr("止"));
+    fitPageRangeSpins();
     if (!isBatchRunning())
         updateStartButton();
     applyConvertType();
@@ -773,15 +794,14 @@ QString ConvertPage::backHomeIconPath()
 
 void ConvertPage::onAddFiles()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("添加文件"), QString(), fileDialogFilter());
+    const QStringList files = openFilesDialog(tr("添加文件"), fileDialogFilter());
     if (!files.isEmpty())
         addFiles(files);
 }
 
 void ConvertPage::onAddFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("选择文件夹"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = folderDialog(tr("选择文件夹"));
     if (!folder.isEmpty())
         addFolder(folder);
 }
@@ -812,7 +832,7 @@ void ConvertPage::addFolder(const QString& folder)
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     addFiles(found);
-    qDebug() << "[ConvertPage] Added folder:" << folder << "matched:" << found.size() << "files";
+    qDebug().noquote() << "[ConvertPage] Added folder:" << folder << "matched:" << found.size() << "files";
 }
 
 void ConvertPage::addFiles(const QStringList& files)
@@ -872,7 +892,7 @@ void ConvertPage::appendFileRow(const QString& path)
     const int row = fileTable->rowCount();
     fileTable->insertRow(row);
 
-    static QFileIconProvider iconProvider;
+    const QFileIconProvider iconProvider;
     auto* nameItem = new QTableWidgetItem(iconProvider.icon(info), info.fileName());
     nameItem->setData(PathRole, path);
     nameItem->setData(RowIdRole, nextRowId++);
@@ -1014,11 +1034,6 @@ void ConvertPage::retryPendingPageCounts()
 void ConvertPage::onRemoveSelected()
 {
     QList<int> rows;
-    const QList<QTableWidgetItem*> selected = fileTable->selectedItems();
-    for (const QTableWidgetItem* item : selected) {
-        if (!rows.contains(item->row()))
-            rows.append(item->row());
-    }
     const QModelIndexList indexes = fileTable->selectionModel()->selectedIndexes();
     for (const QModelIndex& index : indexes) {
         if (!rows.contains(index.row()))
@@ -1129,8 +1144,7 @@ void ConvertPage::openOutputFolder()
 
 void ConvertPage::onBrowseOutputDir()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("选择输出目录"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = folderDialog(tr("选择输出目录"));
     if (!folder.isEmpty())
         outputDirEdit->setText(folder);
 }
@@ -1173,6 +1187,16 @@ void ConvertPage::dropEvent(QDropEvent* event)
         event->acceptProposedAction();
         addFiles(files);
     }
+}
+
+void ConvertPage::setFileDialogs(OpenFilesDialog openFiles, FolderDialog folder)
+{
+    openFilesDialog = openFiles ? std::move(openFiles) : OpenFilesDialog([this](const QString& title, const QString& filter) {
+        return QFileDialog::getOpenFileNames(this, title, QString(), filter);
+    });
+    folderDialog = folder ? std::move(folder) : FolderDialog([this](const QString& title) {
+        return QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
+    });
 }
 
 void ConvertPage::setMessageSink(MessageSink sink)
@@ -1431,7 +1455,7 @@ void ConvertPage::convertFile(const BatchTask& task, const Varnethert::Conversio
         folder = defaultOutputDir();
     if (folder.isEmpty())
         folder = QFileInfo(task.path).absolutePath();
-    qDebug() << "[ConvertPage] Convert type:" << base.type << "file:" << task.path;
+    qDebug().noquote() << "[ConvertPage] Convert type:" << base.type << "file:" << task.path;
     updateRowProgress(task.rowId, 30);
 
     Varnethert::ConversionJobRequest request = base;

@@ -61,6 +61,8 @@ public:
     using MessageSink = std::function<void(QMessageBox::Icon icon, const QString& title,
                                            const QString& text)>;
     using DesktopOpener = std::function<bool(const QUrl& url)>;
+    using OpenFilesDialog = std::function<QStringList(const QString& title, const QString& filter)>;
+    using FolderDialog = std::function<QString(const QString& title)>; // empty when cancelled
     using JobRunner = std::function<Varnethert::ConversionJobResult(
         const Varnethert::ConversionJobRequest& request, const std::function<void(int)>& progress,
         const std::function<bool()>& keepGoing, Varnethert::IConverter** currentConverter,
@@ -102,6 +104,7 @@ public:
 
     void setMessageSink(MessageSink sink);
     void setDesktopOpener(DesktopOpener opener);
+    void setFileDialogs(OpenFilesDialog openFiles, FolderDialog folder);
     void setJobRunner(JobRunner runner);
     void setOcrAvailability(OcrAvailability availability);
     void setMergedImagesRunner(MergedImagesRunner runner);
@@ -198,6 +201,7 @@ private:
     void retryPendingPageCounts();
     void appendFileRow(const QString& path);
     void fitInfoColumns();
+    void fitPageRangeSpins();
     void removeRowAndRestoreDropArea(int row);
     void showDropAreaWhenEmpty();
     void openSourceFile();
@@ -233,6 +237,8 @@ private:
     QTimer* pageCountRetryTimer = nullptr;
     MessageSink messageSink;
     DesktopOpener desktopOpener;
+    OpenFilesDialog openFilesDialog;
+    FolderDialog folderDialog;
     JobRunner jobRunner;
     OcrAvailability ocrAvailability;
     MergedImagesRunner mergedImagesRunner;

@@ -99,7 +99,8 @@ void Kalembrite::buildMenus()
     QMenuBar* bar = menuBar();
     auto addCommand = [this](QMenu* menu, const QString& text, void (Kalembrite::*handler)()) {
         QAction* action = menu->addAction(text);
-        connect(action, &QAction::triggered, this, [this, handler] { runMenuCommand([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { runMenuCommand([this, handler] { (this->*handler)(); }); });
         return action;
     };
 

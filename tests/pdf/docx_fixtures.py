@@ -136,6 +136,16 @@ def chinese(build):
                           "Noto Serif CJK SC" if k == 0 else "Noto Sans CJK SC")
                 if k == 2:
                     r.bold = True
+        if page == 0:
+            # A Latin run, then Chinese characters whose glyphs stand apart.
+            texts.append("Kalembrite一二三小人八入上下")
+            if build:
+                p = doc.add_paragraph()
+                r = p.add_run("Kalembrite")
+                r.bold = True
+                set_fonts(r, "DejaVu Sans")
+                r = p.add_run("一二三小人八入上下")
+                set_fonts(r, "Noto Sans CJK SC", "Noto Sans CJK SC")
         if build and page < 4:
             doc.add_paragraph().add_run().add_break(WD_BREAK.PAGE)
     return doc, texts

@@ -46,7 +46,7 @@ private slots:
     {
         QCOMPARE(PageTextDump::texts(m_styles),
                  QStringList({"Hello world", QString::fromUtf8("中文测试"), "This is bold text",
-                              "aabbccdd", "mc", "2", "Red words", "Slanted"}));
+                              "aabbccdd", "mc", "2", "Red words", "Slanted", "tiny"}));
     }
 
     void splitsRunsWhereTheStyleChanges_data()
@@ -64,6 +64,7 @@ private slots:
         QTest::newRow("superscript at the 8 pt minimum") << "2" << "[2|Arial|16|000000]";
         QTest::newRow("colour") << "Red words" << "[Red words|Arial|24|FF0000]";
         QTest::newRow("italic from the name") << "Slanted" << "[Slanted|Times-Italic|24|000000|i]";
+        QTest::newRow("tiny text at the 8 pt minimum") << "tiny" << "[tiny|Arial|16|000000]";
     }
     void splitsRunsWhereTheStyleChanges()
     {

@@ -100,6 +100,8 @@ private slots:
         const double similarity = TestEnv::textSimilarity(body, source.join(QString()));
         // Latin words inside Chinese text keep their spaces.
         QVERIFY2(body.contains(QString::fromUtf8("使用 Qt 6 和")), qPrintable(body));
+        // After a Latin run, Chinese characters with wide glyph gaps stay joined.
+        QVERIFY2(body.contains(QString::fromUtf8("一二三小人八入上下")), qPrintable(body));
         QVERIFY2(similarity >= 0.98, qPrintable(QString::number(similarity)));
     }
 };

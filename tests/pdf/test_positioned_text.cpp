@@ -120,15 +120,13 @@ private slots:
         TestPdfDocument pdf(TextFixtures::geometryPdf("two_columns"));
         TestPdfDocument::Page page(pdf.handle(), 0);
         const std::vector<TextBlock> blocks = extractLayoutBlocks(page);
-        QVERIFY(!blocks.empty());
-        for (const TextBlock& block : blocks) {
-            const QString text = PageTextDump::text(block.runs);
-            QVERIFY2(!(text.contains("Left") || text.contains("left"))
-                         || !(text.contains("Right") || text.contains("right")),
-                     qPrintable(text));
-            QVERIFY(block.x == 72.0 || block.x == 320.0);
-        }
-        QCOMPARE(PageTextDump::texts(blocks).join(' ').count("column"), 6);
+        QCOMPARE(PageTextDump::texts(blocks),
+                 QStringList({"Left column one left column two left column three.",
+                              "Right column one right column two right column three."}));
+        QCOMPARE(blocks[0].x, 72.0);
+        QCOMPARE(blocks[1].x, 320.0);
+        QCOMPARE(blocks[0].y, blocks[1].y);
+        QVERIFY(blocks[0].x + blocks[0].width < 320.0);
     }
 
     void keepsSpacesInTextLines()

@@ -43,6 +43,8 @@ def styles(doc):
     # Colour and italic.
     put(page, 72, 300, "Red words", color=(1, 0, 0))
     put(page, 72, 340, "Slanted", font="tiit")
+    # Below 4 pt the size comes from the glyph boxes, and never under 8 pt.
+    put(page, 72, 380, "tiny", size=3)
 
 
 def paragraphs(doc):

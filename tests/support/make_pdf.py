@@ -5,7 +5,8 @@ Usage: make_pdf.py SPEC.json OUT.pdf
 SPEC: {"objects": {"name": {"dict": "<< ... >>", "stream": "..."}},
        "pages": [{"width": 612, "height": 792, "rotate": 0,
                   "mediabox": [x0, y0, x1, y1], "cropbox": [...],
-                  "resources": "<< ... >>", "content": "BT ... ET"}]}
+                  "resources": "<< ... >>", "content": "BT ... ET",
+                  "keys": {"Annots": "[@a1]"}}]}
 Inside dictionaries, "@name" stands for a reference to the object "name".
 Streams are written as given (latin-1), uncompressed.
 """
@@ -47,6 +48,8 @@ def main():
             doc.xref_set_key(xref, "MediaBox", "[%s]" % " ".join(str(v) for v in page_spec["mediabox"]))
         if "cropbox" in page_spec:
             doc.xref_set_key(xref, "CropBox", "[%s]" % " ".join(str(v) for v in page_spec["cropbox"]))
+        for key, value in page_spec.get("keys", {}).items():
+            doc.xref_set_key(xref, key, resolve(value))
         if page_spec.get("rotate"):
             doc.xref_set_key(xref, "Rotate", str(page_spec["rotate"]))
     doc.save(sys.argv[2], garbage=0, deflate=False)

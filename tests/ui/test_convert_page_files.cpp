@@ -194,6 +194,53 @@ private slots:
         QCOMPARE(shown.at(1).text, QStringLiteral("当前转换类型没有可识别的输入格式"));
     }
 
+    void dialogsAndTheDropAreaClick()
+    {
+        ConvertPage page;
+        page.resize(900, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QString picked = writeImage("dialogs/picked.png", 3, 3);
+        writeImage("dialogs/other.jpg", 3, 3);
+        QStringList titles;
+        QString folderAnswer;
+        page.setFileDialogs(
+            [&](const QString& title, const QString& filter) {
+                titles << title;
+                return filter == page.fileDialogFilter() ? QStringList{picked} : QStringList{};
+            },
+            [&](const QString& title) {
+                titles << title;
+                return folderAnswer;
+            });
+
+        // A click anywhere in the empty drop area opens the file dialog.
+        const QPoint corner = page.dropArea->geometry().topLeft() + QPoint(5, 5);
+        QTest::mouseClick(&page, Qt::LeftButton, Qt::NoModifier, corner);
+        QCOMPARE(titles, QStringList({"添加文件"}));
+        QCOMPARE(page.fileTable->rowCount(), 1);
+        // With rows listed, the drop area is gone and a click does nothing.
+        QTest::mouseClick(&page, Qt::LeftButton, Qt::NoModifier, corner);
+        QCOMPARE(titles.size(), 1);
+
+        page.onAddFolder(); // cancelled
+        QCOMPARE(page.fileTable->rowCount(), 1);
+        folderAnswer = dir.filePath("dialogs");
+        page.onAddFolder();
+        QCOMPARE(page.fileTable->rowCount(), 2);
+        QCOMPARE(titles.mid(1), QStringList({"选择文件夹", "选择文件夹"}));
+
+        // The browse button fills the output folder; cancelling keeps it.
+        QPushButton* browse = page.findChild<QPushButton*>(QStringLiteral("browseBtn"));
+        QVERIFY(browse);
+        browse->click();
+        QCOMPARE(page.outputDirEdit->text(), dir.filePath("dialogs"));
+        folderAnswer.clear();
+        browse->click();
+        QCOMPARE(page.outputDirEdit->text(), dir.filePath("dialogs"));
+        QCOMPARE(titles.last(), QStringLiteral("选择输出目录"));
+    }
+
     void dropTakesAcceptedLocalFiles()
     {
         ConvertPage page;

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
@@ -86,6 +88,14 @@ class TestConvertPageLooks : public QObject {
             if (check->isVisibleTo(&page) && check->width() < check->sizeHint().width())
                 problems << QStringLiteral("check box \"%1\" cut").arg(check->text());
         }
+        for (QSpinBox* spin : page.optionsPanel->findChildren<QSpinBox*>()) {
+            if (!spin->isVisibleTo(&page))
+                continue;
+            const int needed = QFontMetrics(spin->font()).horizontalAdvance(spin->text());
+            QLineEdit* edit = spin->findChild<QLineEdit*>();
+            if (edit && needed > edit->width())
+                problems << QStringLiteral("spin box text \"%1\" cut (%2 > %3)").arg(spin->text()).arg(needed).arg(edit->width());
+        }
         const QFontMetrics startMetrics(page.startButton->font());
         if (startMetrics.horizontalAdvance(page.startButton->text()) + 16 + 8 > page.startButton->width())
             problems << QStringLiteral("start button text \"%1\" cut").arg(page.startButton->text());
@@ -96,6 +106,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
+        // As the application does at start-up.
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() + 1);
+        QApplication::setFont(font);
     }
 
     void optionsFitTheWindowInEveryLanguage_data()

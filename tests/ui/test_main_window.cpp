@@ -102,6 +102,14 @@ private slots:
     void closingDuringBatchWaitsForItsEnd();
 
 private:
+    // Every window of this test records its shutdown command instead of running it.
+    void recordShutdowns(Kalembrite& window)
+    {
+        window.setProcessStarter([this](const QString& program, const QStringList& arguments) {
+            started.append({program, arguments});
+            return true;
+        });
+    }
     QStringList makeImages(int count);
     QTemporaryDir files;
     int imageCount = 0;
@@ -143,6 +151,7 @@ QStringList TestMainWindow::makeImages(int count)
 void TestMainWindow::startLayout()
 {
     Kalembrite window;
+    recordShutdowns(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Kalembrite"));
     QCOMPARE(window.size(), QSize(1280, 800));
     QCOMPARE(window.minimumSize(), QSize(1280, 800));
@@ -173,11 +182,13 @@ void TestMainWindow::shutdownOptionIsStored()
 {
     {
         Kalembrite window;
+        recordShutdowns(window);
         window.shutdownCheckBox()->click();
         QCOMPARE(appSettings().value(SettingsKeys::shutdownAfterConvert).toBool(), true);
     }
     {
         Kalembrite window;
+        recordShutdowns(window);
         QVERIFY(window.shutdownCheckBox()->isChecked());
         window.shutdownCheckBox()->click();
         QCOMPARE(appSettings().value(SettingsKeys::shutdownAfterConvert).toBool(), false);
@@ -201,10 +212,7 @@ void TestMainWindow::shutdownOnlyAfterBatchThatWasNotStopped()
     QFETCH(bool, stopped);
     QFETCH(bool, expectShutdown);
     Kalembrite window;
-    window.setProcessStarter([this](const QString& program, const QStringList& arguments) {
-        started.append({program, arguments});
-        return true;
-    });
+    recordShutdowns(window);
     window.shutdownCheckBox()->setChecked(checked);
     emit window.page()->conversionBatchFinished(stopped);
 
@@ -222,6 +230,7 @@ void TestMainWindow::shutdownOnlyAfterBatchThatWasNotStopped()
 void TestMainWindow::shutdownThatCannotStartSaysSo()
 {
     Kalembrite window;
+    recordShutdowns(window);
     window.setProcessStarter([](const QString&, const QStringList&) { return false; });
     window.shutdownCheckBox()->setChecked(true);
     emit window.page()->conversionBatchFinished(false);
@@ -243,6 +252,7 @@ void TestMainWindow::shutdownCommandOfThisPlatform()
 void TestMainWindow::choosingTaskOpensEmptyConversionPage()
 {
     Kalembrite window;
+    recordShutdowns(window);
     ConvertPage* page = window.page();
     kindButton(window, Kalembrite::ImageToImage)->click();
     page->addFiles(makeImages(2));
@@ -266,6 +276,7 @@ void TestMainWindow::choosingTaskOpensEmptyConversionPage()
 void TestMainWindow::backHomeKeepsRows()
 {
     Kalembrite window;
+    recordShutdowns(window);
     ConvertPage* page = window.page();
     kindButton(window, Kalembrite::ImageCompress)->click();
     page->addFiles(makeImages(1));
@@ -285,6 +296,7 @@ void TestMainWindow::backHomeKeepsRows()
 void TestMainWindow::selectAllToggles()
 {
     Kalembrite window;
+    recordShutdowns(window);
     ConvertPage* page = window.page();
     kindButton(window, Kalembrite::ImageToImage)->click();
     page->addFiles(makeImages(3));
@@ -313,6 +325,7 @@ void TestMainWindow::selectAllToggles()
 void TestMainWindow::menuAddFilesOnHomePageExplains()
 {
     Kalembrite window;
+    recordShutdowns(window);
     QMenu* fileMenu = window.menuBar()->actions()[0]->menu();
     for (int entry : {0, 1}) {
         QString title;
@@ -328,6 +341,7 @@ void TestMainWindow::menuAddFilesOnHomePageExplains()
 void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
 {
     Kalembrite window;
+    recordShutdowns(window);
     window.show();
     QPointer<HomePage> home = window.home();
     QPointer<ConvertPage> page = window.page();
@@ -380,6 +394,7 @@ void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
 void TestMainWindow::languageChosenInSettingsDialogRetranslatesWindow()
 {
     Kalembrite window;
+    recordShutdowns(window);
     window.show();
     QMenu* toolsMenu = window.menuBar()->actions()[2]->menu();
     QPointer<QMenu> oldTools = toolsMenu;
@@ -405,6 +420,7 @@ void TestMainWindow::languageChosenInSettingsDialogRetranslatesWindow()
 void TestMainWindow::languageOutsideMenuChecksNothing()
 {
     Kalembrite window;
+    recordShutdowns(window);
     LanguageManager::instance().setLanguage(QStringLiteral("ja_JP"));
     QCOMPARE(LanguageManager::instance().currentLanguage(), QStringLiteral("ja_JP"));
     QVERIFY(!window.zhCnLanguageAction()->isChecked());
@@ -416,6 +432,7 @@ void TestMainWindow::languageOutsideMenuChecksNothing()
 void TestMainWindow::closingWithoutBatchClosesAtOnce()
 {
     Kalembrite window;
+    recordShutdowns(window);
     window.show();
     QVERIFY(!window.page()->isBatchRunning());
     QVERIFY(window.close());
@@ -425,10 +442,7 @@ void TestMainWindow::closingWithoutBatchClosesAtOnce()
 void TestMainWindow::closingDuringBatchWaitsForItsEnd()
 {
     Kalembrite window;
-    window.setProcessStarter([this](const QString& program, const QStringList& arguments) {
-        started.append({program, arguments});
-        return true;
-    });
+    recordShutdowns(window);
     window.shutdownCheckBox()->setChecked(true);
     ConvertPage* page = window.page();
     QStringList messages;

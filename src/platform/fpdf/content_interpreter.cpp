@@ -4,7 +4,6 @@
 
 #include "platform/fpdf/fpdf_internal.h"
 
-#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +39,7 @@ struct FontRef {
 struct GraphicsState {
     fz_matrix ctm = fz_identity; // user space to the current container's space
     float lineWidth = 1;
+    fz_rect clip = fz_infinite_rect; // in the container's space
     Rgb fill;
     float fillAlpha = 1;
     std::shared_ptr<ColorSpaceRef> fillSpace;
@@ -225,10 +225,19 @@ public:
         closePath();
     }
 
+    void clipWithPath() { pendingClip_ = true; }
+
     void paintPath(bool close, bool stroke, bool fill)
     {
         if (close)
             closePath();
+        if (pendingClip_) {
+            fz_rect area = fz_empty_rect;
+            for (const PathSegment& s : path_)
+                area = includePoint(area, fz_point{s.x, s.y});
+            state().clip = fz_intersect_rect(state().clip, area);
+            pendingClip_ = false;
+        }
         if (!path_.empty() && (stroke || fill)) {
             auto object = std::make_unique<PageObject>();
             object->type = FPDF_PAGEOBJ_PATH;
@@ -394,7 +403,7 @@ public:
         fz_rect box = fz_infinite_rect;
         fz_try(ctx_) box = fz_bound_shade(ctx_, shade, state().ctm);
         fz_catch(ctx_) box = fz_infinite_rect;
-        box = fz_intersect_rect(box, container().bbox);
+        box = fz_intersect_rect(fz_intersect_rect(box, container().bbox), state().clip);
         object->hasBounds = !fz_is_infinite_rect(box) && !fz_is_empty_rect(box);
         object->bounds = box;
         append(std::move(object));
@@ -442,6 +451,7 @@ public:
         inner.form = xobject;
         inner.bbox = bbox;
         inherited.ctm = fz_identity;
+        inherited.clip = fz_infinite_rect;
         inner.states.push_back(inherited);
         containers_.push_back(std::move(inner));
         fz_matrix savedTm = tm_, savedTlm = tlm_;
@@ -469,7 +479,7 @@ private:
             pdf_close_processor(ctx_, &proc->super);
         }
         fz_always(ctx_) pdf_drop_processor(ctx_, &proc->super);
-        fz_catch(ctx_) qWarning("[MuPDF] content stream: %s", fz_caught_message(ctx_));
+        fz_catch(ctx_) logWarning("content stream", fz_caught_message(ctx_));
     }
 
     Processor* createProcessor();
@@ -587,6 +597,7 @@ private:
     fz_point current_ = {0, 0};
     fz_point subpathStart_ = {0, 0};
     bool hasCurrent_ = false;
+    bool pendingClip_ = false;
     fz_matrix tm_ = fz_identity;
     fz_matrix tlm_ = fz_identity;
     PageObject* text_ = nullptr;
@@ -622,7 +633,8 @@ void opCloseStroke(fz_context*, pdf_processor* p) { self(p)->paintPath(true, tru
 void opFill(fz_context*, pdf_processor* p) { self(p)->paintPath(false, false, true); }
 void opFillStroke(fz_context*, pdf_processor* p) { self(p)->paintPath(false, true, true); }
 void opCloseFillStroke(fz_context*, pdf_processor* p) { self(p)->paintPath(true, true, true); }
-void opEndPath(fz_context*, pdf_processor* p) { self(p)->discardPath(); }
+void opEndPath(fz_context*, pdf_processor* p) { self(p)->paintPath(false, false, false); }
+void opClip(fz_context*, pdf_processor* p) { self(p)->clipWithPath(); }
 void opBT(fz_context*, pdf_processor* p) { self(p)->beginText(); }
 void opTc(fz_context*, pdf_processor* p, float v) { self(p)->setCharSpace(v); }
 void opTw(fz_context*, pdf_processor* p, float v) { self(p)->setWordSpace(v); }
@@ -741,6 +753,8 @@ Processor* Interpreter::createProcessor()
     s.op_b = opCloseFillStroke;
     s.op_bstar = opCloseFillStroke;
     s.op_n = opEndPath;
+    s.op_W = opClip;
+    s.op_Wstar = opClip;
     s.op_BT = opBT;
     s.op_Tc = opTc;
     s.op_Tw = opTw;

@@ -163,8 +163,16 @@ FPDF_EXPORT int FPDFPathSegment_GetType(FPDF_PATHSEGMENT segment);
 FPDF_EXPORT FPDF_BOOL FPDFPathSegment_GetPoint(FPDF_PATHSEGMENT segment, float* x, float* y);
 FPDF_EXPORT FPDF_BOOL FPDFPathSegment_GetClose(FPDF_PATHSEGMENT segment);
 
-// 32-bit BGRA bitmaps (BGRx when `alpha` is 0), rows top down.
+// FPDFBitmap_CreateEx formats.
+#define FPDFBitmap_BGRx 3
+#define FPDFBitmap_BGRA 4
+
+// 32-bit BGRA bitmaps (BGRx when `alpha` is 0), rows top down, zeroed.
 FPDF_EXPORT FPDF_BITMAP FPDFBitmap_Create(int width, int height, int alpha);
+// A bitmap over the caller's pixels (`stride` bytes per row, at least
+// 4 × width), which must outlive it; with null `firstScan` like
+// FPDFBitmap_Create.
+FPDF_EXPORT FPDF_BITMAP FPDFBitmap_CreateEx(int width, int height, int format, void* firstScan, int stride);
 FPDF_EXPORT FPDF_BOOL FPDFBitmap_FillRect(FPDF_BITMAP bitmap, int left, int top, int width, int height,
                                           FPDF_DWORD color);
 FPDF_EXPORT int FPDFBitmap_GetWidth(FPDF_BITMAP bitmap);

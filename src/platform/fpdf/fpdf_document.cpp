@@ -2,8 +2,6 @@
 
 #include "platform/fpdf/fpdf_internal.h"
 
-#include <QtGlobal>
-
 #include <cstring>
 #include <string>
 
@@ -13,14 +11,14 @@ namespace {
 fz_context* g_context = nullptr;
 unsigned long g_lastError = FPDF_ERR_SUCCESS;
 
-void logWarning(void*, const char* message)
+void forwardWarning(void*, const char* message)
 {
-    qWarning("[MuPDF] %s", message);
+    logWarning(nullptr, message);
 }
 
-void logError(void*, const char* message)
+void forwardError(void*, const char* message)
 {
-    qDebug("[MuPDF] error: %s", message);
+    logDebug("error", message);
 }
 
 bool isEncrypted(fz_context* ctx, pdf_document* doc)
@@ -81,8 +79,8 @@ fz_context* context()
     if (!g_context) {
         g_context = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
         if (g_context) {
-            fz_set_warning_callback(g_context, logWarning, nullptr);
-            fz_set_error_callback(g_context, logError, nullptr);
+            fz_set_warning_callback(g_context, forwardWarning, nullptr);
+            fz_set_error_callback(g_context, forwardError, nullptr);
         }
     }
     return g_context;
@@ -243,6 +241,7 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT handle, int pageIndex)
     // origin at the top-left corner of the visible area.
     result->userToDevice = fz_concat(ctm, fz_translate(-bounds.x0, -bounds.y0));
     result->userToDisplay = fz_concat(result->userToDevice, fz_make_matrix(1, 0, 0, -1, 0, height));
+    result->fitzToDisplay = fz_concat(fz_translate(-bounds.x0, -bounds.y0), fz_make_matrix(1, 0, 0, -1, 0, height));
     return reinterpret_cast<FPDF_PAGE>(result);
 }
 

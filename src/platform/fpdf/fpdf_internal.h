@@ -20,6 +20,11 @@ namespace kfpdf {
 fz_context* context();
 void setLastError(unsigned long code);
 
+// MuPDF's messages go to the application's log, never to the caller.
+// `what` may be null.
+void logWarning(const char* what, const char* message);
+void logDebug(const char* what, const char* message);
+
 struct FontInfo {
     std::string baseName; // in full, as the font dictionary names it
     int flags = 0;        // font descriptor flags
@@ -71,6 +76,7 @@ struct Page {
     float height = 0;
     fz_matrix userToDevice = fz_identity;  // PDF user space to displayed space, y down
     fz_matrix userToDisplay = fz_identity; // PDF user space to displayed space, y up
+    fz_matrix fitzToDisplay = fz_identity; // MuPDF's page space (after its page transform) to displayed space
     bool objectsLoaded = false;
     std::vector<std::unique_ptr<PageObject>> objects;
 };
@@ -102,7 +108,8 @@ struct Bitmap {
     int height = 0;
     int stride = 0;
     bool alpha = true;
-    std::vector<unsigned char> pixels;
+    unsigned char* pixels = nullptr;
+    bool ownsPixels = false;
 };
 
 // Interprets the page content into `page.objects` (once per page).

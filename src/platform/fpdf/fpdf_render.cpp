@@ -2,11 +2,12 @@
 
 #include "platform/fpdf/fpdf_internal.h"
 
-#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <limits>
 
 namespace kfpdf {
@@ -51,19 +52,41 @@ FPDF_BITMAP FPDFBitmap_Create(int width, int height, int alpha)
     const size_t stride = size_t(width) * 4;
     if (size_t(height) > (size_t(1) << 31) / stride)
         return nullptr;
+    // calloc hands out zeroed pages lazily, so a large bitmap costs nothing
+    // until it is painted.
+    auto* pixels = static_cast<unsigned char*>(std::calloc(size_t(height), stride));
+    if (!pixels)
+        return nullptr;
+    auto* bitmap = new (std::nothrow) Bitmap;
+    if (!bitmap) {
+        std::free(pixels);
+        return nullptr;
+    }
+    bitmap->width = width;
+    bitmap->height = height;
+    bitmap->stride = int(stride);
+    bitmap->alpha = alpha != 0;
+    bitmap->pixels = pixels;
+    bitmap->ownsPixels = true;
+    return reinterpret_cast<FPDF_BITMAP>(bitmap);
+}
+
+FPDF_BITMAP FPDFBitmap_CreateEx(int width, int height, int format, void* firstScan, int stride)
+{
+    if (format != FPDFBitmap_BGRA && format != FPDFBitmap_BGRx)
+        return nullptr;
+    if (!firstScan)
+        return FPDFBitmap_Create(width, height, format == FPDFBitmap_BGRA);
+    if (width <= 0 || height <= 0 || width > (std::numeric_limits<int>::max() / 4) || stride < width * 4)
+        return nullptr;
     auto* bitmap = new (std::nothrow) Bitmap;
     if (!bitmap)
         return nullptr;
     bitmap->width = width;
     bitmap->height = height;
-    bitmap->stride = int(stride);
-    bitmap->alpha = alpha != 0;
-    try {
-        bitmap->pixels.assign(stride * size_t(height), 0);
-    } catch (const std::bad_alloc&) {
-        delete bitmap;
-        return nullptr;
-    }
+    bitmap->stride = stride;
+    bitmap->alpha = format == FPDFBitmap_BGRA;
+    bitmap->pixels = static_cast<unsigned char*>(firstScan);
     return reinterpret_cast<FPDF_BITMAP>(bitmap);
 }
 
@@ -81,11 +104,17 @@ FPDF_BOOL FPDFBitmap_FillRect(FPDF_BITMAP handle, int left, int top, int width, 
                                     static_cast<unsigned char>((color >> 8) & 0xFF),
                                     static_cast<unsigned char>((color >> 16) & 0xFF),
                                     static_cast<unsigned char>(bitmap->alpha ? (color >> 24) & 0xFF : 0xFF)};
-    for (int y = y0; y < y1; ++y) {
-        unsigned char* row = bitmap->pixels.data() + size_t(y) * size_t(bitmap->stride);
-        for (int x = x0; x < x1; ++x)
-            std::memcpy(row + size_t(x) * 4, pixel, 4);
+    const size_t rowBytes = size_t(x1 - x0) * 4;
+    unsigned char* first = bitmap->pixels + size_t(y0) * size_t(bitmap->stride) + size_t(x0) * 4;
+    if (pixel[0] == pixel[1] && pixel[1] == pixel[2] && pixel[2] == pixel[3]) {
+        for (int y = y0; y < y1; ++y)
+            std::memset(first + size_t(y - y0) * size_t(bitmap->stride), pixel[0], rowBytes);
+        return 1;
     }
+    for (int x = x0; x < x1; ++x)
+        std::memcpy(first + size_t(x - x0) * 4, pixel, 4);
+    for (int y = y0 + 1; y < y1; ++y)
+        std::memcpy(first + size_t(y - y0) * size_t(bitmap->stride), first, rowBytes);
     return 1;
 }
 
@@ -110,12 +139,17 @@ int FPDFBitmap_GetStride(FPDF_BITMAP handle)
 void* FPDFBitmap_GetBuffer(FPDF_BITMAP handle)
 {
     Bitmap* bitmap = toBitmap(handle);
-    return bitmap ? bitmap->pixels.data() : nullptr;
+    return bitmap ? bitmap->pixels : nullptr;
 }
 
 void FPDFBitmap_Destroy(FPDF_BITMAP handle)
 {
-    delete toBitmap(handle);
+    Bitmap* bitmap = toBitmap(handle);
+    if (!bitmap)
+        return;
+    if (bitmap->ownsPixels)
+        std::free(bitmap->pixels);
+    delete bitmap;
 }
 
 void FPDF_RenderPageBitmap(FPDF_BITMAP bitmapHandle, FPDF_PAGE pageHandle, int startX, int startY, int sizeX,
@@ -126,7 +160,9 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmapHandle, FPDF_PAGE pageHandle, int s
     if (!bitmap || !page || sizeX <= 0 || sizeY <= 0)
         return;
     fz_context* ctx = context();
-    const fz_matrix ctm = fz_concat(page->userToDisplay, displayToDevice(*page, startX, startY, sizeX, sizeY, rotate));
+    // MuPDF applies the page's own transform first; ctm continues from there.
+    const fz_matrix ctm =
+        fz_concat(page->fitzToDisplay, displayToDevice(*page, startX, startY, sizeX, sizeY, rotate));
     fz_irect clip = fz_make_irect(std::max(0, startX), std::max(0, startY), std::min(bitmap->width, startX + sizeX),
                                   std::min(bitmap->height, startY + sizeY));
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1)
@@ -139,7 +175,7 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmapHandle, FPDF_PAGE pageHandle, int s
     fz_try(ctx)
     {
         pixmap = fz_new_pixmap_with_data(ctx, fz_device_bgr(ctx), bitmap->width, bitmap->height, nullptr, 1,
-                                         bitmap->stride, bitmap->pixels.data());
+                                         bitmap->stride, bitmap->pixels);
         device = fz_new_draw_device_with_bbox(ctx, fz_identity, pixmap, &clip);
         if (flags & FPDF_ANNOT)
             fz_run_page(ctx, reinterpret_cast<fz_page*>(page->page), device, ctm, nullptr);
@@ -154,7 +190,7 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmapHandle, FPDF_PAGE pageHandle, int s
     }
     fz_catch(ctx)
     {
-        qWarning("[MuPDF] rendering: %s", fz_caught_message(ctx));
+        logWarning("rendering", fz_caught_message(ctx));
     }
 }
 

@@ -103,6 +103,7 @@ struct OpcContainerRecord {
     std::vector<uint8_t> ownedBytes; // a package file read by opcContainerOpen
     std::deque<std::unique_ptr<OpcPartRecord>> parts;
     OpcPartRecord package; // holds the package's own relationships
+    std::set<const OpcPartRecord*> owned;
     std::unordered_map<std::string, OpcPartRecord*> byName;
     std::unordered_map<std::string, OpcPartRecord*> byFoldedName;
     std::unordered_map<std::string, OpcPartRecord*> byDecodedName;
@@ -355,6 +356,7 @@ void splitId(Relationship& rel)
 
 void indexPart(opcContainer* c, OpcPartRecord* part)
 {
+    c->owned.insert(part);
     c->byName.emplace(part->name, part);
     c->byFoldedName.emplace(foldCase(part->name), part);
     std::string decoded = percentDecode(part->name);
@@ -382,12 +384,7 @@ OpcPartRecord* lookupPart(opcContainer* c, const std::string& name)
 
 bool ownsPart(opcContainer* c, opcPart part)
 {
-    if (!part)
-        return false;
-    for (const auto& p : c->parts)
-        if (p.get() == part)
-            return true;
-    return false;
+    return part && c->owned.count(part) != 0;
 }
 
 // ---------------------------------------------------------------- reading

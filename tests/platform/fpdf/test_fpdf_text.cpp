@@ -75,6 +75,8 @@ private slots:
             << "BT /F1 12 Tf 72 700 Td (Hello) Tj 40 0 Td (World) Tj ET" << "Hello World";
         QTest::newRow("kerning keeps a word whole")
             << "BT /F1 12 Tf 72 700 Td [(W) 80 (o) 40 (rd)] TJ ET" << "Word";
+        QTest::newRow("word gap set by a TJ offset")
+            << "BT /F1 12 Tf 72 700 Td [(Hello) -333 (World)] TJ ET" << "Hello World";
         QTest::newRow("a new line gets CR LF")
             << "BT /F1 12 Tf 72 700 Td (One) Tj 0 -14 Td (Two) Tj ET" << "One\r\nTwo";
         QTest::newRow("content order, not page order")
