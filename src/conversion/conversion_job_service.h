@@ -35,6 +35,11 @@ private:
                                  const KeepGoingPredicate& keepGoing,
                                  IConverter** currentConverter,
                                  QMutex* converterMutex) const;
+
+    ConversionJobResult runPdfToWord(const ConversionJobRequest& request,
+                                     const ProgressCallback& progress,
+                                     IConverter** currentConverter,
+                                     QMutex* converterMutex) const;
 };
 
 ConversionJobService& conversionJobService();

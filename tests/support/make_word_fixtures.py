@@ -130,8 +130,11 @@ def make_rich(path):
     document.add_paragraph("Closing remarks for the first page.")
     page_break(document)
     for page in range(1, 4):
+        # Numbered headings stay off the top edge, where a repeated numbered
+        # text counts as a running header.
+        document.add_paragraph(sentence(page, 0))
         document.add_heading("Section %d" % page, level=2)
-        for index in range(3):
+        for index in range(1, 3):
             document.add_paragraph(sentence(page, index))
         document.add_paragraph(CHINESE[page * 8:page * 8 + 24])
         if page < 3:
@@ -157,8 +160,9 @@ def make_pages(path, pages):
     set_a4(document.sections[0])
     add_running_header_footer(document.sections[0])
     for page in range(pages):
+        document.add_paragraph(sentence(page, 0, 24))
         document.add_heading("Chapter %d" % (page + 1), level=2)
-        for index in range(6):
+        for index in range(1, 6):
             document.add_paragraph(sentence(page, index, 24))
         document.add_paragraph(CHINESE[(page * 11) % 60:(page * 11) % 60 + 30])
         if page + 1 < pages:
@@ -171,8 +175,8 @@ def make_pictures(path, pages):
     use_font(document)
     set_a4(document.sections[0])
     for page in range(pages):
-        document.add_heading("Figure page %d" % (page + 1), level=2)
         document.add_paragraph(sentence(page, 0, 30))
+        document.add_heading("Figure page %d" % (page + 1), level=2)
         document.add_picture(picture_file(page), width=Inches(4))
         document.add_paragraph(sentence(page, 1, 30))
         if page + 1 < pages:

@@ -22,6 +22,9 @@ def main():
     document = Document(sys.argv[1])
     body = document.element.body
     paragraphs = [p.text for p in document.paragraphs]
+    runs = [[r.text, bool(r.bold), bool(r.italic),
+             str(r.font.color.rgb) if r.font.color is not None and r.font.color.rgb is not None else ""]
+            for p in document.paragraphs for r in p.runs if r.text]
     page_breaks = sum(1 for br in body.iter(qn("w:br")) if br.get(qn("w:type")) == "page")
     pictures = []
     for blip in body.iter(A_BLIP):
@@ -38,10 +41,10 @@ def main():
         })
     print(json.dumps({
         "paragraphs": paragraphs,
+        "runs": runs,
         "pageBreaks": page_breaks,
         "pictures": pictures,
         "sections": sections,
-        "headers": sum(len(s.header.paragraphs) for s in document.sections if not s.header.is_linked_to_previous),
     }, ensure_ascii=False))
 
 

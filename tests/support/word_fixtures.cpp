@@ -16,7 +16,7 @@ namespace {
 
 // Bump when make_word_fixtures.py changes what it writes, so that stale
 // cached copies are not used.
-const QString kVersion = QStringLiteral("v1");
+const QString kVersion = QStringLiteral("v2");
 
 QString supportScript(const QString& name)
 {
@@ -115,6 +115,11 @@ DocxProbe probeDocx(const QString& path)
     probe.opened = !root.isEmpty();
     for (const QJsonValue& value : root.value(QStringLiteral("paragraphs")).toArray())
         probe.paragraphs << value.toString();
+    for (const QJsonValue& value : root.value(QStringLiteral("runs")).toArray()) {
+        const QJsonArray run = value.toArray();
+        probe.runs << ProbedRun{run.at(0).toString(), run.at(1).toBool(), run.at(2).toBool(),
+                                run.at(3).toString()};
+    }
     probe.pageBreaks = root.value(QStringLiteral("pageBreaks")).toInt();
     for (const QJsonValue& value : root.value(QStringLiteral("pictures")).toArray())
         probe.pictureBytes << qint64(value.toObject().value(QStringLiteral("bytes")).toDouble());

@@ -36,10 +36,18 @@ struct Section {
 
 // What probe_docx.py reports about a .docx; opened is false when python-docx
 // could not open it.
+struct ProbedRun {
+    QString text;
+    bool bold = false;
+    bool italic = false;
+    QString color; // RRGGBB, empty when the run names none
+};
+
 struct DocxProbe {
     bool opened = false;
     QString error;
     QStringList paragraphs;
+    QList<ProbedRun> runs;
     int pageBreaks = 0;
     QList<qint64> pictureBytes;
     QList<Section> sections;

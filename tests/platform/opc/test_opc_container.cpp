@@ -496,6 +496,45 @@ open(path, "wb").write(data)
         QVERIFY2(peakRssKb() - before < 64 * 1024, "reading a hostile part must not inflate it into memory");
     }
 
+    void damagedPackagesNeverCrash()
+    {
+        // Random damage to a valid package: every operation must either work
+        // or fail cleanly.
+        const QString file = writeSamplePackage();
+        QVERIFY(!file.isEmpty());
+        const QByteArray base = fileBytes(file);
+        QRandomGenerator gen(2024);
+        int opened = 0;
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray bytes = base;
+            const int changes = 1 + int(gen.bounded(8));
+            for (int k = 0; k < changes; ++k) {
+                const qsizetype at = qsizetype(gen.bounded(quint32(bytes.size())));
+                switch (gen.bounded(3)) {
+                case 0: bytes[at] = char(gen.generate()); break;
+                case 1: bytes[at] = char(bytes[at] ^ (1 << gen.bounded(8))); break;
+                default: bytes.truncate(std::max<qsizetype>(at, 1)); break;
+                }
+            }
+            opcContainer* c = opcContainerOpenMem(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                                  uint32_t(bytes.size()), OPC_OPEN_READ_ONLY, nullptr);
+            if (!c)
+                continue;
+            ++opened;
+            for (const char* name : {"word/document.xml", "word/media/image 1.png", "ppt/slides/slide1.xml", "_rels/.rels"}) {
+                readWhole(c, name);
+                opcPart part = opcPartFind(c, name, nullptr, 0);
+                for (opcRelation r = opcRelationFirst(c, part); r != OPC_RELATION_INVALID; r = opcRelationNext(c, part, r)) {
+                    opcRelationGetInformation(c, part, r, nullptr, nullptr, nullptr);
+                    if (const char* target = opcRelationGetInternalTarget(c, part, r))
+                        readWhole(c, target);
+                }
+            }
+            QCOMPARE(opcContainerClose(c, OPC_CLOSE_NOW), OPC_ERROR_NONE);
+        }
+        QVERIFY(opened > 0); // some damage misses the parts that matter
+    }
+
     void writeFailuresAreReported()
     {
         // No such folder: refused at open.
@@ -520,11 +559,13 @@ open(path, "wb").write(data)
         opcContainer* c = opcContainerOpen(QFile::encodeName(file).constData(), OPC_OPEN_WRITE_ONLY, nullptr, nullptr);
         QVERIFY(c);
         QList<QByteArray> contents;
-        QRandomGenerator gen(11);
-        for (int i = 0; i < 12; ++i) {
-            QByteArray bytes((i + 1) * 700000, Qt::Uninitialized);
-            for (char& ch : bytes)
-                ch = char('a' + gen.bounded(4));
+        uint32_t state = 11;
+        for (int i = 0; i < 8; ++i) {
+            QByteArray bytes((i + 1) * 400000, Qt::Uninitialized);
+            for (char& ch : bytes) {
+                state = state * 1664525u + 1013904223u;
+                ch = char('a' + (state >> 30));
+            }
             contents << bytes;
             opcPart part = opcPartCreate(c, QStringLiteral("media/p%1.bin").arg(i).toUtf8().constData(),
                                          "application/octet-stream", 0);

@@ -1,0 +1,189 @@
+// PDF to Word through the job service, timed against LibreOffice's own PDF
+// import on the same files.
+//
+//   bench_pdf_to_word [WORKDIR]          make the documents (python-docx, then
+//                                        LibreOffice to PDF), run both
+//                                        converters under /usr/bin/time -v and
+//                                        print wall time and peak memory
+//   bench_pdf_to_word convert PDF OUTDIR one runJob, as the measured child
+//
+// Goals: at least five times faster than LibreOffice's import, peak memory
+// under 300 MB.
+
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
+#include "conversion/conversion_job_service.h"
+#include "conversion/convert_kinds.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+struct Measured {
+    bool ok = false;
+    double seconds = 0;
+    double peakMb = 0;
+};
+
+QString fixtureScript()
+{
+    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath()
+           + QStringLiteral("/../tests/support/make_word_fixtures.py");
+}
+
+bool runQuietly(const QString& program, const QStringList& arguments, int timeoutMs = 600000)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        out() << program << " failed:\n" << process.readAll() << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+QStringList sofficeArguments(const QString& profile)
+{
+    return {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+            QStringLiteral("--headless"), QStringLiteral("--norestore")};
+}
+
+QString makePdf(const QString& workDir, const QString& kind, int pages)
+{
+    const QString name = QStringLiteral("%1-%2").arg(kind).arg(pages);
+    const QString pdf = workDir + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    if (QFileInfo::exists(pdf))
+        return pdf;
+    const QString docx = workDir + QLatin1Char('/') + name + QStringLiteral(".docx");
+    if (!runQuietly(QStringLiteral("/usr/bin/python3"), {fixtureScript(), kind, docx, QString::number(pages)}))
+        return {};
+    QTemporaryDir profile;
+    if (!runQuietly(QStringLiteral("soffice"), sofficeArguments(profile.path())
+                                                   + QStringList{QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                                                 QStringLiteral("--outdir"), workDir, docx}))
+        return {};
+    return QFileInfo::exists(pdf) ? pdf : QString();
+}
+
+// Runs the command under /usr/bin/time -v and reads its wall time and
+// maximum resident set size.
+Measured timed(const QString& program, const QStringList& arguments)
+{
+    Measured measured;
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/time"), QStringList{QStringLiteral("-v"), program} + arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(900000))
+        return measured;
+    const QString report = QString::fromLocal8Bit(process.readAllStandardError());
+    measured.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const QRegularExpressionMatch wall =
+        QRegularExpression(QStringLiteral("Elapsed \\(wall clock\\) time.*: (?:(\\d+):)?(\\d+):([\\d.]+)")).match(report);
+    if (wall.hasMatch())
+        measured.seconds = wall.captured(1).toDouble() * 3600 + wall.captured(2).toDouble() * 60
+                           + wall.captured(3).toDouble();
+    const QRegularExpressionMatch rss =
+        QRegularExpression(QStringLiteral("Maximum resident set size \\(kbytes\\): (\\d+)")).match(report);
+    if (rss.hasMatch())
+        measured.peakMb = rss.captured(1).toDouble() / 1024.0;
+    if (!measured.ok)
+        out() << report << Qt::endl;
+    return measured;
+}
+
+int convertOnce(const QString& pdf, const QString& outputDir, int mode)
+{
+    Varnethert::ConversionJobRequest request;
+    request.type = KalembriteKinds::PdfToWord;
+    request.inputPath = pdf;
+    request.outputDir = outputDir;
+    request.pdfToWordMode = mode;
+    QElapsedTimer timer;
+    timer.start();
+    const Varnethert::ConversionJobResult result =
+        Varnethert::conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+    std::fprintf(stderr, "runJob %s: %s in %lld ms\n", qPrintable(QFileInfo(pdf).fileName()),
+                 result.success ? "ok" : qPrintable(result.message), static_cast<long long>(timer.elapsed()));
+    return result.success ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args.at(1) == QStringLiteral("convert"))
+        return convertOnce(args.at(2), args.at(3), args.size() >= 5 ? args.at(4).toInt() : 1);
+
+    QTemporaryDir scratch;
+    const QString workDir = args.size() >= 2 ? args.at(1) : scratch.path();
+    QDir().mkpath(workDir);
+    struct Case {
+        QString kind;
+        int pages;
+        QString label;
+    };
+    const QList<Case> cases{{QStringLiteral("pages"), 50, QStringLiteral("50-page text")},
+                            {QStringLiteral("pictures"), 20, QStringLiteral("20 pages with pictures")}};
+
+    out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                 .arg(QStringLiteral("document"), -24)
+                 .arg(QStringLiteral("runJob s"), 9)
+                 .arg(QStringLiteral("peak MB"), 8)
+                 .arg(QStringLiteral("LibreOffice s"), 13)
+                 .arg(QStringLiteral("peak MB"), 8)
+                 .arg(QStringLiteral("speed-up"), 8);
+    int failures = 0;
+    for (const Case& c : cases) {
+        const QString pdf = makePdf(workDir, c.kind, c.pages);
+        if (pdf.isEmpty()) {
+            out() << c.label << ": could not make the PDF" << Qt::endl;
+            ++failures;
+            continue;
+        }
+        const QString ours = workDir + QStringLiteral("/ours");
+        const QString theirs = workDir + QStringLiteral("/libreoffice");
+        QDir().mkpath(ours);
+        QDir().mkpath(theirs);
+        const Measured job = timed(app.applicationFilePath(),
+                                   {QStringLiteral("convert"), pdf, ours, QStringLiteral("0")});
+        QTemporaryDir profile;
+        const Measured office = timed(QStringLiteral("soffice"),
+                                      sofficeArguments(profile.path())
+                                          + QStringList{QStringLiteral("--infilter=writer_pdf_import"),
+                                                        QStringLiteral("--convert-to"), QStringLiteral("docx"),
+                                                        QStringLiteral("--outdir"), theirs, pdf});
+        failures += job.ok ? 0 : 1;
+        out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                     .arg(c.label, -24)
+                     .arg(job.seconds, 9, 'f', 2)
+                     .arg(job.peakMb, 8, 'f', 1)
+                     .arg(office.seconds, 13, 'f', 2)
+                     .arg(office.peakMb, 8, 'f', 1)
+                     .arg(job.seconds > 0 ? office.seconds / job.seconds : 0.0, 7, 'f', 1)
+              << Qt::flush;
+    }
+    return failures == 0 ? 0 : 1;
+}

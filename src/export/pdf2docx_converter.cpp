@@ -1,0 +1,277 @@
+#include "export/pdf2docx_converter.h"
+
+#include "conversion/convert_options.h"
+#include "export/pdf_page_helpers.h"
+#include "export/wordprocessing_builders.h"
+#include "ooxml/ooxml_names.h"
+#include "ooxml/opc_package_writer.h"
+#include "pdf/flow_text.h"
+#include "pdf/layout_analyzer.h"
+#include "pdf/page_rendering.h"
+#include "platform/fpdf/fpdf.h"
+#include "platform/opc/opc.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Varnethert {
+
+namespace {
+
+constexpr char kFlowParagraphOpen[] =
+    "<w:p><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>";
+constexpr char kPageBreakParagraph[] = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+constexpr char kEmptyParagraph[] = "<w:p/>";
+
+std::string numbered(const char* pattern, int k)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, k);
+    return name;
+}
+
+// The pieces of the package the page loop adds to: picture parts with their
+// relationships from the document part, under one running number.
+class FlowPackage {
+public:
+    FlowPackage(opcContainer* container, opcPart document) : m_container(container), m_document(document) {}
+
+    // Stores a PNG as the next picture part and returns its relationship id,
+    // or an empty id when the part could not be made.
+    std::string addPicture(const char* namePattern, const char* idPattern,
+                           const std::vector<uint8_t>& png)
+    {
+        const int k = m_next++;
+        const std::string name = numbered(namePattern, k);
+        const opcPart part = opcPartCreate(m_container, name.c_str(), OoxmlNames::kCtPng, 0);
+        if (!part || !writePartBytes(m_container, part, reinterpret_cast<const char*>(png.data()),
+                                     static_cast<uint32_t>(png.size())))
+            return {};
+        const std::string id = numbered(idPattern, k);
+        if (opcRelationAdd(m_container, m_document, id.c_str(), name.c_str(), OoxmlNames::kRelImage)
+            == OPC_RELATION_INVALID)
+            return {};
+        return id;
+    }
+
+private:
+    opcContainer* m_container;
+    opcPart m_document;
+    int m_next = 1;
+};
+
+// Everything the body needs of one page, kept until the body is written.
+struct FlowPage {
+    std::vector<PlacedImage> pictures;
+    PageSize size;           // 595 x 842 until the page has loaded
+    bool ownContent = false; // text or pictures before paragraphs were joined across pages
+};
+
+std::string paragraphXml(const TextParagraph& paragraph)
+{
+    std::string xml = kFlowParagraphOpen;
+    for (const TextRun& run : paragraph)
+        xml += buildRunXml(run);
+    xml += "</w:p>";
+    return xml;
+}
+
+bool holdsImageObject(FPDF_PAGEOBJECT object)
+{
+    if (!object)
+        return false;
+    switch (FPDFPageObj_GetType(object)) {
+    case FPDF_PAGEOBJ_IMAGE:
+        return true;
+    case FPDF_PAGEOBJ_FORM:
+        for (int i = 0, n = FPDFFormObj_CountObjects(object); i < n; ++i)
+            if (holdsImageObject(FPDFFormObj_GetObject(object, static_cast<unsigned long>(i))))
+                return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Cutting pictures out renders the whole page; most text pages hold none,
+// and a walk over their objects is far cheaper than a rendering.
+bool pageHoldsImages(FPDF_PAGE page)
+{
+    for (int i = 0, n = FPDFPage_CountObjects(page); i < n; ++i)
+        if (holdsImageObject(FPDFPage_GetObject(page, i)))
+            return true;
+    return false;
+}
+
+std::vector<PlacedImage> storePagePictures(FPDF_PAGE page, double dpi, FlowPackage& package)
+{
+    std::vector<PlacedImage> pictures;
+    if (!pageHoldsImages(page))
+        return pictures;
+    for (const ExtractedImage& image : ExtractPageImages(page, dpi)) {
+        if (image.png.empty())
+            continue;
+        const std::string id = package.addPicture("word/media/img%03d.png", "rIdImg%d", image.png);
+        if (id.empty())
+            continue;
+        PlacedImage placed;
+        placed.relId = id;
+        placed.x = image.x;
+        placed.y = image.y;
+        placed.width = image.width;
+        placed.height = image.height;
+        placed.cx = image.cx;
+        placed.cy = image.cy;
+        // The bytes are in the package already; the body needs only the geometry.
+        pictures.push_back(std::move(placed));
+    }
+    return pictures;
+}
+
+// A page with nothing of its own shows as a picture of itself, rendered at
+// no more than 150 dpi to keep the package small. Empty when that fails.
+std::string pagePictureXml(FPDF_DOCUMENT document, int pageIndex, const PageSize& size, double dpi,
+                           double scale, int& drawingId, FlowPackage& package)
+{
+    FPDF_PAGE page = FPDF_LoadPage(document, pageIndex);
+    if (!page)
+        return {};
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0, stride = 0;
+    const double renderDpi = dpi > 0 ? std::min(dpi, 150.0) : 120.0;
+    const bool rendered = renderPageBgra(page, renderDpi, pixels, width, height, stride);
+    FPDF_ClosePage(page);
+    if (!rendered)
+        return {};
+    const std::vector<uint8_t> png = encodePngBgra(pixels.data(), width, height, stride);
+    if (png.empty())
+        return {};
+    PlacedImage placed;
+    placed.relId = package.addPicture("word/media/page%03d.png", "rIdPage%d", png);
+    if (placed.relId.empty())
+        return {};
+    placed.width = size.width;
+    placed.height = size.height;
+    return buildAnchoredImageXml(placed, drawingId++, scale);
+}
+
+} // namespace
+
+QString Pdf2DocxConverter::name() const { return QStringLiteral("Word 转换器"); }
+QString Pdf2DocxConverter::extension() const { return QStringLiteral("docx"); }
+QString Pdf2DocxConverter::description() const { return QStringLiteral("Word 文档 (.docx)"); }
+
+bool Pdf2DocxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
+                                  const ConvertOptions& options, PageProgressCallback progress)
+{
+    // The layout writer (mode 1) takes over here once it exists; until then
+    // both modes write the flow document.
+    return writeDocxFlow(document, pageCount, outputPath, options, progress);
+}
+
+bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
+                                      const ConvertOptions& options, const PageProgressCallback& progress)
+{
+    if (opcInitLibrary() != 0)
+        return false;
+    bool committed = false;
+    {
+        OpcPackageWriter writer;
+        QString error;
+        if (!writer.open(outputPath, &error)) {
+            qWarning() << "[DocxConverter]" << error;
+        } else {
+            opcContainer* container = writer.container;
+            opcExtensionRegister(container, "rels", OoxmlNames::kCtRelationships);
+            opcExtensionRegister(container, "xml", OoxmlNames::kCtXml);
+            opcExtensionRegister(container, "png", OoxmlNames::kCtPng);
+            writeCoreProperties(container, "PDF to DOCX", "Varneth");
+            writeAppProperties(container, "Varneth");
+            const opcPart documentPart = opcPartCreate(container, "word/document.xml", OoxmlNames::kCtWordDocument, 0);
+            opcRelationAdd(container, nullptr, "rIdDoc", "word/document.xml", OoxmlNames::kRelOfficeDocument);
+            const opcPart stylesPart = opcPartCreate(container, "word/styles.xml", OoxmlNames::kCtWordStyles, 0);
+            writePartBytes(container, stylesPart, std::string(kDocxFlowStylesXml));
+            opcRelationAdd(container, documentPart, "rIdStyles", "word/styles.xml", OoxmlNames::kRelStyles);
+
+            if (progress)
+                progress(0, pageCount, 0);
+            std::string body = docxDocumentOpening(false);
+            const HeaderFooterInfo headerFooter =
+                LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
+
+            FlowPackage package(container, documentPart);
+            std::vector<FlowPage> pages;
+            std::vector<std::vector<TextParagraph>> paragraphs;
+            pages.reserve(static_cast<size_t>(std::max(pageCount, 0)));
+            paragraphs.reserve(pages.capacity());
+            for (int i = 0; i < pageCount && !cancelled; ++i) {
+                FlowPage slot;
+                std::vector<TextParagraph> text;
+                if (FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i)) {
+                    slot.size = {FPDF_GetPageWidthF(page), FPDF_GetPageHeightF(page)};
+                    text = extractParagraphs(page);
+                    removeHeaderFooterParagraphs(text, headerFooter);
+                    if (options.extractImages)
+                        slot.pictures = storePagePictures(page, options.dpi, package);
+                    FPDF_ClosePage(page);
+                }
+                slot.ownContent = !text.empty() || !slot.pictures.empty();
+                pages.push_back(std::move(slot));
+                paragraphs.push_back(std::move(text));
+                if (progress)
+                    progress(i + 1, pageCount, (i + 1) * 100 / pageCount);
+            }
+
+            joinParagraphsAcrossPages(paragraphs);
+            std::vector<PageSize> sizes;
+            for (const FlowPage& page : pages)
+                sizes.push_back(page.size);
+            const double scale = fitToA4Scale(sizes);
+
+            // A stop during the page loop still writes the pages gathered so
+            // far; a stop from here on ends the body early.
+            const bool stoppedWhileReading = cancelled;
+            bool anyContent = false;
+            int drawingId = 1;
+            for (size_t i = 0; i < pages.size() && (stoppedWhileReading || !cancelled); ++i) {
+                if (i > 0)
+                    body += kPageBreakParagraph;
+                for (const TextParagraph& paragraph : paragraphs[i])
+                    body += paragraphXml(paragraph);
+                for (const PlacedImage& picture : pages[i].pictures)
+                    body += buildAnchoredImageXml(picture, drawingId++, scale);
+                if (pages[i].ownContent) {
+                    anyContent = true;
+                    // A page whose only text went on the previous page's last
+                    // paragraph keeps its place, not a picture of that text.
+                    if (paragraphs[i].empty() && pages[i].pictures.empty())
+                        body += kEmptyParagraph;
+                    continue;
+                }
+                const std::string picture =
+                    pagePictureXml(document, options.firstPageIndex + static_cast<int>(i), pages[i].size,
+                                   options.dpi, scale, drawingId, package);
+                body += picture.empty() ? std::string(kEmptyParagraph) : picture;
+            }
+            if (pageCount < 1 || !anyContent)
+                body += kEmptyParagraph;
+
+            const PageSize first = pages.empty() ? PageSize{} : pages.front().size;
+            const double width = scale * first.width;
+            const double height = scale * first.height;
+            body += buildSectPrXml(width, height, width > height ? 1 : 0, 0);
+            body += kDocxDocumentClosing;
+            writePartBytes(container, documentPart, body);
+            committed = writer.commit(&error);
+            if (!committed)
+                qWarning() << "[DocxConverter]" << error;
+        }
+    }
+    opcFreeLibrary();
+    return committed;
+}
+
+} // namespace Varnethert

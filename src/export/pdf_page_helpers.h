@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pdf/header_footer_info.h"
+#include "pdf/pdf_handles.h"
+#include "pdf/text_block.h"
+#include "pdf/text_run.h"
+
+#include <vector>
+
+namespace Varnethert {
+
+struct ConvertOptions;
+
+// Page helpers shared by the PDF to Word writers and the PDF to Excel
+// converter. They run under the PDF lock held by the converter framework.
+
+enum class PageContentKind : int {
+    Text = 0,    // enough selectable text
+    Scanned = 1, // an image of a page, for OCR
+    Mixed = 2,   // text and a large picture
+};
+
+// Tells a text page from a scanned one by its visible characters and the
+// share of the page that pictures cover.
+PageContentKind classifyPageContent(FPDF_PAGE page, const ConvertOptions& options);
+
+struct PageSize {
+    double width = 595.0;
+    double height = 842.0;
+};
+
+// The one scale, at most 1, that fits every page into A4 portrait; pages
+// within A4 plus half a point never lower it.
+double fitToA4Scale(const std::vector<PageSize>& pages);
+
+// Removes, in place, every paragraph (block) whose text is a running header
+// or footer; the others keep their order. Nothing happens when no header or
+// footer was detected.
+void removeHeaderFooterParagraphs(std::vector<TextParagraph>& paragraphs, const HeaderFooterInfo& info);
+void removeHeaderFooterBlocks(std::vector<TextBlock>& blocks, const HeaderFooterInfo& info);
+
+// Joins `source` to the end of `target`: a space goes between them only when
+// an ASCII letter or digit meets another; the runs are appended unchanged.
+void appendLineRuns(TextParagraph& target, const TextParagraph& source);
+
+// Joins a paragraph that a page break cut in two: the last paragraph of each
+// page takes the first paragraph of the next when it does not end a sentence
+// and both meet in the same style. `pages` holds every page's paragraphs in
+// page order; a joined paragraph leaves the later page.
+void joinParagraphsAcrossPages(std::vector<std::vector<TextParagraph>>& pages);
+
+} // namespace Varnethert
