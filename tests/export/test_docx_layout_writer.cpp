@@ -3,6 +3,10 @@
 // and LibreOffice.
 #include "export/docx_layout_writer.h"
 
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
+#include "conversion/conversion_job_service.h"
+#include "conversion/convert_kinds.h"
 #include "conversion/convert_options.h"
 #include "platform/fpdf/fpdf.h"
 #include "support/pdf_fixtures.h"
@@ -125,6 +129,26 @@ private slots:
             QStringLiteral("import fitz,sys; print(''.join(p.get_text() for p in fitz.open(sys.argv[1])))"), {back});
         QVERIFY(text.ok());
         QVERIFY(QString::fromUtf8(text.standardOutput).contains(QStringLiteral("Tianjin")));
+    }
+
+    void wordJobWritesTheLayoutByDefault()
+    {
+        QJsonArray lines;
+        for (int i = 0; i < 4; ++i)
+            lines.append(QJsonObject{{"y", 120 + i * 16},
+                                     {"cells", QJsonArray{QJsonArray{72, QStringLiteral("Item %1").arg(i)},
+                                                          QJsonArray{220, QString::number(2000 + i)}}}});
+        QTemporaryDir dir;
+        ConversionJobRequest request;
+        request.type = KalembriteKinds::PdfToWord;
+        request.inputPath = TableFixtures::fitzTextPdf("layout-job", QJsonArray{QJsonObject{{"lines", lines}}});
+        request.outputDir = dir.path();
+        QCOMPARE(request.pdfToWordMode, 1);
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject probed = probe(result.outputPath);
+        QCOMPARE(probed["tables"].toArray().size(), 1);
+        QVERIFY(probed["sections"].toArray().first().toObject()["margin"].toInt() == 720);
     }
 
     void everyPageGetsItsOwnSection()
