@@ -31,12 +31,8 @@ int reportClippedTexts(QWidget* root, const QString& where)
     for (QPushButton* button : root->findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(root) || button->text().isEmpty())
             continue;
-        const QFontMetrics metrics(button->font());
-        int widestLine = 0;
-        for (const QString& line : button->text().split(QLatin1Char('\n')))
-            widestLine = qMax(widestLine, metrics.horizontalAdvance(line));
-        const int needed = widestLine +
-                           (button->icon().isNull() ? 0 : button->iconSize().width() + 6) + 24;
+        // The style's own measure: icon, widest text line, padding and border.
+        const int needed = button->sizeHint().width();
         if (needed > button->width()) {
             std::printf("%s: button text does not fit (%d > %d px): %s\n", qPrintable(where), needed,
                         button->width(), qPrintable(button->text()));

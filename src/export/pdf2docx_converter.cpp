@@ -66,7 +66,8 @@ private:
 // Everything the body needs of one page, kept until the body is written.
 struct FlowPage {
     std::vector<PlacedImage> pictures;
-    PageSize size; // 595 x 842 until the page has loaded
+    PageSize size;           // 595 x 842 until the page has loaded
+    bool ownContent = false; // text or pictures before paragraphs were joined across pages
 };
 
 std::string paragraphXml(const TextParagraph& paragraph)
@@ -217,6 +218,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
                         slot.pictures = storePagePictures(page, options.dpi, package);
                     FPDF_ClosePage(page);
                 }
+                slot.ownContent = !text.empty() || !slot.pictures.empty();
                 pages.push_back(std::move(slot));
                 paragraphs.push_back(std::move(text));
                 if (progress)
@@ -241,8 +243,12 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
                     body += paragraphXml(paragraph);
                 for (const PlacedImage& picture : pages[i].pictures)
                     body += buildAnchoredImageXml(picture, drawingId++, scale);
-                if (!paragraphs[i].empty() || !pages[i].pictures.empty()) {
+                if (pages[i].ownContent) {
                     anyContent = true;
+                    // A page whose only text went on the previous page's last
+                    // paragraph keeps its place, not a picture of that text.
+                    if (paragraphs[i].empty() && pages[i].pictures.empty())
+                        body += kEmptyParagraph;
                     continue;
                 }
                 const std::string picture =

@@ -17,7 +17,8 @@ using namespace Varnethert;
 
 namespace {
 
-// Six text pages and a blank one; each language keeps to one font, so that
+// Text pages, a blank one, and a page whose one line goes on the paragraph
+// of the page before; each language keeps to one font, so that
 // only the text decides whether a paragraph goes on across a page break.
 const char kBoundaryPdf[] = R"PY(
 import sys, fitz
@@ -30,6 +31,9 @@ pages = [
     ["Page five closes its sentence here.", "This ends here."],
     ["Next starts on a fresh page.", "And carries on."],
     [],
+    ["A page of one sentence.", "and a paragraph that runs on"],
+    ["onto a page of its own"],
+    ["Closing page."],
 ]
 for lines in pages:
     page = doc.new_page(width=595, height=842)
@@ -43,7 +47,7 @@ doc.save(sys.argv[1])
 
 QString boundaryPdf()
 {
-    return TestEnv::cachedFixture(QStringLiteral("word-v1-boundaries.pdf"), [](const QString& path) {
+    return TestEnv::cachedFixture(QStringLiteral("word-v2-boundaries.pdf"), [](const QString& path) {
         const auto out = TestEnv::runPythonCode(QString::fromUtf8(kBoundaryPdf), {path});
         if (!out.ok())
             qWarning("%s", out.standardError.constData());
@@ -167,8 +171,10 @@ private slots:
         QVERIFY(paragraphs.contains(QStringLiteral("春江潮水连海平海上明月共潮生。")));
         QVERIFY(paragraphs.contains(QStringLiteral("This ends here.")));
         QVERIFY(paragraphs.contains(QStringLiteral("Next starts on a fresh page.")));
-        QCOMPARE(converted.probe.pageBreaks, 6);
-        // The blank last page becomes a picture of itself.
+        // The page emptied by the join keeps its place but shows no picture
+        // of the text that moved; only the blank page becomes a picture.
+        QVERIFY(paragraphs.contains(QStringLiteral("and a paragraph that runs on onto a page of its own")));
+        QCOMPARE(converted.probe.pageBreaks, 9);
         QCOMPARE(converted.probe.pictureBytes.size(), 1);
         QVERIFY(converted.probe.pictureBytes.first() > 0);
     }
