@@ -43,6 +43,9 @@ ConversionJobRequest wordRequest(const QString& input, const QString& outputDir)
     request.type = KalembriteKinds::PdfToWord;
     request.inputPath = input;
     request.outputDir = outputDir;
+    // The flow writer: its documents hold their text as plain paragraphs
+    // and a page break after every page, which is what these tests read.
+    request.pdfToWordMode = 0;
     return request;
 }
 

@@ -65,7 +65,8 @@ struct Converted {
     WordFixtures::DocxProbe probe;
 };
 
-Converted convert(const QString& pdf, const QString& outputDir, int mode = 1)
+// Flow mode: the document structure these tests read is the flow writer's.
+Converted convert(const QString& pdf, const QString& outputDir, int mode = 0)
 {
     ConversionJobRequest request;
     request.type = KalembriteKinds::PdfToWord;
@@ -149,7 +150,7 @@ private slots:
     void letterPageIsScaledIntoA4()
     {
         QTemporaryDir out;
-        const Converted converted = convert(WordFixtures::pdf(QStringLiteral("letter")), out.path(), 0);
+        const Converted converted = convert(WordFixtures::pdf(QStringLiteral("letter")), out.path());
         QVERIFY2(converted.result.success, qPrintable(converted.result.message));
         QVERIFY(converted.probe.opened);
         QCOMPARE(converted.probe.pageBreaks, 0);
@@ -163,7 +164,7 @@ private slots:
     void paragraphsJoinAcrossPagesOnlyMidSentence()
     {
         QTemporaryDir out;
-        const Converted converted = convert(boundaryPdf(), out.path(), 0);
+        const Converted converted = convert(boundaryPdf(), out.path());
         QVERIFY2(converted.result.success, qPrintable(converted.result.message));
         const QStringList& paragraphs = converted.probe.paragraphs;
         QVERIFY2(paragraphs.contains(QStringLiteral("the quick brown fox jumps over the lazy dog near the river bank.")),
