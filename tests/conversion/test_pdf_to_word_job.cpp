@@ -43,6 +43,9 @@ ConversionJobRequest wordRequest(const QString& input, const QString& outputDir)
     request.type = KalembriteKinds::PdfToWord;
     request.inputPath = input;
     request.outputDir = outputDir;
+    // The flow writer: its documents hold their text as plain paragraphs
+    // and a page break after every page, which is what these tests read.
+    request.pdfToWordMode = 0;
     return request;
 }
 
@@ -179,6 +182,24 @@ private slots:
             if (i > 0)
                 QVERIFY(values[i] >= values[i - 1]);
         }
+    }
+
+    void pageRangeConvertsOnlyItsPages()
+    {
+        QTemporaryDir out;
+        ConversionJobRequest request = wordRequest(WordFixtures::pdf(QStringLiteral("pages"), 10), out.path());
+        request.startPage = 3;
+        request.endPage = 5;
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const WordFixtures::DocxProbe probe = WordFixtures::probeDocx(result.outputPath);
+        QVERIFY2(probe.opened, qPrintable(probe.error));
+        QCOMPARE(probe.pageBreaks, 2);
+        const QString text = probe.text();
+        for (int chapter = 1; chapter <= 10; ++chapter)
+            QCOMPARE(text.contains(QStringLiteral("Chapter %1\n").arg(chapter)), chapter >= 3 && chapter <= 5);
+        // Three pages are enough to recognise the running header.
+        QVERIFY(!text.contains(WordFixtures::runningHeaderText()));
     }
 
     void stopAfterSecondPageCommitsTwoPages()

@@ -10,6 +10,8 @@
 #include "support/word_fixtures.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +57,22 @@ QString boundaryPdf()
     });
 }
 
+// One landscape A4 page of text.
+const char kLandscapePdf[] = R"PY(
+import sys, fitz
+doc = fitz.open()
+page = doc.new_page(width=842, height=595)
+page.insert_text((72, 100), "A landscape page of plain text.", fontsize=12)
+doc.save(sys.argv[1])
+)PY";
+
+QString landscapePdf()
+{
+    return TestEnv::cachedFixture(QStringLiteral("word-v1-landscape.pdf"), [](const QString& path) {
+        return TestEnv::runPythonCode(QString::fromUtf8(kLandscapePdf), {path}).ok();
+    });
+}
+
 QString squeeze(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("\\s+")));
@@ -65,7 +83,8 @@ struct Converted {
     WordFixtures::DocxProbe probe;
 };
 
-Converted convert(const QString& pdf, const QString& outputDir, int mode = 1)
+// Flow mode: the document structure these tests read is the flow writer's.
+Converted convert(const QString& pdf, const QString& outputDir, int mode = 0)
 {
     ConversionJobRequest request;
     request.type = KalembriteKinds::PdfToWord;
@@ -97,6 +116,7 @@ private slots:
         QVERIFY(!WordFixtures::pdf(QStringLiteral("letter")).isEmpty());
         QVERIFY(!WordFixtures::pdf(QStringLiteral("pages"), 10).isEmpty());
         QVERIFY(!boundaryPdf().isEmpty());
+        QVERIFY(!landscapePdf().isEmpty());
     }
 
     void richDocumentKeepsTextOrderStylesAndPicture()
@@ -146,24 +166,44 @@ private slots:
         QCOMPARE(probe.sections.first().orient, QString());
     }
 
-    void letterPageIsScaledIntoA4()
+    void largerPagesAreScaledIntoA4_data()
     {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QString>("orient");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Letter") << WordFixtures::pdf(QStringLiteral("letter")) << 612.0 << 792.0 << QString()
+                                << QStringLiteral("Letter size memo");
+        QTest::newRow("A4 landscape") << landscapePdf() << 842.0 << 595.0 << QStringLiteral("landscape")
+                                      << QStringLiteral("A landscape page of plain text.");
+    }
+
+    void largerPagesAreScaledIntoA4()
+    {
+        QFETCH(QString, pdf);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QString, orient);
+        QFETCH(QString, text);
         QTemporaryDir out;
-        const Converted converted = convert(WordFixtures::pdf(QStringLiteral("letter")), out.path(), 0);
+        const Converted converted = convert(pdf, out.path());
         QVERIFY2(converted.result.success, qPrintable(converted.result.message));
         QVERIFY(converted.probe.opened);
+        // A one-page document has no page break.
         QCOMPARE(converted.probe.pageBreaks, 0);
-        const double scale = 595.28 / 612.0;
+        const double scale = std::min(595.28 / width, 841.89 / height);
         QCOMPARE(converted.probe.sections.size(), 1);
-        QCOMPARE(converted.probe.sections.first().widthTwips, int(scale * 612.0 * 20));
-        QCOMPARE(converted.probe.sections.first().heightTwips, int(scale * 792.0 * 20));
-        QVERIFY(converted.probe.text().contains(QStringLiteral("Letter size memo")));
+        QCOMPARE(converted.probe.sections.first().widthTwips, int(scale * width * 20));
+        QCOMPARE(converted.probe.sections.first().heightTwips, int(scale * height * 20));
+        QCOMPARE(converted.probe.sections.first().orient, orient);
+        QVERIFY(converted.probe.text().contains(text));
     }
 
     void paragraphsJoinAcrossPagesOnlyMidSentence()
     {
         QTemporaryDir out;
-        const Converted converted = convert(boundaryPdf(), out.path(), 0);
+        const Converted converted = convert(boundaryPdf(), out.path());
         QVERIFY2(converted.result.success, qPrintable(converted.result.message));
         const QStringList& paragraphs = converted.probe.paragraphs;
         QVERIFY2(paragraphs.contains(QStringLiteral("the quick brown fox jumps over the lazy dog near the river bank.")),
