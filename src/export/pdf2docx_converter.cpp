@@ -1,6 +1,7 @@
 #include "export/pdf2docx_converter.h"
 
 #include "conversion/convert_options.h"
+#include "export/docx_layout_writer.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
 #include "ooxml/ooxml_names.h"
@@ -167,8 +168,8 @@ QString Pdf2DocxConverter::description() const { return QStringLiteral("Word 文
 bool Pdf2DocxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
                                   const ConvertOptions& options, PageProgressCallback progress)
 {
-    // The layout writer (mode 1) takes over here once it exists; until then
-    // both modes write the flow document.
+    if (options.pdfToWordMode == 1)
+        return writeDocxLayout(document, pageCount, outputPath, options, progress, cancelled);
     return writeDocxFlow(document, pageCount, outputPath, options, progress);
 }
 

@@ -575,6 +575,15 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
     }
     if (table.cells.size() < 4 || cols > 12 || double(textBytes) / double(table.cells.size()) < 3.5)
         return false;
+    // A column may owe its position to pieces of lines outside the table
+    // rows; one that holds a single cell of the table is no column, and the
+    // "table" is usually two lines of running text that happen to share a
+    // word gap.
+    std::vector<int> cellsPerColumn(cols, 0);
+    for (const TableCell& cell : table.cells)
+        ++cellsPerColumn[std::size_t(cell.col)];
+    if (std::any_of(cellsPerColumn.begin(), cellsPerColumn.end(), [](int n) { return n < 2; }))
+        return false;
     qDebug() << "[TableDetector] Borderless table:" << table.rows << "x" << table.cols
              << "conf=" << float(assigned) / float(total);
     return true;

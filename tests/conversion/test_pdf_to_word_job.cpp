@@ -128,6 +128,7 @@ private slots:
         QTemporaryDir out;
         ConversionJobRequest request = wordRequest(WordFixtures::encryptedPdf(), out.path());
         request.pdfPassword = WordFixtures::encryptedPdfPassword();
+        request.pdfToWordMode = 0; // body paragraphs, which the probe reads
         const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
         QVERIFY2(result.success, qPrintable(result.message));
         const WordFixtures::DocxProbe probe = WordFixtures::probeDocx(result.outputPath);
@@ -218,8 +219,10 @@ private slots:
                 ++stopsSent;
             }
         };
-        const ConversionJobResult result = conversionJobService().runJob(
-            wordRequest(WordFixtures::pdf(QStringLiteral("pages"), 10), out.path()), progress, {}, &slot, &mutex);
+        // The flow writer, whose page breaks count the pages written.
+        ConversionJobRequest request = wordRequest(WordFixtures::pdf(QStringLiteral("pages"), 10), out.path());
+        request.pdfToWordMode = 0;
+        const ConversionJobResult result = conversionJobService().runJob(request, progress, {}, &slot, &mutex);
         QCOMPARE(stopsSent, 1);
         QVERIFY(!result.success);
         QCOMPARE(result.message, QStringLiteral("转换已取消"));

@@ -122,7 +122,7 @@ private slots:
     void richDocumentKeepsTextOrderStylesAndPicture()
     {
         QTemporaryDir out;
-        const Converted converted = convert(WordFixtures::pdf(QStringLiteral("rich")), out.path());
+        const Converted converted = convert(WordFixtures::pdf(QStringLiteral("rich")), out.path(), 0);
         QVERIFY2(converted.result.success, qPrintable(converted.result.message));
         const WordFixtures::DocxProbe& probe = converted.probe;
         QVERIFY2(probe.opened, qPrintable(probe.error));
@@ -222,7 +222,7 @@ private slots:
     void roundTripKeepsTheTextWithoutRunningHeaders()
     {
         QTemporaryDir out;
-        const Converted converted = convert(WordFixtures::pdf(QStringLiteral("pages"), 10), out.path());
+        const Converted converted = convert(WordFixtures::pdf(QStringLiteral("pages"), 10), out.path(), 0);
         QVERIFY2(converted.result.success, qPrintable(converted.result.message));
         QVERIFY(converted.probe.opened);
         QCOMPARE(converted.probe.pageBreaks, 9);

@@ -103,6 +103,7 @@ private slots:
         QTest::newRow("thirteen columns") << 1;
         QTest::newRow("paragraph lines") << 2;
         QTest::newRow("two rows with a gap") << 3;
+        QTest::newRow("running text sharing a word gap") << 4;
     }
     void rejectedLayouts()
     {
@@ -133,6 +134,13 @@ private slots:
             chars.erase(chars.end() - 5, chars.end()); // keep 3 cells only
             put(chars, "Omega", 200, 686);
             chars.erase(chars.end() - 5, chars.end());
+            break;
+        case 4:
+            // A heading and the first line of a paragraph whose second words
+            // start at the same x; the third column exists only through a
+            // later line of the paragraph, which is no table row.
+            chars = rows({{"Chapter", "1"}, {"Paragraph", "1.2:", "river orbit velvet"}, {"", "", "cascade garnet"}},
+                         {72, 130, 170});
             break;
         }
         QVERIFY(TableDetectorTestAccess::borderless(chars, kPageHeight).empty());

@@ -1,0 +1,323 @@
+#include "export/docx_layout_writer.h"
+
+#include "conversion/base_converter.h"
+#include "conversion/convert_options.h"
+#include "export/pdf_page_helpers.h"
+#include "export/wordprocessing_builders.h"
+#include "ooxml/ooxml_names.h"
+#include "ooxml/opc_package_writer.h"
+#include "pdf/flow_text.h"
+#include "pdf/layout_analyzer.h"
+#include "pdf/page_rendering.h"
+#include "pdf/positioned_text.h"
+#include "pdf/table_detector.h"
+#include "platform/fpdf/fpdf.h"
+#include "platform/opc/opc.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Varnethert {
+
+namespace {
+
+constexpr int kSectionMargin = 720;
+constexpr char kEmptyParagraph[] = "<w:p/>";
+
+// Picture parts of the document under one running number, shared by the
+// extracted pictures and the rendered page pictures.
+class PicturePackage {
+public:
+    PicturePackage(opcContainer* container, opcPart document) : m_container(container), m_document(document) {}
+
+    // Stores the PNG as the next picture part; the relationship id, or empty
+    // when the part could not be made.
+    std::string add(const char* namePattern, const char* idPattern, const std::vector<uint8_t>& png)
+    {
+        const int k = m_next++;
+        char name[64];
+        char id[64];
+        std::snprintf(name, sizeof name, namePattern, k);
+        std::snprintf(id, sizeof id, idPattern, k);
+        const opcPart part = opcPartCreate(m_container, name, OoxmlNames::kCtPng, 0);
+        if (!part
+            || !writePartBytes(m_container, part, reinterpret_cast<const char*>(png.data()),
+                               static_cast<uint32_t>(png.size())))
+            return {};
+        if (opcRelationAdd(m_container, m_document, id, name, OoxmlNames::kRelImage) == OPC_RELATION_INVALID)
+            return {};
+        return id;
+    }
+
+private:
+    opcContainer* m_container;
+    opcPart m_document;
+    int m_next = 1;
+};
+
+std::string paragraphXml(const TextParagraph& paragraph)
+{
+    std::string xml = "<w:p>";
+    for (const TextRun& run : paragraph)
+        xml += buildRunXml(run);
+    xml += "</w:p>";
+    return xml;
+}
+
+bool insideOrOnEdge(double x, double y, const LayoutRect& r)
+{
+    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
+}
+
+std::vector<std::vector<PlacedImage>> storePictures(FPDF_DOCUMENT document, int pageCount,
+                                                    const ConvertOptions& options, PicturePackage& package,
+                                                    const std::atomic<bool>& cancelled)
+{
+    std::vector<std::vector<PlacedImage>> pictures(std::size_t(std::max(pageCount, 0)));
+    if (!options.extractImages)
+        return pictures;
+    for (int i = 0; i < pageCount && !cancelled; ++i) {
+        FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i);
+        if (!page)
+            continue;
+        for (const ExtractedImage& image : ExtractPageImages(page, options.dpi)) {
+            if (image.png.empty())
+                continue;
+            PlacedImage placed;
+            placed.relId = package.add("word/media/img%03d.png", "rIdImg%d", image.png);
+            if (placed.relId.empty())
+                continue;
+            placed.x = image.x;
+            placed.y = image.y;
+            placed.width = image.width;
+            placed.height = image.height;
+            placed.cx = image.cx;
+            placed.cy = image.cy;
+            pictures[std::size_t(i)].push_back(std::move(placed));
+        }
+        FPDF_ClosePage(page);
+    }
+    return pictures;
+}
+
+// The page as a picture of itself behind the text; empty when rendering fails.
+std::string pagePictureXml(FPDF_PAGE page, double width, double height, const ConvertOptions& options,
+                           double scale, int& drawingId, PicturePackage& package)
+{
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0, stride = 0;
+    const double dpi = options.dpi > 0 ? std::min(options.dpi, 150.0) : 120.0;
+    if (!renderPageBgra(page, dpi, pixels, w, h, stride))
+        return {};
+    const std::vector<uint8_t> png = encodePngBgra(pixels.data(), w, h, stride);
+    if (png.empty())
+        return {};
+    PlacedImage placed;
+    placed.relId = package.add("word/media/page%03d.png", "rIdPage%d", png);
+    if (placed.relId.empty())
+        return {};
+    placed.width = width;
+    placed.height = height;
+    return buildAnchoredImageXml(placed, drawingId++, scale);
+}
+
+// The table floats at its place on the page. Left in the flow, every table
+// would start at the top of its page, over the text boxes above it.
+std::string floatingTableXml(const DetectedTable& table, double scale)
+{
+    std::string xml = buildTableXml(table, scale);
+    const std::string open = "<w:tblPr>";
+    std::size_t at = xml.find(open);
+    if (at == std::string::npos)
+        return xml;
+    at += open.size();
+    if (xml.compare(at, 13, "<w:tblStyle ") == 0) // tblpPr follows the style
+        at = xml.find("/>", at) + 2;
+    const long x = long(scale * table.x * 20);
+    const long y = long(scale * table.y * 20);
+    xml.insert(at, "<w:tblpPr w:leftFromText=\"0\" w:rightFromText=\"0\" w:topFromText=\"0\" "
+                   "w:bottomFromText=\"0\" w:vertAnchor=\"page\" w:horzAnchor=\"page\" w:tblpX=\""
+                       + std::to_string(x) + "\" w:tblpY=\"" + std::to_string(y) + "\"/>");
+    return xml;
+}
+
+struct PageOutcome {
+    std::string xml;
+    bool wroteContent = false; // a paragraph, text box or table
+};
+
+PageOutcome pageBody(FPDF_PAGE page, const ConvertOptions& options, const TableDetector& detector,
+                     const HeaderFooterInfo& headerFooter, double scale, int& drawingId)
+{
+    PageOutcome out;
+    // Recognition of scanned pages is not wired into this writer yet: every
+    // page is written from its own text, as with OCR switched off.
+    std::vector<DetectedTable> tables;
+    if (options.detectTables)
+        tables = detector.detect(page);
+    std::vector<LayoutRect> tableRects;
+    for (const DetectedTable& t : tables)
+        tableRects.push_back({t.x, t.y, t.width, t.height});
+
+    if (!options.positionedText || isFragmentedTextPage(page)) {
+        std::vector<TextParagraph> paragraphs = extractParagraphs(page);
+        removeHeaderFooterParagraphs(paragraphs, headerFooter);
+        for (const TextParagraph& paragraph : paragraphs) {
+            out.xml += paragraphXml(paragraph);
+            out.wroteContent = true;
+        }
+    } else {
+        std::vector<TextBlock> blocks = extractLayoutBlocks(page);
+        removeHeaderFooterBlocks(blocks, headerFooter);
+        for (const TextBlock& block : blocks) {
+            // Text that starts inside a table is written in the table's cells.
+            // So is text centred in one: a text box's top reaches above the
+            // glyphs, over a table's top border when the cells have no top
+            // padding.
+            const double centreX = block.x + block.width / 2;
+            const double centreY = block.y + block.height / 2;
+            const bool inTable = std::any_of(tableRects.begin(), tableRects.end(), [&](const LayoutRect& r) {
+                return insideOrOnEdge(block.x, block.y, r) || insideOrOnEdge(centreX, centreY, r);
+            });
+            if (inTable)
+                continue;
+            out.xml += buildAnchoredTextBoxXml(block, drawingId++, scale);
+            out.wroteContent = true;
+        }
+    }
+    for (const DetectedTable& table : tables) {
+        // LibreOffice anchors a floating table to the paragraph before it;
+        // without one (at the start of a section) it stacks the tables of
+        // all pages on the first.
+        out.xml += kEmptyParagraph;
+        out.xml += floatingTableXml(table, scale);
+        out.wroteContent = true;
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::size_t> linesOutsideRects(std::size_t lineCount, const std::vector<LayoutRect>& boxes,
+                                           const std::vector<LayoutRect>& rects)
+{
+    std::vector<std::size_t> kept;
+    for (std::size_t i = 0; i < lineCount && i < boxes.size(); ++i) {
+        const LayoutRect& box = boxes[i];
+        const double area = std::max(box.width * box.height, 0.000001);
+        const bool covered = std::any_of(rects.begin(), rects.end(), [&](const LayoutRect& r) {
+            const double w = std::min(box.x + box.width, r.x + r.width) - std::max(box.x, r.x);
+            const double h = std::min(box.y + box.height, r.y + r.height) - std::max(box.y, r.y);
+            return w > 0 && h > 0 && w * h / area > 0.5;
+        });
+        if (!covered)
+            kept.push_back(i);
+    }
+    return kept;
+}
+
+bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outputPath, const ConvertOptions& options,
+                     const PageProgressCallback& progress, const std::atomic<bool>& cancelled)
+{
+    if (opcInitLibrary() != 0)
+        return false;
+    bool committed = false;
+    {
+        OpcPackageWriter writer;
+        QString error;
+        if (!writer.open(outputPath, &error)) {
+            qWarning() << "[DocxConverter]" << error;
+            opcFreeLibrary();
+            return false;
+        }
+        opcContainer* container = writer.container;
+        opcExtensionRegister(container, "rels", OoxmlNames::kCtRelationships);
+        opcExtensionRegister(container, "xml", OoxmlNames::kCtXml);
+        opcExtensionRegister(container, "png", OoxmlNames::kCtPng);
+        writeCoreProperties(container, "PDF to DOCX", "Varneth");
+        writeAppProperties(container, "Varneth");
+        const opcPart documentPart = opcPartCreate(container, "word/document.xml", OoxmlNames::kCtWordDocument, 0);
+        opcRelationAdd(container, nullptr, "rIdDoc", "word/document.xml", OoxmlNames::kRelOfficeDocument);
+        const opcPart stylesPart = opcPartCreate(container, "word/styles.xml", OoxmlNames::kCtWordStyles, 0);
+        writePartBytes(container, stylesPart, std::string(kDocxLayoutStylesXml));
+        opcRelationAdd(container, documentPart, "rIdStyles", "word/styles.xml", OoxmlNames::kRelStyles);
+        BaseConverter::reportProgress(progress, 0, pageCount);
+
+        PicturePackage package(container, documentPart);
+        const std::vector<std::vector<PlacedImage>> pictures =
+            storePictures(document, pageCount, options, package, cancelled);
+
+        TableDetector detector;
+        detector.detectBorderless = options.detectBorderlessTables;
+        const HeaderFooterInfo headerFooter =
+            LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
+
+        std::string body = docxDocumentOpening(true);
+
+        std::vector<PageSize> sizes;
+        for (int i = 0; i < pageCount; ++i) {
+            FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i);
+            if (!page)
+                continue;
+            sizes.push_back({FPDF_GetPageWidthF(page), FPDF_GetPageHeightF(page)});
+            FPDF_ClosePage(page);
+        }
+        const double scale = fitToA4Scale(sizes);
+
+        int drawingId = 1;
+        bool lastPageWrote = false;
+        for (int u = 0; u < pageCount && !cancelled; ++u) {
+            FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + u);
+            if (!page)
+                continue;
+            const double width = FPDF_GetPageWidthF(page);
+            const double height = FPDF_GetPageHeightF(page);
+            const bool landscape = width > height;
+
+            PageOutcome outcome = pageBody(page, options, detector, headerFooter, scale, drawingId);
+            body += outcome.xml;
+            const std::vector<PlacedImage>& pagePictures = pictures[std::size_t(u)];
+            if (!pagePictures.empty()) {
+                for (const PlacedImage& picture : pagePictures)
+                    body += buildAnchoredImageXml(picture, drawingId++, scale);
+            } else if (!outcome.wroteContent) {
+                body += pagePictureXml(page, width, height, options, scale, drawingId, package);
+            }
+            const bool wroteOwn = outcome.wroteContent || !pagePictures.empty();
+            if ((options.keepPageSize || options.keepPageBreaks) && u != pageCount - 1)
+                body += "<w:p><w:pPr>" + buildSectPrXml(width * scale, height * scale, landscape ? 1 : 0, kSectionMargin)
+                    + "</w:pPr></w:p>";
+            if (u == pageCount - 1)
+                lastPageWrote = wroteOwn;
+            FPDF_ClosePage(page);
+            BaseConverter::reportProgress(progress, u + 1, pageCount);
+        }
+        if (pageCount < 1) {
+            body += kEmptyParagraph;
+            body += "<w:sectPr/>";
+        } else {
+            if (!lastPageWrote)
+                body += kEmptyParagraph;
+            FPDF_PAGE last = FPDF_LoadPage(document, options.firstPageIndex + pageCount - 1);
+            if (last) {
+                const double width = FPDF_GetPageWidthF(last);
+                const double height = FPDF_GetPageHeightF(last);
+                body += buildSectPrXml(width * scale, height * scale, width > height ? 1 : 0, kSectionMargin);
+                FPDF_ClosePage(last);
+            } else {
+                body += "<w:sectPr/>";
+            }
+        }
+        body += kDocxDocumentClosing;
+        writePartBytes(container, documentPart, body);
+        committed = writer.commit(&error);
+        if (!committed)
+            qWarning() << "[DocxConverter]" << error;
+    }
+    opcFreeLibrary();
+    return committed;
+}
+
+} // namespace Varnethert

@@ -1,0 +1,259 @@
+// PDF to Word in layout mode: sections per page, text boxes, tables with
+// merged cells, pictures of empty pages; the documents open in python-docx
+// and LibreOffice.
+#include "export/docx_layout_writer.h"
+
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
+#include "conversion/conversion_job_service.h"
+#include "conversion/convert_kinds.h"
+#include "conversion/convert_options.h"
+#include "platform/fpdf/fpdf.h"
+#include "support/pdf_fixtures.h"
+#include "support/table_fixtures.h"
+#include "support/testing_env.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Varnethert;
+
+namespace {
+
+struct Document {
+    QByteArray bytes;
+    FPDF_DOCUMENT handle = nullptr;
+    explicit Document(const QByteArray& data) : bytes(data)
+    {
+        if (!bytes.isEmpty())
+            handle = FPDF_LoadMemDocument(bytes.constData(), int(bytes.size()), nullptr);
+    }
+    ~Document()
+    {
+        if (handle)
+            FPDF_CloseDocument(handle);
+    }
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject probe(const QString& docx)
+{
+    const auto out = TestEnv::runPython(TestEnv::sourceDir() + QStringLiteral("/tests/support/probe_layout_docx.py"),
+                                        {docx});
+    if (!out.ok())
+        qWarning() << out.standardError;
+    return QJsonDocument::fromJson(out.standardOutput).object();
+}
+
+// Writes the document in layout mode into `dir` and probes the result.
+QJsonObject convert(const QByteArray& pdf, const QTemporaryDir& dir, ConvertOptions options = {},
+                    QString* outPath = nullptr)
+{
+    Document document(pdf);
+    if (!document.handle)
+        return {};
+    const QString out = dir.filePath(QStringLiteral("out.docx"));
+    std::atomic<bool> cancelled{false};
+    int lastPercent = -1;
+    const int pages = FPDF_GetPageCount(document.handle);
+    const bool ok = writeDocxLayout(document.handle, pages, out, options,
+                                    [&](int, int, int percent) { lastPercent = percent; }, cancelled);
+    if (!ok || lastPercent != 100)
+        return {};
+    if (outPath)
+        *outPath = out;
+    return probe(out);
+}
+
+QString textPage(const QString& text, double x, double y) { return QStringLiteral("BT /F1 12 Tf %1 %2 Td (%3) Tj ET\n").arg(x).arg(y).arg(text); }
+
+} // namespace
+
+class DocxLayoutWriterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ruledTableBecomesAWordTable()
+    {
+        const QJsonObject spec{
+            {"title", QStringLiteral("Regional sales 地区销售")},
+            {"tables", QJsonArray{QJsonObject{
+                           {"rows", QJsonArray{QJsonArray{"Region", "City", "Sales"}, QJsonArray{"North", "Beijing", "320"},
+                                               QJsonArray{"", "Tianjin", "180"}, QJsonArray{"Total", "", "500"}}},
+                           {"merges", QJsonArray{QJsonArray{1, 0, 2, 0}, QJsonArray{3, 0, 3, 1}}}}}}};
+        const QString pdf = TableFixtures::libreOfficePdf(QStringLiteral("layout-ruled"), spec);
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir dir;
+        QString docx;
+        const QJsonObject result = convert(readFile(pdf), dir, {}, &docx);
+        QVERIFY(!result.isEmpty());
+
+        const QJsonArray tables = result["tables"].toArray();
+        QCOMPARE(tables.size(), 1);
+        const QJsonObject table = tables[0].toObject();
+        QCOMPARE(table["cols"].toInt(), 3);
+        QVERIFY(table["borders"].toBool());
+        const QJsonArray rows = table["rows"].toArray();
+        QCOMPARE(rows.size(), 4);
+        auto cell = [&](int r, int c) { return rows[r].toArray()[c].toObject(); };
+        QCOMPARE(cell(0, 0)["text"].toString(), QStringLiteral("Region"));
+        QCOMPARE(cell(1, 0)["text"].toString(), QStringLiteral("North"));
+        QCOMPARE(cell(1, 0)["vmerge"].toString(), QStringLiteral("restart"));
+        QCOMPARE(cell(2, 0)["vmerge"].toString(), QStringLiteral("continue"));
+        QCOMPARE(cell(2, 1)["text"].toString(), QStringLiteral("Tianjin"));
+        QCOMPARE(cell(3, 0)["span"].toInt(), 2);
+        QCOMPARE(cell(3, 0)["text"].toString(), QStringLiteral("Total"));
+        QCOMPARE(rows[3].toArray().size(), 2);
+
+        // The title is a text box; the table's own text is not repeated in one.
+        const QString boxes = result["textBoxes"].toVariant().toStringList().join(QLatin1Char('|'));
+        QVERIFY2(boxes.contains(QStringLiteral("Regional sales")), qPrintable(boxes));
+        QVERIFY2(!boxes.contains(QStringLiteral("Beijing")), qPrintable(boxes));
+        QVERIFY2(!boxes.contains(QStringLiteral("City")), qPrintable(boxes)); // the header row
+        // The table floats where it stood on the page, below the title.
+        const QJsonArray position = table["pagePosition"].toArray();
+        QCOMPARE(position.size(), 2);
+        QVERIFY(position[0].toInt() > 1000 && position[1].toInt() > 1400 && position[1].toInt() < 4000);
+
+        // LibreOffice opens the document and shows the table's text.
+        const QString back = TestEnv::convertWithLibreOffice(docx, QStringLiteral("pdf"), dir.filePath("lo"));
+        QVERIFY(!back.isEmpty());
+        const auto text = TestEnv::runPythonCode(
+            QStringLiteral("import fitz,sys; print(''.join(p.get_text() for p in fitz.open(sys.argv[1])))"), {back});
+        QVERIFY(text.ok());
+        QVERIFY(QString::fromUtf8(text.standardOutput).contains(QStringLiteral("Tianjin")));
+    }
+
+    void wordJobWritesTheLayoutByDefault()
+    {
+        QJsonArray lines;
+        for (int i = 0; i < 4; ++i)
+            lines.append(QJsonObject{{"y", 120 + i * 16},
+                                     {"cells", QJsonArray{QJsonArray{72, QStringLiteral("Item %1").arg(i)},
+                                                          QJsonArray{220, QString::number(2000 + i)}}}});
+        QTemporaryDir dir;
+        ConversionJobRequest request;
+        request.type = KalembriteKinds::PdfToWord;
+        request.inputPath = TableFixtures::fitzTextPdf("layout-job", QJsonArray{QJsonObject{{"lines", lines}}});
+        request.outputDir = dir.path();
+        QCOMPARE(request.pdfToWordMode, 1);
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject probed = probe(result.outputPath);
+        QCOMPARE(probed["tables"].toArray().size(), 1);
+        QVERIFY(probed["sections"].toArray().first().toObject()["margin"].toInt() == 720);
+    }
+
+    void everyPageGetsItsOwnSection()
+    {
+        QJsonObject first{{"width", 612}, {"height", 792}, {"resources", PdfFixtures::standardFontResources()},
+                          {"content", textPage("Portrait page", 72, 700)}};
+        QJsonObject second{{"width", 842}, {"height", 595}, {"resources", PdfFixtures::standardFontResources()},
+                           {"content", textPage("Landscape page", 72, 500)}};
+        const QByteArray pdf = PdfFixtures::bytes(QJsonObject{{"pages", QJsonArray{first, second}}});
+        QTemporaryDir dir;
+        const QJsonObject result = convert(pdf, dir);
+        QVERIFY(!result.isEmpty());
+        QCOMPARE(result["shape"].toString(), QStringLiteral("bsb"));
+        const QJsonArray sections = result["sections"].toArray();
+        QCOMPARE(sections.size(), 2);
+        const double s = 595.28 / 842; // the landscape page is the widest
+        const QJsonObject one = sections[0].toObject();
+        const QJsonObject two = sections[1].toObject();
+        QCOMPARE(one["w"].toInt(), int(612 * s * 20));
+        QCOMPARE(one["h"].toInt(), int(792 * s * 20));
+        QCOMPARE(one["orient"].toString(), QString());
+        QCOMPARE(one["margin"].toInt(), 720);
+        QVERIFY(two["final"].toBool());
+        QCOMPARE(two["orient"].toString(), QStringLiteral("landscape"));
+        QCOMPARE(two["w"].toInt(), int(842 * s * 20));
+
+        ConvertOptions oneSection;
+        oneSection.keepPageSize = false;
+        oneSection.keepPageBreaks = false;
+        QTemporaryDir dir2;
+        QCOMPARE(convert(pdf, dir2, oneSection)["shape"].toString(), QStringLiteral("bb"));
+    }
+
+    void emptyPageBecomesAPictureOfItself()
+    {
+        QTemporaryDir dir;
+        const QJsonObject result = convert(PdfFixtures::bytes(PdfFixtures::singlePage(QStringLiteral("0 0 m\n"))), dir);
+        QVERIFY(!result.isEmpty());
+        QCOMPARE(result["shape"].toString(), QStringLiteral("ie"));
+        QCOMPARE(result["pictures"].toArray(), QJsonArray({"rIdPage1"}));
+    }
+
+    void alignedColumnsBecomeABorderlessTable()
+    {
+        QJsonArray lines;
+        const QStringList items{"Apples", "Pears", "Cherries", "Plums"};
+        for (int i = 0; i < items.size(); ++i)
+            lines.append(QJsonObject{{"y", 120 + i * 16},
+                                     {"cells", QJsonArray{QJsonArray{72, items[i]},
+                                                          QJsonArray{220, QString::number(1000 + i * 17)}}}});
+        const QString pdf = TableFixtures::fitzTextPdf("layout-borderless", QJsonArray{QJsonObject{{"lines", lines}}});
+        QTemporaryDir dir;
+        const QJsonObject result = convert(readFile(pdf), dir);
+        const QJsonArray tables = result["tables"].toArray();
+        QCOMPARE(tables.size(), 1);
+        QVERIFY(!tables[0].toObject()["borders"].toBool());
+        QCOMPARE(tables[0].toObject()["rows"].toArray()[2].toArray()[0].toObject()["text"].toString(),
+                 QStringLiteral("Cherries"));
+
+        ConvertOptions noTables;
+        noTables.detectTables = false;
+        QTemporaryDir dir2;
+        QVERIFY(convert(readFile(pdf), dir2, noTables)["tables"].toArray().isEmpty());
+    }
+
+    void stopKeepsWhatWasWritten()
+    {
+        QJsonArray pages;
+        for (int i = 0; i < 3; ++i)
+            pages.append(QJsonObject{{"width", 595}, {"height", 842}, {"resources", PdfFixtures::standardFontResources()},
+                                     {"content", textPage(QStringLiteral("Page %1").arg(i + 1), 72, 700)}});
+        Document document(PdfFixtures::bytes(QJsonObject{{"pages", pages}}));
+        QVERIFY(document.handle);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("stopped.docx"));
+        std::atomic<bool> cancelled{false};
+        QVERIFY(writeDocxLayout(document.handle, 3, out, ConvertOptions(),
+                                [&](int current, int, int) { cancelled = current >= 1; }, cancelled));
+        const QJsonObject result = probe(out);
+        QCOMPARE(result["textBoxes"].toArray(), QJsonArray({"Page 1"}));
+        // Stopped before the last page: an empty paragraph ends the body.
+        QCOMPARE(result["shape"].toString(), QStringLiteral("bse"));
+    }
+
+    void ocrLinesCoveredByPageTextAreDropped_data()
+    {
+        QTest::addColumn<double>("rectX");
+        QTest::addColumn<bool>("kept");
+        // Line box 0..100 x 0..10; the rectangle 100 wide starts at rectX.
+        QTest::newRow("no overlap") << 200.0 << true;
+        QTest::newRow("exactly half") << 50.0 << true;
+        QTest::newRow("more than half") << 40.0 << false;
+    }
+    void ocrLinesCoveredByPageTextAreDropped()
+    {
+        QFETCH(double, rectX);
+        QFETCH(bool, kept);
+        const std::vector<QString> lines{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("no box")};
+        const std::vector<LayoutRect> boxes{{0, 0, 100, 10}, {0, 50, 100, 10}};
+        const auto result = filterOverlappingOcrLines(lines, boxes, {{rectX, 0, 100, 10}});
+        QCOMPARE(result.front() == QStringLiteral("first"), kept);
+        QCOMPARE(result.back(), QStringLiteral("second"));
+        QCOMPARE(int(result.size()), kept ? 2 : 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(DocxLayoutWriterTest)
+#include "test_docx_layout_writer.moc"

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Prints what the layout-mode Word tests check in a .docx, as one JSON object.
+
+usage: probe_layout_docx.py FILE.docx
+
+Opening the file with python-docx is the first check. Reported: every table
+(grid size from w:tblGrid, rows of cells with text, column span and vertical
+merge, position on the page in twips when it floats there), the texts of the anchored text boxes, the relationship ids of the
+pictures, every section (page size, orientation, top margin; "final" for the
+body's own), and the top-level body elements as a string of letters:
+p paragraph, t table, s section break paragraph, b text box paragraph,
+i picture paragraph, e empty paragraph.
+"""
+import json
+import sys
+
+from docx import Document
+from docx.oxml.ns import qn
+
+WPS = "{http://schemas.microsoft.com/office/word/2010/wordprocessingShape}"
+A_BLIP = "{http://schemas.openxmlformats.org/drawingml/2006/main}blip"
+R_EMBED = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}embed"
+
+
+def text_of(element):
+    return "\n".join("".join(t.text or "" for t in p.iter(qn("w:t"))) for p in element.iter(qn("w:p")))
+
+
+def section(sect, final):
+    size = sect.find(qn("w:pgSz"))
+    margin = sect.find(qn("w:pgMar"))
+    return {
+        "w": int(size.get(qn("w:w"))) if size is not None else 0,
+        "h": int(size.get(qn("w:h"))) if size is not None else 0,
+        "orient": (size.get(qn("w:orient")) or "") if size is not None else "",
+        "margin": int(margin.get(qn("w:top"))) if margin is not None else -1,
+        "final": final,
+    }
+
+
+def table(tbl):
+    grid = tbl.find(qn("w:tblGrid"))
+    rows = []
+    for tr in tbl.findall(qn("w:tr")):
+        cells = []
+        for tc in tr.findall(qn("w:tc")):
+            pr = tc.find(qn("w:tcPr"))
+            span = pr.find(qn("w:gridSpan")) if pr is not None else None
+            vmerge = pr.find(qn("w:vMerge")) if pr is not None else None
+            cells.append({
+                "text": text_of(tc),
+                "span": int(span.get(qn("w:val"))) if span is not None else 1,
+                "vmerge": "" if vmerge is None else (vmerge.get(qn("w:val")) or "continue"),
+            })
+        rows.append(cells)
+    pr = tbl.find(qn("w:tblPr"))
+    borders = pr.find(qn("w:tblBorders")) is not None
+    place = pr.find(qn("w:tblpPr"))
+    position = None
+    if place is not None and place.get(qn("w:vertAnchor")) == "page":
+        position = [int(place.get(qn("w:tblpX"))), int(place.get(qn("w:tblpY")))]
+    return {"cols": len(grid.findall(qn("w:gridCol"))), "rows": rows, "borders": borders, "pagePosition": position}
+
+
+def main():
+    document = Document(sys.argv[1])
+    body = document.element.body
+    shape = []
+    sections = []
+    for child in body:
+        if child.tag == qn("w:tbl"):
+            shape.append("t")
+        elif child.tag == qn("w:p"):
+            ppr = child.find(qn("w:pPr"))
+            if ppr is not None and ppr.find(qn("w:sectPr")) is not None:
+                shape.append("s")
+                sections.append(section(ppr.find(qn("w:sectPr")), False))
+            elif any(True for _ in child.iter(WPS + "txbx")):
+                shape.append("b")
+            elif any(True for _ in child.iter(A_BLIP)):
+                shape.append("i")
+            elif len(child) == 0:
+                shape.append("e")
+            else:
+                shape.append("p")
+        elif child.tag == qn("w:sectPr"):
+            sections.append(section(child, True))
+    print(json.dumps({
+        "tables": [table(t) for t in body.iter(qn("w:tbl"))],
+        "textBoxes": [text_of(t) for t in body.iter(WPS + "txbx")],
+        "pictures": [b.get(R_EMBED) for b in body.iter(A_BLIP)],
+        "sections": sections,
+        "shape": "".join(shape),
+        "paragraphs": [p.text for p in document.paragraphs if p.text],
+    }, ensure_ascii=False))
+
+
+if __name__ == "__main__":
+    main()
