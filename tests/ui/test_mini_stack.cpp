@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,17 @@ void fillContent(MiniStackPanel* panel, int height)
     auto* block = new QWidget(panel->contentWidget());
     block->setFixedHeight(height);
     layout->addWidget(block);
+}
+
+// Moves the panel's running animation a third of its way on, whatever the
+// machine's load, and lets it run on: the next transition starts mid-way.
+void holdAnimationHalfway(MiniStackPanel& panel)
+{
+    auto* animation = panel.findChild<QPropertyAnimation*>();
+    QVERIFY(animation);
+    animation->pause();
+    animation->setCurrentTime(60);
+    animation->resume();
 }
 
 QList<bool> spyValues(const QSignalSpy& spy)
@@ -39,6 +51,7 @@ private slots:
     void negativeContentHeightBecomesZero();
     void panelWithoutLayoutStaysClosed();
     void stylesFollowState();
+    void reopenDuringCloseAnimationEndsOpen_data();
     void reopenDuringCloseAnimationEndsOpen();
     void closeDuringOpenAnimationEndsClosed();
     void exclusiveStackClosesOthers_data();
@@ -189,16 +202,25 @@ void TestMiniStack::stylesFollowState()
     QCOMPARE(arrow->pixmap().toImage(), upArrow);
 }
 
+void TestMiniStack::reopenDuringCloseAnimationEndsOpen_data()
+{
+    QTest::addColumn<bool>("animateReopen");
+    QTest::newRow("animated") << true;
+    QTest::newRow("at once") << false;
+}
+
 void TestMiniStack::reopenDuringCloseAnimationEndsOpen()
 {
+    QFETCH(bool, animateReopen);
     MiniStackPanel panel(QStringLiteral("T"), QIcon());
     fillContent(&panel, 90);
     panel.setExpanded(true, false);
     QSignalSpy toggled(&panel, &MiniStackPanel::toggled);
 
     panel.setExpanded(false, true);
-    QTest::qWait(60); // the closing animation is under way
-    panel.setExpanded(true, true);
+    holdAnimationHalfway(panel); // the closing animation is under way
+    QVERIFY(panel.contentHeight() > 0 && panel.contentHeight() < 90);
+    panel.setExpanded(true, animateReopen);
     QTest::qWait(400); // well past the end of both animations
     QVERIFY(panel.expanded());
     QVERIFY(!panel.body()->isHidden());
@@ -212,7 +234,8 @@ void TestMiniStack::closeDuringOpenAnimationEndsClosed()
     fillContent(&panel, 90);
     QSignalSpy toggled(&panel, &MiniStackPanel::toggled);
     panel.setExpanded(true, true);
-    QTest::qWait(60);
+    holdAnimationHalfway(panel);
+    QVERIFY(panel.contentHeight() > 0 && panel.contentHeight() < 90);
     panel.setExpanded(false, true);
     QTest::qWait(400);
     QVERIFY(!panel.expanded());
