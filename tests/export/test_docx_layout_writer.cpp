@@ -182,6 +182,23 @@ private slots:
         QCOMPARE(convert(pdf, dir2, oneSection)["shape"].toString(), QStringLiteral("bb"));
     }
 
+    void fragmentedPageIsWrittenAsParagraphs()
+    {
+        // Ten lines of 15 characters, each character a text object of its own.
+        QString content;
+        for (int line = 0; line < 10; ++line)
+            for (int i = 0; i < 15; ++i)
+                content += QStringLiteral("BT /F1 10 Tf %1 %2 Td (%3) Tj ET\n")
+                               .arg(72 + i * 6)
+                               .arg(700 - line * 14)
+                               .arg(QChar('A' + (line + i) % 26));
+        QTemporaryDir dir;
+        const QJsonObject result = convert(PdfFixtures::bytes(PdfFixtures::singlePage(content)), dir);
+        QVERIFY(!result.isEmpty());
+        QVERIFY(result["textBoxes"].toArray().isEmpty());
+        QVERIFY2(result["shape"].toString().startsWith(QLatin1Char('p')), qPrintable(result["shape"].toString()));
+    }
+
     void emptyPageBecomesAPictureOfItself()
     {
         QTemporaryDir dir;
