@@ -63,7 +63,7 @@ def paragraphs(doc):
     put(page, x + 6, 340, "测试", font="china-s")
     # A taller rectangle after a smaller one on the same baseline.
     x = put(page, 72, 400, "small")
-    put(page, x + 4, 400, "TALL", size=16)
+    put(page, x + 5, 400, "TALL", size=16)
     # Two rectangles whose centres are 0.4 and 0.6 points apart (the right one
     # higher); fonts of one size, so the centres differ by the shift alone.
     put(page, 300, 500, "B1")

@@ -106,6 +106,33 @@ int defaultFlags(const std::string& baseName)
     return flags;
 }
 
+// Ascender and descender of the standard 14 families, as their font metrics
+// files give them.
+void setStandardMetrics(FontInfo& info)
+{
+    const std::string& name = info.baseName;
+    auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
+    struct Metrics {
+        float ascent, descent;
+    };
+    Metrics m{0, 0};
+    if (has("Courier"))
+        m = {0.629f, -0.157f};
+    else if (has("Times"))
+        m = {0.683f, -0.217f};
+    else if (has("Helvetica") || has("Arial"))
+        m = {0.718f, -0.207f};
+    else if (has("Symbol"))
+        m = {0.700f, -0.200f};
+    else if (has("Dingbats"))
+        m = {0.820f, -0.143f};
+    else
+        return;
+    info.standardMetrics = true;
+    info.ascent = m.ascent;
+    info.descent = m.descent;
+}
+
 std::shared_ptr<const FontInfo> describeFont(fz_context* ctx, pdf_obj* fontDict)
 {
     auto info = std::make_shared<FontInfo>();
@@ -134,6 +161,8 @@ std::shared_ptr<const FontInfo> describeFont(fz_context* ctx, pdf_obj* fontDict)
     }
     info->baseName = name;
     info->flags = hasDescriptor ? flags : defaultFlags(name);
+    if (!hasDescriptor)
+        setStandardMetrics(*info);
     return info;
 }
 
@@ -525,6 +554,10 @@ private:
 
         float ascent = font->ascent / 1000.0f;
         float descent = font->descent / 1000.0f;
+        if (gs.font->info && gs.font->info->standardMetrics) {
+            ascent = gs.font->info->ascent;
+            descent = gs.font->info->descent;
+        }
         if (ascent <= descent || ascent > 2.5f || descent < -1.5f) {
             ascent = 0.8f;
             descent = -0.2f;
@@ -534,19 +567,32 @@ private:
 
         Glyph glyph;
         glyph.looseBox = fz_transform_rect(looseGlyph, displayTrm);
-        if (fz_is_empty_rect(tight) || fz_is_infinite_rect(tight) || tight.x1 - tight.x0 <= 0
-            || tight.y1 - tight.y0 <= 0)
-            glyph.tightBox = glyph.looseBox;
-        else
-            glyph.tightBox = tight;
-        glyph.origin = fz_transform_point_xy(0, 0, fz_concat(tm_, toDisplay));
-        glyph.matrix = fz_concat(tm_, toDisplay);
-        glyph.effectiveSize = size * std::hypot(glyph.matrix.c, glyph.matrix.d);
         glyph.unicode = unicodeOf(font, cid);
         glyph.isSpace = glyph.unicode.size() == 1 && (glyph.unicode[0] == 32 || glyph.unicode[0] == 0xA0
                                                       || glyph.unicode[0] == 0x3000);
         if (glyph.unicode.empty() && code == 32 && font->to_unicode == nullptr)
             glyph.isSpace = true;
+        bool outlined = !fz_is_empty_rect(tight) && !fz_is_infinite_rect(tight) && tight.x1 - tight.x0 > 0
+                        && tight.y1 - tight.y0 > 0;
+        if (outlined) {
+            // A substituted font may answer with its whole bounding box; an
+            // outline reaching far beyond the glyph's em box is not its own.
+            const fz_rect& em = glyph.looseBox;
+            const float slack = std::max(em.x1 - em.x0, em.y1 - em.y0);
+            outlined = tight.x0 >= em.x0 - slack && tight.x1 <= em.x1 + slack && tight.y0 >= em.y0 - slack
+                       && tight.y1 <= em.y1 + slack && (tight.x1 - tight.x0) <= 2 * (em.x1 - em.x0) + slack / 2;
+        }
+        if (outlined)
+            glyph.tightBox = tight;
+        else if (glyph.isSpace)
+            // A blank has no outline: give it its advance over the lower half
+            // of the em, inside the box of the letters around it.
+            glyph.tightBox = fz_transform_rect(fz_make_rect(0, 0, width, 0.5f), displayTrm);
+        else
+            glyph.tightBox = glyph.looseBox;
+        glyph.origin = fz_transform_point_xy(0, 0, fz_concat(tm_, toDisplay));
+        glyph.matrix = fz_concat(tm_, toDisplay);
+        glyph.effectiveSize = size * std::hypot(glyph.matrix.c, glyph.matrix.d);
 
         tm_ = fz_concat(fz_translate(advanceX, advanceY), tm_);
         glyph.end = fz_transform_point_xy(0, 0, fz_concat(tm_, toDisplay));

@@ -28,6 +28,11 @@ void logDebug(const char* what, const char* message);
 struct FontInfo {
     std::string baseName; // in full, as the font dictionary names it
     int flags = 0;        // font descriptor flags
+    // Ascent and descent in text space units (1 = the font size) when the
+    // font dictionary has no descriptor to give them.
+    bool standardMetrics = false;
+    float ascent = 0;
+    float descent = 0;
 };
 
 struct PathSegment {
@@ -86,7 +91,7 @@ struct TextChar {
     bool generated = false;
     bool hasBox = true;
     fz_rect box = fz_empty_rect;   // tight
-    fz_rect loose = fz_empty_rect; // for text rectangles
+    fz_rect loose = fz_empty_rect; // the character's part of its text rectangle
     const PageObject* object = nullptr;
     int line = 0;
     double fontSize = 0;

@@ -139,9 +139,10 @@ private:
         c.fontSize = previous_.object->fontSize;
         c.matrix = prev.matrix;
         if (unicode == 32) {
+            const fz_rect& before = prev.looseBox;
             float left = std::min(prev.looseBox.x1, next.looseBox.x0);
             float right = std::max(prev.looseBox.x1, next.looseBox.x0);
-            c.box = fz_make_rect(left, prev.looseBox.y0, right, prev.looseBox.y1);
+            c.box = fz_make_rect(left, before.y0, right, before.y1);
         } else {
             c.box = fz_make_rect(prev.end.x, prev.end.y, prev.end.x, prev.end.y);
         }
@@ -289,7 +290,7 @@ int FPDFText_CountRects(FPDF_TEXTPAGE handle, int startIndex, int count)
             flush();
         object = c.object;
         line = c.line;
-        box = fz_is_empty_rect(box) && box.x0 > box.x1 ? c.loose : fz_union_rect(box, c.loose);
+        box = box.x0 > box.x1 ? c.loose : fz_union_rect(box, c.loose);
     }
     flush();
     return int(page->rects.size());
@@ -347,19 +348,28 @@ int FPDFText_GetCharIndexAtPos(FPDF_TEXTPAGE handle, double x, double y, double 
     TextPage* page = toTextPage(handle);
     if (!page)
         return -3;
+    auto distance = [x, y](const fz_rect& box, double& dx, double& dy) {
+        dx = x < box.x0 ? box.x0 - x : (x > box.x1 ? x - box.x1 : 0);
+        dy = y < box.y0 ? box.y0 - y : (y > box.y1 ? y - box.y1 : 0);
+        return std::hypot(dx, dy);
+    };
+    // A point within the box a character gives its text rectangle, or within
+    // its outline, hits it; among several, the outline nearest wins.
     int best = -1;
-    double bestDistance = std::numeric_limits<double>::max();
+    double bestArea = std::numeric_limits<double>::max();
+    double bestOutline = std::numeric_limits<double>::max();
     for (size_t i = 0; i < page->chars.size(); ++i) {
         const TextChar& c = page->chars[i];
         if (c.generated)
             continue;
-        double dx = x < c.box.x0 ? c.box.x0 - x : (x > c.box.x1 ? x - c.box.x1 : 0);
-        double dy = y < c.box.y0 ? c.box.y0 - y : (y > c.box.y1 ? y - c.box.y1 : 0);
+        double dx = 0, dy = 0;
+        const double area = distance(fz_union_rect(c.box, c.loose), dx, dy);
         if (dx > xTolerance || dy > yTolerance)
             continue;
-        double distance = std::hypot(dx, dy);
-        if (distance < bestDistance) {
-            bestDistance = distance;
+        const double outline = distance(c.box, dx, dy);
+        if (area < bestArea - 1e-9 || (area <= bestArea + 1e-9 && outline < bestOutline)) {
+            bestArea = area;
+            bestOutline = outline;
             best = int(i);
         }
     }

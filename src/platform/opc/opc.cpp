@@ -555,13 +555,13 @@ bool ensureSpool(opcContainer* c)
     std::string pattern = folder + "/.opc_spool_XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    int fd = mkstemp(name.data());
+    int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
         const char* tmp = std::getenv("TMPDIR");
         std::string fallback = std::string(tmp && *tmp ? tmp : "/tmp") + "/.opc_spool_XXXXXX";
         name.assign(fallback.begin(), fallback.end());
         name.push_back('\0');
-        fd = mkstemp(name.data());
+        fd = mkostemp(name.data(), O_CLOEXEC);
     }
     if (fd < 0)
         return false;

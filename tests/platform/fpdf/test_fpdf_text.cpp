@@ -207,11 +207,22 @@ private slots:
         double l, t, r, b;
         QVERIFY(FPDFText_GetRect(p->text, 0, &l, &t, &r, &b));
         QCOMPARE(l, 72.0);
+        // Its top-left corner finds the rectangle's first character.
+        QCOMPARE(FPDFText_GetCharIndexAtPos(p->text, l, t, 5, 5), 0);
         QVERIFY(!FPDFText_GetRect(p->text, 3, &l, &t, &r, &b));
     }
 
     void charIndexAtPosition()
     {
+        // Tightly set lines: the corner of the lower rectangle finds its own
+        // first character, not the line above.
+        auto lines = open(PdfFixtures::singlePage("BT /F1 40 Tf 100 500 Td (Top) Tj 0 -40 Td (Bottom) Tj ET"));
+        QVERIFY(lines->text);
+        QCOMPARE(FPDFText_CountRects(lines->text, 0, -1), 2);
+        double rl, rt, rr, rb;
+        QVERIFY(FPDFText_GetRect(lines->text, 1, &rl, &rt, &rr, &rb));
+        QCOMPARE(FPDFText_GetUnicode(lines->text, FPDFText_GetCharIndexAtPos(lines->text, rl, rt, 5, 5)), 'B');
+
         auto p = open(PdfFixtures::singlePage("BT /F1 20 Tf 100 500 Td (AB) Tj ET"));
         QVERIFY(p->text);
         double l, r, b, t;
