@@ -168,7 +168,7 @@ ConversionJobResult ConversionJobService::runPdfToWord(const ConversionJobReques
             return result;
         }
         result.message = scriptError;
-        qDebug() << "[PdfToWord] External failed, trying built-in:" << result.message;
+        qDebug().noquote() << "[PdfToWord] External failed, trying built-in:" << result.message;
     }
 
     Pdf2DocxConverter converter;

@@ -183,7 +183,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
         OpcPackageWriter writer;
         QString error;
         if (!writer.open(outputPath, &error)) {
-            qWarning() << "[DocxConverter]" << error;
+            qWarning().noquote() << "[DocxConverter]" << error;
         } else {
             opcContainer* container = writer.container;
             opcExtensionRegister(container, "rels", OoxmlNames::kCtRelationships);
@@ -268,7 +268,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
             writePartBytes(container, documentPart, body);
             committed = writer.commit(&error);
             if (!committed)
-                qWarning() << "[DocxConverter]" << error;
+                qWarning().noquote() << "[DocxConverter]" << error;
         }
     }
     opcFreeLibrary();
