@@ -32,7 +32,6 @@ std::atomic<int> g_libraryUsers{0};
 
 constexpr uint64_t kSpillChunk = 1u << 20;         // an open stream holds at most this much
 constexpr uint64_t kMemoryBudget = 8u << 20;        // closed parts kept in memory, in total
-constexpr uint64_t kRatioFreeSize = 1u << 20;       // below this size any ratio is accepted
 constexpr uint64_t kContainerPartCap = 16u << 20;   // [Content_Types].xml and .rels parts
 const char* const kContentTypesName = "[Content_Types].xml";
 
@@ -402,7 +401,7 @@ bool readEntryChecked(zip_t* zip, zip_int64_t index, uint64_t cap, std::vector<u
         return false;
     if (st.size > cap)
         return false;
-    if (st.size > kRatioFreeSize && st.size / OPC_MAX_COMPRESSION_RATIO > st.comp_size)
+    if (st.size > OPC_RATIO_FREE_SIZE && st.size / OPC_MAX_COMPRESSION_RATIO > st.comp_size)
         return false;
     zip_file_t* file = zip_fopen_index(zip, zip_uint64_t(index), 0);
     if (!file)

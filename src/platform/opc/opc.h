@@ -48,8 +48,11 @@ typedef enum {
 #define OPC_ERROR_ARGUMENT 3 // null or unusable handle
 
 // Reading limits: a part whose inflated size is above the cap, or above
-// 1 MiB with more than the ratio times its compressed size, is refused.
+// OPC_RATIO_FREE_SIZE with more than the ratio times its compressed size, is
+// refused. Smaller parts may compress as well as they like: repetitive XML
+// (thousands of empty paragraphs) legitimately passes 300 to 1.
 #define OPC_MAX_PART_SIZE (256ull * 1024 * 1024)
+#define OPC_RATIO_FREE_SIZE (32ull * 1024 * 1024)
 #define OPC_MAX_COMPRESSION_RATIO 200ull
 
 // 0 when the library is ready. Every successful call is matched by one

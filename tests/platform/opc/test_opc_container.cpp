@@ -421,11 +421,11 @@ with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
             f.write(chunk)
     z.writestr("ok.xml", "<ok/>")
 )";
-        // 20 MiB of zeros: a ratio of about 1000 to 1.
+        // 40 MiB of zeros: a ratio of about 1000 to 1.
         QTest::newRow("ratio") << R"(
 with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
     z.writestr("[Content_Types].xml", types)
-    z.writestr("word/document.xml", bytes(20 << 20))
+    z.writestr("word/document.xml", bytes(40 << 20))
     z.writestr("ok.xml", "<ok/>")
 )";
         // Declares 1000 bytes and inflates to 4 MiB.
@@ -478,7 +478,7 @@ open(path, "wb").write(data)
     void hostileOrCorruptPartsReadAsErrors()
     {
         QFETCH(QString, builder);
-        const QString key = QStringLiteral("opc-hostile-%1.zip").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        const QString key = QStringLiteral("opc-hostile-v2-%1.zip").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         const QString file = TestEnv::cachedFixture(key, [&](const QString& out) {
             return TestEnv::runPythonCode(QStringLiteral("import sys, zipfile\npath = sys.argv[1]\ntypes = sys.argv[2]\n") + builder,
                                           {out, QString::fromUtf8(kTypesXml)})
@@ -533,6 +533,25 @@ open(path, "wb").write(data)
             QCOMPARE(opcContainerClose(c, OPC_CLOSE_NOW), OPC_ERROR_NONE);
         }
         QVERIFY(opened > 0); // some damage misses the parts that matter
+    }
+
+    void repetitivePartsStillRead()
+    {
+        // Thousands of empty paragraphs deflate far beyond 200 to 1 and are
+        // still an ordinary document.
+        QByteArray text;
+        for (int i = 0; i < 200000; ++i)
+            text += "<w:p><w:pPr><w:spacing w:line=\"240\"/></w:pPr></w:p>";
+        const QString file = path(QStringLiteral("repetitive.docx"));
+        opcContainer* w = opcContainerOpen(QFile::encodeName(file).constData(), OPC_OPEN_WRITE_ONLY, nullptr, nullptr);
+        QVERIFY(w);
+        QVERIFY(writePart(w, "word/document.xml", kCtDoc, text));
+        QCOMPARE(opcContainerClose(w, OPC_CLOSE_NOW), OPC_ERROR_NONE);
+        QVERIFY(QFileInfo(file).size() * 200 < text.size());
+        Opened o;
+        openFile(o, file);
+        QVERIFY(o.c);
+        QVERIFY(readWhole(o.c, "word/document.xml") == text);
     }
 
     void writeFailuresAreReported()
