@@ -78,15 +78,22 @@ int main(int argc, char** argv)
     const int pages = FPDF_GetPageCount(document);
     qint64 bestRender = std::numeric_limits<qint64>::max();
     qint64 bestText = std::numeric_limits<qint64>::max();
+    qint64 firstRender = 0, firstText = 0;
     long long characters = 0;
     for (int run = 0; run < runs; ++run) {
-        bestRender = std::min(bestRender, renderAll(document, pages));
-        bestText = std::min(bestText, textAll(document, pages, characters));
+        const qint64 render = renderAll(document, pages);
+        const qint64 text = textAll(document, pages, characters);
+        if (run == 0) {
+            firstRender = render; // cold caches, as a fresh mutool process sees them
+            firstText = text;
+        }
+        bestRender = std::min(bestRender, render);
+        bestText = std::min(bestText, text);
     }
     FPDF_CloseDocument(document);
     std::printf("pages %d\n", pages);
-    std::printf("render_150dpi_ms %.1f\n", bestRender / 1e6);
-    std::printf("text_pages_ms %.1f\n", bestText / 1e6);
+    std::printf("render_150dpi_ms first %.1f best %.1f\n", firstRender / 1e6, bestRender / 1e6);
+    std::printf("text_pages_ms first %.1f best %.1f\n", firstText / 1e6, bestText / 1e6);
     std::printf("characters %lld\n", characters);
     FPDF_DestroyLibrary();
     return 0;

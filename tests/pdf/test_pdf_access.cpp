@@ -86,6 +86,13 @@ private slots:
         QTest::newRow("not a PDF") << writeBytes("text.pdf", "just some words, no PDF at all\n")
                                    << "不是有效的 PDF，或文件已损坏";
         QTest::newRow("header only") << writeBytes("header.pdf", "%PDF-1.7\n%%EOF\n") << "不是有效的 PDF，或文件已损坏";
+        QTest::newRow("unknown security handler")
+            << writeBytes("lock.pdf", "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                                      "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                                      "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] >> endobj\n"
+                                      "4 0 obj << /Filter /FancyLock /V 9 /R 9 >> endobj\n"
+                                      "trailer << /Root 1 0 R /Encrypt 4 0 R /ID [<01><01>] >>\n%%EOF\n")
+            << "PDF 安全设置不允许打开";
         QTest::newRow("binary noise") << writeBytes("noise.pdf", QByteArray(4096, '\xA7'))
                                       << "不是有效的 PDF，或文件已损坏";
     }

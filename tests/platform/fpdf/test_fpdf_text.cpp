@@ -4,6 +4,7 @@
 #include "platform/fpdf/fpdf.h"
 #include "support/pdf_fixtures.h"
 
+#include <QJsonArray>
 #include <QtTest>
 
 #include <cmath>
@@ -123,6 +124,26 @@ private slots:
         QVERIFY(l >= 100 && r < 100 + 50 + 1);                         // advance 500/1000
         QVERIFY(FPDFText_GetCharBox(p->text, 1, &l, &r, &b, &t));
         QVERIFY2(b < 285, qPrintable(QString::number(b)));
+    }
+
+    void type3GlyphBoxComesFromItsProcedure()
+    {
+        QJsonObject spec = PdfFixtures::singlePage("BT /T3 20 Tf 100 500 Td (aa) Tj ET");
+        QJsonArray pages = spec["pages"].toArray();
+        QJsonObject page = pages[0].toObject();
+        page["resources"] = "<< /Font << /T3 << /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] "
+                            "/FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a @ga >> "
+                            "/Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
+                            "/Widths [1000] >> >> >>";
+        pages[0] = page;
+        spec["pages"] = pages;
+        spec["objects"] = QJsonObject{{"ga", QJsonObject{{"dict", "<<>>"}, {"stream", "1000 0 100 0 900 500 d1 100 0 800 500 re f"}}}};
+        auto p = open(spec);
+        QVERIFY(p->text);
+        QCOMPARE(allText(p->text), QString("aa"));
+        double l, r, b, t;
+        QVERIFY(FPDFText_GetCharBox(p->text, 1, &l, &r, &b, &t));
+        QCOMPARE(QList<double>({l, r, b, t}), QList<double>({122, 138, 500, 510}));
     }
 
     void fontSizeMatrixAndColour()
