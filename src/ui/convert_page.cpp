@@ -509,6 +509,7 @@ void ConvertPage::setupUi()
     audioRow = makeOptionRow({audioBitrateLabel, audioBitrateCombo});
 
     ocrCheck = new QCheckBox(tr("OCR识别(PaddleOCR)"));
+    ocrCheck->setToolTip(ocrToolTip());
     ocrLanguageLabel = new QLabel(tr("语言"));
     ocrLanguageCombo = makeCombo(100);
     ocrLanguageCombo->addItem(tr("中英混合"), QStringLiteral("ch"));
@@ -639,6 +640,12 @@ void ConvertPage::setupUi()
     applyConvertType();
 }
 
+QString ConvertPage::ocrToolTip()
+{
+    return tr("用于扫描件/图片型 PDF。需 Python 3.9+。\n若 exe 旁 models\\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt")
+           + tr("：\n  pip install rapidocr-onnxruntime\n否则使用 PaddleOCR：\n  pip install paddlepaddle paddleocr");
+}
+
 void ConvertPage::fitPageRangeSpins()
 {
     // 70 pixels hold "起" and "止" and five digits; a longer translation of
@@ -738,9 +745,7 @@ void ConvertPage::retranslateUi()
     outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
     browseButton->setToolTip(tr("选择输出目录"));
     ocrCheck->setText(tr("OCR识别(PaddleOCR)"));
-    ocrCheck->setToolTip(
-        tr("用于扫描件/图片型 PDF。需 Python 3.9+。\n若 exe 旁 models\\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt")
-        + tr("：\n  pip install rapidocr-onnxruntime\n否则使用 PaddleOCR：\n  pip install paddlepaddle paddleocr"));
+    ocrCheck->setToolTip(ocrToolTip());
     ocrLanguageLabel->setText(tr("语言"));
     pdfModeLabel->setText(tr("模式"));
     pdfModeCombo->setItemText(0, tr("文字优先"));
@@ -1548,7 +1553,9 @@ void ConvertPage::stopAndWait()
         return;
     disconnect(batchWatcher, &QFutureWatcher<void>::finished, this, &ConvertPage::onConvertFinished);
     onStopConvert();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     batchWatcher->waitForFinished();
+    QApplication::restoreOverrideCursor();
     // The page may live on (it does in tests): give the controls back.
     running = false;
     {

@@ -196,6 +196,7 @@ private:
     void updateStartButton();
     void updateSupportedFormatsLabel();
     static QString backHomeIconPath();
+    static QString ocrToolTip();
     void fillRowInfo(int row, const QString& path);
     bool fillPdfPageCount(int row, const QString& path);
     void retryPendingPageCounts();

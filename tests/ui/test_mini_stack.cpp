@@ -221,7 +221,8 @@ void TestMiniStack::reopenDuringCloseAnimationEndsOpen()
     holdAnimationHalfway(panel); // the closing animation is under way
     QVERIFY(panel.contentHeight() > 0 && panel.contentHeight() < 90);
     panel.setExpanded(true, animateReopen);
-    QTest::qWait(400); // well past the end of both animations
+    QTRY_COMPARE_WITH_TIMEOUT(toggled.size(), 1, 2000);
+    QTest::qWait(300); // past the end the closing animation would have had
     QVERIFY(panel.expanded());
     QVERIFY(!panel.body()->isHidden());
     QCOMPARE(panel.contentHeight(), 90);
@@ -237,9 +238,8 @@ void TestMiniStack::closeDuringOpenAnimationEndsClosed()
     holdAnimationHalfway(panel);
     QVERIFY(panel.contentHeight() > 0 && panel.contentHeight() < 90);
     panel.setExpanded(false, true);
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.body()->isHidden(), 2000);
     QVERIFY(!panel.expanded());
-    QVERIFY(panel.body()->isHidden());
     QCOMPARE(panel.contentHeight(), 0);
     QCOMPARE(spyValues(toggled), QList<bool>{false});
 }
@@ -264,9 +264,8 @@ void TestMiniStack::exclusiveStackClosesOthers()
     fillContent(second, 30);
     first->setExpanded(true, false);
     second->setExpanded(true, false);
-    QTRY_COMPARE_WITH_TIMEOUT(first->expanded(), firstStaysOpen, 1000);
-    QTest::qWait(250);
-    QCOMPARE(first->body()->isHidden(), !firstStaysOpen);
+    QCOMPARE(first->expanded(), firstStaysOpen);
+    QTRY_COMPARE_WITH_TIMEOUT(first->body()->isHidden(), !firstStaysOpen, 2000);
     QVERIFY(second->expanded());
 }
 
