@@ -648,12 +648,11 @@ QString ConvertPage::ocrToolTip()
 
 void ConvertPage::fitPageRangeSpins()
 {
-    // 70 pixels hold "起" and "止" and five digits; a longer translation of
-    // the open ends widens the two boxes rather than being cut.
+    // 70 pixels hold "起" and "止"; a longer translation of the open ends
+    // widens the two boxes rather than being cut.
     for (QSpinBox* spin : {pageFromSpin, pageToSpin}) {
         const QFontMetrics metrics(spin->font());
-        const int text = qMax(metrics.horizontalAdvance(spin->specialValueText()),
-                              metrics.horizontalAdvance(QStringLiteral("99999")));
+        const int text = metrics.horizontalAdvance(spin->specialValueText());
         // padding 8 + 18, the arrows 16, the frame and the text margins.
         spin->setFixedWidth(qMax(70, text + 8 + 18 + 16 + 8));
     }
