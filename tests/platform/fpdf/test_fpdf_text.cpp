@@ -146,6 +146,20 @@ private slots:
         QCOMPARE(QList<double>({l, r, b, t}), QList<double>({122, 138, 500, 510}));
     }
 
+    void unmappedCodesOfSimpleFontsReadAsThemselves()
+    {
+        QJsonObject spec = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (ABC) Tj ET");
+        QJsonArray pages = spec["pages"].toArray();
+        QJsonObject page = pages[0].toObject();
+        page["resources"] = "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+                            "/Encoding << /Type /Encoding /Differences [65 /glyph17 /uni0042] >> >> >> >>";
+        pages[0] = page;
+        spec["pages"] = pages;
+        auto p = open(spec);
+        QVERIFY(p->text);
+        QCOMPARE(allText(p->text), QString("ABC"));
+    }
+
     void textInsideFormsLandsOnThePage()
     {
         QJsonObject spec = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (Page) Tj ET q 2 0 0 2 0 0 cm /Fm Do Q");
