@@ -935,8 +935,11 @@ void ConvertPage::appendFileRow(const QString& path)
 
     fillRowInfo(row, path);
 
+    // The cell containers' style names them alone: a bare declaration would also
+    // reach the tooltips of the bar and the buttons and make them see-through.
     auto* progressBox = new QWidget;
-    progressBox->setStyleSheet(QStringLiteral("background: transparent;"));
+    progressBox->setObjectName(QStringLiteral("rowProgressBox"));
+    progressBox->setStyleSheet(QStringLiteral("QWidget#rowProgressBox { background: transparent; }"));
     auto* progressLayout = new QHBoxLayout(progressBox);
     progressLayout->setContentsMargins(8, 0, 8, 0);
     auto* progress = new QProgressBar;
@@ -950,7 +953,8 @@ void ConvertPage::appendFileRow(const QString& path)
     fileTable->setCellWidget(row, kProgressColumn, progressBox);
 
     auto* buttonBox = new QWidget;
-    buttonBox->setStyleSheet(QStringLiteral("background: transparent;"));
+    buttonBox->setObjectName(QStringLiteral("rowButtonBox"));
+    buttonBox->setStyleSheet(QStringLiteral("QWidget#rowButtonBox { background: transparent; }"));
     auto* buttonLayout = new QHBoxLayout(buttonBox);
     buttonLayout->setContentsMargins(4, 0, 4, 0);
     buttonLayout->setSpacing(2);
