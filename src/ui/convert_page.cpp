@@ -648,12 +648,11 @@ QString ConvertPage::ocrToolTip()
 
 void ConvertPage::fitPageRangeSpins()
 {
-    // 70 pixels hold "起" and "止" and five digits; a longer translation of
-    // the open ends widens the two boxes rather than being cut.
+    // 70 pixels hold "起" and "止"; a longer translation of the open ends
+    // widens the two boxes rather than being cut.
     for (QSpinBox* spin : {pageFromSpin, pageToSpin}) {
         const QFontMetrics metrics(spin->font());
-        const int text = qMax(metrics.horizontalAdvance(spin->specialValueText()),
-                              metrics.horizontalAdvance(QStringLiteral("99999")));
+        const int text = metrics.horizontalAdvance(spin->specialValueText());
         // padding 8 + 18, the arrows 16, the frame and the text margins.
         spin->setFixedWidth(qMax(70, text + 8 + 18 + 16 + 8));
     }
@@ -900,11 +899,13 @@ void ConvertPage::appendFileRow(const QString& path)
     const QFileIconProvider iconProvider;
     auto* nameItem = new QTableWidgetItem(iconProvider.icon(info), info.fileName());
     nameItem->setData(PathRole, path);
-    nameItem->setData(RowIdRole, nextRowId++);
+    const quint64 rowId = nextRowId++;
+    nameItem->setData(RowIdRole, rowId);
     nameItem->setToolTip(path);
     nameItem->setFlags((nameItem->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
     nameItem->setCheckState(Qt::Checked);
     fileTable->setItem(row, 0, nameItem);
+    rememberRow(rowId, fileTable->model()->index(row, 0));
 
     auto* sizeItem = new QTableWidgetItem(formatFileSize(info.size()));
     sizeItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -1087,14 +1088,27 @@ int ConvertPage::rowOfActionButton(const QObject* button) const
     return -1;
 }
 
+void ConvertPage::rememberRow(quint64 rowId, const QModelIndex& index)
+{
+    // Rows cleared from outside (the main window empties the table when
+    // another kind is chosen) leave invalid entries; drop them now and then.
+    if (rowIndexes.size() > 2 * fileTable->rowCount() + 64) {
+        for (auto it = rowIndexes.begin(); it != rowIndexes.end();)
+            it = it->isValid() ? std::next(it) : rowIndexes.erase(it);
+    }
+    rowIndexes.insert(rowId, QPersistentModelIndex(index));
+}
+
 int ConvertPage::rowOfId(quint64 rowId) const
 {
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        const QTableWidgetItem* item = fileTable->item(row, 0);
-        if (item && item->data(RowIdRole).toULongLong() == rowId)
-            return row;
-    }
-    return -1;
+    // The persistent index follows its row through removals above it and
+    // becomes invalid when the row itself goes.
+    const auto found = rowIndexes.constFind(rowId);
+    if (found == rowIndexes.constEnd() || !found->isValid())
+        return -1;
+    const int row = found->row();
+    const QTableWidgetItem* item = fileTable->item(row, 0);
+    return item && item->data(RowIdRole).toULongLong() == rowId ? row : -1;
 }
 
 QProgressBar* ConvertPage::rowProgressBar(int row) const

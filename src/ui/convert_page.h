@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -202,6 +204,7 @@ private:
     void retryPendingPageCounts();
     void appendFileRow(const QString& path);
     void fitInfoColumns();
+    void rememberRow(quint64 rowId, const QModelIndex& index);
     void fitPageRangeSpins();
     void removeRowAndRestoreDropArea(int row);
     void showDropAreaWhenEmpty();
@@ -233,6 +236,7 @@ private:
     void onConvertFinished();
 
     quint64 nextRowId = 1;
+    QHash<quint64, QPersistentModelIndex> rowIndexes;
     // PDF rows whose page count waits for the PDF lock (identity and path).
     QList<QPair<quint64, QString>> pendingPageCounts;
     QTimer* pageCountRetryTimer = nullptr;

@@ -111,6 +111,14 @@ private slots:
         page.fileTable->setRowCount(0);
         page.addFiles({writeFile("guards/scan.pdf")});
         page.ocrCheck->setChecked(true);
+        // The shared engine finds no worker beside the test program.
+        page.onStartConvert();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(2).title, QStringLiteral("OCR 不可用"));
+        QVERIFY(shown.at(2).text.endsWith(QStringLiteral("（需已安装 Python 3.9+）")));
+        QVERIFY(!shown.at(2).text.startsWith(QStringLiteral("\n")));
+        QVERIFY(!page.isBatchRunning());
+        shown.removeLast();
         page.setOcrAvailability([](QString* why) {
             *why = QStringLiteral("未找到 paddle_ocr_worker.py");
             return false;

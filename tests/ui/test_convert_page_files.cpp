@@ -411,8 +411,20 @@ private slots:
         page.onSelectAll();
         QCOMPARE(page.fileTable->item(2, 0)->checkState(), Qt::Checked);
 
+        const auto idOf = [&](int row) {
+            return page.fileTable->item(row, 0)->data(ConvertPage::RowIdRole).toULongLong();
+        };
+        const quint64 first = idOf(0);
+        const quint64 second = idOf(1);
+        const quint64 third = idOf(2);
+        QVERIFY(first != second && second != third);
+
         page.fileTable->selectRow(1);
         page.onRemoveSelected();
+        // Identities follow their rows.
+        QCOMPARE(page.rowOfId(first), 0);
+        QCOMPARE(page.rowOfId(second), -1);
+        QCOMPARE(page.rowOfId(third), 1);
         QCOMPARE(page.fileTable->rowCount(), 2);
         QVERIFY(listedPaths(page).at(1).endsWith(QStringLiteral("c.png")));
 

@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "support/pdf_fixtures.h"
 #include "support/testing_env.h"
 #include "ui/convert_page.h"
 
@@ -42,6 +43,12 @@ class TestConvertPageLooks : public QObject {
         if (file.open(QIODevice::WriteOnly))
             file.write(QByteArray(size, '\0'));
         return path;
+    }
+
+    QString writePdf(const QString& name, int pages)
+    {
+        const QString path = dir.filePath(name);
+        return PdfFixtures::write(PdfFixtures::numberedPages(pages), path) ? path : QString();
     }
 
     // Installs the catalogue of `code` ("zh_CN" needs none); false when it is missing.
@@ -182,8 +189,8 @@ private slots:
 
         QStringList files;
         if (category == ConvertPage::PdfToFile) {
-            files = {writeFile("季度报告 2024.pdf", 734003), writeFile("contract-signed.pdf", 90112),
-                     writeFile("scan_0007.pdf", 5347737), writeFile("slides handout.pdf", 1200)};
+            files = {writePdf("季度报告 2024.pdf", 12), writePdf("contract-signed.pdf", 3),
+                     writePdf("scan_0007.pdf", 148), writePdf("slides handout.pdf", 1)};
         } else if (category == ConvertPage::Video) {
             files = {writeFile("holiday.mp4", 48234496), writeFile("会议录像.mkv", 104857600),
                      writeFile("clip-01.mov", 7340032), writeFile("screen capture.webm", 2097152)};
@@ -193,6 +200,8 @@ private slots:
         }
         page.addFiles(files);
         QCOMPARE(page.fileTable->rowCount(), 4);
+        if (category == ConvertPage::PdfToFile)
+            QCOMPARE(page.fileTable->item(2, 2)->text(), QStringLiteral("148"));
         const auto rowId = [&](int row) {
             return page.fileTable->item(row, 0)->data(ConvertPage::RowIdRole).toULongLong();
         };

@@ -399,7 +399,7 @@ public:
             int cid = pdf_lookup_cmap(font->encoding, code);
             if (cid < 0)
                 cid = 0;
-            showGlyph(font, cid, code, width == 1 && code == 32);
+            showGlyph(font, cid, code, width == 1);
         }
     }
     void adjust(float amount)
@@ -513,8 +513,9 @@ private:
 
     Processor* createProcessor();
 
-    void showGlyph(pdf_font_desc* font, int cid, unsigned int code, bool wordSpace)
+    void showGlyph(pdf_font_desc* font, int cid, unsigned int code, bool singleByte)
     {
+        const bool wordSpace = singleByte && code == 32;
         const GraphicsState& gs = state();
         const float size = gs.fontSize;
         const bool vertical = font->wmode == 1;
@@ -570,7 +571,11 @@ private:
         glyph.unicode = unicodeOf(font, cid);
         glyph.isSpace = glyph.unicode.size() == 1 && (glyph.unicode[0] == 32 || glyph.unicode[0] == 0xA0
                                                       || glyph.unicode[0] == 0x3000);
-        if (glyph.unicode.empty() && code == 32 && font->to_unicode == nullptr)
+        // A simple font that maps a code to no character: the code itself is
+        // the best guess, as subset fonts mostly keep ASCII codes.
+        if (glyph.unicode.empty() && singleByte && code >= 32 && code != 127)
+            glyph.unicode.push_back(code);
+        if (glyph.unicode.size() == 1 && glyph.unicode[0] == 32)
             glyph.isSpace = true;
         bool outlined = !fz_is_empty_rect(tight) && !fz_is_infinite_rect(tight) && tight.x1 - tight.x0 > 0
                         && tight.y1 - tight.y0 > 0;

@@ -102,10 +102,23 @@ struct TextRect {
     double left, top, right, bottom;
 };
 
+// Buckets of character indices over the page, so that rectangle and point
+// queries look at the characters nearby only.
+struct CharGrid {
+    bool built = false;
+    double x0 = 0, y0 = 0, cell = 16;
+    int columns = 0, rows = 0;
+    std::vector<std::vector<int>> centres; // by the centre of the character's box
+    std::vector<std::vector<int>> areas;   // by every cell its hit area touches
+    std::vector<unsigned> stamps;          // per character, to visit each once per query
+    unsigned stamp = 0;
+};
+
 struct TextPage {
     Page* page = nullptr;
     std::vector<TextChar> chars;
     std::vector<TextRect> rects; // of the last CountRects
+    CharGrid grid;
 };
 
 struct Bitmap {

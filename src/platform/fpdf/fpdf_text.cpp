@@ -168,6 +168,78 @@ bool isLineBreak(const TextChar& c)
     return c.generated && (c.unicode == 13 || c.unicode == 10);
 }
 
+// Characters that take part in rectangle and point queries.
+bool isQueryable(const TextChar& c)
+{
+    return c.unicode != 0 && !isLineBreak(c);
+}
+
+int cellIndex(const CharGrid& grid, int column, int row)
+{
+    return row * grid.columns + column;
+}
+
+template <typename Visit>
+void forEachCell(const CharGrid& grid, double x0, double y0, double x1, double y1, Visit visit)
+{
+    if (grid.columns == 0 || !(x0 <= x1) || !(y0 <= y1))
+        return;
+    auto clampColumn = [&grid](double x) {
+        return int(std::clamp(std::floor((x - grid.x0) / grid.cell), 0.0, double(grid.columns - 1)));
+    };
+    auto clampRow = [&grid](double y) {
+        return int(std::clamp(std::floor((y - grid.y0) / grid.cell), 0.0, double(grid.rows - 1)));
+    };
+    const int c0 = clampColumn(x0), c1 = clampColumn(x1);
+    const int r0 = clampRow(y0), r1 = clampRow(y1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            visit(cellIndex(grid, c, r));
+}
+
+CharGrid& gridOf(TextPage& page)
+{
+    CharGrid& grid = page.grid;
+    if (grid.built)
+        return grid;
+    grid.built = true;
+    fz_rect all = fz_empty_rect;
+    for (const TextChar& c : page.chars) {
+        if (!isQueryable(c))
+            continue;
+        for (const fz_rect& r : {c.box, c.loose}) {
+            if (std::isfinite(r.x0) && std::isfinite(r.y0) && std::isfinite(r.x1) && std::isfinite(r.y1)
+                && r.x0 <= r.x1 && r.y0 <= r.y1)
+                all = fz_include_point_in_rect(fz_include_point_in_rect(all, {r.x0, r.y0}), {r.x1, r.y1});
+        }
+    }
+    if (all.x0 > all.x1)
+        return grid;
+    constexpr int kMaxSide = 256;
+    const double width = double(all.x1) - all.x0, height = double(all.y1) - all.y0;
+    grid.cell = std::max({16.0, width / kMaxSide, height / kMaxSide});
+    grid.x0 = all.x0;
+    grid.y0 = all.y0;
+    grid.columns = int(width / grid.cell) + 1;
+    grid.rows = int(height / grid.cell) + 1;
+    grid.centres.assign(size_t(grid.columns) * size_t(grid.rows), {});
+    grid.areas.assign(grid.centres.size(), {});
+    grid.stamps.assign(page.chars.size(), 0);
+    for (size_t i = 0; i < page.chars.size(); ++i) {
+        const TextChar& c = page.chars[i];
+        if (!isQueryable(c))
+            continue;
+        const double cx = (double(c.box.x0) + c.box.x1) / 2, cy = (double(c.box.y0) + c.box.y1) / 2;
+        forEachCell(grid, cx, cy, cx, cy, [&](int cell) { grid.centres[size_t(cell)].push_back(int(i)); });
+        if (c.generated)
+            continue; // generated characters are never hit by a point
+        const fz_rect area = fz_union_rect(c.box, c.loose);
+        forEachCell(grid, area.x0, area.y0, area.x1, area.y1,
+                    [&](int cell) { grid.areas[size_t(cell)].push_back(int(i)); });
+    }
+    return grid;
+}
+
 } // namespace
 } // namespace kfpdf
 
@@ -317,23 +389,30 @@ int FPDFText_GetBoundedText(FPDF_TEXTPAGE handle, double left, double top, doubl
     TextPage* page = toTextPage(handle);
     if (!page)
         return 0;
+    CharGrid& grid = gridOf(*page);
     double x0 = std::min(left, right), x1 = std::max(left, right);
     double y0 = std::min(top, bottom), y1 = std::max(top, bottom);
     const double eps = 1e-3;
+    std::vector<int> inside;
+    forEachCell(grid, x0 - eps, y0 - eps, x1 + eps, y1 + eps, [&](int cell) {
+        for (int i : grid.centres[size_t(cell)]) {
+            const TextChar& c = page->chars[size_t(i)];
+            const double cx = (c.box.x0 + c.box.x1) / 2;
+            const double cy = (c.box.y0 + c.box.y1) / 2;
+            if (cx >= x0 - eps && cx <= x1 + eps && cy >= y0 - eps && cy <= y1 + eps)
+                inside.push_back(i);
+        }
+    });
+    std::sort(inside.begin(), inside.end()); // content order
     std::vector<FPDF_WCHAR> units;
-    for (const TextChar& c : page->chars) {
-        if (c.unicode == 0 || isLineBreak(c))
-            continue;
-        double cx = (c.box.x0 + c.box.x1) / 2;
-        double cy = (c.box.y0 + c.box.y1) / 2;
-        if (cx < x0 - eps || cx > x1 + eps || cy < y0 - eps || cy > y1 + eps)
-            continue;
-        if (c.unicode > 0xFFFF) {
-            unsigned int v = c.unicode - 0x10000;
+    for (int i : inside) {
+        const unsigned int u = page->chars[size_t(i)].unicode;
+        if (u > 0xFFFF) {
+            const unsigned int v = u - 0x10000;
             units.push_back(FPDF_WCHAR(0xD800 + (v >> 10)));
             units.push_back(FPDF_WCHAR(0xDC00 + (v & 0x3FF)));
         } else {
-            units.push_back(FPDF_WCHAR(c.unicode));
+            units.push_back(FPDF_WCHAR(u));
         }
     }
     if (!buffer || bufferLength <= 0)
@@ -348,31 +427,42 @@ int FPDFText_GetCharIndexAtPos(FPDF_TEXTPAGE handle, double x, double y, double 
     TextPage* page = toTextPage(handle);
     if (!page)
         return -3;
+    CharGrid& grid = gridOf(*page);
+    xTolerance = std::max(0.0, xTolerance);
+    yTolerance = std::max(0.0, yTolerance);
     auto distance = [x, y](const fz_rect& box, double& dx, double& dy) {
         dx = x < box.x0 ? box.x0 - x : (x > box.x1 ? x - box.x1 : 0);
         dy = y < box.y0 ? box.y0 - y : (y > box.y1 ? y - box.y1 : 0);
         return std::hypot(dx, dy);
     };
-    // A point within the box a character gives its text rectangle, or within
-    // its outline, hits it; among several, the outline nearest wins.
+    // A point within the em box of a character (what its text rectangle is
+    // made of) or within its outline hits it; among several, the outline
+    // nearest wins, then the first in content order.
     int best = -1;
     double bestArea = std::numeric_limits<double>::max();
     double bestOutline = std::numeric_limits<double>::max();
-    for (size_t i = 0; i < page->chars.size(); ++i) {
-        const TextChar& c = page->chars[i];
-        if (c.generated)
-            continue;
-        double dx = 0, dy = 0;
-        const double area = distance(fz_union_rect(c.box, c.loose), dx, dy);
-        if (dx > xTolerance || dy > yTolerance)
-            continue;
-        const double outline = distance(c.box, dx, dy);
-        if (area < bestArea - 1e-9 || (area <= bestArea + 1e-9 && outline < bestOutline)) {
-            bestArea = area;
-            bestOutline = outline;
-            best = int(i);
+    ++grid.stamp;
+    forEachCell(grid, x - xTolerance, y - yTolerance, x + xTolerance, y + yTolerance, [&](int cell) {
+        for (int i : grid.areas[size_t(cell)]) {
+            if (grid.stamps[size_t(i)] == grid.stamp)
+                continue;
+            grid.stamps[size_t(i)] = grid.stamp;
+            const TextChar& c = page->chars[size_t(i)];
+            double dx = 0, dy = 0;
+            const double area = distance(fz_union_rect(c.box, c.loose), dx, dy);
+            if (dx > xTolerance || dy > yTolerance)
+                continue;
+            const double outline = distance(c.box, dx, dy);
+            const bool better = area < bestArea - 1e-9
+                                || (area <= bestArea + 1e-9
+                                    && (outline < bestOutline - 1e-9 || (outline <= bestOutline + 1e-9 && i < best)));
+            if (best < 0 || better) {
+                bestArea = area;
+                bestOutline = outline;
+                best = i;
+            }
         }
-    }
+    });
     return best;
 }
 

@@ -146,6 +146,46 @@ private slots:
         QCOMPARE(QList<double>({l, r, b, t}), QList<double>({122, 138, 500, 510}));
     }
 
+    void unmappedCodesOfSimpleFontsReadAsThemselves()
+    {
+        QJsonObject spec = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (ABC) Tj ET");
+        QJsonArray pages = spec["pages"].toArray();
+        QJsonObject page = pages[0].toObject();
+        page["resources"] = "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+                            "/Encoding << /Type /Encoding /Differences [65 /glyph17 /uni0042] >> >> >> >>";
+        pages[0] = page;
+        spec["pages"] = pages;
+        auto p = open(spec);
+        QVERIFY(p->text);
+        QCOMPARE(allText(p->text), QString("ABC"));
+    }
+
+    void textInsideFormsLandsOnThePage()
+    {
+        QJsonObject spec = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (Page) Tj ET q 2 0 0 2 0 0 cm /Fm Do Q");
+        QJsonArray pages = spec["pages"].toArray();
+        QJsonObject page = pages[0].toObject();
+        page["resources"] = "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> "
+                            "/XObject << /Fm @fm >> >>";
+        pages[0] = page;
+        spec["pages"] = pages;
+        spec["objects"] = QJsonObject{{"fm", QJsonObject{{"dict", "<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] "
+                                                                  "/Matrix [1 0 0 1 50 100] /Resources << /Font << /F1 "
+                                                                  "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >> >> >> >>"},
+                                                         {"stream", "BT /F1 10 Tf 0 0 Td (Form) Tj ET"}}}};
+        auto p = open(spec);
+        QVERIFY(p->text);
+        QCOMPARE(allText(p->text), QString("Page\r\nForm"));
+        FS_MATRIX m;
+        QVERIFY(FPDFText_GetMatrix(p->text, 6, &m));
+        QCOMPARE(QList<float>({m.a, m.d, m.e, m.f}), QList<float>({2, 2, 100, 200}));
+        QCOMPARE(FPDFText_GetFontSize(p->text, 6), 10.0);
+        char name[64] = {};
+        FPDFText_GetFontInfo(p->text, 6, name, sizeof name, nullptr);
+        QCOMPARE(QByteArray(name), QByteArray("Courier"));
+        QCOMPARE(FPDFText_CountRects(p->text, 0, -1), 2);
+    }
+
     void fontSizeMatrixAndColour()
     {
         auto p = open(PdfFixtures::singlePage("q 2 0 0 2 0 0 cm BT 0.2 0.4 0.6 rg /F1 10 Tf 1 0 0 1 36 300 Tm (A) Tj ET Q"));
