@@ -1,29 +1,18 @@
 #include "pdf/text_run.h"
 
+#include "pdf/unicode_text.h"
+
 #include <cstdlib>
 
 namespace Varnethert {
 
 namespace {
 
-int leadLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 0;
-}
-
 // Decodes the sequence starting at `pos`; length 0 when it is invalid or cut.
 uint32_t decodeAt(const std::string& text, std::size_t pos, int& length)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    length = leadLength(bytes[pos]);
+    length = utf8SequenceLength(bytes[pos]);
     if (length == 0 || pos + length > text.size()) {
         length = 0;
         return 0;
