@@ -45,6 +45,27 @@ int utf8SequenceLength(unsigned char lead)
     return 0;
 }
 
+// Decodes the sequence starting at `pos`; length 0 when it is invalid or cut.
+uint32_t decodeUtf8At(const std::string& text, std::size_t pos, int& length)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    length = utf8SequenceLength(bytes[pos]);
+    if (length == 0 || pos + length > text.size()) {
+        length = 0;
+        return 0;
+    }
+    uint32_t cp = length == 1 ? bytes[pos] : (bytes[pos] & (0x7F >> length));
+    for (int k = 1; k < length; ++k) {
+        const unsigned char b = bytes[pos + k];
+        if ((b & 0xC0) != 0x80) {
+            length = 0;
+            return 0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
+}
+
 bool containsCjk(const std::string& utf8)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
