@@ -28,7 +28,15 @@ struct CharInfo {
     bool italic = false;
     bool isCjk = false;
     bool isBreak = false;
+    // The library reported a blank (space, TAB, no-break or ideographic
+    // space) between this character and the one collected before it.
+    bool blankBefore = false;
 };
+
+bool isBlank(uint32_t c)
+{
+    return c == '\t' || c == ' ' || c == 0x00A0 || c == 0x3000;
+}
 
 bool isSkippedInFlow(uint32_t c)
 {
@@ -41,6 +49,7 @@ std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
     std::vector<CharInfo> chars;
     chars.reserve(static_cast<std::size_t>(count));
     CharStyleReader styles(textPage);
+    bool blankPending = false;
     for (int i = 0; i < count; ++i) {
         const uint32_t c = FPDFText_GetUnicode(textPage, i);
         if (c == 0)
@@ -49,14 +58,19 @@ std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
             CharInfo marker;
             marker.isBreak = true;
             chars.push_back(std::move(marker));
+            blankPending = false;
             continue;
         }
-        if (isSkippedInFlow(c))
+        if (isSkippedInFlow(c)) {
+            blankPending = blankPending || isBlank(c);
             continue;
+        }
         CharInfo ch;
         if (!FPDFText_GetCharBox(textPage, i, &ch.left, &ch.right, &ch.bottom, &ch.top))
             continue;
         ch.codePoint = c;
+        ch.blankBefore = blankPending;
+        blankPending = false;
 
         double s = styles.scaledFontSize(i);
         if (!(s >= 4 && s <= 100)) {
@@ -113,11 +127,9 @@ private:
         if (!m_lines.empty() && m_lines.back().fontSize > 0 && isOnLine(ch, m_lines.back())) {
             TextLine& line = m_lines.back();
             if (!m_buffer.empty()) {
-                const double gap = ch.left - line.right;
                 // The character before this one is the buffer's last.
                 const bool previousCjk = isCjkCodePoint(lastBufferedCodePoint());
-                if (gap > ch.fontSize / 2.0 * 0.25 && !(previousCjk && ch.isCjk)
-                    && m_buffer.back() != u' ')
+                if (isWordGap(ch, line) && !(previousCjk && ch.isCjk) && m_buffer.back() != u' ')
                     m_buffer += u' ';
                 if (!hasCurrentStyle(ch)) {
                     flushRun();
@@ -147,6 +159,20 @@ private:
         m_lines.push_back(std::move(line));
         takeStyle(ch);
         appendUtf16(m_buffer, ch.codePoint);
+    }
+
+    // Glyph boxes are outlines: an italic "f" or "d" reaches past its advance
+    // and a "p" or "j" starts before its origin, while a "1" or a monospaced
+    // "." leaves wide margins, so the gap between outlines misses word spaces
+    // after overhangs and invents them between narrow glyphs. The library's
+    // blanks, real or made from the glyph advances, mark the words; only a gap
+    // wider than any glyph margin (a whole em) counts without one.
+    static bool isWordGap(const CharInfo& ch, const TextLine& line)
+    {
+        if (ch.blankBefore)
+            return true;
+        const double em = ch.fontSize / 2.0;
+        return ch.left - line.right > em;
     }
 
     static bool isOnLine(const CharInfo& ch, const TextLine& line)
