@@ -332,18 +332,20 @@ public:
             state().font.reset();
             return;
         }
-        auto ref = std::make_shared<FontRef>(desc);
-        auto known = fontInfos_.find(desc);
-        if (known != fontInfos_.end()) {
-            ref->info = known->second;
-        } else {
-            pdf_obj* dict = nullptr;
-            fz_var(dict);
-            fz_try(ctx_) dict = pdf_dict_gets(ctx_, pdf_dict_get(ctx_, container().resources, PDF_NAME(Font)), name);
-            fz_catch(ctx_) dict = nullptr;
-            ref->info = describeFont(ctx_, dict);
-            fontInfos_[desc] = ref->info;
+        // The cache holds each font until the page is read, so a font's
+        // address never comes back for another one meanwhile.
+        auto known = fonts_.find(desc);
+        if (known != fonts_.end()) {
+            state().font = known->second;
+            return;
         }
+        auto ref = std::make_shared<FontRef>(desc);
+        pdf_obj* dict = nullptr;
+        fz_var(dict);
+        fz_try(ctx_) dict = pdf_dict_gets(ctx_, pdf_dict_get(ctx_, container().resources, PDF_NAME(Font)), name);
+        fz_catch(ctx_) dict = nullptr;
+        ref->info = describeFont(ctx_, dict);
+        fonts_[desc] = ref;
         state().font = ref;
     }
     void translateLine(float tx, float ty)
@@ -652,7 +654,7 @@ private:
     fz_matrix tm_ = fz_identity;
     fz_matrix tlm_ = fz_identity;
     PageObject* text_ = nullptr;
-    std::map<pdf_font_desc*, std::shared_ptr<const FontInfo>> fontInfos_;
+    std::map<pdf_font_desc*, std::shared_ptr<FontRef>> fonts_;
 };
 
 Interpreter* self(pdf_processor* proc)
