@@ -1,6 +1,7 @@
 #include "pdf/flow_text.h"
 
 #include "pdf/char_style.h"
+#include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
@@ -119,19 +120,19 @@ private:
         marker.paragraphBreak = true;
         marker.fontSize = -1;
         m_lines.push_back(std::move(marker));
-        m_size = -1;
+        m_run.forgetSize();
     }
 
     void addCharacter(const CharInfo& ch)
     {
         if (!m_lines.empty() && m_lines.back().fontSize > 0 && isOnLine(ch, m_lines.back())) {
             TextLine& line = m_lines.back();
-            if (!m_buffer.empty()) {
+            if (!m_run.empty()) {
                 // The character before this one is the buffer's last.
-                const bool previousCjk = isCjkCodePoint(lastBufferedCodePoint());
-                if (isWordGap(ch, line) && !(previousCjk && ch.isCjk) && m_buffer.back() != u' ')
-                    m_buffer += u' ';
-                if (!hasCurrentStyle(ch)) {
+                const bool previousCjk = isCjkCodePoint(m_run.lastCodePoint());
+                if (isWordGap(ch, line) && !(previousCjk && ch.isCjk) && !m_run.endsWithSpace())
+                    m_run.append(' ');
+                if (m_run.style() != styleOf(ch)) {
                     flushRun();
                     takeStyle(ch);
                 }
@@ -142,7 +143,7 @@ private:
             line.right = std::max(line.right, ch.right);
             line.top = std::max(line.top, ch.top);
             line.bottom = std::min(line.bottom, ch.bottom);
-            appendUtf16(m_buffer, ch.codePoint);
+            m_run.append(ch.codePoint);
             return;
         }
         flushRun();
@@ -158,7 +159,7 @@ private:
         line.italic = ch.italic;
         m_lines.push_back(std::move(line));
         takeStyle(ch);
-        appendUtf16(m_buffer, ch.codePoint);
+        m_run.append(ch.codePoint);
     }
 
     // Glyph boxes are outlines: an italic "f" or "d" reaches past its advance
@@ -182,57 +183,23 @@ private:
         return std::max(1.0, larger) * 0.6 > distance;
     }
 
-    uint32_t lastBufferedCodePoint() const
+    static RunBuffer::Style styleOf(const CharInfo& ch)
     {
-        const std::size_t n = m_buffer.size();
-        const char16_t last = m_buffer[n - 1];
-        if (last >= 0xDC00 && last <= 0xDFFF && n >= 2 && m_buffer[n - 2] >= 0xD800
-            && m_buffer[n - 2] <= 0xDBFF)
-            return 0x10000 + ((uint32_t(m_buffer[n - 2]) - 0xD800) << 10) + (last - 0xDC00);
-        return last;
+        return {ch.fontName, ch.fontSize, ch.color, ch.bold, ch.italic};
     }
 
-    bool hasCurrentStyle(const CharInfo& ch) const
-    {
-        return ch.fontName == m_font && ch.fontSize == m_size && ch.color == m_color
-            && ch.bold == m_bold && ch.italic == m_italic;
-    }
-
-    void takeStyle(const CharInfo& ch)
-    {
-        m_font = ch.fontName;
-        m_size = ch.fontSize;
-        m_color = ch.color;
-        m_bold = ch.bold;
-        m_italic = ch.italic;
-    }
+    void takeStyle(const CharInfo& ch) { m_run.setStyle(styleOf(ch)); }
 
     void flushRun()
     {
-        if (m_buffer.empty())
-            return;
-        std::string text = utf16ToUtf8(m_buffer);
-        m_buffer.clear();
-        if (text.empty() || m_lines.empty())
-            return;
-        TextRun run;
-        run.fontName = m_font.empty() ? "Calibri" : m_font;
-        run.fontSize = m_size > 0 ? m_size : 22;
-        run.color = m_color.empty() ? "000000" : m_color;
-        run.bold = m_bold;
-        run.italic = m_italic;
-        run.eastAsian = containsCjk(text);
-        run.text = std::move(text);
-        m_lines.back().runs.push_back(std::move(run));
+        if (m_lines.empty())
+            m_run.clear();
+        else
+            m_run.flushInto(m_lines.back().runs);
     }
 
     std::vector<TextLine> m_lines;
-    std::u16string m_buffer;
-    std::string m_font;
-    int m_size = -1;
-    std::string m_color;
-    bool m_bold = false;
-    bool m_italic = false;
+    RunBuffer m_run;
 };
 
 std::vector<TextParagraph> linesToParagraphs(const std::vector<TextLine>& lines)
