@@ -121,6 +121,9 @@ private slots:
         const QJsonArray position = table["pagePosition"].toArray();
         QCOMPARE(position.size(), 2);
         QVERIFY(position[0].toInt() > 1000 && position[1].toInt() > 1400 && position[1].toInt() < 4000);
+        // The style comes first, then the position: the schema's order.
+        const QStringList order = table["propertyOrder"].toVariant().toStringList();
+        QVERIFY2(order.indexOf("tblStyle") == 0 && order.indexOf("tblpPr") == 1, qPrintable(order.join(',')));
 
         // LibreOffice opens the document and shows the table's text.
         const QString back = TestEnv::convertWithLibreOffice(docx, QStringLiteral("pdf"), dir.filePath("lo"));
