@@ -167,7 +167,9 @@ private slots:
         QCOMPARE(result["shape"].toString(), QStringLiteral("bsb"));
         const QJsonArray sections = result["sections"].toArray();
         QCOMPARE(sections.size(), 2);
-        const double s = 595.28 / 842; // the landscape page is the widest
+        // The Letter page is the one larger than A4; the landscape page is
+        // A4 on its side and fits as it is.
+        const double s = 595.28 / 612;
         const QJsonObject one = sections[0].toObject();
         const QJsonObject two = sections[1].toObject();
         QCOMPARE(one["w"].toInt(), int(612 * s * 20));
