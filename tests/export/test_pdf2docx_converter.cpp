@@ -199,6 +199,8 @@ private slots:
         QCOMPARE(converted.probe.sections.first().widthTwips, int(scale * width * 20));
         QCOMPARE(converted.probe.sections.first().heightTwips, int(scale * height * 20));
         QCOMPARE(converted.probe.sections.first().orient, orient);
+        // The text keeps clear of the paper's edge, as on the PDF page.
+        QCOMPARE(converted.probe.sections.first().marginTwips, 720);
         QVERIFY(converted.probe.text().contains(text));
     }
 
