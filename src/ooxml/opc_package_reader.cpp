@@ -62,33 +62,33 @@ bool OpcPackageReader::open(const QString& path, QString* error)
     close();
     const QFileInfo info(path);
     if (!info.exists()) {
-        report(error, translated("文件不存在：%1").arg(path));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "文件不存在：%1")).arg(path));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        report(error, translated("无法读取文件：%1").arg(file.errorString()));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法读取文件：%1")).arg(file.errorString()));
         return false;
     }
     // Refused before reading, so a huge file is never loaded.
     if (file.size() > qint64(INT_MAX)) {
-        report(error, translated("文件过大，无法打开"));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "文件过大，无法打开")));
         return false;
     }
     data = file.readAll();
     file.close();
     if (data.isEmpty()) {
-        report(error, translated("文件为空或读取失败"));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "文件为空或读取失败")));
         return false;
     }
     if (data.size() > qsizetype(INT_MAX)) {
-        report(error, translated("文件过大，无法打开"));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "文件过大，无法打开")));
         return false;
     }
     container = opcContainerOpenMem(reinterpret_cast<const uint8_t*>(data.constData()), uint32_t(data.size()),
                                     OPC_OPEN_READ_ONLY, nullptr);
     if (!container) {
-        report(error, translated("无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）"));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）")));
         return false;
     }
     return true;

@@ -65,7 +65,7 @@ OpcPackageWriter::~OpcPackageWriter()
 bool OpcPackageWriter::open(const QString& target, QString* error)
 {
     if (container) {
-        report(error, translated("写入容器已打开"));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "写入容器已打开")));
         return false;
     }
     targetPath = target;
@@ -80,7 +80,7 @@ bool OpcPackageWriter::open(const QString& target, QString* error)
             container = opcContainerOpen(utf8.constData(), OPC_OPEN_WRITE_ONLY, nullptr, nullptr);
     }
     if (!container) {
-        report(error, translated("无法创建临时输出文件"));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法创建临时输出文件")));
         tempPath.clear();
         return false;
     }
@@ -90,7 +90,7 @@ bool OpcPackageWriter::open(const QString& target, QString* error)
 bool OpcPackageWriter::commit(QString* error)
 {
     if (!container) {
-        report(error, translated("写入容器未打开"));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "写入容器未打开")));
         return false;
     }
     const int closed = opcContainerClose(container, OPC_CLOSE_NOW);
@@ -99,7 +99,7 @@ bool OpcPackageWriter::commit(QString* error)
         // The package is incomplete: never let it near the target.
         QFile::remove(tempPath);
         tempPath.clear();
-        report(error, translated("无法写入输出文件：%1").arg(targetPath));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法写入输出文件：%1")).arg(targetPath));
         return false;
     }
 
@@ -123,9 +123,9 @@ bool OpcPackageWriter::commit(QString* error)
         return true;
     }
     if (targetExisted)
-        report(error, translated("无法覆盖已有文件：%1").arg(targetPath));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法覆盖已有文件：%1")).arg(targetPath));
     else
-        report(error, translated("无法写入输出文件：%1").arg(targetPath));
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法写入输出文件：%1")).arg(targetPath));
     return false;
 }
 

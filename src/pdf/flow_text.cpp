@@ -1,6 +1,7 @@
 #include "pdf/flow_text.h"
 
 #include "pdf/char_style.h"
+#include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
@@ -28,7 +29,15 @@ struct CharInfo {
     bool italic = false;
     bool isCjk = false;
     bool isBreak = false;
+    // The library reported a blank (space, TAB, no-break or ideographic
+    // space) between this character and the one collected before it.
+    bool blankBefore = false;
 };
+
+bool isBlank(uint32_t c)
+{
+    return c == '\t' || c == ' ' || c == 0x00A0 || c == 0x3000;
+}
 
 bool isSkippedInFlow(uint32_t c)
 {
@@ -41,6 +50,7 @@ std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
     std::vector<CharInfo> chars;
     chars.reserve(static_cast<std::size_t>(count));
     CharStyleReader styles(textPage);
+    bool blankPending = false;
     for (int i = 0; i < count; ++i) {
         const uint32_t c = FPDFText_GetUnicode(textPage, i);
         if (c == 0)
@@ -49,14 +59,19 @@ std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
             CharInfo marker;
             marker.isBreak = true;
             chars.push_back(std::move(marker));
+            blankPending = false;
             continue;
         }
-        if (isSkippedInFlow(c))
+        if (isSkippedInFlow(c)) {
+            blankPending = blankPending || isBlank(c);
             continue;
+        }
         CharInfo ch;
         if (!FPDFText_GetCharBox(textPage, i, &ch.left, &ch.right, &ch.bottom, &ch.top))
             continue;
         ch.codePoint = c;
+        ch.blankBefore = blankPending;
+        blankPending = false;
 
         double s = styles.scaledFontSize(i);
         if (!(s >= 4 && s <= 100)) {
@@ -105,21 +120,19 @@ private:
         marker.paragraphBreak = true;
         marker.fontSize = -1;
         m_lines.push_back(std::move(marker));
-        m_size = -1;
+        m_run.forgetSize();
     }
 
     void addCharacter(const CharInfo& ch)
     {
         if (!m_lines.empty() && m_lines.back().fontSize > 0 && isOnLine(ch, m_lines.back())) {
             TextLine& line = m_lines.back();
-            if (!m_buffer.empty()) {
-                const double gap = ch.left - line.right;
+            if (!m_run.empty()) {
                 // The character before this one is the buffer's last.
-                const bool previousCjk = isCjkCodePoint(lastBufferedCodePoint());
-                if (gap > ch.fontSize / 2.0 * 0.25 && !(previousCjk && ch.isCjk)
-                    && m_buffer.back() != u' ')
-                    m_buffer += u' ';
-                if (!hasCurrentStyle(ch)) {
+                const bool previousCjk = isCjkCodePoint(m_run.lastCodePoint());
+                if (isWordGap(ch, line) && !(previousCjk && ch.isCjk) && !m_run.endsWithSpace())
+                    m_run.append(' ');
+                if (m_run.style() != styleOf(ch)) {
                     flushRun();
                     takeStyle(ch);
                 }
@@ -130,7 +143,7 @@ private:
             line.right = std::max(line.right, ch.right);
             line.top = std::max(line.top, ch.top);
             line.bottom = std::min(line.bottom, ch.bottom);
-            appendUtf16(m_buffer, ch.codePoint);
+            m_run.append(ch.codePoint);
             return;
         }
         flushRun();
@@ -146,7 +159,21 @@ private:
         line.italic = ch.italic;
         m_lines.push_back(std::move(line));
         takeStyle(ch);
-        appendUtf16(m_buffer, ch.codePoint);
+        m_run.append(ch.codePoint);
+    }
+
+    // Glyph boxes are outlines: an italic "f" or "d" reaches past its advance
+    // and a "p" or "j" starts before its origin, while a "1" or a monospaced
+    // "." leaves wide margins, so the gap between outlines misses word spaces
+    // after overhangs and invents them between narrow glyphs. The library's
+    // blanks, real or made from the glyph advances, mark the words; only a gap
+    // wider than any glyph margin (a whole em) counts without one.
+    static bool isWordGap(const CharInfo& ch, const TextLine& line)
+    {
+        if (ch.blankBefore)
+            return true;
+        const double em = ch.fontSize / 2.0;
+        return ch.left - line.right > em;
     }
 
     static bool isOnLine(const CharInfo& ch, const TextLine& line)
@@ -156,57 +183,23 @@ private:
         return std::max(1.0, larger) * 0.6 > distance;
     }
 
-    uint32_t lastBufferedCodePoint() const
+    static RunBuffer::Style styleOf(const CharInfo& ch)
     {
-        const std::size_t n = m_buffer.size();
-        const char16_t last = m_buffer[n - 1];
-        if (last >= 0xDC00 && last <= 0xDFFF && n >= 2 && m_buffer[n - 2] >= 0xD800
-            && m_buffer[n - 2] <= 0xDBFF)
-            return 0x10000 + ((uint32_t(m_buffer[n - 2]) - 0xD800) << 10) + (last - 0xDC00);
-        return last;
+        return {ch.fontName, ch.fontSize, ch.color, ch.bold, ch.italic};
     }
 
-    bool hasCurrentStyle(const CharInfo& ch) const
-    {
-        return ch.fontName == m_font && ch.fontSize == m_size && ch.color == m_color
-            && ch.bold == m_bold && ch.italic == m_italic;
-    }
-
-    void takeStyle(const CharInfo& ch)
-    {
-        m_font = ch.fontName;
-        m_size = ch.fontSize;
-        m_color = ch.color;
-        m_bold = ch.bold;
-        m_italic = ch.italic;
-    }
+    void takeStyle(const CharInfo& ch) { m_run.setStyle(styleOf(ch)); }
 
     void flushRun()
     {
-        if (m_buffer.empty())
-            return;
-        std::string text = utf16ToUtf8(m_buffer);
-        m_buffer.clear();
-        if (text.empty() || m_lines.empty())
-            return;
-        TextRun run;
-        run.fontName = m_font.empty() ? "Calibri" : m_font;
-        run.fontSize = m_size > 0 ? m_size : 22;
-        run.color = m_color.empty() ? "000000" : m_color;
-        run.bold = m_bold;
-        run.italic = m_italic;
-        run.eastAsian = containsCjk(text);
-        run.text = std::move(text);
-        m_lines.back().runs.push_back(std::move(run));
+        if (m_lines.empty())
+            m_run.clear();
+        else
+            m_run.flushInto(m_lines.back().runs);
     }
 
     std::vector<TextLine> m_lines;
-    std::u16string m_buffer;
-    std::string m_font;
-    int m_size = -1;
-    std::string m_color;
-    bool m_bold = false;
-    bool m_italic = false;
+    RunBuffer m_run;
 };
 
 std::vector<TextParagraph> linesToParagraphs(const std::vector<TextLine>& lines)

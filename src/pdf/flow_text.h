@@ -8,8 +8,9 @@
 namespace Varnethert {
 
 // The page's text as flowed paragraphs of styled runs, in content order,
-// without positions. Spaces come from the gaps between characters, never from
-// the PDF. Empty when the page has no text. The caller holds the PDF lock.
+// without positions. A word space goes where the library reports a blank
+// between two characters (never between two CJK characters), collapsed to one.
+// Empty when the page has no text. The caller holds the PDF lock.
 std::vector<TextParagraph> extractParagraphs(FPDF_PAGE page);
 
 // True when the page's text is scattered over so many text rectangles (more

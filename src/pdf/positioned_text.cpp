@@ -2,6 +2,7 @@
 
 #include "pdf/char_style.h"
 #include "pdf/merge_sort.h"
+#include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
@@ -330,37 +331,14 @@ std::vector<TextParagraph> extractTextLines(FPDF_PAGE page)
     CharStyleReader styles(textPage.get());
 
     TextParagraph line;
-    std::u16string buffer;
-    std::string font;
-    int size = -1;
-    std::string color;
-    bool bold = false;
-    bool italic = false;
-
-    const auto flushRun = [&]() {
-        if (buffer.empty())
-            return;
-        std::string text = utf16ToUtf8(buffer);
-        buffer.clear();
-        if (text.empty())
-            return;
-        TextRun run;
-        run.fontName = font.empty() ? "Calibri" : font;
-        run.fontSize = size > 0 ? size : 22;
-        run.color = color.empty() ? "000000" : color;
-        run.bold = bold;
-        run.italic = italic;
-        run.eastAsian = containsCjk(text);
-        run.text = std::move(text);
-        line.push_back(std::move(run));
-    };
+    RunBuffer run;
 
     for (int i = 0; i < count; ++i) {
         const uint32_t c = FPDFText_GetUnicode(textPage.get(), i);
         if (c == 0)
             continue;
         if (c == '\r' || c == '\n') {
-            flushRun();
+            run.flushInto(line);
             if (!line.empty()) {
                 lines.push_back(std::move(line));
                 line.clear();
@@ -380,21 +358,19 @@ std::vector<TextParagraph> extractTextLines(FPDF_PAGE page)
                 s = 11;
         }
         int halfPoints = static_cast<int>(std::round(std::max(8.0, s) * 2));
+        const int size = run.style().fontSize;
         if (size > 0 && std::abs(halfPoints - size) <= 2)
             halfPoints = size;
-        const CharStyle style = styles.read(i, "Calibri");
-        if (style.fontName != font || halfPoints != size || style.color != color
-            || style.bold != bold || style.italic != italic) {
-            flushRun();
-            font = style.fontName;
-            size = halfPoints;
-            color = style.color;
-            bold = style.bold;
-            italic = style.italic;
+        CharStyle style = styles.read(i, "Calibri");
+        RunBuffer::Style next{std::move(style.fontName), halfPoints, std::move(style.color), style.bold,
+                              style.italic};
+        if (next != run.style()) {
+            run.flushInto(line);
+            run.setStyle(std::move(next));
         }
-        appendUtf16(buffer, c);
+        run.append(c);
     }
-    flushRun();
+    run.flushInto(line);
     if (!line.empty())
         lines.push_back(std::move(line));
     return lines;

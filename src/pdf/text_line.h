@@ -25,11 +25,13 @@ struct TextLine {
 
 // Whether `next` goes on the paragraph that `previous` belongs to: same style,
 // a line step between 0.5 and 1.9 line heights, no sentence end, horizontal
-// overlap and a shared left or right edge.
+// overlap and a shared left or right edge; a line that starts with a list
+// marker (bullet, "1.", "2)", "(3)", "a)", "一、") begins a paragraph of its own.
 bool lineContinuesParagraph(const TextLine& previous, const TextLine& next);
 
 // Joins a line's runs to a paragraph, with a space between Latin words and
-// none between CJK characters, merging runs of the same style.
+// none between CJK characters or after a word hyphenated at the line end (a
+// soft hyphen there is dropped), merging runs of the same style.
 void appendLineToParagraph(TextParagraph& paragraph, std::vector<TextRun> lineRuns);
 
 } // namespace Varnethert

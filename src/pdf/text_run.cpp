@@ -1,44 +1,12 @@
 #include "pdf/text_run.h"
 
+#include "pdf/unicode_text.h"
+
 #include <cstdlib>
 
 namespace Varnethert {
 
 namespace {
-
-int leadLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 0;
-}
-
-// Decodes the sequence starting at `pos`; length 0 when it is invalid or cut.
-uint32_t decodeAt(const std::string& text, std::size_t pos, int& length)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    length = leadLength(bytes[pos]);
-    if (length == 0 || pos + length > text.size()) {
-        length = 0;
-        return 0;
-    }
-    uint32_t cp = length == 1 ? bytes[pos] : (bytes[pos] & (0x7F >> length));
-    for (int k = 1; k < length; ++k) {
-        const unsigned char b = bytes[pos + k];
-        if ((b & 0xC0) != 0x80) {
-            length = 0;
-            return 0;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    return cp;
-}
 
 bool isSentenceEnd(uint32_t cp)
 {
@@ -66,7 +34,7 @@ uint32_t firstCodePoint(const TextRun& run, bool& found)
     if (run.text.empty())
         return 0;
     int length = 0;
-    const uint32_t cp = decodeAt(run.text, 0, length);
+    const uint32_t cp = decodeUtf8At(run.text, 0, length);
     found = length > 0;
     return found ? cp : 0;
 }
@@ -84,7 +52,7 @@ uint32_t lastCodePoint(const TextRun& run, bool& found)
         --pos;
     }
     int length = 0;
-    const uint32_t cp = decodeAt(text, pos, length);
+    const uint32_t cp = decodeUtf8At(text, pos, length);
     // The sequence must end the text: a stray continuation byte after a
     // complete character means the last character itself is broken.
     if (length == 0 || pos + length != text.size())

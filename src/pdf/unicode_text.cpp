@@ -4,19 +4,6 @@ namespace Varnethert {
 
 namespace {
 
-int sequenceLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 0;
-}
-
 bool inCjkBlocks(uint32_t cp)
 {
     return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF)
@@ -45,13 +32,47 @@ void appendUtf8(std::string& out, uint32_t cp)
 
 } // namespace
 
+int utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
+
+// Decodes the sequence starting at `pos`; length 0 when it is invalid or cut.
+uint32_t decodeUtf8At(const std::string& text, std::size_t pos, int& length)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    length = utf8SequenceLength(bytes[pos]);
+    if (length == 0 || pos + length > text.size()) {
+        length = 0;
+        return 0;
+    }
+    uint32_t cp = length == 1 ? bytes[pos] : (bytes[pos] & (0x7F >> length));
+    for (int k = 1; k < length; ++k) {
+        const unsigned char b = bytes[pos + k];
+        if ((b & 0xC0) != 0x80) {
+            length = 0;
+            return 0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
+}
+
 bool containsCjk(const std::string& utf8)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
     std::size_t i = 0;
     while (i < size) {
-        const int length = sequenceLength(bytes[i]);
+        const int length = utf8SequenceLength(bytes[i]);
         if (length == 0 || i + length > size) {
             ++i;
             continue;

@@ -5,6 +5,14 @@
 
 namespace Varnethert {
 
+// Length of the UTF-8 sequence that `lead` begins (1-4), read from the lead
+// byte alone; 0 for a byte that begins none (a continuation byte, 0xF8-0xFF).
+int utf8SequenceLength(unsigned char lead);
+
+// Decodes the UTF-8 sequence that starts at `pos` (< text.size()), checking
+// its continuation bytes; `length` is 0 when it is invalid or cut short.
+uint32_t decodeUtf8At(const std::string& text, std::size_t pos, int& length);
+
 // True at the first code point in the CJK ideograph, radical, CJK symbol and
 // full-width form blocks. Used for a run's east-Asian flag.
 bool containsCjk(const std::string& utf8);

@@ -3,8 +3,12 @@
 #include "pdf/flow_text.h"
 #include "pdf/positioned_text.h"
 #include "support/page_text_dump.h"
+#include "support/pdf_fixtures.h"
 #include "support/pdf_test_document.h"
 #include "support/text_fixture_files.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
 
 using namespace Varnethert;
 
@@ -15,12 +19,52 @@ const QStringList kPangram{
     "far away into the green hills behind the old farm",
     "where nobody has seen it since the long cold winter"};
 
+// One line of text per page, set with the standard fonts below. Glyph
+// outlines stray from the advances: italic "f" and "d" reach past theirs,
+// italic "p" starts left of its origin, and a Helvetica "1" or a Courier "."
+// leaves wide margins. None of this may move a word space.
+struct SpacingCase {
+    const char* name;
+    const char* content;
+    const char* text;
+};
+
+const SpacingCase kSpacingCases[] = {
+    {"italic f and d before space glyphs", "BT /TI 11 Tf 20 80 Td (ahead of plan) Tj ET", "ahead of plan"},
+    {"italic words apart by positioning", "BT /TI 11 Tf 20 80 Td [(ahead) -250 (of) -250 (plan)] TJ ET",
+     "ahead of plan"},
+    // "chief" is 21.384 pt wide; the next object starts one space (2.75 pt) later.
+    {"italic words in separate objects",
+     "BT /TI 11 Tf 20 80 Td (chief) Tj ET BT /TI 11 Tf 44.134 80 Td (justice) Tj ET", "chief justice"},
+    {"digits with wide margins", "BT /HV 11 Tf 20 80 Td (In 2011 the 11th) Tj ET", "In 2011 the 11th"},
+    {"monospaced full stops", "BT /CO 11 Tf 20 80 Td (wait... ok) Tj ET", "wait... ok"},
+    {"kerning into the next word",
+     "BT /TI 11 Tf 20 80 Td [(of) 60 ( fifty) 40 ( yards)] TJ ET", "of fifty yards"},
+};
+
 } // namespace
 
 class TestFlowText : public QObject {
     Q_OBJECT
 private:
     std::vector<TextParagraph> m_styles;
+    QTemporaryDir m_dir;
+
+    QString spacingPdf()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("spacing.pdf"));
+        if (QFile::exists(path))
+            return path;
+        const QString fonts = QStringLiteral(
+            "<< /Font << /TI << /Type /Font /Subtype /Type1 /BaseFont /Times-Italic >> "
+            "/HV << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> "
+            "/CO << /Type /Font /Subtype /Type1 /BaseFont /Courier >> >> >>");
+        QJsonArray pages;
+        for (const SpacingCase& c : kSpacingCases)
+            pages.append(QJsonObject{{"width", 300}, {"height", 100}, {"resources", fonts},
+                                     {"content", QString::fromLatin1(c.content)}});
+        return PdfFixtures::write(QJsonObject{{"pages", pages}}, path) ? path : QString();
+    }
 
     const TextParagraph* paragraphWith(const QString& text) const
     {
@@ -73,6 +117,24 @@ private slots:
         const TextParagraph* p = paragraphWith(text);
         QVERIFY2(p, qPrintable(PageTextDump::texts(m_styles).join(" / ")));
         QCOMPARE(PageTextDump::runs(*p), runs);
+    }
+
+    void spacesFollowTheGlyphAdvances_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("text");
+        int page = 0;
+        for (const SpacingCase& c : kSpacingCases)
+            QTest::newRow(c.name) << page++ << QString::fromLatin1(c.text);
+    }
+    void spacesFollowTheGlyphAdvances()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, text);
+        TestPdfDocument pdf(spacingPdf());
+        QVERIFY(pdf.isOpen());
+        TestPdfDocument::Page handle(pdf.handle(), page);
+        QCOMPARE(PageTextDump::texts(extractParagraphs(handle)), QStringList{text});
     }
 
     void joinsOneGlyphFragmentsIntoWords()

@@ -2,6 +2,7 @@
 
 #include "pdf/positioned_text.h"
 #include "support/page_text_dump.h"
+#include "support/pdf_fixtures.h"
 #include "support/pdf_test_document.h"
 #include "support/text_fixture_files.h"
 
@@ -127,6 +128,21 @@ private slots:
         QCOMPARE(blocks[1].x, 320.0);
         QCOMPARE(blocks[0].y, blocks[1].y);
         QVERIFY(blocks[0].x + blocks[0].width < 320.0);
+    }
+
+    void listItemsAndHyphenatedLines()
+    {
+        // Two aligned list items, then a paragraph whose first line ends in a
+        // hyphenated word, all lines 13.2 points apart except before the paragraph.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lists.pdf"));
+        QVERIFY(PdfFixtures::write(PdfFixtures::singlePage(QStringLiteral(
+            "BT /F1 11 Tf 13.2 TL 72 700 Td (1. First item) Tj T* (2. Second item) Tj ET "
+            "BT /F1 11 Tf 13.2 TL 72 660 Td (The paragraph has a hyphen-) Tj T* (ated word.) Tj ET")), path));
+        TestPdfDocument pdf(path);
+        TestPdfDocument::Page page(pdf.handle(), 0);
+        QCOMPARE(PageTextDump::texts(extractLayoutBlocks(page)),
+                 QStringList({"1. First item", "2. Second item", "The paragraph has a hyphen-ated word."}));
     }
 
     void keepsSpacesInTextLines()

@@ -55,6 +55,29 @@ private slots:
         QVERIFY2(similarity >= 0.98, qPrintable(QStringLiteral("similarity %1").arg(similarity)));
     }
 
+    void flowTextKeepsTheWordSpaces()
+    {
+        // The similarity above ignores white space; a dropped or invented
+        // space shows in the words.
+        TestPdfDocument pdf(m_pdf);
+        const HeaderFooterInfo info = LayoutAnalyzer::detectHeaderFooter(pdf.handle(), 0, 10);
+        QStringList body;
+        for (int i = 0; i < pdf.pageCount(); ++i) {
+            TestPdfDocument::Page page(pdf.handle(), i);
+            for (const TextParagraph& p : extractParagraphs(page)) {
+                const QString text = PageTextDump::text(p);
+                if (!info.isHeaderFooter(text.toStdString()))
+                    body << latinWords(text);
+            }
+        }
+        const QStringList source = latinWords(m_source);
+        QVERIFY(source.size() > 1000);
+        for (qsizetype i = 0; i < std::min(body.size(), source.size()); ++i)
+            QVERIFY2(body[i] == source[i], qPrintable(QStringLiteral("word %1: \"%2\", expected \"%3\"")
+                                                          .arg(i).arg(body[i], source[i])));
+        QCOMPARE(body.size(), source.size());
+    }
+
     void runsKeepTheirStyles()
     {
         TestPdfDocument pdf(m_pdf);
@@ -102,6 +125,16 @@ private slots:
     }
 
 private:
+    static QStringList latinWords(const QString& text)
+    {
+        QStringList words;
+        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            if (!containsChinese(word))
+                words << word;
+        }
+        return words;
+    }
+
     static bool containsChinese(const QString& text)
     {
         for (QChar c : text) {

@@ -253,6 +253,14 @@ private slots:
                                           << "[a b][cd]";
         QTest::newRow("empty paragraph") << QStringList{} << QStringList{"x", "y"} << "[xy]";
         QTest::newRow("empty line") << QStringList{"a"} << QStringList{} << "[a]";
+        QTest::newRow("hyphenated word goes on") << QStringList{"notwith-"} << QStringList{"standing"}
+                                                 << "[notwith-standing]";
+        QTest::newRow("soft hyphen goes away") << QStringList{QString::fromUtf8("notwith\u00AD")}
+                                               << QStringList{"standing"} << "[notwithstanding]";
+        QTest::newRow("dash after a blank keeps the space") << QStringList{"pages 3 -"}
+                                                            << QStringList{"five"} << "[pages 3 - five]";
+        QTest::newRow("hyphen before a number keeps the space") << QStringList{"pre-"}
+                                                                << QStringList{"2024"} << "[pre- 2024]";
     }
     void joinsLinesIntoParagraphs()
     {
@@ -304,6 +312,32 @@ private slots:
         const TextLine a = line({run(previousText.toStdString(), 22, "Arial")}, 72, 500, 700, 688);
         const TextLine b = line({run("next", nextSize, "Arial")}, nextLeft, nextRight, nextTop,
                                 nextTop - 12, nextSize);
+        QCOMPARE(lineContinuesParagraph(a, b), continues);
+    }
+
+    void listItemsStandApart_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("continues");
+        QTest::newRow("plain words") << "next words" << true;
+        QTest::newRow("bullet") << QString::fromUtf8("\u2022 item") << false;
+        QTest::newRow("symbol font bullet") << QString::fromUtf8("\uF0B7\titem") << false;
+        QTest::newRow("number and full stop") << "12. item" << false;
+        QTest::newRow("number and bracket") << "3) item" << false;
+        QTest::newRow("number in brackets") << " (4) item" << false;
+        QTest::newRow("letter and bracket") << "b) item" << false;
+        QTest::newRow("chinese numbering") << QString::fromUtf8("二、内容") << false;
+        QTest::newRow("decimal number") << "3.5 percent more" << true;
+        QTest::newRow("year then comma") << "2024, later" << true;
+        QTest::newRow("word in brackets") << "(see above)" << true;
+        QTest::newRow("initial") << "A. Smith wrote" << true;
+    }
+    void listItemsStandApart()
+    {
+        QFETCH(QString, next);
+        QFETCH(bool, continues);
+        const TextLine a = line({run("words", 22, "Arial")}, 72, 500, 700, 688);
+        const TextLine b = line({run(next.toStdString(), 22, "Arial")}, 72, 400, 686, 674);
         QCOMPARE(lineContinuesParagraph(a, b), continues);
     }
 

@@ -332,18 +332,20 @@ public:
             state().font.reset();
             return;
         }
-        auto ref = std::make_shared<FontRef>(desc);
-        auto known = fontInfos_.find(desc);
-        if (known != fontInfos_.end()) {
-            ref->info = known->second;
-        } else {
-            pdf_obj* dict = nullptr;
-            fz_var(dict);
-            fz_try(ctx_) dict = pdf_dict_gets(ctx_, pdf_dict_get(ctx_, container().resources, PDF_NAME(Font)), name);
-            fz_catch(ctx_) dict = nullptr;
-            ref->info = describeFont(ctx_, dict);
-            fontInfos_[desc] = ref->info;
+        // The cache holds each font until the page is read, so a font's
+        // address never comes back for another one meanwhile.
+        auto known = fonts_.find(desc);
+        if (known != fonts_.end()) {
+            state().font = known->second;
+            return;
         }
+        auto ref = std::make_shared<FontRef>(desc);
+        pdf_obj* dict = nullptr;
+        fz_var(dict);
+        fz_try(ctx_) dict = pdf_dict_gets(ctx_, pdf_dict_get(ctx_, container().resources, PDF_NAME(Font)), name);
+        fz_catch(ctx_) dict = nullptr;
+        ref->info = describeFont(ctx_, dict);
+        fonts_[desc] = ref;
         state().font = ref;
     }
     void translateLine(float tx, float ty)
@@ -519,26 +521,33 @@ private:
         const GraphicsState& gs = state();
         const float size = gs.fontSize;
         const bool vertical = font->wmode == 1;
-        fz_matrix tsm = fz_make_matrix(size * gs.horizontalScale, 0, 0, size, 0, gs.rise);
-        fz_matrix trm = fz_concat(tsm, tm_);
+        const fz_matrix toLocal = gs.ctm;
+        const fz_matrix toDisplay = fz_concat(gs.ctm, container().toDisplay);
+        fz_matrix trm = fz_concat(fz_make_matrix(size * gs.horizontalScale, 0, 0, size, 0, gs.rise), tm_);
         float advanceX = 0, advanceY = 0;
-        int gid = 0;
+        float width = vertical ? 1.0f : 0.0f;
         fz_rect tight = fz_empty_rect;
+        fz_var(trm);
+        fz_var(advanceX);
+        fz_var(advanceY);
+        fz_var(width);
+        fz_var(tight);
         fz_try(ctx_)
         {
-            gid = pdf_font_cid_to_gid(ctx_, font, cid);
+            const int gid = pdf_font_cid_to_gid(ctx_, font, cid);
             if (vertical) {
                 pdf_vmtx v = pdf_lookup_vmtx(ctx_, font, cid);
                 trm = fz_pre_translate(trm, -v.x / 1000.0f, -v.y / 1000.0f);
                 advanceY = v.w / 1000.0f * size + gs.charSpace;
             } else {
-                pdf_hmtx h = pdf_lookup_hmtx(ctx_, font, cid);
-                advanceX = (h.w / 1000.0f * size + gs.charSpace) * gs.horizontalScale;
+                width = pdf_lookup_hmtx(ctx_, font, cid).w / 1000.0f;
+                advanceX = (width * size + gs.charSpace) * gs.horizontalScale;
             }
+            tight = fz_bound_glyph(ctx_, font->font, gid, fz_concat(trm, toDisplay));
         }
         fz_catch(ctx_)
         {
-            gid = 0;
+            tight = fz_empty_rect;
         }
         if (wordSpace) {
             if (vertical)
@@ -546,12 +555,7 @@ private:
             else
                 advanceX += gs.wordSpace * gs.horizontalScale;
         }
-
-        const fz_matrix toLocal = gs.ctm;
-        const fz_matrix toDisplay = fz_concat(gs.ctm, container().toDisplay);
-        fz_matrix displayTrm = fz_concat(trm, toDisplay);
-        fz_try(ctx_) tight = fz_bound_glyph(ctx_, font->font, gid, displayTrm);
-        fz_catch(ctx_) tight = fz_empty_rect;
+        const fz_matrix displayTrm = fz_concat(trm, toDisplay);
 
         float ascent = font->ascent / 1000.0f;
         float descent = font->descent / 1000.0f;
@@ -563,20 +567,17 @@ private:
             ascent = 0.8f;
             descent = -0.2f;
         }
-        float width = vertical ? 1.0f : (h_width(font, cid));
-        fz_rect looseGlyph = fz_make_rect(0, descent, width, ascent);
+        const fz_rect looseGlyph = fz_make_rect(0, descent, width, ascent);
 
-        Glyph glyph;
+        Glyph& glyph = text_->glyphs.emplace_back();
         glyph.looseBox = fz_transform_rect(looseGlyph, displayTrm);
-        glyph.unicode = unicodeOf(font, cid);
-        glyph.isSpace = glyph.unicode.size() == 1 && (glyph.unicode[0] == 32 || glyph.unicode[0] == 0xA0
-                                                      || glyph.unicode[0] == 0x3000);
+        unicodeOf(font, cid, glyph.unicode);
         // A simple font that maps a code to no character: the code itself is
         // the best guess, as subset fonts mostly keep ASCII codes.
         if (glyph.unicode.empty() && singleByte && code >= 32 && code != 127)
             glyph.unicode.push_back(code);
-        if (glyph.unicode.size() == 1 && glyph.unicode[0] == 32)
-            glyph.isSpace = true;
+        glyph.isSpace = glyph.unicode.size() == 1 && (glyph.unicode[0] == 32 || glyph.unicode[0] == 0xA0
+                                                      || glyph.unicode[0] == 0x3000);
         bool outlined = !fz_is_empty_rect(tight) && !fz_is_infinite_rect(tight) && tight.x1 - tight.x0 > 0
                         && tight.y1 - tight.y0 > 0;
         if (outlined) {
@@ -595,45 +596,31 @@ private:
             glyph.tightBox = fz_transform_rect(fz_make_rect(0, 0, width, 0.5f), displayTrm);
         else
             glyph.tightBox = glyph.looseBox;
-        glyph.origin = fz_transform_point_xy(0, 0, fz_concat(tm_, toDisplay));
         glyph.matrix = fz_concat(tm_, toDisplay);
+        glyph.origin = fz_make_point(glyph.matrix.e, glyph.matrix.f);
         glyph.effectiveSize = size * std::hypot(glyph.matrix.c, glyph.matrix.d);
 
         tm_ = fz_concat(fz_translate(advanceX, advanceY), tm_);
         glyph.end = fz_transform_point_xy(0, 0, fz_concat(tm_, toDisplay));
 
-        fz_rect localLoose = fz_transform_rect(looseGlyph, fz_concat(trm, toLocal));
-        text_->bounds = unionRect(text_->bounds, localLoose);
+        text_->bounds = unionRect(text_->bounds, fz_transform_rect(looseGlyph, fz_concat(trm, toLocal)));
         text_->hasBounds = true;
-        text_->glyphs.push_back(std::move(glyph));
     }
 
-    float h_width(pdf_font_desc* font, int cid)
+    static void unicodeOf(pdf_font_desc* font, int cid, CodePoints& out)
     {
-        float w = 0;
-        fz_var(w);
-        fz_try(ctx_) w = pdf_lookup_hmtx(ctx_, font, cid).w / 1000.0f;
-        fz_catch(ctx_) w = 0;
-        return w;
-    }
-
-    std::vector<unsigned int> unicodeOf(pdf_font_desc* font, int cid)
-    {
-        std::vector<unsigned int> out;
-        int buffer[8];
+        int buffer[CodePoints::kCapacity];
         int n = 0;
-        if (font->to_unicode) {
+        if (font->to_unicode)
             n = pdf_lookup_cmap_full(font->to_unicode, unsigned(cid), buffer);
-        }
         if (n <= 0 && font->cid_to_ucs && size_t(cid) < font->cid_to_ucs_len) {
             buffer[0] = font->cid_to_ucs[cid];
             n = 1;
         }
-        for (int i = 0; i < n && i < 8; ++i) {
+        for (int i = 0; i < n && i < CodePoints::kCapacity; ++i) {
             if (buffer[i] > 0 && buffer[i] != 0xFFFD && buffer[i] <= 0x10FFFF)
                 out.push_back(unsigned(buffer[i]));
         }
-        return out;
     }
 
     void append(std::unique_ptr<PageObject> object) { container().objects->push_back(std::move(object)); }
@@ -652,7 +639,7 @@ private:
     fz_matrix tm_ = fz_identity;
     fz_matrix tlm_ = fz_identity;
     PageObject* text_ = nullptr;
-    std::map<pdf_font_desc*, std::shared_ptr<const FontInfo>> fontInfos_;
+    std::map<pdf_font_desc*, std::shared_ptr<FontRef>> fonts_;
 };
 
 Interpreter* self(pdf_processor* proc)

@@ -10,6 +10,7 @@ extern "C" {
 #include <mupdf/pdf.h>
 }
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,9 +43,34 @@ struct PathSegment {
     bool close = false;
 };
 
+// The characters of one glyph, kept inline: a glyph maps to none, one, or a
+// few (a ligature).
+struct CodePoints {
+    static constexpr int kCapacity = 8;
+    unsigned int values[kCapacity] = {};
+    int count = 0;
+    bool empty() const { return count == 0; }
+    size_t size() const { return size_t(count); }
+    unsigned int front() const { return values[0]; }
+    unsigned int back() const { return values[count - 1]; }
+    unsigned int operator[](size_t i) const { return values[i]; }
+    const unsigned int* begin() const { return values; }
+    const unsigned int* end() const { return values + count; }
+    void push_back(unsigned int v)
+    {
+        if (count < kCapacity)
+            values[count++] = v;
+    }
+    bool operator==(const CodePoints& o) const
+    {
+        return count == o.count && std::equal(begin(), end(), o.begin());
+    }
+    bool operator!=(const CodePoints& o) const { return !(*this == o); }
+};
+
 // One shown glyph of a text object.
 struct Glyph {
-    std::vector<unsigned int> unicode; // may be empty (no mapping) or several (ligature)
+    CodePoints unicode; // may be empty (no mapping) or several (ligature)
     fz_rect tightBox;                  // outline box, displayed page space
     fz_rect looseBox;                  // advance x (ascent - descent), displayed page space
     fz_point origin;                   // pen position before the glyph, displayed page space

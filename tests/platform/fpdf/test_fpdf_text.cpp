@@ -84,6 +84,9 @@ private slots:
             << "BT /F1 12 Tf 72 600 Td (Low) Tj ET BT /F1 12 Tf 72 700 Td (High) Tj ET" << "Low\r\nHigh";
         QTest::newRow("superscript stays on its line")
             << "BT /F1 12 Tf 72 700 Td (x) Tj /F1 7 Tf 4 Ts (2) Tj ET" << "x2";
+        QTest::newRow("a missing font falls back, broken operators are passed over")
+            << "BT /F1 12 Tf 72 700 Td (Good) Tj ET BT /Nope 12 Tf (x) Tj ET 1 2 Tj BT /F1 12 Tf 72 600 Td (End) Tj ET [ (("
+            << "Good\r\nx\r\nEnd";
         QTest::newRow("word spacing widens a real space only")
             << "BT /F1 12 Tf 20 Tw 72 700 Td (a b) Tj ET" << "a b";
     }
