@@ -164,6 +164,10 @@ std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height,
     if (!device.open(QIODevice::WriteOnly))
         return {};
     QImageWriter writer(&device, "png");
+    // Qt's default is zlib's slowest level; page pictures are written many
+    // times a document, and a light level costs about a tenth more bytes for
+    // twice the speed.
+    writer.setQuality(70);
     if (!writer.write(image))
         return {};
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
