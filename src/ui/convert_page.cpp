@@ -48,6 +48,13 @@ constexpr int kColumnCount = 6;
 constexpr int kProgressColumn = 4;
 constexpr int kButtonColumn = 5;
 
+// What a row's progress bar shows beyond its percentage, kept so that a
+// language change can say it again.
+const char* const kRowStateProperty = "kmRowState";
+const char* const kRowStateDone = "done";
+const char* const kRowStateFailed = "failed";
+const char* const kRowStateStopped = "stopped";
+
 const char* const kProgressNormalStyle =
     "QProgressBar { border: none; border-radius: 3px; background: #f0f0f0; color: #666;"
     " text-align: center; font-size: 13px; }"
@@ -87,6 +94,8 @@ QComboBox* makeCombo(int minimumWidth)
 {
     auto* combo = new QComboBox;
     combo->setMinimumWidth(minimumWidth);
+    // Grows and shrinks with its texts, also after a language change.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
 
@@ -755,6 +764,7 @@ void ConvertPage::retranslateUi()
     pageFromSpin->setSpecialValueText(tr("起"));
     pageToSpin->setSpecialValueText(tr("止"));
     fitPageRangeSpins();
+    retranslateRowStates();
     if (!isBatchRunning())
         updateStartButton();
     applyConvertType();
@@ -925,8 +935,11 @@ void ConvertPage::appendFileRow(const QString& path)
 
     fillRowInfo(row, path);
 
+    // The cell containers' style names them alone: a bare declaration would also
+    // reach the tooltips of the bar and the buttons and make them see-through.
     auto* progressBox = new QWidget;
-    progressBox->setStyleSheet(QStringLiteral("background: transparent;"));
+    progressBox->setObjectName(QStringLiteral("rowProgressBox"));
+    progressBox->setStyleSheet(QStringLiteral("QWidget#rowProgressBox { background: transparent; }"));
     auto* progressLayout = new QHBoxLayout(progressBox);
     progressLayout->setContentsMargins(8, 0, 8, 0);
     auto* progress = new QProgressBar;
@@ -940,7 +953,8 @@ void ConvertPage::appendFileRow(const QString& path)
     fileTable->setCellWidget(row, kProgressColumn, progressBox);
 
     auto* buttonBox = new QWidget;
-    buttonBox->setStyleSheet(QStringLiteral("background: transparent;"));
+    buttonBox->setObjectName(QStringLiteral("rowButtonBox"));
+    buttonBox->setStyleSheet(QStringLiteral("QWidget#rowButtonBox { background: transparent; }"));
     auto* buttonLayout = new QHBoxLayout(buttonBox);
     buttonLayout->setContentsMargins(4, 0, 4, 0);
     buttonLayout->setSpacing(2);
@@ -1501,9 +1515,11 @@ void ConvertPage::updateRowProgress(quint64 rowId, int value)
         return;
     bar->setValue(qBound(0, value, 100));
     if (value < 100) {
+        bar->setProperty(kRowStateProperty, QVariant());
         bar->setFormat(QStringLiteral("%p%"));
         bar->setStyleSheet(QLatin1String(kProgressNormalStyle));
     } else {
+        bar->setProperty(kRowStateProperty, kRowStateDone);
         bar->setFormat(tr("✓ 完成"));
         bar->setStyleSheet(QLatin1String(kProgressDoneStyle));
     }
@@ -1520,9 +1536,30 @@ void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
     QProgressBar* bar = rowProgressBar(rowOfId(rowId));
     if (!bar)
         return;
+    bar->setProperty(kRowStateProperty, shown == tr("已停止") ? kRowStateStopped : kRowStateFailed);
     bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
     bar->setFormat(tr("失败"));
     bar->setToolTip(shown);
+}
+
+// The texts that the batch put on the rows follow a language change; a failed
+// job's own message stays in the language it was reported in.
+void ConvertPage::retranslateRowStates()
+{
+    for (int row = 0; row < fileTable->rowCount(); ++row) {
+        QProgressBar* bar = rowProgressBar(row);
+        if (!bar)
+            continue;
+        const QString state = bar->property(kRowStateProperty).toString();
+        if (state == QLatin1String(kRowStateDone)) {
+            bar->setFormat(tr("✓ 完成"));
+        } else if (state == QLatin1String(kRowStateFailed)) {
+            bar->setFormat(tr("失败"));
+        } else if (state == QLatin1String(kRowStateStopped)) {
+            bar->setFormat(tr("失败"));
+            bar->setToolTip(tr("已停止"));
+        }
+    }
 }
 
 void ConvertPage::setBatchControlsEnabled(bool enabled)

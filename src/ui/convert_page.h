@@ -206,6 +206,7 @@ private:
     void fitInfoColumns();
     void rememberRow(quint64 rowId, const QModelIndex& index);
     void fitPageRangeSpins();
+    void retranslateRowStates();
     void removeRowAndRestoreDropArea(int row);
     void showDropAreaWhenEmpty();
     void openSourceFile();

@@ -95,6 +95,17 @@ class TestConvertPageLooks : public QObject {
             if (check->isVisibleTo(&page) && check->width() < check->sizeHint().width())
                 problems << QStringLiteral("check box \"%1\" cut").arg(check->text());
         }
+        for (QComboBox* combo : page.optionsPanel->findChildren<QComboBox*>()) {
+            if (!combo->isVisibleTo(&page))
+                continue;
+            // The panel's style gives a combo box 8px padding on the left, 24px on the right and a border.
+            const int room = combo->width() - 8 - 24 - 2;
+            for (int item = 0; item < combo->count(); ++item) {
+                const int needed = QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(item));
+                if (needed > room)
+                    problems << QStringLiteral("combo box item \"%1\" cut (%2 > %3)").arg(combo->itemText(item)).arg(needed).arg(room);
+            }
+        }
         for (QSpinBox* spin : page.optionsPanel->findChildren<QSpinBox*>()) {
             if (!spin->isVisibleTo(&page))
                 continue;
@@ -157,6 +168,53 @@ private slots:
         if (!problems.isEmpty())
             qWarning().noquote() << problems.join('\n');
         QVERIFY(problems.isEmpty());
+    }
+
+    // The language changes while the page is on screen with finished rows: the
+    // options still fit and the rows' states read in the new language.
+    void languageSwitchOnAShownPage()
+    {
+        ConvertPage page;
+        page.resize(1280, 720);
+        page.currentCategory = ConvertPage::PdfToFile;
+        page.currentType = ConvertPage::PdfToWord;
+        page.applyConvertType();
+        page.addFiles({writePdf("done.pdf", 1), writePdf("failed.pdf", 1), writePdf("stopped.pdf", 1)});
+        const auto rowId = [&](int row) {
+            return page.fileTable->item(row, 0)->data(ConvertPage::RowIdRole).toULongLong();
+        };
+        page.updateRowProgress(rowId(0), 100);
+        page.markRowFailed(rowId(1), QStringLiteral("PDF 已加密"));
+        page.markRowFailed(rowId(2), QStringLiteral("已停止"));
+        settle(page);
+
+        QTranslator translator;
+        if (!useLanguage(translator, QStringLiteral("en_US")))
+            QSKIP("catalogue not built");
+        const QString failedTip = page.rowProgressBar(1)->toolTip();
+        page.retranslateUi();
+        settle(page);
+        QCOMPARE(page.pdfModeCombo->currentText(), QStringLiteral("Layout first"));
+        QStringList problems = layoutProblems(page);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QCOMPARE(page.rowProgressBar(0)->text(), QStringLiteral("✓ Done"));
+        QCOMPARE(page.rowProgressBar(1)->text(), QStringLiteral("Failed"));
+        QCOMPARE(page.rowProgressBar(1)->toolTip(), failedTip);
+        QCOMPARE(page.rowProgressBar(2)->text(), QStringLiteral("Failed"));
+        QCOMPARE(page.rowProgressBar(2)->toolTip(), QStringLiteral("Stopped"));
+
+        useLanguage(translator, QStringLiteral("zh_CN"));
+        page.retranslateUi();
+        settle(page);
+        problems = layoutProblems(page);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QCOMPARE(page.rowProgressBar(0)->text(), QStringLiteral("✓ 完成"));
+        QCOMPARE(page.rowProgressBar(2)->text(), QStringLiteral("失败"));
+        QCOMPARE(page.rowProgressBar(2)->toolTip(), QStringLiteral("已停止"));
+        // A row that runs again shows its percentage, not an old state.
+        page.updateRowProgress(rowId(0), 30);
+        page.retranslateUi();
+        QCOMPARE(page.rowProgressBar(0)->text(), QStringLiteral("30%"));
     }
 
     void rowsInEveryState_data()
