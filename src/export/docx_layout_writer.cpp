@@ -133,7 +133,8 @@ std::string floatingTableXml(const DetectedTable& table, double scale)
     if (at == std::string::npos)
         return xml;
     at += open.size();
-    if (xml.compare(at, 13, "<w:tblStyle ") == 0) // tblpPr follows the style
+    static const std::string style = "<w:tblStyle ";
+    if (xml.compare(at, style.size(), style) == 0) // tblpPr follows the style
         at = xml.find("/>", at) + 2;
     const long x = long(scale * table.x * 20);
     const long y = long(scale * table.y * 20);

@@ -26,6 +26,7 @@ constexpr char kFlowParagraphOpen[] =
     "<w:p><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>";
 constexpr char kPageBreakParagraph[] = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
 constexpr char kEmptyParagraph[] = "<w:p/>";
+constexpr int kFlowMargin = 720; // twips
 
 std::string numbered(const char* pattern, int k)
 {
@@ -263,7 +264,10 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
             const PageSize first = pages.empty() ? PageSize{} : pages.front().size;
             const double width = scale * first.width;
             const double height = scale * first.height;
-            body += buildSectPrXml(width, height, width > height ? 1 : 0, 0);
+            // Half an inch all round, as in the layout writer: without a
+            // margin the reflowed text runs to the paper's edge, where a
+            // printer cuts it.
+            body += buildSectPrXml(width, height, width > height ? 1 : 0, kFlowMargin);
             body += kDocxDocumentClosing;
             writePartBytes(container, documentPart, body);
             committed = writer.commit(&error);

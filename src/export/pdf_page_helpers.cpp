@@ -106,10 +106,15 @@ PageContentKind classifyPageContent(FPDF_PAGE page, const ConvertOptions& option
 
 double fitToA4Scale(const std::vector<PageSize>& pages)
 {
+    // A landscape page is measured against A4 turned on its side: its own
+    // section keeps its orientation, and an A4 landscape page shrunk to fit
+    // A4 upright would shrink the whole document to 70 %.
     double scale = 1.0;
     for (const PageSize& page : pages) {
-        if (page.width > 595.78 || page.height > 842.39)
-            scale = std::min({scale, 595.28 / page.width, 841.89 / page.height});
+        const double shortSide = std::min(page.width, page.height);
+        const double longSide = std::max(page.width, page.height);
+        if (shortSide > 595.78 || longSide > 842.39)
+            scale = std::min({scale, 595.28 / shortSide, 841.89 / longSide});
     }
     return scale;
 }

@@ -212,13 +212,17 @@ std::string buildAnchoredTextBoxXml(const TextBlock& block, int drawingId, doubl
            + OoxmlNames::kNsWordShape + "\"><wps:wsp xmlns:wps=\"" + OoxmlNames::kNsWordShape + "\">";
     xml += "<wps:cNvSpPr txBox=\"1\"/><wps:spPr>" + shapeFrame(cx, cy)
            + "<a:noFill/><a:ln><a:noFill/></a:ln></wps:spPr><wps:txbx><w:txbxContent>";
+    // A block is one paragraph whose runs change where the style changes
+    // (a bold word, a coloured phrase): they share one paragraph, which Word
+    // wraps at the box's width. A paragraph per run would put every styled
+    // word on a line of its own.
+    xml += "<w:p><w:pPr><w:spacing w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>";
     for (const TextRun& run : block.runs) {
         TextRun scaled = run;
         scaled.fontSize = scaledHalfPoints(run.fontSize, scale);
-        xml += "<w:p><w:pPr><w:spacing w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>" + buildRunXml(scaled) + "</w:p>";
+        xml += buildRunXml(scaled);
     }
-    if (block.runs.empty())
-        xml += "<w:p/>"; // a text box must hold a paragraph
+    xml += "</w:p>";
     xml += "</w:txbxContent></wps:txbx>";
     xml += "<wps:bodyPr rot=\"0\" vert=\"horz\" wrap=\"square\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\""
            " anchor=\"t\" anchorCtr=\"0\"><a:spAutoFit/></wps:bodyPr></wps:wsp>";

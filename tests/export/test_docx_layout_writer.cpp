@@ -121,6 +121,9 @@ private slots:
         const QJsonArray position = table["pagePosition"].toArray();
         QCOMPARE(position.size(), 2);
         QVERIFY(position[0].toInt() > 1000 && position[1].toInt() > 1400 && position[1].toInt() < 4000);
+        // The style comes first, then the position: the schema's order.
+        const QStringList order = table["propertyOrder"].toVariant().toStringList();
+        QVERIFY2(order.indexOf("tblStyle") == 0 && order.indexOf("tblpPr") == 1, qPrintable(order.join(',')));
 
         // LibreOffice opens the document and shows the table's text.
         const QString back = TestEnv::convertWithLibreOffice(docx, QStringLiteral("pdf"), dir.filePath("lo"));
@@ -164,7 +167,9 @@ private slots:
         QCOMPARE(result["shape"].toString(), QStringLiteral("bsb"));
         const QJsonArray sections = result["sections"].toArray();
         QCOMPARE(sections.size(), 2);
-        const double s = 595.28 / 842; // the landscape page is the widest
+        // The Letter page is the one larger than A4; the landscape page is
+        // A4 on its side and fits as it is.
+        const double s = 595.28 / 612;
         const QJsonObject one = sections[0].toObject();
         const QJsonObject two = sections[1].toObject();
         QCOMPARE(one["w"].toInt(), int(612 * s * 20));

@@ -173,10 +173,12 @@ private slots:
         QTest::addColumn<double>("height");
         QTest::addColumn<QString>("orient");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("scale");
         QTest::newRow("Letter") << WordFixtures::pdf(QStringLiteral("letter")) << 612.0 << 792.0 << QString()
-                                << QStringLiteral("Letter size memo");
+                                << QStringLiteral("Letter size memo") << 595.28 / 612;
+        // A4 on its side is A4: it keeps its size.
         QTest::newRow("A4 landscape") << landscapePdf() << 842.0 << 595.0 << QStringLiteral("landscape")
-                                      << QStringLiteral("A landscape page of plain text.");
+                                      << QStringLiteral("A landscape page of plain text.") << 1.0;
     }
 
     void largerPagesAreScaledIntoA4()
@@ -186,17 +188,19 @@ private slots:
         QFETCH(double, height);
         QFETCH(QString, orient);
         QFETCH(QString, text);
+        QFETCH(double, scale);
         QTemporaryDir out;
         const Converted converted = convert(pdf, out.path());
         QVERIFY2(converted.result.success, qPrintable(converted.result.message));
         QVERIFY(converted.probe.opened);
         // A one-page document has no page break.
         QCOMPARE(converted.probe.pageBreaks, 0);
-        const double scale = std::min(595.28 / width, 841.89 / height);
         QCOMPARE(converted.probe.sections.size(), 1);
         QCOMPARE(converted.probe.sections.first().widthTwips, int(scale * width * 20));
         QCOMPARE(converted.probe.sections.first().heightTwips, int(scale * height * 20));
         QCOMPARE(converted.probe.sections.first().orient, orient);
+        // The text keeps clear of the paper's edge, as on the PDF page.
+        QCOMPARE(converted.probe.sections.first().marginTwips, 720);
         QVERIFY(converted.probe.text().contains(text));
     }
 

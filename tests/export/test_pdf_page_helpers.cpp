@@ -65,7 +65,10 @@ private slots:
         QTest::newRow("half a point over A4") << QList<QSizeF>{{595.78, 842.39}} << 1.0;
         QTest::newRow("small pages never enlarge") << QList<QSizeF>{{300, 400}} << 1.0;
         QTest::newRow("Letter") << QList<QSizeF>{{612, 792}} << 595.28 / 612;
-        QTest::newRow("A4 landscape") << QList<QSizeF>{{841.89, 595.28}} << 595.28 / 841.89;
+        QTest::newRow("A4 landscape") << QList<QSizeF>{{841.89, 595.28}} << 1.0;
+        QTest::newRow("A4 upright and on its side") << QList<QSizeF>{{595.28, 841.89}, {841.89, 595.28}} << 1.0;
+        QTest::newRow("Letter landscape") << QList<QSizeF>{{792, 612}} << 595.28 / 612;
+        QTest::newRow("wide strip") << QList<QSizeF>{{1683.78, 300}} << 0.5;
         QTest::newRow("one large page rules all") << QList<QSizeF>{{595, 842}, {1190.56, 1683.78}, {612, 792}}
                                                   << 0.5;
         QTest::newRow("no pages") << QList<QSizeF>{} << 1.0;

@@ -200,7 +200,10 @@ private slots:
         QVERIFY(xml.contains("<wp:extent cx=\"635000\" cy=\"12700\"/>")); // never less than 1 pt
         QVERIFY(xml.contains("<wp:docPr id=\"7\" name=\"TextBox7\"/>"));
         QVERIFY(xml.contains("<a:ext cx=\"635000\" cy=\"12700\"/>"));
-        QCOMPARE(xml.count("<w:spacing w:line=\"240\" w:lineRule=\"auto\"/>"), 2);
+        // The runs of a block are the style changes of one paragraph.
+        QCOMPARE(xml.count("<w:p>"), 2); // the anchor's and the text box's
+        QCOMPARE(xml.count("<w:spacing w:line=\"240\" w:lineRule=\"auto\"/>"), 1);
+        QVERIFY(xml.contains(">first</w:t></w:r><w:r>"));
         QVERIFY(xml.contains("<w:sz w:val=\"12\"/>")); // 24 x 0.5
         QVERIFY(xml.contains("<w:sz w:val=\"11\"/>")); // trunc(21 x 0.5 + 0.5)
         QVERIFY(xml.endsWith("<a:spAutoFit/></wps:bodyPr></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r></w:p>"));

@@ -86,8 +86,9 @@ private slots:
         QCOMPARE(t.cols, 2);
         QVERIFY(!t.hasBorders);
         QCOMPARE(t.x, 72.0);
-        QCOMPARE(t.width, 200 + 30 - 72.0);
-        QCOMPARE(t.colWidths, (std::vector<double>{128, 30}));
+        // The last column is as wide as its widest text, "Alice Lee".
+        QCOMPARE(t.width, 200 + 42.5 - 72.0);
+        QCOMPARE(t.colWidths, (std::vector<double>{128, 42.5}));
         QCOMPARE(t.y, kPageHeight - 705);
         QCOMPARE(t.height, 705 - (700 - 3 * 14 - 5.0));
         QCOMPARE(cellTexts(t), QStringList({"0,0=Name", "0,1=Alice Lee", "1,0=City", "1,1=Paris", "2,0=Phone",
@@ -104,6 +105,9 @@ private slots:
         QTest::newRow("paragraph lines") << 2;
         QTest::newRow("two rows with a gap") << 3;
         QTest::newRow("running text sharing a word gap") << 4;
+        QTest::newRow("bulleted list under a numbered heading") << 5;
+        QTest::newRow("numbered list") << 6;
+        QTest::newRow("lettered list in brackets") << 7;
     }
     void rejectedLayouts()
     {
@@ -141,6 +145,20 @@ private slots:
             // later line of the paragraph, which is no table row.
             chars = rows({{"Chapter", "1"}, {"Paragraph", "1.2:", "river orbit velvet"}, {"", "", "cascade garnet"}},
                          {72, 130, 170});
+            break;
+        case 5:
+            chars = rows({{"2.", "Highlights"},
+                          {"\u2022", "Output up 12 percent"},
+                          {"\uF0B7", "Downtime down to 3.1 hours a week"},
+                          {"-", "Two new lines commissioned"}},
+                         {72, 90});
+            break;
+        case 6:
+            chars = rows({{"1.", "Hire four technicians"}, {"2.", "Replace the press"}, {"10.", "Audit the logs"}},
+                         {72, 90});
+            break;
+        case 7:
+            chars = rows({{"(a)", "first point made"}, {"(b)", "second point made"}, {"iv.", "third point"}}, {72, 92});
             break;
         }
         QVERIFY(TableDetectorTestAccess::borderless(chars, kPageHeight).empty());

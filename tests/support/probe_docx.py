@@ -34,7 +34,9 @@ def main():
     sections = []
     for sect in body.iter(qn("w:sectPr")):
         size = sect.find(qn("w:pgSz"))
+        margin = sect.find(qn("w:pgMar"))
         sections.append({
+            "margin": int(margin.get(qn("w:left"))) if margin is not None else -1,
             "w": int(size.get(qn("w:w"))) if size is not None else 0,
             "h": int(size.get(qn("w:h"))) if size is not None else 0,
             "orient": (size.get(qn("w:orient")) or "") if size is not None else "",

@@ -59,7 +59,10 @@ def table(tbl):
     position = None
     if place is not None and place.get(qn("w:vertAnchor")) == "page":
         position = [int(place.get(qn("w:tblpX"))), int(place.get(qn("w:tblpY")))]
-    return {"cols": len(grid.findall(qn("w:gridCol"))), "rows": rows, "borders": borders, "pagePosition": position}
+    # Word refuses table properties out of their schema order.
+    order = [child.tag.split("}")[1] for child in pr]
+    return {"cols": len(grid.findall(qn("w:gridCol"))), "rows": rows, "borders": borders, "pagePosition": position,
+            "propertyOrder": order}
 
 
 def main():

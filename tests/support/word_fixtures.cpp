@@ -127,7 +127,8 @@ DocxProbe probeDocx(const QString& path)
         const QJsonObject object = value.toObject();
         probe.sections << Section{object.value(QStringLiteral("w")).toInt(),
                                   object.value(QStringLiteral("h")).toInt(),
-                                  object.value(QStringLiteral("orient")).toString()};
+                                  object.value(QStringLiteral("orient")).toString(),
+                                  object.value(QStringLiteral("margin")).toInt(-1)};
     }
     return probe;
 }

@@ -32,6 +32,7 @@ struct Section {
     int widthTwips = 0;
     int heightTwips = 0;
     QString orient;
+    int marginTwips = -1; // the left margin; -1 when the section names none
 };
 
 // What probe_docx.py reports about a .docx; opened is false when python-docx
