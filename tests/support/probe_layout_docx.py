@@ -51,6 +51,8 @@ def table(tbl):
                 "text": text_of(tc),
                 "span": int(span.get(qn("w:val"))) if span is not None else 1,
                 "vmerge": "" if vmerge is None else (vmerge.get(qn("w:val")) or "continue"),
+                "bold": any(True for _ in tc.iter(qn("w:b"))),
+                "font": next((f.get(qn("w:ascii")) for f in tc.iter(qn("w:rFonts"))), ""),
             })
         rows.append(cells)
     pr = tbl.find(qn("w:tblPr"))
@@ -91,6 +93,9 @@ def main():
     print(json.dumps({
         "tables": [table(t) for t in body.iter(qn("w:tbl"))],
         "textBoxes": [text_of(t) for t in body.iter(WPS + "txbx")],
+        # the top of every text box on its page, in points
+        "textBoxTops": [int(a.find(qn("wp:positionV")).find(qn("wp:posOffset")).text) / 12700.0
+                        for a in body.iter(qn("wp:anchor")) if any(True for _ in a.iter(WPS + "txbx"))],
         "pictures": [b.get(R_EMBED) for b in body.iter(A_BLIP)],
         "sections": sections,
         "shape": "".join(shape),
