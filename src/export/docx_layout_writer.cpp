@@ -172,18 +172,27 @@ PageOutcome pageBody(FPDF_PAGE page, const ConvertOptions& options, const TableD
     } else {
         std::vector<TextBlock> blocks = extractLayoutBlocks(page);
         removeHeaderFooterBlocks(blocks, headerFooter);
-        for (const TextBlock& block : blocks) {
+        for (TextBlock block : blocks) {
             // Text that starts inside a table is written in the table's cells.
             // So is text centred in one: a text box's top reaches above the
             // glyphs, over a table's top border when the cells have no top
             // padding.
             const double centreX = block.x + block.width / 2;
             const double centreY = block.y + block.height / 2;
-            const bool inTable = std::any_of(tableRects.begin(), tableRects.end(), [&](const LayoutRect& r) {
+            const auto inTable = std::find_if(tableRects.begin(), tableRects.end(), [&](const LayoutRect& r) {
                 return insideOrOnEdge(block.x, block.y, r) || insideOrOnEdge(centreX, centreY, r);
             });
-            if (inTable)
-                continue;
+            if (inTable != tableRects.end()) {
+                // A paragraph under a table, at the left edge of the table's
+                // first column, can come joined to that column's cells. It
+                // keeps its text; its box starts below the table.
+                const double lineHeight = block.runs.empty() ? 12.0 : std::max(block.runs.front().fontSize / 2.0, 4.0);
+                const double tableBottom = inTable->y + inTable->height;
+                if (block.y + block.height <= tableBottom + lineHeight)
+                    continue;
+                block.height = block.y + block.height - tableBottom;
+                block.y = tableBottom;
+            }
             out.xml += buildAnchoredTextBoxXml(block, drawingId++, scale);
             out.wroteContent = true;
         }

@@ -121,6 +121,9 @@ void HomePage::setupUi()
     auto* scrollArea = new QScrollArea(this);
     scrollArea->setWidgetResizable(true);
     scrollArea->setFrameShape(QFrame::NoFrame);
+    // The rows of seven buttons fit beside the vertical scroll bar within the
+    // content's right margin; a horizontal bar would only scroll that margin.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setStyleSheet(QStringLiteral("background: transparent;"));
     layout->addWidget(scrollArea, 1);
 

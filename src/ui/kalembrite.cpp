@@ -21,6 +21,7 @@
 #include "app/language_manager.h"
 #include "ui/convert_page.h"
 #include "ui/home_page.h"
+#include "ui/qt_standard_texts.h"
 #include "ui/settings_dialog.h"
 
 namespace {
@@ -45,6 +46,8 @@ bool startDetachedProcess(const QString& program, const QStringList& arguments)
 
 Kalembrite::Kalembrite() : QMainWindow(nullptr), processStarter(startDetachedProcess)
 {
+    qtStandardTexts = new QtStandardTexts(this);
+    qtStandardTexts->apply(LanguageManager::instance().currentLanguage());
     setWindowTitle(tr("Kalembrite"));
     buildMenus();
     buildCentralUi();
@@ -322,7 +325,8 @@ void Kalembrite::onShutdownOptionToggled(bool checked)
 
 void Kalembrite::onLanguageChanged(const QString& lang)
 {
-    Q_UNUSED(lang);
+    if (qtStandardTexts)
+        qtStandardTexts->apply(lang);
     retranslateUi();
     updateLanguageChecks();
 }

@@ -17,6 +17,7 @@ class QPushButton;
 class QStackedWidget;
 class ConvertPage;
 class HomePage;
+class QtStandardTexts;
 
 // The main window: menus, the top bar, the home and conversion pages in a
 // stack, and the status bar with the shutdown-after-batch option.
@@ -86,6 +87,7 @@ private:
     void releaseRetiredMenus();
 
     QStackedWidget* pageStack = nullptr;
+    QtStandardTexts* qtStandardTexts = nullptr;
     HomePage* homePage = nullptr;
     ConvertPage* convertPage = nullptr;
     QFrame* taskSeparator = nullptr;

@@ -134,6 +134,30 @@ private slots:
         QVERIFY(QString::fromUtf8(text.standardOutput).contains(QStringLiteral("Tianjin")));
     }
 
+    void paragraphUnderATableKeepsItsText()
+    {
+        // The paragraph starts at the left edge of the table's first column
+        // and may come joined to that column's cells.
+        const QString after = QStringLiteral("The quarterly review covers production output and staffing.");
+        const QJsonObject spec{
+            {"tables", QJsonArray{QJsonObject{{"rows", QJsonArray{QJsonArray{"R0C0", "R0C1", "R0C2"},
+                                                                  QJsonArray{"R1C0", "R1C1", "R1C2"}}},
+                                              {"after", after}}}}};
+        const QString pdf = TableFixtures::libreOfficePdf(QStringLiteral("layout-paragraph-under-table"), spec);
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir dir;
+        const QJsonObject result = convert(readFile(pdf), dir);
+        QCOMPARE(result["tables"].toArray().size(), 1);
+        const QStringList boxes = result["textBoxes"].toVariant().toStringList();
+        const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const QString& b) { return b.contains(after); });
+        QVERIFY2(box != boxes.end(), qPrintable(boxes.join('|')));
+        // Its box lies below the table, not over it.
+        const QJsonObject table = result["tables"].toArray().first().toObject();
+        const double tableTop = table["pagePosition"].toArray()[1].toInt() / 20.0;
+        const double top = result["textBoxTops"].toArray()[int(box - boxes.begin())].toDouble();
+        QVERIFY2(top > tableTop + 20, qPrintable(QString::number(top)));
+    }
+
     void wordJobWritesTheLayoutByDefault()
     {
         QJsonArray lines;

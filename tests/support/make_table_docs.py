@@ -61,7 +61,7 @@ def write_docx(spec):
         for r, c in table_spec.get("bold", []):
             for run in table.cell(r, c).paragraphs[0].runs:
                 run.bold = True
-        doc.add_paragraph("")
+        doc.add_paragraph(table_spec.get("after", ""))
     doc.save(spec["out"])
 
 

@@ -91,6 +91,9 @@ def main():
     print(json.dumps({
         "tables": [table(t) for t in body.iter(qn("w:tbl"))],
         "textBoxes": [text_of(t) for t in body.iter(WPS + "txbx")],
+        # the top of every text box on its page, in points
+        "textBoxTops": [int(a.find(qn("wp:positionV")).find(qn("wp:posOffset")).text) / 12700.0
+                        for a in body.iter(qn("wp:anchor")) if any(True for _ in a.iter(WPS + "txbx"))],
         "pictures": [b.get(R_EMBED) for b in body.iter(A_BLIP)],
         "sections": sections,
         "shape": "".join(shape),

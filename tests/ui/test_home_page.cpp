@@ -1,5 +1,7 @@
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +29,7 @@ private slots:
     void retranslateKeepsOpenSectionsAndTexts();
     void longKindNamesTakeTwoLines_data();
     void longKindNamesTakeTwoLines();
+    void everySectionOpenFitsTheWindowWidth();
 };
 
 void TestHomePage::sectionsInOrderWithOnlyTheFirstOpen()
@@ -221,6 +224,28 @@ void TestHomePage::longKindNamesTakeTwoLines()
     QFETCH(QString, shown);
     const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
     QCOMPARE(HomePage::wrapToWidth(text, metrics, metrics.horizontalAdvance(roomFor)), shown);
+}
+
+// In the smallest main window, with every section open, the vertical scroll
+// bar shows and the rows of seven buttons still fit without a horizontal one.
+void TestHomePage::everySectionOpenFitsTheWindowWidth()
+{
+    HomePage page;
+    page.resize(1280, 700);
+    for (const HomePage::SectionEntry& entry : page.sectionEntries())
+        entry.panel->setExpanded(true, false);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+    auto* scrollArea = page.findChild<QScrollArea*>();
+    QVERIFY(scrollArea);
+    QVERIFY(scrollArea->verticalScrollBar()->isVisible());
+    QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+    QWidget* viewport = scrollArea->viewport();
+    for (const HomePage::ButtonEntry& entry : page.buttonEntries()) {
+        const int right = entry.button->mapTo(viewport, QPoint(entry.button->width(), 0)).x();
+        QVERIFY2(right <= viewport->width(), qPrintable(entry.button->text()));
+    }
 }
 
 QTEST_MAIN(TestHomePage)

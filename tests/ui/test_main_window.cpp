@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,6 +99,8 @@ private slots:
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
     void languageChosenInSettingsDialogRetranslatesWindow();
+    void qtOwnTextsFollowTheLanguage_data();
+    void qtOwnTextsFollowTheLanguage();
     void closingWithoutBatchClosesAtOnce();
     void closingDuringBatchWaitsForItsEnd();
 
@@ -476,6 +479,34 @@ void TestMainWindow::closingDuringBatchWaitsForItsEnd()
     QCOMPARE(finished.size(), 0);
     QVERIFY(started.isEmpty());
     QVERIFY(messages.isEmpty()); // no summary box
+}
+
+void TestMainWindow::qtOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel"); // Qt's own button text
+    QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("取消");
+    QTest::newRow("ja_JP") << "ja_JP" << QStringLiteral("キャンセル");
+    QTest::newRow("en_US") << "en_US" << QStringLiteral("Cancel");
+}
+
+// File dialogs and message-box buttons come from Qt; they speak the interface
+// language too, from the start and after a switch.
+void TestMainWindow::qtOwnTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm")))
+        QSKIP("Qt's catalogues are not installed");
+    const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    {
+        Kalembrite window;
+        QCOMPARE(qtCancel(), QStringLiteral("取消"));
+        LanguageManager::instance().setLanguage(language);
+        QCOMPARE(LanguageManager::instance().currentLanguage(), language);
+        QCOMPARE(qtCancel(), cancel);
+    }
+    QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(TestMainWindow)
