@@ -2,6 +2,7 @@
 // cells, cell text from collected characters, and text-aligned tables.
 #include "pdf/table_detector.h"
 
+#include "pdf/font_names.h"
 #include "pdf/merge_sort.h"
 
 #include <QDebug>
@@ -325,11 +326,17 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
         cell.text = text.toStdString();
 
         const TableChar& first = *selected.front();
-        cell.fontName = first.fontName;
+        // The name as the text runs have it: "ABCDEF+Arial-BoldMT" is no
+        // font Word knows, and most embedded bold fonts set no ForceBold
+        // flag, only a bold name.
+        const std::string stripped = first.fontName.empty() ? std::string() : stripSubsetTag(first.fontName);
+        cell.fontName = stripped.empty() ? std::string() : mapFontFamily(stripped);
         const int halfPoints = int(std::lround(2 * first.fontSize));
         cell.fontSize = halfPoints < 16 ? 21 : halfPoints;
         cell.bold = (first.fontFlags & 0x40000) != 0;
         cell.italic = (first.fontFlags & 0x40) != 0;
+        parseFontStyle(stripped, cell.bold, cell.italic);
+        parseFontStyle(cell.fontName, cell.bold, cell.italic);
     }
 }
 

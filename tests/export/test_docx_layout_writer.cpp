@@ -142,8 +142,9 @@ private slots:
         const QJsonObject spec{
             {"tables", QJsonArray{QJsonObject{{"rows", QJsonArray{QJsonArray{"R0C0", "R0C1", "R0C2"},
                                                                   QJsonArray{"R1C0", "R1C1", "R1C2"}}},
+                                              {"bold", QJsonArray{QJsonArray{0, 0}}},
                                               {"after", after}}}}};
-        const QString pdf = TableFixtures::libreOfficePdf(QStringLiteral("layout-paragraph-under-table"), spec);
+        const QString pdf = TableFixtures::libreOfficePdf(QStringLiteral("layout-paragraph-under-table-2"), spec);
         QVERIFY(!pdf.isEmpty());
         QTemporaryDir dir;
         const QJsonObject result = convert(readFile(pdf), dir);
@@ -153,6 +154,12 @@ private slots:
         QVERIFY2(box != boxes.end(), qPrintable(boxes.join('|')));
         // Its box lies below the table, not over it.
         const QJsonObject table = result["tables"].toArray().first().toObject();
+        // A bold cell of an embedded font stays bold, under a font name
+        // without the subset tag.
+        const QJsonObject boldCell = table["rows"].toArray()[0].toArray()[0].toObject();
+        QVERIFY(boldCell["bold"].toBool());
+        QVERIFY(!table["rows"].toArray()[0].toArray()[1].toObject()["bold"].toBool());
+        QVERIFY2(!boldCell["font"].toString().contains('+'), qPrintable(boldCell["font"].toString()));
         const double tableTop = table["pagePosition"].toArray()[1].toInt() / 20.0;
         const double top = result["textBoxTops"].toArray()[int(box - boxes.begin())].toDouble();
         QVERIFY2(top > tableTop + 20, qPrintable(QString::number(top)));

@@ -152,7 +152,7 @@ private slots:
         QVERIFY(qAbs(t.y - top) <= 1);
         QVERIFY(qAbs(t.width - width) <= 1);
         QCOMPARE(t.cells[0].fontSize, fontSize);
-        QCOMPARE(t.cells[0].fontName, std::string("Helvetica"));
+        QCOMPARE(t.cells[0].fontName, std::string("Arial")); // Helvetica, named as in the text runs
     }
 
     void rulingsInsideANestedForm()

@@ -340,7 +340,7 @@ private slots:
         QVERIFY(t.cells[3].bold);
         QVERIFY(t.cells[3].italic);
         QVERIFY(!t.cells[0].bold);
-        QCOMPARE(t.cells[3].fontName, std::string("ABCDEF+Arial"));
+        QCOMPARE(t.cells[3].fontName, std::string("Arial")); // the subset tag is no part of the name
     }
 
     void mergedCellCollectsItsWholeArea()

@@ -51,6 +51,8 @@ def table(tbl):
                 "text": text_of(tc),
                 "span": int(span.get(qn("w:val"))) if span is not None else 1,
                 "vmerge": "" if vmerge is None else (vmerge.get(qn("w:val")) or "continue"),
+                "bold": any(True for _ in tc.iter(qn("w:b"))),
+                "font": next((f.get(qn("w:ascii")) for f in tc.iter(qn("w:rFonts"))), ""),
             })
         rows.append(cells)
     pr = tbl.find(qn("w:tblPr"))
