@@ -78,8 +78,8 @@ TextRun rectangleRun(FPDF_TEXTPAGE textPage, CharStyleReader& styles, int styleC
     run.color = style.color;
     run.bold = style.bold;
     run.italic = style.italic;
-    run.eastAsian = containsCjk(text);
-    run.text = std::move(text);
+    run.text = withUnicodeBullets(text, style.fontName);
+    run.eastAsian = containsCjk(run.text);
     return run;
 }
 
@@ -115,7 +115,8 @@ void joinBlockToLine(LayoutLine& line, const TextBlock& block, int size)
         }
         const uint32_t cp = firstCodePoint(block.runs.front(), found);
         const bool startCjk = found && isCjkCodePoint(cp);
-        if (gap > size / 2.0 * 0.25 && !(endCjk && startCjk) && !line.runs.empty()) {
+        const bool startsWithSpace = !block.runs.front().text.empty() && block.runs.front().text.front() == ' ';
+        if (gap > size / 2.0 * 0.25 && !(endCjk && startCjk) && !line.runs.empty() && !startsWithSpace) {
             std::string& text = line.runs.back().text;
             if (!text.empty() && text.back() != ' ')
                 text += ' ';

@@ -24,7 +24,7 @@ void RunBuffer::flushInto(std::vector<TextRun>& runs)
 {
     if (m_text.empty())
         return;
-    std::string text = utf16ToUtf8(m_text);
+    std::string text = withUnicodeBullets(utf16ToUtf8(m_text), m_style.fontName);
     m_text.clear();
     if (text.empty())
         return;

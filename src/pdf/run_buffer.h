@@ -33,7 +33,8 @@ public:
 
     // Appends the collected text to `runs` as one run in the current style,
     // "Calibri", 22 half-points and black standing in for what is missing, and
-    // empties the buffer. Nothing is appended for an empty text.
+    // empties the buffer. Bullets of symbol fonts become their Unicode
+    // characters. Nothing is appended for an empty text.
     void flushInto(std::vector<TextRun>& runs);
     void clear() { m_text.clear(); }
 

@@ -1,5 +1,9 @@
 #include "pdf/unicode_text.h"
 
+#include <cctype>
+#include <cstring>
+#include <iterator>
+
 namespace Varnethert {
 
 namespace {
@@ -129,6 +133,91 @@ void appendUtf16(std::u16string& buffer, uint32_t cp)
     } else {
         buffer += static_cast<char16_t>(cp);
     }
+}
+
+namespace {
+
+struct BulletMapping {
+    uint32_t symbolCode;
+    uint32_t unicode;
+};
+
+constexpr BulletMapping kSymbolBullets[] = {
+    {0xF0B7, 0x2022}, // bullet
+    {0xF0A8, 0x2666}, // black diamond suit
+    {0xF0AE, 0x2192}, // rightwards arrow
+    {0xF0E0, 0x25CA}, // lozenge
+};
+
+constexpr BulletMapping kWingdingsBullets[] = {
+    {0xF06C, 0x25CF}, // black circle
+    {0xF06E, 0x25A0}, // black square
+    {0xF06F, 0x25A1}, // white square
+    {0xF071, 0x2751}, // shadowed white square
+    {0xF075, 0x25C6}, // black diamond
+    {0xF076, 0x2756}, // black diamond minus white X
+    {0xF0A7, 0x25AA}, // black small square
+    {0xF0A8, 0x25FB}, // white medium square
+    {0xF0D8, 0x27A2}, // arrowhead
+    {0xF0FC, 0x2713}, // check mark
+};
+
+bool containsAsciiNoCase(const std::string& text, const char* part)
+{
+    const std::size_t n = std::strlen(part);
+    if (text.size() < n)
+        return false;
+    for (std::size_t i = 0; i + n <= text.size(); ++i) {
+        std::size_t k = 0;
+        while (k < n && std::tolower(static_cast<unsigned char>(text[i + k])) == part[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+uint32_t unicodeForSymbolBullet(uint32_t codePoint, const std::string& fontName)
+{
+    if (codePoint < 0xF020 || codePoint > 0xF0FF)
+        return codePoint;
+    if (containsAsciiNoCase(fontName, "webdings"))
+        return codePoint;
+    const bool wingdings = containsAsciiNoCase(fontName, "wingdings");
+    const BulletMapping* first = wingdings ? std::begin(kWingdingsBullets) : std::begin(kSymbolBullets);
+    const BulletMapping* last = wingdings ? std::end(kWingdingsBullets) : std::end(kSymbolBullets);
+    for (const BulletMapping* m = first; m != last; ++m) {
+        if (m->symbolCode == codePoint)
+            return m->unicode;
+    }
+    return codePoint;
+}
+
+std::string withUnicodeBullets(const std::string& utf8, const std::string& fontName)
+{
+    // The private-use codes are three bytes long, EF 80 A0 to EF 83 BF.
+    if (utf8.find('\xEF') == std::string::npos)
+        return utf8;
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        int length = 0;
+        const uint32_t cp = decodeUtf8At(utf8, pos, length);
+        if (length == 0) {
+            out += utf8[pos++];
+            continue;
+        }
+        const uint32_t mapped = unicodeForSymbolBullet(cp, fontName);
+        if (mapped == cp)
+            out.append(utf8, pos, std::size_t(length));
+        else
+            appendUtf8(out, mapped);
+        pos += std::size_t(length);
+    }
+    return out;
 }
 
 } // namespace Varnethert

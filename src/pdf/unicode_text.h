@@ -25,6 +25,14 @@ bool isCjkCodePoint(uint32_t codePoint);
 std::string utf16ToUtf8(const char16_t* units, int count);
 std::string utf16ToUtf8(const std::u16string& units);
 
+// Symbol fonts (Symbol, OpenSymbol, Wingdings) place their glyphs at
+// U+F000 + the character code, where nothing else reads them. The common list
+// bullets among them become the Unicode characters they draw (U+F0B7 of
+// Symbol is U+2022); `fontName` (as the run names it) tells Wingdings, whose
+// codes draw other shapes, from the Symbol layout. Other code points are kept.
+uint32_t unicodeForSymbolBullet(uint32_t codePoint, const std::string& fontName);
+std::string withUnicodeBullets(const std::string& utf8, const std::string& fontName);
+
 // Appends one code point as UTF-16 (a surrogate pair above U+FFFF).
 void appendUtf16(std::u16string& buffer, uint32_t codePoint);
 

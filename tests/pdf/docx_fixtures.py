@@ -151,6 +151,38 @@ def chinese(build):
     return doc, texts
 
 
+def set_tracking(run, twips):
+    rpr = run._r.get_or_add_rPr()
+    spacing = OxmlElement("w:spacing")
+    spacing.set(qn("w:val"), str(twips))
+    rpr.append(spacing)
+
+
+def tracked(build):
+    """Letter-spaced text (character spacing in twentieths of a point) beside
+    plain words, and a bulleted list."""
+    doc = Document() if build else None
+    texts = []
+    for text, twips, size in (("Spaced Heading", 40, 20), ("Letter spaced body text in a sentence.", 20, 11),
+                              ("Wide tracking here", 80, 11), ("Tight tracking there", -10, 11)):
+        texts.append(text)
+        if build:
+            r = doc.add_paragraph().add_run(text)
+            r.font.size = Pt(size)
+            set_tracking(r, twips)
+    texts.append("Plain words then spaced words end plain.")
+    if build:
+        p = doc.add_paragraph()
+        p.add_run("Plain words then ")
+        set_tracking(p.add_run("spaced words"), 60)
+        p.add_run(" end plain.")
+    for item in ("First list item", "Second list item"):
+        texts.append("\u2022 " + item)
+        if build:
+            doc.add_paragraph(item, style="List Bullet")
+    return doc, texts
+
+
 def main():
     name = sys.argv[1]
     if sys.argv[2] == "--text":

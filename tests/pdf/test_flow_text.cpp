@@ -151,6 +151,20 @@ private slots:
         QCOMPARE(PageTextDump::texts(blocks), QStringList{kPangram.join(' ')});
     }
 
+    // A Word document with letter-spaced runs and a bulleted list, through
+    // LibreOffice: tracking is written as TJ offsets, the bullet as U+F0B7 of
+    // OpenSymbol.
+    void readsTrackedTextAndBullets()
+    {
+        TestPdfDocument pdf(TextFixtures::wordPdf("tracked"));
+        QVERIFY2(pdf.isOpen(), qPrintable(pdf.error()));
+        TestPdfDocument::Page page(pdf.handle(), 0);
+        const QStringList expected = TextFixtures::wordText("tracked").trimmed().split('\n');
+        QCOMPARE(PageTextDump::texts(extractParagraphs(page)), expected);
+        QCOMPARE(PageTextDump::texts(extractLayoutBlocks(page)), expected);
+        QCOMPARE(PageTextDump::texts(extractTextLines(page)).replaceInStrings("\t", " "), expected);
+    }
+
     void keepsColumnsApart()
     {
         TestPdfDocument pdf(TextFixtures::geometryPdf("two_columns"));

@@ -233,6 +233,32 @@ private slots:
         QCOMPARE(utf16ToUtf8(buffer), std::string("\xF0\x9F\x98\x80\xE4\xB8\xAD"));
     }
 
+    void mapsSymbolFontBullets_data()
+    {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<uint>("expected");
+        QTest::newRow("Symbol bullet") << 0xF0B7u << "Symbol" << 0x2022u;
+        QTest::newRow("OpenSymbol bullet") << 0xF0B7u << "OpenSymbol" << 0x2022u;
+        QTest::newRow("Wingdings small square") << 0xF0A7u << "Wingdings" << 0x25AAu;
+        QTest::newRow("Wingdings arrowhead") << 0xF0D8u << "Wingdings-Regular" << 0x27A2u;
+        QTest::newRow("Wingdings check mark") << 0xF0FCu << "Wingdings" << 0x2713u;
+        QTest::newRow("the Symbol code means a club in Symbol") << 0xF0A7u << "Symbol" << 0xF0A7u;
+        QTest::newRow("Webdings keeps its codes") << 0xF0B7u << "Webdings" << 0xF0B7u;
+        QTest::newRow("ordinary letters untouched") << 0x00B7u << "Symbol" << 0x00B7u;
+    }
+    void mapsSymbolFontBullets()
+    {
+        QFETCH(uint, code);
+        QFETCH(QString, font);
+        QFETCH(uint, expected);
+        QCOMPARE(uint(unicodeForSymbolBullet(code, font.toStdString())), expected);
+        const std::string text = "x" + QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1).toStdString() + "y";
+        const std::string want
+            = "x" + QString::fromUcs4(reinterpret_cast<const char32_t*>(&expected), 1).toStdString() + "y";
+        QCOMPARE(withUnicodeBullets(text, font.toStdString()), want);
+    }
+
     void joinsLinesIntoParagraphs_data()
     {
         QTest::addColumn<QStringList>("paragraph");

@@ -26,6 +26,7 @@ struct Previous {
     const Glyph* glyph = nullptr;
     const PageObject* object = nullptr;
     unsigned int lastUnicode = 0;
+    float tracking = 0;
 };
 
 fz_point direction(const fz_matrix& m)
@@ -38,27 +39,89 @@ fz_point direction(const fz_matrix& m)
 
 enum class Joint { Same, Space, Line };
 
-Joint jointBetween(const Glyph& prev, unsigned int prevUnicode, const Glyph& next, unsigned int nextUnicode)
+// How two consecutive glyphs stand to each other: the gap from the pen
+// position after the first to the origin of the second, along and across the
+// writing direction, and whether they run in the same direction at all.
+struct Gap {
+    bool sameDirection = false;
+    float along = 0;
+    float across = 0;
+    float size = 1;
+};
+
+Gap gapBetween(const Glyph& prev, const Glyph& next)
 {
+    Gap gap;
     fz_point d = direction(prev.matrix);
     fz_point dn = direction(next.matrix);
-    if (d.x * dn.x + d.y * dn.y < 0.98f)
-        return Joint::Line;
-    float size = std::max(prev.effectiveSize, next.effectiveSize);
-    if (size <= 0)
-        size = 1;
+    gap.sameDirection = d.x * dn.x + d.y * dn.y >= 0.98f;
+    gap.size = std::max(prev.effectiveSize, next.effectiveSize);
+    if (gap.size <= 0)
+        gap.size = 1;
     float vx = next.origin.x - prev.end.x;
     float vy = next.origin.y - prev.end.y;
-    float along = vx * d.x + vy * d.y;
-    float across = -vx * d.y + vy * d.x;
-    if (std::fabs(across) > 0.5f * size)
-        return Joint::Line;
-    if (along < -0.6f * size)
+    gap.along = vx * d.x + vy * d.y;
+    gap.across = -vx * d.y + vy * d.x;
+    return gap;
+}
+
+bool sameLine(const Gap& gap)
+{
+    return gap.sameDirection && std::fabs(gap.across) <= 0.5f * gap.size && gap.along >= -0.6f * gap.size;
+}
+
+bool isBlankGlyph(const Glyph& g)
+{
+    return g.isSpace || (!g.unicode.empty() && (isBlank(g.unicode.front()) || isBlank(g.unicode.back())));
+}
+
+// The gap, in ems, that a text object leaves between the letters of its
+// words: 0 for ordinary text, the tracking of letter-spaced text, whether
+// written as TJ offsets or as character spacing that a producer folded into
+// offsets. Taken as the lower quartile of the gaps between neighbouring
+// non-blank glyphs, so that word gaps made by offsets (a minority: one per
+// word) do not count. Objects with too few pairs, negative tracking and gaps
+// too wide to be tracking (columns of figures set by offsets) give 0.
+float letterSpacingOf(const PageObject& object)
+{
+    constexpr size_t kMinPairs = 4;
+    constexpr float kMaxTracking = 0.5f;
+    const std::vector<Glyph>& glyphs = object.glyphs;
+    if (glyphs.size() < kMinPairs + 1)
+        return 0;
+    std::vector<float> gaps;
+    gaps.reserve(glyphs.size());
+    for (size_t i = 1; i < glyphs.size(); ++i) {
+        const Glyph& prev = glyphs[i - 1];
+        const Glyph& next = glyphs[i];
+        if (isBlankGlyph(prev) || isBlankGlyph(next) || prev.unicode.empty() || next.unicode.empty())
+            continue;
+        const Gap gap = gapBetween(prev, next);
+        if (!sameLine(gap))
+            continue;
+        gaps.push_back(gap.along / gap.size);
+    }
+    if (gaps.size() < kMinPairs)
+        return 0;
+    auto quartile = gaps.begin() + std::ptrdiff_t(gaps.size() / 4);
+    std::nth_element(gaps.begin(), quartile, gaps.end());
+    const float tracking = *quartile;
+    return tracking > 0 && tracking <= kMaxTracking ? tracking : 0;
+}
+
+// `tracking` is the letter spacing (in ems) around the two glyphs: a gap
+// counts as a word space only when it is wider than that spacing by the
+// usual margin.
+Joint jointBetween(const Glyph& prev, unsigned int prevUnicode, const Glyph& next, unsigned int nextUnicode,
+                   float tracking)
+{
+    const Gap gap = gapBetween(prev, next);
+    if (!sameLine(gap))
         return Joint::Line;
     if (isBlank(prevUnicode) || isBlank(nextUnicode) || prev.isSpace || next.isSpace)
         return Joint::Same;
-    float threshold = (isCjk(prevUnicode) && isCjk(nextUnicode)) ? 0.6f * size : 0.15f * size;
-    return along > threshold ? Joint::Space : Joint::Same;
+    const float margin = (isCjk(prevUnicode) && isCjk(nextUnicode)) ? 0.6f : 0.15f;
+    return gap.along > (margin + tracking) * gap.size ? Joint::Space : Joint::Same;
 }
 
 bool duplicates(const Glyph& a, const Glyph& b)
@@ -86,12 +149,17 @@ public:
 private:
     void addText(const PageObject& object)
     {
+        const float tracking = letterSpacingOf(object);
         for (const Glyph& glyph : object.glyphs) {
             if (previous_.glyph && duplicates(*previous_.glyph, glyph))
                 continue;
             unsigned int first = glyph.unicode.empty() ? 0 : glyph.unicode.front();
             if (previous_.glyph) {
-                Joint joint = jointBetween(*previous_.glyph, previous_.lastUnicode, glyph, first);
+                // Across two objects the smaller spacing holds: a word gap
+                // between them is never taken for tracking.
+                const float around = previous_.object == &object ? tracking
+                                                                 : std::min(tracking, previous_.tracking);
+                Joint joint = jointBetween(*previous_.glyph, previous_.lastUnicode, glyph, first, around);
                 if (joint == Joint::Line) {
                     addGenerated(13, glyph);
                     addGenerated(10, glyph);
@@ -109,6 +177,7 @@ private:
             previous_.glyph = &glyph;
             previous_.object = &object;
             previous_.lastUnicode = glyph.unicode.empty() ? 0 : glyph.unicode.back();
+            previous_.tracking = tracking;
         }
     }
 

@@ -89,6 +89,26 @@ private slots:
             << "Good\r\nx\r\nEnd";
         QTest::newRow("word spacing widens a real space only")
             << "BT /F1 12 Tf 20 Tw 72 700 Td (a b) Tj ET" << "a b";
+        // Letter spacing of 0.18 em, as office suites write it.
+        QTest::newRow("tracking by TJ offsets keeps words whole")
+            << "BT /F1 12 Tf 72 700 Td [(S) -180 (p) -180 (a) -180 (c) -180 (e) -180 (d) -180 ( ) -180 (H) -180 (e)"
+               " -180 (a) -180 (d) -180 (i) -180 (n) -180 (g)] TJ ET"
+            << "Spaced Heading";
+        QTest::newRow("tracked words apart by offsets alone")
+            << "BT /F1 12 Tf 72 700 Td [(S) -180 (p) -180 (a) -180 (c) -180 (e) -180 (d) -480 (H) -180 (e) -180 (a)"
+               " -180 (d)] TJ ET"
+            << "Spaced Head";
+        QTest::newRow("character spacing keeps words whole")
+            << "BT /F1 12 Tf 2.2 Tc 72 700 Td (Spaced Heading) Tj ET" << "Spaced Heading";
+        QTest::newRow("character spacing, words apart by offsets")
+            << "BT /F1 12 Tf 2.2 Tc 72 700 Td [(Spaced) -333 (Heading)] TJ ET" << "Spaced Heading";
+        QTest::newRow("a plain word after a tracked one")
+            << "BT /F1 12 Tf 72 700 Td [(w) -180 (i) -180 (d) -180 (e) -180 (r)] TJ [-333 (than)] TJ ET"
+            << "wider than";
+        QTest::newRow("figures set apart by wide offsets")
+            << "BT /F1 12 Tf 72 700 Td [(1) -3000 (2) -3000 (3) -3000 (4) -3000 (5)] TJ ET" << "1 2 3 4 5";
+        QTest::newRow("short words apart by offsets")
+            << "BT /F1 12 Tf 72 700 Td [(I) -280 (am) -280 (at) -280 (a) -280 (loss)] TJ ET" << "I am at a loss";
     }
     void joinsCharactersInContentOrder()
     {
