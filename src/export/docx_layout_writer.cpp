@@ -66,6 +66,49 @@ std::string paragraphXml(const TextParagraph& paragraph)
     return xml;
 }
 
+// Takes the lines of the table's cells off the front of a block that came
+// joined to them; false when nothing of the block is left.
+bool stripLeadingCellText(TextBlock& block, const DetectedTable& table)
+{
+    std::vector<std::string> cellLines;
+    for (const TableCell& cell : table.cells) {
+        std::size_t start = 0;
+        while (start <= cell.text.size()) {
+            std::size_t end = cell.text.find('\n', start);
+            if (end == std::string::npos)
+                end = cell.text.size();
+            std::string line = cell.text.substr(start, end - start);
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            if (!line.empty())
+                cellLines.push_back(std::move(line));
+            start = end + 1;
+        }
+    }
+    auto& runs = block.runs;
+    while (!runs.empty()) {
+        std::string& text = runs.front().text;
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) {
+            runs.erase(runs.begin());
+            continue;
+        }
+        bool stripped = false;
+        for (const std::string& line : cellLines) {
+            const std::size_t end = first + line.size();
+            const bool boundary = end == text.size() || text[end] == ' ' || static_cast<unsigned char>(text[end]) >= 0x80;
+            if (text.compare(first, line.size(), line) == 0 && boundary) {
+                text.erase(0, end);
+                stripped = true;
+                break;
+            }
+        }
+        if (!stripped)
+            break;
+    }
+    return !runs.empty();
+}
+
 bool insideOrOnEdge(double x, double y, const LayoutRect& r)
 {
     return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
@@ -185,10 +228,11 @@ PageOutcome pageBody(FPDF_PAGE page, const ConvertOptions& options, const TableD
             if (inTable != tableRects.end()) {
                 // A paragraph under a table, at the left edge of the table's
                 // first column, can come joined to that column's cells. It
-                // keeps its text; its box starts below the table.
+                // keeps its own text; its box starts below the table.
                 const double lineHeight = block.runs.empty() ? 12.0 : std::max(block.runs.front().fontSize / 2.0, 4.0);
                 const double tableBottom = inTable->y + inTable->height;
-                if (block.y + block.height <= tableBottom + lineHeight)
+                if (block.y + block.height <= tableBottom + lineHeight
+                    || !stripLeadingCellText(block, tables[std::size_t(inTable - tableRects.begin())]))
                     continue;
                 block.height = block.y + block.height - tableBottom;
                 block.y = tableBottom;

@@ -54,6 +54,7 @@ const char* const kRowStateProperty = "kmRowState";
 const char* const kRowStateDone = "done";
 const char* const kRowStateFailed = "failed";
 const char* const kRowStateStopped = "stopped";
+const char* const kRowMessageProperty = "kmRowMessage";
 
 const char* const kProgressNormalStyle =
     "QProgressBar { border: none; border-radius: 3px; background: #f0f0f0; color: #666;"
@@ -1527,23 +1528,25 @@ void ConvertPage::updateRowProgress(quint64 rowId, int value)
 
 void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
 {
-    const QString shown = trDisplayError(message);
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, rowId, shown] { markRowFailed(rowId, shown); },
+        QMetaObject::invokeMethod(this, [this, rowId, message] { markRowFailed(rowId, message); },
                                   Qt::QueuedConnection);
         return;
     }
     QProgressBar* bar = rowProgressBar(rowOfId(rowId));
     if (!bar)
         return;
+    const QString shown = trDisplayError(message);
     bar->setProperty(kRowStateProperty, shown == tr("已停止") ? kRowStateStopped : kRowStateFailed);
+    bar->setProperty(kRowMessageProperty, message);
     bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
     bar->setFormat(tr("失败"));
     bar->setToolTip(shown);
 }
 
-// The texts that the batch put on the rows follow a language change; a failed
-// job's own message stays in the language it was reported in.
+// The texts that the batch put on the rows follow a language change. A failed
+// job's message is translated again from the text the job reported, which
+// only works when that text is still in the source language.
 void ConvertPage::retranslateRowStates()
 {
     for (int row = 0; row < fileTable->rowCount(); ++row) {
@@ -1555,6 +1558,7 @@ void ConvertPage::retranslateRowStates()
             bar->setFormat(tr("✓ 完成"));
         } else if (state == QLatin1String(kRowStateFailed)) {
             bar->setFormat(tr("失败"));
+            bar->setToolTip(trDisplayError(bar->property(kRowMessageProperty).toString()));
         } else if (state == QLatin1String(kRowStateStopped)) {
             bar->setFormat(tr("失败"));
             bar->setToolTip(tr("已停止"));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -431,6 +432,15 @@ void Kalembrite::retranslateUi()
         homePage->retranslateUi();
     if (convertPage)
         convertPage->retranslateUi();
+}
+
+bool Kalembrite::event(QEvent* event)
+{
+    // Menu entries have no status tips; hovering them would otherwise wipe
+    // "就绪" or the shutdown notice from the status bar for good.
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty())
+        return true;
+    return QMainWindow::event(event);
 }
 
 void Kalembrite::closeEvent(QCloseEvent* event)

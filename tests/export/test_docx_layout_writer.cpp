@@ -152,6 +152,7 @@ private slots:
         const QStringList boxes = result["textBoxes"].toVariant().toStringList();
         const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const QString& b) { return b.contains(after); });
         QVERIFY2(box != boxes.end(), qPrintable(boxes.join('|')));
+        QCOMPARE(box->trimmed(), after); // the cells' text is in the table alone
         // Its box lies below the table, not over it.
         const QJsonObject table = result["tables"].toArray().first().toObject();
         // A bold cell of an embedded font stays bold, under a font name

@@ -184,14 +184,13 @@ private slots:
             return page.fileTable->item(row, 0)->data(ConvertPage::RowIdRole).toULongLong();
         };
         page.updateRowProgress(rowId(0), 100);
-        page.markRowFailed(rowId(1), QStringLiteral("PDF 已加密"));
+        page.markRowFailed(rowId(1), QStringLiteral("不是有效的 PDF，或文件已损坏"));
         page.markRowFailed(rowId(2), QStringLiteral("已停止"));
         settle(page);
 
         QTranslator translator;
         if (!useLanguage(translator, QStringLiteral("en_US")))
             QSKIP("catalogue not built");
-        const QString failedTip = page.rowProgressBar(1)->toolTip();
         page.retranslateUi();
         settle(page);
         QCOMPARE(page.pdfModeCombo->currentText(), QStringLiteral("Layout first"));
@@ -199,7 +198,7 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         QCOMPARE(page.rowProgressBar(0)->text(), QStringLiteral("✓ Done"));
         QCOMPARE(page.rowProgressBar(1)->text(), QStringLiteral("Failed"));
-        QCOMPARE(page.rowProgressBar(1)->toolTip(), failedTip);
+        QCOMPARE(page.rowProgressBar(1)->toolTip(), QStringLiteral("Not a valid PDF, or the file is damaged"));
         QCOMPARE(page.rowProgressBar(2)->text(), QStringLiteral("Failed"));
         QCOMPARE(page.rowProgressBar(2)->toolTip(), QStringLiteral("Stopped"));
 
@@ -209,6 +208,7 @@ private slots:
         problems = layoutProblems(page);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         QCOMPARE(page.rowProgressBar(0)->text(), QStringLiteral("✓ 完成"));
+        QCOMPARE(page.rowProgressBar(1)->toolTip(), QStringLiteral("不是有效的 PDF，或文件已损坏"));
         QCOMPARE(page.rowProgressBar(2)->text(), QStringLiteral("失败"));
         QCOMPARE(page.rowProgressBar(2)->toolTip(), QStringLiteral("已停止"));
         // A row that runs again shows its percentage, not an old state.

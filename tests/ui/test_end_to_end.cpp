@@ -162,8 +162,9 @@ print(" ".join(t.text for t in body.iter(qn("w:t")) if t.text))
         QCOMPARE(page->startButton->text(), QStringLiteral("Start"));
         QCOMPARE(page->rowProgressBar(0)->text(), QStringLiteral("✓ Done"));
         QCOMPARE(page->rowProgressBar(1)->text(), QStringLiteral("Failed"));
-        QCOMPARE(page->rowProgressBar(1)->toolTip(), failure);
+        QVERIFY(page->rowProgressBar(1)->toolTip() != failure);
         window.zhCnLanguageAction()->trigger();
+        QCOMPARE(page->rowProgressBar(1)->toolTip(), failure);
         QCOMPARE(page->rowProgressBar(0)->text(), QStringLiteral("✓ 完成"));
         QCOMPARE(page->rowProgressBar(1)->text(), QStringLiteral("失败"));
     }

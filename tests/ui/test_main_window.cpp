@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,7 @@ private slots:
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
     void languageChosenInSettingsDialogRetranslatesWindow();
+    void hoveringMenusKeepsTheStatusMessage();
     void qtOwnTextsFollowTheLanguage_data();
     void qtOwnTextsFollowTheLanguage();
     void closingWithoutBatchClosesAtOnce();
@@ -479,6 +481,25 @@ void TestMainWindow::closingDuringBatchWaitsForItsEnd()
     QCOMPARE(finished.size(), 0);
     QVERIFY(started.isEmpty());
     QVERIFY(messages.isEmpty()); // no summary box
+}
+
+// Moving over menu entries, which carry no status tip, leaves the message;
+// a real status tip still shows.
+void TestMainWindow::hoveringMenusKeepsTheStatusMessage()
+{
+    Kalembrite window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QAction* menu : window.menuBar()->actions()) {
+        // What the menu bar and its menus do for the entry under the mouse.
+        menu->showStatusText(window.menuBar());
+        for (QAction* action : menu->menu()->actions())
+            action->showStatusText(window.menuBar());
+    }
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("就绪"));
+    QStatusTipEvent tip(QStringLiteral("提示文字"));
+    QCoreApplication::sendEvent(&window, &tip);
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("提示文字"));
 }
 
 void TestMainWindow::qtOwnTextsFollowTheLanguage_data()
