@@ -136,17 +136,18 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
         height = scaledSide(scale, pageHeight);
     }
 
-    // Paint straight into the caller's buffer.
+    // Paint straight into the caller's buffer, made opaque white in the same
+    // pass that sizes it (0xFFFFFFFF is every byte 0xFF): a fresh buffer is
+    // written once, not zeroed first and then filled.
     stride = width * 4;
     try {
-        pixels.resize(size_t(stride) * size_t(height));
+        pixels.assign(size_t(stride) * size_t(height), 0xFF);
     } catch (const std::bad_alloc&) {
         return false;
     }
     FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(width, height, FPDFBitmap_BGRA, pixels.data(), stride);
     if (!bitmap)
         return false;
-    FPDFBitmap_FillRect(bitmap, 0, 0, width, height, 0xFFFFFFFF);
     FPDF_RenderPageBitmap(bitmap, page, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT);
     FPDFBitmap_Destroy(bitmap);
     return true;
