@@ -45,6 +45,8 @@
 namespace {
 
 constexpr int kColumnCount = 6;
+// The main window's minimum width, which the page fills.
+constexpr int kNarrowestPageWidth = 1280;
 constexpr int kProgressColumn = 4;
 constexpr int kButtonColumn = 5;
 
@@ -562,6 +564,7 @@ void ConvertPage::setupUi()
                             pageRangeLabel, pageFromSpin, pageToSpin});
 
     auto* firstRow = new QHBoxLayout;
+    firstOptionsRow = firstRow;
     firstRow->setSpacing(12);
     for (QWidget* widget : {static_cast<QWidget*>(formatLabel), static_cast<QWidget*>(formatCombo),
                             static_cast<QWidget*>(qualityLevelLabel), static_cast<QWidget*>(qualityLevelCombo),
@@ -599,6 +602,7 @@ void ConvertPage::setupUi()
             onStartConvert();
     });
     auto* secondRow = new QHBoxLayout;
+    secondOptionsRow = secondRow;
     secondRow->setSpacing(8);
     secondRow->addWidget(outputDirLabel);
     secondRow->addWidget(outputDirEdit);
@@ -699,6 +703,7 @@ void ConvertPage::applyConvertType()
     const bool compress = type == VideoCompress || type == AudioCompress || type == ImageCompress
                           || type == PdfCompress;
     qualityLabel->setText(compress ? tr("压缩质量") : tr("输出质量"));
+    placeOcrRow();
 
     QStringList headers;
     switch (currentCategory) {
@@ -880,6 +885,29 @@ void ConvertPage::addFiles(const QStringList& files)
     }
     fitInfoColumns();
     qDebug() << "[ConvertPage] Added files, total:" << fileTable->rowCount();
+}
+
+// The OCR switch and language belong to the first options row. Where the
+// kind's options there are too wide for the narrowest window (long
+// translations of PDF to Word), they move to the second row, beside the
+// output folder.
+void ConvertPage::placeOcrRow()
+{
+    if (!firstOptionsRow || !secondOptionsRow || !ocrRow)
+        return;
+    if (secondOptionsRow->indexOf(ocrRow) >= 0) {
+        secondOptionsRow->removeWidget(ocrRow);
+        firstOptionsRow->insertWidget(firstOptionsRow->indexOf(pdfRow), ocrRow);
+    }
+    if (ocrRow->isHidden())
+        return;
+    firstOptionsRow->invalidate();
+    const QMargins margins = optionsPanel->layout()->contentsMargins();
+    const int room = kNarrowestPageWidth - margins.left() - margins.right();
+    if (firstOptionsRow->minimumSize().width() <= room)
+        return;
+    firstOptionsRow->removeWidget(ocrRow);
+    secondOptionsRow->insertWidget(secondOptionsRow->indexOf(browseButton) + 1, ocrRow);
 }
 
 void ConvertPage::fitInfoColumns()

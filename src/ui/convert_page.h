@@ -24,6 +24,7 @@ class IConverter;
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -120,6 +121,8 @@ public:
     int currentType = ImageToImage;
 
     QPushButton* backButton = nullptr;
+    QHBoxLayout* firstOptionsRow = nullptr;
+    QHBoxLayout* secondOptionsRow = nullptr;
     QTableWidget* fileTable = nullptr;
     QWidget* dropArea = nullptr;
     QLabel* dropIconLabel = nullptr;
@@ -207,6 +210,7 @@ private:
     void rememberRow(quint64 rowId, const QModelIndex& index);
     void fitPageRangeSpins();
     void retranslateRowStates();
+    void placeOcrRow();
     void removeRowAndRestoreDropArea(int row);
     void showDropAreaWhenEmpty();
     void openSourceFile();

@@ -77,6 +77,10 @@ class TestConvertPageLooks : public QObject {
     static QStringList layoutProblems(ConvertPage& page)
     {
         QStringList problems;
+        // The main window is never narrower than 1280 pixels, and neither is the page in it.
+        if (page.optionsPanel->minimumSizeHint().width() > 1280)
+            problems << QStringLiteral("options need %1 px (rows %2, %3)").arg(page.optionsPanel->minimumSizeHint().width())
+                            .arg(page.firstOptionsRow->minimumSize().width()).arg(page.secondOptionsRow->minimumSize().width());
         const int right = page.optionsPanel->width() - 16;
         for (QWidget* widget : page.optionsPanel->findChildren<QWidget*>()) {
             if (!widget->isVisibleTo(&page) || widget->parentWidget() != page.optionsPanel)
@@ -164,6 +168,11 @@ private slots:
             settle(page);
             for (const QString& problem : layoutProblems(page))
                 problems << ConvertPage::convertTypeTitle(type) + QStringLiteral(": ") + problem;
+            // Where there is room, the OCR options keep their place in the first row.
+            const bool roomy = language == QLatin1String("zh_CN") || language == QLatin1String("en_US");
+            if (roomy && page.ocrRow->isVisibleTo(&page)
+                && qAbs(page.ocrRow->geometry().center().y() - page.formatCombo->geometry().center().y()) > 4)
+                problems << ConvertPage::convertTypeTitle(type) + QStringLiteral(": OCR options left the first row");
         }
         QCoreApplication::removeTranslator(&translator);
         if (!problems.isEmpty())
