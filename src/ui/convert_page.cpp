@@ -383,6 +383,9 @@ void ConvertPage::setupUi()
     fileTable = new QTableWidget(0, kColumnCount, this);
     QHeaderView* header = fileTable->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Headers keep their normal weight when a row is selected; bold ones would
+    // no longer fit the columns sized for them.
+    header->setHighlightSections(false);
     const int widths[] = {80, 60, 80, 120, 110};
     for (int column = 1; column < kColumnCount; ++column) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,6 +216,23 @@ private slots:
         page.updateRowProgress(rowId(0), 30);
         page.retranslateUi();
         QCOMPARE(page.rowProgressBar(0)->text(), QStringLiteral("30%"));
+    }
+
+    // Selecting a row leaves the headers as they are drawn without a selection.
+    void selectedRowLeavesTheHeaders()
+    {
+        ConvertPage page;
+        page.resize(1280, 720);
+        page.currentCategory = ConvertPage::Image;
+        page.currentType = ConvertPage::ImageToImage;
+        page.applyConvertType();
+        page.addFiles({writeImage("one.png", 40, 30), writeImage("two.png", 30, 40)});
+        settle(page);
+        QHeaderView* header = page.fileTable->horizontalHeader();
+        const QImage before = header->grab().toImage();
+        page.fileTable->selectRow(1);
+        settle(page);
+        QCOMPARE(header->grab().toImage(), before);
     }
 
     void rowsInEveryState_data()
