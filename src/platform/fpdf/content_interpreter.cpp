@@ -573,8 +573,10 @@ private:
         glyph.looseBox = fz_transform_rect(looseGlyph, displayTrm);
         unicodeOf(font, cid, glyph.unicode);
         // A simple font that maps a code to no character: the code itself is
-        // the best guess, as subset fonts mostly keep ASCII codes.
-        if (glyph.unicode.empty() && singleByte && code >= 32 && code != 127)
+        // the best guess, as subset fonts mostly keep ASCII codes. Of the
+        // control codes only TAB is taken: a CR or LF read from a glyph would
+        // pass for a line break.
+        if (glyph.unicode.empty() && singleByte && (code == '\t' || (code >= 32 && code != 127)))
             glyph.unicode.push_back(code);
         glyph.isSpace = glyph.unicode.size() == 1 && (glyph.unicode[0] == 32 || glyph.unicode[0] == 0xA0
                                                       || glyph.unicode[0] == 0x3000);

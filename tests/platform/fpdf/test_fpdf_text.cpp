@@ -181,6 +181,12 @@ private slots:
         auto p = open(spec);
         QVERIFY(p->text);
         QCOMPARE(allText(p->text), QString("ABC"));
+
+        // A TAB byte has no glyph name in the standard encoding; it still
+        // reads as the TAB it is, never as "no character".
+        auto tab = open(PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (a\tb) Tj ET"));
+        QVERIFY(tab->text);
+        QCOMPARE(allText(tab->text), QString("a\tb"));
     }
 
     void textInsideFormsLandsOnThePage()
