@@ -445,6 +445,7 @@ void ConvertPage::setupUi()
     frameLayout->addWidget(dropTitleLabel, 0, Qt::AlignCenter);
     frameLayout->addWidget(dropHintLabel, 0, Qt::AlignCenter);
     dropLayout->addWidget(dropFrame, 0, Qt::AlignHCenter);
+    fitDropFrame();
     supportedFormatsLabel = new QLabel(dropArea);
     supportedFormatsLabel->setAlignment(Qt::AlignCenter);
     supportedFormatsLabel->setWordWrap(true);
@@ -737,6 +738,7 @@ void ConvertPage::retranslateUi()
     backButton->setIcon(QIcon(backHomeIconPath()));
     dropTitleLabel->setText(tr("拖放文件到此处"));
     dropHintLabel->setText(tr("或点击「添加文件」"));
+    fitDropFrame();
     formatLabel->setText(tr("导出格式"));
     qualityLevelLabel->setText(tr("输出质量"));
     const int level = qualityLevelCombo->currentIndex();
@@ -908,6 +910,23 @@ void ConvertPage::placeOcrRow()
         return;
     firstOptionsRow->removeWidget(ocrRow);
     secondOptionsRow->insertWidget(secondOptionsRow->indexOf(browseButton) + 1, ocrRow);
+}
+
+// The dashed frame is 200 pixels wide unless its texts in the current
+// language need more.
+void ConvertPage::fitDropFrame()
+{
+    auto* frame = dropArea->findChild<QWidget*>(QStringLiteral("dropFrame"));
+    if (!frame)
+        return;
+    const QMargins margins = frame->layout()->contentsMargins();
+    int width = 200;
+    for (QLabel* label : {dropTitleLabel, dropHintLabel}) {
+        label->ensurePolished();
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        width = qMax(width, needed + margins.left() + margins.right() + 2 * 2 + 8);
+    }
+    frame->setFixedSize(width, 148);
 }
 
 void ConvertPage::fitInfoColumns()

@@ -211,6 +211,7 @@ private:
     void fitPageRangeSpins();
     void retranslateRowStates();
     void placeOcrRow();
+    void fitDropFrame();
     void removeRowAndRestoreDropArea(int row);
     void showDropAreaWhenEmpty();
     void openSourceFile();

@@ -77,6 +77,11 @@ class TestConvertPageLooks : public QObject {
     static QStringList layoutProblems(ConvertPage& page)
     {
         QStringList problems;
+        for (QLabel* label : {page.dropTitleLabel, page.dropHintLabel}) {
+            const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            if (needed > label->parentWidget()->width() - 4)
+                problems << QStringLiteral("drop text \"%1\" cut").arg(label->text());
+        }
         // The main window is never narrower than 1280 pixels, and neither is the page in it.
         if (page.optionsPanel->minimumSizeHint().width() > 1280)
             problems << QStringLiteral("options need %1 px (rows %2, %3)").arg(page.optionsPanel->minimumSizeHint().width())
