@@ -1,468 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Nicht unterstützte Konvertierungsart</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Konvertierung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Integrierte Konvertierung fehlgeschlagen: %1
-Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>Ungültiger Eingabe- oder Ausgabepfad</translation>
-    </message>
-</context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Die Texterkennung (OCR) ist in dieser Version noch nicht verfügbar</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Nicht unterstützte Konvertierungsart</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Konvertierung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Integrierte Konvertierung fehlgeschlagen: %1
-Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>选择转换功能</source>
-        <translation>Konvertierung wählen</translation>
-    </message>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Video umwandeln</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Audio umwandeln</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Bild umwandeln</translation>
-    </message>
-    <message>
-        <source>PDF转文件</source>
-        <translation>Aus PDF</translation>
-    </message>
-    <message>
-        <source>文件转PDF</source>
-        <translation>Nach PDF</translation>
-    </message>
-    <message>
-        <source>Word转换</source>
-        <translation>Office-Umwandlung</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Video in GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Video in Audio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF in Video</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Video komprimieren</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Audio komprimieren</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Bild komprimieren</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF in Bild</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF in Word</translation>
-    </message>
-    <message>
-        <source>PDF转Excel</source>
-        <translation>PDF in Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF in PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF in TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF in HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>PDF komprimieren</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Bild in PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word in PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel in PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT in PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word in Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word in PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word in HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel in Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT in Word</translation>
-    </message>
-</context>
-<context>
-    <name>Kalembrite</name>
-    <message>
-        <source>Kalembrite</source>
-        <translation>Kalembrite</translation>
-    </message>
-    <message>
-        <source>文件</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>添加文件...</source>
-        <translation>Dateien hinzufügen...</translation>
-    </message>
-    <message>
-        <source>添加文件夹...</source>
-        <translation>Ordner hinzufügen...</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>工具</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
-        <source>设置...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Dateien hinzufügen</translation>
-    </message>
-    <message>
-        <source>添加文件夹</source>
-        <translation>Ordner hinzufügen</translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>取消全选</source>
-        <translation>Auswahl aufheben</translation>
-    </message>
-    <message>
-        <source>清空列表</source>
-        <translation>Liste leeren</translation>
-    </message>
-    <message>
-        <source>就绪</source>
-        <translation>Bereit</translation>
-    </message>
-    <message>
-        <source>转换完成后自动关闭系统</source>
-        <translation>Nach der Konvertierung herunterfahren</translation>
-    </message>
-    <message>
-        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
-        <translation>Kalembrite hat die Stapelkonvertierung abgeschlossen. Das System wird in 60 Sekunden heruntergefahren.</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
-        <translation>Herunterfahren in 60 Sekunden geplant (zum Abbrechen shutdown /a in cmd ausführen)</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
-        <translation>Herunterfahren in 60 Sekunden geplant (zum Abbrechen shutdown -c in einem Terminal ausführen)</translation>
-    </message>
-    <message>
-        <source>无法启动系统关机，请检查权限</source>
-        <translation>Das Herunterfahren konnte nicht gestartet werden. Bitte Berechtigungen prüfen.</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>请先在主界面选择一项转换功能。</source>
-        <translation>Bitte wählen Sie zuerst auf der Startseite eine Konvertierung.</translation>
-    </message>
-    <message>
-        <source>关于 Kalembrite</source>
-        <translation>Über Kalembrite</translation>
-    </message>
-    <message>
-        <source>Kalembrite
-本地格式转换工具。
-
-OCR（可选）：需安装 Python 与 PaddleOCR。
-pip install -r Kalembrite/ocr/requirements.txt</source>
-        <translation>Kalembrite
-Lokales Werkzeug zur Formatkonvertierung.
-
-OCR (optional): erfordert Python und PaddleOCR.
-pip install -r Kalembrite/ocr/requirements.txt</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>设置</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>默认输出目录</source>
-        <translation>Standard-Ausgabeordner</translation>
-    </message>
-    <message>
-        <source>界面语言</source>
-        <translation>Sprache der Oberfläche</translation>
-    </message>
-    <message>
-        <source>默认 OCR 语言</source>
-        <translation>Standard-OCR-Sprache</translation>
-    </message>
-    <message>
-        <source>浏览...</source>
-        <translation>Durchsuchen...</translation>
-    </message>
-    <message>
-        <source>会话内记住 PDF 密码</source>
-        <translation>PDF-Passwörter für die Sitzung merken</translation>
-    </message>
-    <message>
-        <source>写入日志文件（logs/）</source>
-        <translation>Protokolldatei schreiben (logs/)</translation>
-    </message>
-    <message>
-        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
-        <translation>LibreOffice für Office nach PDF bevorzugen (zuerst ein portables LibreOffice\ neben der exe; bei Fehlern die eingebaute Engine)</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Chinesisch und Englisch</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>Traditionelles Chinesisch</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>Japanisch</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>Koreanisch</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<!-- pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>未知错误</source>
-        <translation>Unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>无法读取文件</source>
-        <translation>Die Datei kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>不是有效的 PDF，或文件已损坏</source>
-        <translation>Keine gültige PDF-Datei oder die Datei ist beschädigt</translation>
-    </message>
-    <message>
-        <source>PDF 已加密，请输入正确密码</source>
-        <translation>Die PDF-Datei ist verschlüsselt; bitte das richtige Passwort eingeben</translation>
-    </message>
-    <message>
-        <source>PDF 安全设置不允许打开</source>
-        <translation>Die Sicherheitseinstellungen der PDF-Datei erlauben das Öffnen nicht</translation>
-    </message>
-    <message>
-        <source>PDF 页面数据无效</source>
-        <translation>Die Seitendaten der PDF-Datei sind ungültig</translation>
-    </message>
-    <message>
-        <source>打开失败（错误码 %1）</source>
-        <translation>Öffnen fehlgeschlagen (Fehlercode %1)</translation>
-    </message>
-    <message>
-        <source>内部错误：缺少缓冲区</source>
-        <translation>Interner Fehler: Puffer fehlt</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Datei existiert nicht: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Die Datei kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>Die Datei ist leer oder konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF 文件</source>
-        <translation>Die PDF-Datei kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>Die PDF-Datei hat keine Seiten</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Ungültiger Seitenbereich</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Konvertierung abgebrochen</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Konvertierung fehlgeschlagen</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Die Datei existiert nicht: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Die Datei kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>Die Datei ist leer oder konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>文件过大，无法打开</source>
-        <translation>Die Datei ist zu groß zum Öffnen</translation>
-    </message>
-    <message>
-        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
-        <translation>Die Office-Datei kann nicht gelesen werden (möglicherweise kein gültiges OOXML, oder die Datei ist beschädigt)</translation>
-    </message>
-    <message>
-        <source>写入容器已打开</source>
-        <translation>Das Ausgabepaket ist bereits geöffnet</translation>
-    </message>
-    <message>
-        <source>写入容器未打开</source>
-        <translation>Das Ausgabepaket ist nicht geöffnet</translation>
-    </message>
-    <message>
-        <source>无法创建临时输出文件</source>
-        <translation>Die temporäre Ausgabedatei kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法覆盖已有文件：%1</source>
-        <translation>Die vorhandene Datei kann nicht ersetzt werden: %1</translation>
-    </message>
-    <message>
-        <source>无法写入输出文件：%1</source>
-        <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
-    </message>
-</context>
-<!-- page:begin -->
 <context>
     <name>ConvErrors</name>
     <message>
@@ -941,5 +479,410 @@ Fehlgeschlagen: %2</translation>
         <translation>Konvertierungsergebnis</translation>
     </message>
 </context>
-<!-- page:end -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Konvertierung wählen</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Video umwandeln</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Audio umwandeln</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Bild umwandeln</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>Aus PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>Nach PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Office-Umwandlung</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Video in GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Video in Audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF in Video</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Video komprimieren</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Audio komprimieren</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Bild komprimieren</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF in Bild</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF in Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF in Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF in PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF in TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF in HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF komprimieren</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Bild in PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word in PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel in PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT in PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word in Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word in PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word in HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel in Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT in Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Nach der Konvertierung herunterfahren</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite hat die Stapelkonvertierung abgeschlossen. Das System wird in 60 Sekunden heruntergefahren.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Herunterfahren in 60 Sekunden geplant (zum Abbrechen shutdown /a in cmd ausführen)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Herunterfahren in 60 Sekunden geplant (zum Abbrechen shutdown -c in einem Terminal ausführen)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Das Herunterfahren konnte nicht gestartet werden. Bitte Berechtigungen prüfen.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Bitte wählen Sie zuerst auf der Startseite eine Konvertierung.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Über Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Lokales Werkzeug zur Formatkonvertierung.
+
+OCR (optional): erfordert Python und PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Standard-Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Sprache der Oberfläche</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Standard-OCR-Sprache</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>PDF-Passwörter für die Sitzung merken</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Protokolldatei schreiben (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>LibreOffice für Office nach PDF bevorzugen (zuerst ein portables LibreOffice\ neben der exe; bei Fehlern die eingebaute Engine)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinesisch und Englisch</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Traditionelles Chinesisch</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Nicht unterstützte Konvertierungsart</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Konvertierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Integrierte Konvertierung fehlgeschlagen: %1
+Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Ungültiger Eingabe- oder Ausgabepfad</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>Die Texterkennung (OCR) ist in dieser Version noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Keine gültige PDF-Datei oder die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>Die PDF-Datei ist verschlüsselt; bitte das richtige Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>Die Sicherheitseinstellungen der PDF-Datei erlauben das Öffnen nicht</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Die Seitendaten der PDF-Datei sind ungültig</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Öffnen fehlgeschlagen (Fehlercode %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Interner Fehler: Puffer fehlt</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Datei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Die Datei ist leer oder konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Die PDF-Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>Die PDF-Datei hat keine Seiten</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Ungültiger Seitenbereich</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Konvertierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Die Datei ist zu groß zum Öffnen</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Die Office-Datei kann nicht gelesen werden (möglicherweise kein gültiges OOXML, oder die Datei ist beschädigt)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Das Ausgabepaket ist bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Das Ausgabepaket ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Die temporäre Ausgabedatei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Die vorhandene Datei kann nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
 </TS>

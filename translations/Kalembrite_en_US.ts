@@ -1,468 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Unsupported conversion type</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Conversion failed</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Built-in conversion failed: %1
-Enhanced conversion (pdf2docx) also failed: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>Invalid input or output path</translation>
-    </message>
-</context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Text recognition (OCR) is not available in this version</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Unsupported conversion type</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Conversion failed</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Built-in conversion failed: %1
-Enhanced conversion (pdf2docx) also failed: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>选择转换功能</source>
-        <translation>Choose a conversion</translation>
-    </message>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Convert video</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Convert audio</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Convert image</translation>
-    </message>
-    <message>
-        <source>PDF转文件</source>
-        <translation>From PDF</translation>
-    </message>
-    <message>
-        <source>文件转PDF</source>
-        <translation>To PDF</translation>
-    </message>
-    <message>
-        <source>Word转换</source>
-        <translation>Office conversion</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Video to GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Video to audio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF to video</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Compress video</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Compress audio</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Compress image</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF to image</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF to Word</translation>
-    </message>
-    <message>
-        <source>PDF转Excel</source>
-        <translation>PDF to Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF to PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF to TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF to HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>Compress PDF</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Image to PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word to PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel to PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT to PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word to Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word to PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word to HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel to Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT to Word</translation>
-    </message>
-</context>
-<context>
-    <name>Kalembrite</name>
-    <message>
-        <source>Kalembrite</source>
-        <translation>Kalembrite</translation>
-    </message>
-    <message>
-        <source>文件</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>添加文件...</source>
-        <translation>Add files...</translation>
-    </message>
-    <message>
-        <source>添加文件夹...</source>
-        <translation>Add folder...</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>工具</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>设置...</source>
-        <translation>Settings...</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Add files</translation>
-    </message>
-    <message>
-        <source>添加文件夹</source>
-        <translation>Add folder</translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <source>取消全选</source>
-        <translation>Deselect all</translation>
-    </message>
-    <message>
-        <source>清空列表</source>
-        <translation>Clear list</translation>
-    </message>
-    <message>
-        <source>就绪</source>
-        <translation>Ready</translation>
-    </message>
-    <message>
-        <source>转换完成后自动关闭系统</source>
-        <translation>Shut down when conversion finishes</translation>
-    </message>
-    <message>
-        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
-        <translation>Kalembrite has finished the batch conversion. The system will shut down in 60 seconds.</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
-        <translation>Shutdown scheduled in 60 seconds (run shutdown /a in cmd to cancel)</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
-        <translation>Shutdown scheduled in 60 seconds (run shutdown -c in a terminal to cancel)</translation>
-    </message>
-    <message>
-        <source>无法启动系统关机，请检查权限</source>
-        <translation>Could not start the system shutdown. Please check your permissions.</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
-        <source>请先在主界面选择一项转换功能。</source>
-        <translation>Please choose a conversion on the home page first.</translation>
-    </message>
-    <message>
-        <source>关于 Kalembrite</source>
-        <translation>About Kalembrite</translation>
-    </message>
-    <message>
-        <source>Kalembrite
-本地格式转换工具。
-
-OCR（可选）：需安装 Python 与 PaddleOCR。
-pip install -r Kalembrite/ocr/requirements.txt</source>
-        <translation>Kalembrite
-File conversion on your own computer.
-
-OCR (optional): requires Python and PaddleOCR.
-pip install -r Kalembrite/ocr/requirements.txt</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>设置</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>默认输出目录</source>
-        <translation>Default output folder</translation>
-    </message>
-    <message>
-        <source>界面语言</source>
-        <translation>Interface language</translation>
-    </message>
-    <message>
-        <source>默认 OCR 语言</source>
-        <translation>Default OCR language</translation>
-    </message>
-    <message>
-        <source>浏览...</source>
-        <translation>Browse...</translation>
-    </message>
-    <message>
-        <source>会话内记住 PDF 密码</source>
-        <translation>Remember PDF passwords for this session</translation>
-    </message>
-    <message>
-        <source>写入日志文件（logs/）</source>
-        <translation>Write a log file (logs/)</translation>
-    </message>
-    <message>
-        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
-        <translation>Prefer LibreOffice for Office to PDF (a portable LibreOffice\ beside the exe first; built-in engine on failure)</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Chinese and English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>Traditional Chinese</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>Korean</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<!-- pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>未知错误</source>
-        <translation>Unknown error</translation>
-    </message>
-    <message>
-        <source>无法读取文件</source>
-        <translation>Cannot read the file</translation>
-    </message>
-    <message>
-        <source>不是有效的 PDF，或文件已损坏</source>
-        <translation>Not a valid PDF, or the file is damaged</translation>
-    </message>
-    <message>
-        <source>PDF 已加密，请输入正确密码</source>
-        <translation>The PDF is encrypted; please enter the correct password</translation>
-    </message>
-    <message>
-        <source>PDF 安全设置不允许打开</source>
-        <translation>The PDF's security settings do not allow opening it</translation>
-    </message>
-    <message>
-        <source>PDF 页面数据无效</source>
-        <translation>The PDF page data is invalid</translation>
-    </message>
-    <message>
-        <source>打开失败（错误码 %1）</source>
-        <translation>Opening failed (error code %1)</translation>
-    </message>
-    <message>
-        <source>内部错误：缺少缓冲区</source>
-        <translation>Internal error: buffer missing</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>File does not exist: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Cannot read the file: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>The file is empty or could not be read</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF 文件</source>
-        <translation>Cannot open the PDF file</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>The PDF file has no pages</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Invalid page range</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversion cancelled</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Conversion failed</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>File does not exist: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Cannot read file: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>The file is empty or could not be read</translation>
-    </message>
-    <message>
-        <source>文件过大，无法打开</source>
-        <translation>The file is too large to open</translation>
-    </message>
-    <message>
-        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
-        <translation>Cannot parse the Office file (it may not be valid OOXML, or the file is damaged)</translation>
-    </message>
-    <message>
-        <source>写入容器已打开</source>
-        <translation>The output package is already open</translation>
-    </message>
-    <message>
-        <source>写入容器未打开</source>
-        <translation>The output package is not open</translation>
-    </message>
-    <message>
-        <source>无法创建临时输出文件</source>
-        <translation>Cannot create the temporary output file</translation>
-    </message>
-    <message>
-        <source>无法覆盖已有文件：%1</source>
-        <translation>Cannot replace the existing file: %1</translation>
-    </message>
-    <message>
-        <source>无法写入输出文件：%1</source>
-        <translation>Cannot write the output file: %1</translation>
-    </message>
-</context>
-<!-- page:begin -->
 <context>
     <name>ConvErrors</name>
     <message>
@@ -941,5 +479,410 @@ Failed: %2</translation>
         <translation>Conversion Result</translation>
     </message>
 </context>
-<!-- page:end -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Choose a conversion</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Convert video</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Convert audio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Convert image</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>From PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>To PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Office conversion</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Video to GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Video to audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF to video</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Compress video</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Compress audio</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Compress image</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF to image</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF to Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF to Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF to PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF to TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF to HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Compress PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Image to PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word to PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel to PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT to PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word to Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word to PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word to HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel to Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT to Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Add files...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Add folder...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Add folder</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Shut down when conversion finishes</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite has finished the batch conversion. The system will shut down in 60 seconds.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Shutdown scheduled in 60 seconds (run shutdown /a in cmd to cancel)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Shutdown scheduled in 60 seconds (run shutdown -c in a terminal to cancel)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Could not start the system shutdown. Please check your permissions.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Please choose a conversion on the home page first.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>About Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+File conversion on your own computer.
+
+OCR (optional): requires Python and PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Default output folder</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Default OCR language</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Remember PDF passwords for this session</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Write a log file (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Prefer LibreOffice for Office to PDF (a portable LibreOffice\ beside the exe first; built-in engine on failure)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinese and English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Traditional Chinese</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Unsupported conversion type</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversion failed</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Built-in conversion failed: %1
+Enhanced conversion (pdf2docx) also failed: %2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Invalid input or output path</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>Text recognition (OCR) is not available in this version</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Not a valid PDF, or the file is damaged</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>The PDF is encrypted; please enter the correct password</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>The PDF&apos;s security settings do not allow opening it</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>The PDF page data is invalid</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Opening failed (error code %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Internal error: buffer missing</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>File does not exist: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>The file is empty or could not be read</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Cannot open the PDF file</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>The PDF file has no pages</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Invalid page range</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversion cancelled</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>The file is too large to open</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Cannot parse the Office file (it may not be valid OOXML, or the file is damaged)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>The output package is already open</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>The output package is not open</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Cannot create the temporary output file</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Cannot replace the existing file: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Cannot write the output file: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,468 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Tipo de conversión no admitido</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Error en la conversión</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Falló la conversión integrada: %1
-La conversión mejorada (pdf2docx) también falló: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>Ruta de entrada o de salida no válida</translation>
-    </message>
-</context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>El reconocimiento de texto (OCR) aún no está disponible en esta versión</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Tipo de conversión no admitido</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Error en la conversión</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Falló la conversión integrada: %1
-La conversión mejorada (pdf2docx) también falló: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>选择转换功能</source>
-        <translation>Elija una conversión</translation>
-    </message>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Convertir vídeo</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Convertir audio</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Convertir imagen</translation>
-    </message>
-    <message>
-        <source>PDF转文件</source>
-        <translation>Desde PDF</translation>
-    </message>
-    <message>
-        <source>文件转PDF</source>
-        <translation>A PDF</translation>
-    </message>
-    <message>
-        <source>Word转换</source>
-        <translation>Conversión Office</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Vídeo a GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Vídeo a audio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF a vídeo</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Comprimir vídeo</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Comprimir audio</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Comprimir imagen</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF a imagen</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF a Word</translation>
-    </message>
-    <message>
-        <source>PDF转Excel</source>
-        <translation>PDF a Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF a PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF a TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF a HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>Comprimir PDF</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Imagen a PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word a PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel a PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT a PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word a Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word a PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word a HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel a Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT a Word</translation>
-    </message>
-</context>
-<context>
-    <name>Kalembrite</name>
-    <message>
-        <source>Kalembrite</source>
-        <translation>Kalembrite</translation>
-    </message>
-    <message>
-        <source>文件</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>添加文件...</source>
-        <translation>Añadir archivos...</translation>
-    </message>
-    <message>
-        <source>添加文件夹...</source>
-        <translation>Añadir carpeta...</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>工具</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>设置...</source>
-        <translation>Configuración...</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Añadir archivos</translation>
-    </message>
-    <message>
-        <source>添加文件夹</source>
-        <translation>Añadir carpeta</translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>取消全选</source>
-        <translation>Deseleccionar todo</translation>
-    </message>
-    <message>
-        <source>清空列表</source>
-        <translation>Vaciar lista</translation>
-    </message>
-    <message>
-        <source>就绪</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>转换完成后自动关闭系统</source>
-        <translation>Apagar el equipo al terminar</translation>
-    </message>
-    <message>
-        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
-        <translation>Kalembrite ha terminado la conversión por lotes. El sistema se apagará en 60 segundos.</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
-        <translation>Apagado programado en 60 segundos (ejecute shutdown /a en cmd para cancelarlo)</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
-        <translation>Apagado programado en 60 segundos (ejecute shutdown -c en un terminal para cancelarlo)</translation>
-    </message>
-    <message>
-        <source>无法启动系统关机，请检查权限</source>
-        <translation>No se pudo iniciar el apagado del sistema. Compruebe los permisos.</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>请先在主界面选择一项转换功能。</source>
-        <translation>Primero elija una conversión en la página de inicio.</translation>
-    </message>
-    <message>
-        <source>关于 Kalembrite</source>
-        <translation>Acerca de Kalembrite</translation>
-    </message>
-    <message>
-        <source>Kalembrite
-本地格式转换工具。
-
-OCR（可选）：需安装 Python 与 PaddleOCR。
-pip install -r Kalembrite/ocr/requirements.txt</source>
-        <translation>Kalembrite
-Herramienta local de conversión de formatos.
-
-OCR (opcional): requiere Python y PaddleOCR.
-pip install -r Kalembrite/ocr/requirements.txt</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>设置</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>默认输出目录</source>
-        <translation>Carpeta de salida predeterminada</translation>
-    </message>
-    <message>
-        <source>界面语言</source>
-        <translation>Idioma de la interfaz</translation>
-    </message>
-    <message>
-        <source>默认 OCR 语言</source>
-        <translation>Idioma de OCR predeterminado</translation>
-    </message>
-    <message>
-        <source>浏览...</source>
-        <translation>Examinar...</translation>
-    </message>
-    <message>
-        <source>会话内记住 PDF 密码</source>
-        <translation>Recordar las contraseñas de PDF durante la sesión</translation>
-    </message>
-    <message>
-        <source>写入日志文件（logs/）</source>
-        <translation>Escribir archivo de registro (logs/)</translation>
-    </message>
-    <message>
-        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
-        <translation>Preferir LibreOffice para Office a PDF (primero un LibreOffice\ portátil junto al exe; motor integrado si falla)</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Chino e inglés</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>Chino tradicional</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>Japonés</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>Coreano</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<!-- pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>未知错误</source>
-        <translation>Error desconocido</translation>
-    </message>
-    <message>
-        <source>无法读取文件</source>
-        <translation>No se puede leer el archivo</translation>
-    </message>
-    <message>
-        <source>不是有效的 PDF，或文件已损坏</source>
-        <translation>No es un PDF válido o el archivo está dañado</translation>
-    </message>
-    <message>
-        <source>PDF 已加密，请输入正确密码</source>
-        <translation>El PDF está cifrado; introduzca la contraseña correcta</translation>
-    </message>
-    <message>
-        <source>PDF 安全设置不允许打开</source>
-        <translation>La configuración de seguridad del PDF no permite abrirlo</translation>
-    </message>
-    <message>
-        <source>PDF 页面数据无效</source>
-        <translation>Los datos de página del PDF no son válidos</translation>
-    </message>
-    <message>
-        <source>打开失败（错误码 %1）</source>
-        <translation>Error al abrir (código de error %1)</translation>
-    </message>
-    <message>
-        <source>内部错误：缺少缓冲区</source>
-        <translation>Error interno: falta el búfer</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>El archivo no existe: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>No se puede leer el archivo: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>El archivo está vacío o no se pudo leer</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF 文件</source>
-        <translation>No se puede abrir el archivo PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>El archivo PDF no tiene páginas</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Intervalo de páginas no válido</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversión cancelada</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>La conversión ha fallado</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>El archivo no existe: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>No se puede leer el archivo: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>El archivo está vacío o no se pudo leer</translation>
-    </message>
-    <message>
-        <source>文件过大，无法打开</source>
-        <translation>El archivo es demasiado grande para abrirlo</translation>
-    </message>
-    <message>
-        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
-        <translation>No se puede analizar el archivo de Office (puede que no sea OOXML válido o que el archivo esté dañado)</translation>
-    </message>
-    <message>
-        <source>写入容器已打开</source>
-        <translation>El paquete de salida ya está abierto</translation>
-    </message>
-    <message>
-        <source>写入容器未打开</source>
-        <translation>El paquete de salida no está abierto</translation>
-    </message>
-    <message>
-        <source>无法创建临时输出文件</source>
-        <translation>No se puede crear el archivo de salida temporal</translation>
-    </message>
-    <message>
-        <source>无法覆盖已有文件：%1</source>
-        <translation>No se puede reemplazar el archivo existente: %1</translation>
-    </message>
-    <message>
-        <source>无法写入输出文件：%1</source>
-        <translation>No se puede escribir el archivo de salida: %1</translation>
-    </message>
-</context>
-<!-- page:begin -->
 <context>
     <name>ConvErrors</name>
     <message>
@@ -941,5 +479,410 @@ Fallidos: %2</translation>
         <translation>Resultado de la conversión</translation>
     </message>
 </context>
-<!-- page:end -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Elija una conversión</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Convertir vídeo</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Convertir audio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Convertir imagen</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>Desde PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>A PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Conversión Office</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Vídeo a GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Vídeo a audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF a vídeo</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Comprimir vídeo</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Comprimir audio</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Comprimir imagen</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF a imagen</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF a Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF a Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF a PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF a TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF a HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Comprimir PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Imagen a PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word a PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel a PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT a PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word a Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word a PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word a HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel a Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT a Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Añadir archivos...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Añadir carpeta...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Configuración...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Vaciar lista</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Apagar el equipo al terminar</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite ha terminado la conversión por lotes. El sistema se apagará en 60 segundos.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Apagado programado en 60 segundos (ejecute shutdown /a en cmd para cancelarlo)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Apagado programado en 60 segundos (ejecute shutdown -c en un terminal para cancelarlo)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>No se pudo iniciar el apagado del sistema. Compruebe los permisos.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Primero elija una conversión en la página de inicio.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Acerca de Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Herramienta local de conversión de formatos.
+
+OCR (opcional): requiere Python y PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Carpeta de salida predeterminada</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Idioma de OCR predeterminado</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Recordar las contraseñas de PDF durante la sesión</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Escribir archivo de registro (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Preferir LibreOffice para Office a PDF (primero un LibreOffice\ portátil junto al exe; motor integrado si falla)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chino e inglés</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Chino tradicional</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Tipo de conversión no admitido</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Error en la conversión</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Falló la conversión integrada: %1
+La conversión mejorada (pdf2docx) también falló: %2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Ruta de entrada o de salida no válida</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>El reconocimiento de texto (OCR) aún no está disponible en esta versión</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>No es un PDF válido o el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>El PDF está cifrado; introduzca la contraseña correcta</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>La configuración de seguridad del PDF no permite abrirlo</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Los datos de página del PDF no son válidos</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Error al abrir (código de error %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Error interno: falta el búfer</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>El archivo no existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>El archivo está vacío o no se pudo leer</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>No se puede abrir el archivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>El archivo PDF no tiene páginas</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervalo de páginas no válido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversión cancelada</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>El archivo es demasiado grande para abrirlo</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>No se puede analizar el archivo de Office (puede que no sea OOXML válido o que el archivo esté dañado)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>El paquete de salida ya está abierto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>El paquete de salida no está abierto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>No se puede crear el archivo de salida temporal</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>No se puede reemplazar el archivo existente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>No se puede escribir el archivo de salida: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,62 +1,484 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
-<!-- word:service -->
 <context>
-    <name>Varnethert</name>
+    <name>ConvErrors</name>
     <message>
-        <source>不支持的转换类型</source>
-        <translation>Type de conversion non pris en charge</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Échec de la conversion</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>La conversion intégrée a échoué : %1
-La conversion avancée (pdf2docx) a également échoué : %2</translation>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La fusion d&apos;images en un seul PDF n&apos;est pas encore disponible</translation>
     </message>
 </context>
-<!-- /word:service -->
-<!-- core:records -->
 <context>
-    <name>Varnethert</name>
+    <name>ConvertPage</name>
     <message>
-        <source>输入或输出路径无效</source>
-        <translation>Chemin d'entrée ou de sortie non valide</translation>
+        <source>视频格式转换</source>
+        <translation>Conversion de format vidéo</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Vidéo en GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Vidéo en audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF en vidéo</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Compression vidéo</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Conversion de format audio</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Compression audio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Conversion de format d&apos;image</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Compression d&apos;images</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF en image</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF en Word</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDF en Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF en PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF en TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF en HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Compression PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Image en PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word en PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel en PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT en PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word en Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word en PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word en HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel en Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT en Word</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>Conversion de format</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>Toutes les vidéos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;Fichiers MP4 (*.mp4);;Fichiers AVI (*.avi);;Fichiers MKV (*.mkv);;Fichiers MOV (*.mov);;Fichiers WMV (*.wmv);;Fichiers FLV (*.flv);;Fichiers WebM (*.webm);;Fichiers GIF (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>Tous les fichiers audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;Fichiers MP3 (*.mp3);;Fichiers AAC (*.aac);;Fichiers WAV (*.wav);;Fichiers FLAC (*.flac);;Fichiers OGG (*.ogg);;Fichiers WMA (*.wma);;Fichiers M4A (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>Toutes les images (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;Fichiers JPEG (*.jpg *.jpeg);;Fichiers PNG (*.png);;Fichiers BMP (*.bmp);;Fichiers TIFF (*.tif *.tiff);;Fichiers WebP (*.webp);;Fichiers GIF (*.gif);;Fichiers HEIC (*.heic *.heif);;Fichiers ICO (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>Fichiers PDF (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>Toutes les images (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;Fichiers JPEG (*.jpg *.jpeg);;Fichiers PNG (*.png);;Fichiers BMP (*.bmp);;Fichiers TIFF (*.tif *.tiff);;Fichiers HEIC (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>Fichiers Excel (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>Fichiers PowerPoint (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>Fichiers Word (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>Tous les fichiers pris en charge (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documents (*.pdf *.docx *.xlsx *.pptx);;Images (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Vidéos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Fichiers audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>Retour à l&apos;accueil</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>Déposez les fichiers ici</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>ou cliquez sur « Ajouter des fichiers »</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Format de sortie</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>Qualité de sortie</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>Assembler en une image</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>Modifier le DPI</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>Inchangé</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>Largeur de sortie</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Fréquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>Reconnaissance OCR (PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinois et anglais</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>Priorité au texte</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>Priorité à la mise en page</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>Mot de passe PDF</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>Par défaut, le dossier du fichier source</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>Fusionner en un seul PDF</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>Qualité de compression</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>Pour les PDF numérisés ou composés d&apos;images. Nécessite Python 3.9+.
+Si models\ocr à côté de l&apos;exe contient déjà det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation> :
+  pip install rapidocr-onnxruntime
+sinon utilisez PaddleOCR :
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>Formats pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>La conversion actuelle n&apos;a aucun format d&apos;entrée reconnu</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation> etc.</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>Aucun fichier pris en charge dans le dossier « %1 ».
+
+Formats pris en charge : %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>Aucun fichier à ajouter. Vérifiez que le type de fichier correspond à la conversion actuelle.</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>Ouvrir le fichier source</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>Ouvrir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Le fichier n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>Le dossier n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>Ajoutez d&apos;abord les fichiers à convertir</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR indisponible</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Installez les dépendances puis réessayez :
+pip install -r ocr/requirements.txt
+(Python 3.9+ doit être installé)</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>Cochez dans la liste les fichiers à convertir (ou ajoutez-en de nouveaux)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Terminé</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Arrêt en cours...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion arrêtée.
+Réussis : %1
+Échecs : %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversion terminée.
+Réussis : %1
+Échecs : %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Résultat de la conversion</translation>
     </message>
 </context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>La reconnaissance de texte (OCR) n'est pas encore disponible dans cette version</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Type de conversion non pris en charge</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Échec de la conversion</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>La conversion intégrée a échoué : %1
-La conversion avancée (pdf2docx) a également échoué : %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
 <context>
     <name>HomePage</name>
     <message>
@@ -244,23 +666,23 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     </message>
     <message>
         <source>转换完成后自动关闭系统</source>
-        <translation>Éteindre l'ordinateur à la fin</translation>
+        <translation>Éteindre l&apos;ordinateur à la fin</translation>
     </message>
     <message>
         <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
-        <translation>Kalembrite a terminé la conversion par lots. Le système s'éteindra dans 60 secondes.</translation>
+        <translation>Kalembrite a terminé la conversion par lots. Le système s&apos;éteindra dans 60 secondes.</translation>
     </message>
     <message>
         <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
-        <translation>Arrêt programmé dans 60 secondes (exécutez shutdown /a dans cmd pour l'annuler)</translation>
+        <translation>Arrêt programmé dans 60 secondes (exécutez shutdown /a dans cmd pour l&apos;annuler)</translation>
     </message>
     <message>
         <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
-        <translation>Arrêt programmé dans 60 secondes (exécutez shutdown -c dans un terminal pour l'annuler)</translation>
+        <translation>Arrêt programmé dans 60 secondes (exécutez shutdown -c dans un terminal pour l&apos;annuler)</translation>
     </message>
     <message>
         <source>无法启动系统关机，请检查权限</source>
-        <translation>Impossible de lancer l'arrêt du système. Vérifiez les autorisations.</translation>
+        <translation>Impossible de lancer l&apos;arrêt du système. Vérifiez les autorisations.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -268,7 +690,7 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     </message>
     <message>
         <source>请先在主界面选择一项转换功能。</source>
-        <translation>Choisissez d'abord une conversion sur la page d'accueil.</translation>
+        <translation>Choisissez d&apos;abord une conversion sur la page d&apos;accueil.</translation>
     </message>
     <message>
         <source>关于 Kalembrite</source>
@@ -303,7 +725,7 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>界面语言</source>
-        <translation>Langue de l'interface</translation>
+        <translation>Langue de l&apos;interface</translation>
     </message>
     <message>
         <source>默认 OCR 语言</source>
@@ -323,7 +745,7 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
-        <translation>Préférer LibreOffice pour Office vers PDF (d'abord un LibreOffice\ portable à côté de l'exe ; moteur intégré en cas d'échec)</translation>
+        <translation>Préférer LibreOffice pour Office vers PDF (d&apos;abord un LibreOffice\ portable à côté de l&apos;exe ; moteur intégré en cas d&apos;échec)</translation>
     </message>
     <message>
         <source>中英混合</source>
@@ -350,9 +772,30 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Annuler</translation>
     </message>
 </context>
-<!-- pdf:access -->
 <context>
     <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Type de conversion non pris en charge</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>La conversion intégrée a échoué : %1
+La conversion avancée (pdf2docx) a également échoué : %2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Chemin d&apos;entrée ou de sortie non valide</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>La reconnaissance de texte (OCR) n&apos;est pas encore disponible dans cette version</translation>
+    </message>
     <message>
         <source>未知错误</source>
         <translation>Erreur inconnue</translation>
@@ -371,7 +814,7 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>PDF 安全设置不允许打开</source>
-        <translation>Les paramètres de sécurité du PDF ne permettent pas de l'ouvrir</translation>
+        <translation>Les paramètres de sécurité du PDF ne permettent pas de l&apos;ouvrir</translation>
     </message>
     <message>
         <source>PDF 页面数据无效</source>
@@ -379,7 +822,7 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>打开失败（错误码 %1）</source>
-        <translation>Échec de l'ouverture (code d'erreur %1)</translation>
+        <translation>Échec de l&apos;ouverture (code d&apos;erreur %1)</translation>
     </message>
     <message>
         <source>内部错误：缺少缓冲区</source>
@@ -387,7 +830,7 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>文件不存在：%1</source>
-        <translation>Le fichier n'existe pas : %1</translation>
+        <translation>Le fichier n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>无法读取文件：%1</source>
@@ -395,11 +838,11 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>文件为空或读取失败</source>
-        <translation>Le fichier est vide ou n'a pas pu être lu</translation>
+        <translation>Le fichier est vide ou n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>无法打开 PDF 文件</source>
-        <translation>Impossible d'ouvrir le fichier PDF</translation>
+        <translation>Impossible d&apos;ouvrir le fichier PDF</translation>
     </message>
     <message>
         <source>PDF 文件没有页面</source>
@@ -412,26 +855,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>转换已取消</source>
         <translation>Conversion annulée</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Échec de la conversion</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Le fichier n’existe pas : %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Impossible de lire le fichier : %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>Le fichier est vide ou n’a pas pu être lu</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
@@ -462,484 +885,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Impossible d’écrire le fichier de sortie : %1</translation>
     </message>
 </context>
-<!-- page:begin -->
-<context>
-    <name>ConvErrors</name>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>La fusion d'images en un seul PDF n'est pas encore disponible</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPage</name>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Conversion de format vidéo</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Vidéo en GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Vidéo en audio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF en vidéo</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Compression vidéo</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Conversion de format audio</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Compression audio</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Conversion de format d'image</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Compression d'images</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF en image</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF en Word</translation>
-    </message>
-    <message>
-        <source>PDF转 Excel</source>
-        <translation>PDF en Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF en PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF en TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF en HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>Compression PDF</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Image en PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word en PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel en PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT en PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word en Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word en PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word en HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel en Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT en Word</translation>
-    </message>
-    <message>
-        <source>格式转换</source>
-        <translation>Conversion de format</translation>
-    </message>
-    <message>
-        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
-        <translation>Toutes les vidéos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;Fichiers MP4 (*.mp4);;Fichiers AVI (*.avi);;Fichiers MKV (*.mkv);;Fichiers MOV (*.mov);;Fichiers WMV (*.wmv);;Fichiers FLV (*.flv);;Fichiers WebM (*.webm);;Fichiers GIF (*.gif);;</translation>
-    </message>
-    <message>
-        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
-        <translation>Tous les fichiers audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;Fichiers MP3 (*.mp3);;Fichiers AAC (*.aac);;Fichiers WAV (*.wav);;Fichiers FLAC (*.flac);;Fichiers OGG (*.ogg);;Fichiers WMA (*.wma);;Fichiers M4A (*.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
-        <translation>Toutes les images (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;Fichiers JPEG (*.jpg *.jpeg);;Fichiers PNG (*.png);;Fichiers BMP (*.bmp);;Fichiers TIFF (*.tif *.tiff);;Fichiers WebP (*.webp);;Fichiers GIF (*.gif);;Fichiers HEIC (*.heic *.heif);;Fichiers ICO (*.ico);;</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf);;</source>
-        <translation>Fichiers PDF (*.pdf);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
-        <translation>Toutes les images (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;Fichiers JPEG (*.jpg *.jpeg);;Fichiers PNG (*.png);;Fichiers BMP (*.bmp);;Fichiers TIFF (*.tif *.tiff);;Fichiers HEIC (*.heic *.heif);;</translation>
-    </message>
-    <message>
-        <source>Excel 文件 (*.xlsx);;</source>
-        <translation>Fichiers Excel (*.xlsx);;</translation>
-    </message>
-    <message>
-        <source>PowerPoint 文件 (*.pptx);;</source>
-        <translation>Fichiers PowerPoint (*.pptx);;</translation>
-    </message>
-    <message>
-        <source>Word 文件 (*.docx);;</source>
-        <translation>Fichiers Word (*.docx);;</translation>
-    </message>
-    <message>
-        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
-        <translation>Tous les fichiers pris en charge (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documents (*.pdf *.docx *.xlsx *.pptx);;Images (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Vidéos (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Fichiers audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有文件 (*.*)</source>
-        <translation>Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
-        <source>返回主界面</source>
-        <translation>Retour à l'accueil</translation>
-    </message>
-    <message>
-        <source>拖放文件到此处</source>
-        <translation>Déposez les fichiers ici</translation>
-    </message>
-    <message>
-        <source>或点击「添加文件」</source>
-        <translation>ou cliquez sur « Ajouter des fichiers »</translation>
-    </message>
-    <message>
-        <source>导出格式</source>
-        <translation>Format de sortie</translation>
-    </message>
-    <message>
-        <source>输出质量</source>
-        <translation>Qualité de sortie</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <source>高清</source>
-        <translation>Haute</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>拼接成一张图片</source>
-        <translation>Assembler en une image</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>Résolution</translation>
-    </message>
-    <message>
-        <source>DPI修改</source>
-        <translation>Modifier le DPI</translation>
-    </message>
-    <message>
-        <source>不调整</source>
-        <translation>Inchangé</translation>
-    </message>
-    <message>
-        <source>输出宽度</source>
-        <translation>Largeur de sortie</translation>
-    </message>
-    <message>
-        <source>原始尺寸</source>
-        <translation>Taille d'origine</translation>
-    </message>
-    <message>
-        <source>帧率</source>
-        <translation>Fréquence d'images</translation>
-    </message>
-    <message>
-        <source>质量</source>
-        <translation>Qualité</translation>
-    </message>
-    <message>
-        <source>OCR识别(PaddleOCR)</source>
-        <translation>Reconnaissance OCR (PaddleOCR)</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Chinois et anglais</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>模式</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>文字优先</source>
-        <translation>Priorité au texte</translation>
-    </message>
-    <message>
-        <source>版式优先</source>
-        <translation>Priorité à la mise en page</translation>
-    </message>
-    <message>
-        <source>PDF密码</source>
-        <translation>Mot de passe PDF</translation>
-    </message>
-    <message>
-        <source>加密PDF可选</source>
-        <translation>Facultatif</translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation>Pages</translation>
-    </message>
-    <message>
-        <source>起</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>止</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>输出目录</source>
-        <translation>Dossier de sortie</translation>
-    </message>
-    <message>
-        <source>默认与源文件相同目录</source>
-        <translation>Par défaut, le dossier du fichier source</translation>
-    </message>
-    <message>
-        <source>选择输出目录</source>
-        <translation>Choisir le dossier de sortie</translation>
-    </message>
-    <message>
-        <source>合并为一个PDF</source>
-        <translation>Fusionner en un seul PDF</translation>
-    </message>
-    <message>
-        <source>压缩质量</source>
-        <translation>Qualité de compression</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>Nom du fichier</translation>
-    </message>
-    <message>
-        <source>大小</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>尺寸</source>
-        <translation>Dimensions</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>Format</translation>
-    </message>
-    <message>
-        <source>状态</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>操作</source>
-        <translation>Actions</translation>
-    </message>
-    <message>
-        <source>时长</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
-        <source>比特率</source>
-        <translation>Débit</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>Pages</translation>
-    </message>
-    <message>
-        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
-若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
-        <translation>Pour les PDF numérisés ou composés d'images. Nécessite Python 3.9+.
-Si models\ocr à côté de l'exe contient déjà det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
-    </message>
-    <message>
-        <source>：
-  pip install rapidocr-onnxruntime
-否则使用 PaddleOCR：
-  pip install paddlepaddle paddleocr</source>
-        <translation> :
-  pip install rapidocr-onnxruntime
-sinon utilisez PaddleOCR :
-  pip install paddlepaddle paddleocr</translation>
-    </message>
-    <message>
-        <source>停止转换</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>开始转换</source>
-        <translation>Démarrer</translation>
-    </message>
-    <message>
-        <source>支持格式：%1</source>
-        <translation>Formats pris en charge : %1</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Ajouter des fichiers</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>当前转换类型没有可识别的输入格式</source>
-        <translation>La conversion actuelle n'a aucun format d'entrée reconnu</translation>
-    </message>
-    <message>
-        <source> 等</source>
-        <translation> etc.</translation>
-    </message>
-    <message>
-        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
-
-当前支持的格式: %2</source>
-        <translation>Aucun fichier pris en charge dans le dossier « %1 ».
-
-Formats pris en charge : %2</translation>
-    </message>
-    <message>
-        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
-        <translation>Aucun fichier à ajouter. Vérifiez que le type de fichier correspond à la conversion actuelle.</translation>
-    </message>
-    <message>
-        <source>打开原始文件</source>
-        <translation>Ouvrir le fichier source</translation>
-    </message>
-    <message>
-        <source>打开输出目录</source>
-        <translation>Ouvrir le dossier de sortie</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Le fichier n'existe pas : %1</translation>
-    </message>
-    <message>
-        <source>目录不存在：%1</source>
-        <translation>Le dossier n'existe pas : %1</translation>
-    </message>
-    <message>
-        <source>请先添加要转换的文件</source>
-        <translation>Ajoutez d'abord les fichiers à convertir</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR indisponible</translation>
-    </message>
-    <message>
-        <source>%1
-
-请安装依赖后重试：
-pip install -r ocr/requirements.txt
-（需已安装 Python 3.9+）</source>
-        <translation>%1
-
-Installez les dépendances puis réessayez :
-pip install -r ocr/requirements.txt
-(Python 3.9+ doit être installé)</translation>
-    </message>
-    <message>
-        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
-        <translation>Cochez dans la liste les fichiers à convertir (ou ajoutez-en de nouveaux)</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>Arrêté</translation>
-    </message>
-    <message>
-        <source>未知错误</source>
-        <translation>Erreur inconnue</translation>
-    </message>
-    <message>
-        <source>✓ 完成</source>
-        <translation>✓ Terminé</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
-        <source>正在停止...</source>
-        <translation>Arrêt en cours...</translation>
-    </message>
-    <message>
-        <source>转换已停止。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversion arrêtée.
-Réussis : %1
-Échecs : %2</translation>
-    </message>
-    <message>
-        <source>转换完成。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversion terminée.
-Réussis : %1
-Échecs : %2</translation>
-    </message>
-    <message>
-        <source>转换结果</source>
-        <translation>Résultat de la conversion</translation>
-    </message>
-</context>
-<!-- page:end -->
 </TS>

@@ -1,62 +1,484 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
-<!-- word:service -->
 <context>
-    <name>Varnethert</name>
+    <name>ConvErrors</name>
     <message>
-        <source>不支持的转换类型</source>
-        <translation>Tipo di conversione non supportato</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Conversione non riuscita</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Conversione integrata non riuscita: %1
-Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
     </message>
 </context>
-<!-- /word:service -->
-<!-- core:records -->
 <context>
-    <name>Varnethert</name>
+    <name>ConvertPage</name>
     <message>
-        <source>输入或输出路径无效</source>
-        <translation>Percorso di input o di output non valido</translation>
+        <source>视频格式转换</source>
+        <translation>Conversione formato video</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Video in GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Video in audio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF in video</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Compressione video</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Conversione formato audio</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Compressione audio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Conversione formato immagine</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Compressione immagini</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF in immagine</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF in Word</translation>
+    </message>
+    <message>
+        <source>PDF转 Excel</source>
+        <translation>PDF in Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF in PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF in TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF in HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Compressione PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Immagine in PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word in PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel in PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT in PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word in Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word in PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word in HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel in Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT in Word</translation>
+    </message>
+    <message>
+        <source>格式转换</source>
+        <translation>Conversione formato</translation>
+    </message>
+    <message>
+        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
+        <translation>Tutti i video (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;File MP4 (*.mp4);;File AVI (*.avi);;File MKV (*.mkv);;File MOV (*.mov);;File WMV (*.wmv);;File FLV (*.flv);;File WebM (*.webm);;File GIF (*.gif);;</translation>
+    </message>
+    <message>
+        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
+        <translation>Tutti i file audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;File MP3 (*.mp3);;File AAC (*.aac);;File WAV (*.wav);;File FLAC (*.flac);;File OGG (*.ogg);;File WMA (*.wma);;File M4A (*.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
+        <translation>Tutte le immagini (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;File JPEG (*.jpg *.jpeg);;File PNG (*.png);;File BMP (*.bmp);;File TIFF (*.tif *.tiff);;File WebP (*.webp);;File GIF (*.gif);;File HEIC (*.heic *.heif);;File ICO (*.ico);;</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf);;</source>
+        <translation>File PDF (*.pdf);;</translation>
+    </message>
+    <message>
+        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
+        <translation>Tutte le immagini (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;File JPEG (*.jpg *.jpeg);;File PNG (*.png);;File BMP (*.bmp);;File TIFF (*.tif *.tiff);;File HEIC (*.heic *.heif);;</translation>
+    </message>
+    <message>
+        <source>Excel 文件 (*.xlsx);;</source>
+        <translation>File Excel (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>PowerPoint 文件 (*.pptx);;</source>
+        <translation>File PowerPoint (*.pptx);;</translation>
+    </message>
+    <message>
+        <source>Word 文件 (*.docx);;</source>
+        <translation>File Word (*.docx);;</translation>
+    </message>
+    <message>
+        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
+        <translation>Tutti i file supportati (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documenti (*.pdf *.docx *.xlsx *.pptx);;Immagini (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Video (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>返回主界面</source>
+        <translation>Torna alla home</translation>
+    </message>
+    <message>
+        <source>拖放文件到此处</source>
+        <translation>Trascina qui i file</translation>
+    </message>
+    <message>
+        <source>或点击「添加文件」</source>
+        <translation>oppure fai clic su «Aggiungi file»</translation>
+    </message>
+    <message>
+        <source>导出格式</source>
+        <translation>Formato di output</translation>
+    </message>
+    <message>
+        <source>输出质量</source>
+        <translation>Qualità di output</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>高清</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>拼接成一张图片</source>
+        <translation>Unisci in un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>DPI修改</source>
+        <translation>Modifica DPI</translation>
+    </message>
+    <message>
+        <source>不调整</source>
+        <translation>Invariato</translation>
+    </message>
+    <message>
+        <source>输出宽度</source>
+        <translation>Larghezza di output</translation>
+    </message>
+    <message>
+        <source>原始尺寸</source>
+        <translation>Dimensione originale</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Frequenza fotogrammi</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>OCR识别(PaddleOCR)</source>
+        <translation>Riconoscimento OCR (PaddleOCR)</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Cinese e inglese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁體中文</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>文字优先</source>
+        <translation>Priorità al testo</translation>
+    </message>
+    <message>
+        <source>版式优先</source>
+        <translation>Priorità al layout</translation>
+    </message>
+    <message>
+        <source>PDF密码</source>
+        <translation>Password PDF</translation>
+    </message>
+    <message>
+        <source>加密PDF可选</source>
+        <translation>Facoltativa</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>起</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>止</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>输出目录</source>
+        <translation>Cartella di output</translation>
+    </message>
+    <message>
+        <source>默认与源文件相同目录</source>
+        <translation>Per impostazione predefinita, la cartella del file di origine</translation>
+    </message>
+    <message>
+        <source>选择输出目录</source>
+        <translation>Scegli cartella di output</translation>
+    </message>
+    <message>
+        <source>合并为一个PDF</source>
+        <translation>Unisci in un unico PDF</translation>
+    </message>
+    <message>
+        <source>压缩质量</source>
+        <translation>Qualità di compressione</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>比特率</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
+若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
+        <translation>Per PDF scansionati o composti da immagini. Richiede Python 3.9+.
+Se models\ocr accanto all&apos;exe contiene già det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
+    </message>
+    <message>
+        <source>：
+  pip install rapidocr-onnxruntime
+否则使用 PaddleOCR：
+  pip install paddlepaddle paddleocr</source>
+        <translation>:
+  pip install rapidocr-onnxruntime
+altrimenti usa PaddleOCR:
+  pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>停止转换</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>开始转换</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>支持格式：%1</source>
+        <translation>Formati supportati: %1</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Scegli cartella</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>当前转换类型没有可识别的输入格式</source>
+        <translation>La conversione attuale non ha formati di input riconosciuti</translation>
+    </message>
+    <message>
+        <source> 等</source>
+        <translation> ecc.</translation>
+    </message>
+    <message>
+        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
+
+当前支持的格式: %2</source>
+        <translation>Nessun file supportato nella cartella &quot;%1&quot;.
+
+Formati supportati: %2</translation>
+    </message>
+    <message>
+        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
+        <translation>Nessun file da aggiungere. Verifica che il tipo di file corrisponda alla conversione attuale.</translation>
+    </message>
+    <message>
+        <source>打开原始文件</source>
+        <translation>Apri file di origine</translation>
+    </message>
+    <message>
+        <source>打开输出目录</source>
+        <translation>Apri cartella di output</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
+        <source>目录不存在：%1</source>
+        <translation>Cartella non trovata: %1</translation>
+    </message>
+    <message>
+        <source>请先添加要转换的文件</source>
+        <translation>Aggiungi prima i file da convertire</translation>
+    </message>
+    <message>
+        <source>OCR 不可用</source>
+        <translation>OCR non disponibile</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+pip install -r ocr/requirements.txt
+（需已安装 Python 3.9+）</source>
+        <translation>%1
+
+Installa le dipendenze e riprova:
+pip install -r ocr/requirements.txt
+(è richiesto Python 3.9+ installato)</translation>
+    </message>
+    <message>
+        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
+        <translation>Seleziona nell&apos;elenco i file da convertire (o aggiungine di nuovi)</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>✓ 完成</source>
+        <translation>✓ Fatto</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>正在停止...</source>
+        <translation>Interruzione...</translation>
+    </message>
+    <message>
+        <source>转换已停止。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversione interrotta.
+Riusciti: %1
+Non riusciti: %2</translation>
+    </message>
+    <message>
+        <source>转换完成。
+成功: %1 个
+失败: %2 个</source>
+        <translation>Conversione completata.
+Riusciti: %1
+Non riusciti: %2</translation>
+    </message>
+    <message>
+        <source>转换结果</source>
+        <translation>Risultato della conversione</translation>
     </message>
 </context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Il riconoscimento del testo (OCR) non è ancora disponibile in questa versione</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Tipo di conversione non supportato</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Conversione non riuscita</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Conversione integrata non riuscita: %1
-Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
 <context>
     <name>HomePage</name>
     <message>
@@ -303,7 +725,7 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>界面语言</source>
-        <translation>Lingua dell'interfaccia</translation>
+        <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>默认 OCR 语言</source>
@@ -323,7 +745,7 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     </message>
     <message>
         <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
-        <translation>Preferisci LibreOffice per Office in PDF (prima un LibreOffice\ portatile accanto all'exe; motore integrato in caso di errore)</translation>
+        <translation>Preferisci LibreOffice per Office in PDF (prima un LibreOffice\ portatile accanto all&apos;exe; motore integrato in caso di errore)</translation>
     </message>
     <message>
         <source>中英混合</source>
@@ -350,9 +772,30 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Annulla</translation>
     </message>
 </context>
-<!-- pdf:access -->
 <context>
     <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Tipo di conversione non supportato</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Conversione non riuscita</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Conversione integrata non riuscita: %1
+Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Percorso di input o di output non valido</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>Il riconoscimento del testo (OCR) non è ancora disponibile in questa versione</translation>
+    </message>
     <message>
         <source>未知错误</source>
         <translation>Errore sconosciuto</translation>
@@ -414,26 +857,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Conversione annullata</translation>
     </message>
     <message>
-        <source>转换失败</source>
-        <translation>Conversione non riuscita</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Il file non esiste: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Impossibile leggere il file: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>Il file è vuoto o non è stato possibile leggerlo</translation>
-    </message>
-    <message>
         <source>文件过大，无法打开</source>
         <translation>Il file è troppo grande per essere aperto</translation>
     </message>
@@ -462,484 +885,4 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Impossibile scrivere il file di output: %1</translation>
     </message>
 </context>
-<!-- page:begin -->
-<context>
-    <name>ConvErrors</name>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>L'unione di immagini in un unico PDF non è ancora disponibile</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertPage</name>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Conversione formato video</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Video in GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Video in audio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF in video</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Compressione video</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Conversione formato audio</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Compressione audio</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Conversione formato immagine</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Compressione immagini</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF in immagine</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF in Word</translation>
-    </message>
-    <message>
-        <source>PDF转 Excel</source>
-        <translation>PDF in Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF in PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF in TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF in HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>Compressione PDF</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Immagine in PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word in PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel in PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT in PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word in Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word in PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word in HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel in Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT in Word</translation>
-    </message>
-    <message>
-        <source>格式转换</source>
-        <translation>Conversione formato</translation>
-    </message>
-    <message>
-        <source>所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;</source>
-        <translation>Tutti i video (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;File MP4 (*.mp4);;File AVI (*.avi);;File MKV (*.mkv);;File MOV (*.mov);;File WMV (*.wmv);;File FLV (*.flv);;File WebM (*.webm);;File GIF (*.gif);;</translation>
-    </message>
-    <message>
-        <source>所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;</source>
-        <translation>Tutti i file audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;File MP3 (*.mp3);;File AAC (*.aac);;File WAV (*.wav);;File FLAC (*.flac);;File OGG (*.ogg);;File WMA (*.wma);;File M4A (*.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;</source>
-        <translation>Tutte le immagini (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;File JPEG (*.jpg *.jpeg);;File PNG (*.png);;File BMP (*.bmp);;File TIFF (*.tif *.tiff);;File WebP (*.webp);;File GIF (*.gif);;File HEIC (*.heic *.heif);;File ICO (*.ico);;</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf);;</source>
-        <translation>File PDF (*.pdf);;</translation>
-    </message>
-    <message>
-        <source>所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;</source>
-        <translation>Tutte le immagini (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;File JPEG (*.jpg *.jpeg);;File PNG (*.png);;File BMP (*.bmp);;File TIFF (*.tif *.tiff);;File HEIC (*.heic *.heif);;</translation>
-    </message>
-    <message>
-        <source>Excel 文件 (*.xlsx);;</source>
-        <translation>File Excel (*.xlsx);;</translation>
-    </message>
-    <message>
-        <source>PowerPoint 文件 (*.pptx);;</source>
-        <translation>File PowerPoint (*.pptx);;</translation>
-    </message>
-    <message>
-        <source>Word 文件 (*.docx);;</source>
-        <translation>File Word (*.docx);;</translation>
-    </message>
-    <message>
-        <source>所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</source>
-        <translation>Tutti i file supportati (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;Documenti (*.pdf *.docx *.xlsx *.pptx);;Immagini (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;Video (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;Audio (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;</translation>
-    </message>
-    <message>
-        <source>所有文件 (*.*)</source>
-        <translation>Tutti i file (*.*)</translation>
-    </message>
-    <message>
-        <source>返回主界面</source>
-        <translation>Torna alla home</translation>
-    </message>
-    <message>
-        <source>拖放文件到此处</source>
-        <translation>Trascina qui i file</translation>
-    </message>
-    <message>
-        <source>或点击「添加文件」</source>
-        <translation>oppure fai clic su «Aggiungi file»</translation>
-    </message>
-    <message>
-        <source>导出格式</source>
-        <translation>Formato di output</translation>
-    </message>
-    <message>
-        <source>输出质量</source>
-        <translation>Qualità di output</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>Originale</translation>
-    </message>
-    <message>
-        <source>高清</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <source>标准</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>拼接成一张图片</source>
-        <translation>Unisci in un'immagine</translation>
-    </message>
-    <message>
-        <source>分辨率</source>
-        <translation>Risoluzione</translation>
-    </message>
-    <message>
-        <source>DPI修改</source>
-        <translation>Modifica DPI</translation>
-    </message>
-    <message>
-        <source>不调整</source>
-        <translation>Invariato</translation>
-    </message>
-    <message>
-        <source>输出宽度</source>
-        <translation>Larghezza di output</translation>
-    </message>
-    <message>
-        <source>原始尺寸</source>
-        <translation>Dimensione originale</translation>
-    </message>
-    <message>
-        <source>帧率</source>
-        <translation>Frequenza fotogrammi</translation>
-    </message>
-    <message>
-        <source>质量</source>
-        <translation>Qualità</translation>
-    </message>
-    <message>
-        <source>OCR识别(PaddleOCR)</source>
-        <translation>Riconoscimento OCR (PaddleOCR)</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Cinese e inglese</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁體中文</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>模式</source>
-        <translation>Modalità</translation>
-    </message>
-    <message>
-        <source>文字优先</source>
-        <translation>Priorità al testo</translation>
-    </message>
-    <message>
-        <source>版式优先</source>
-        <translation>Priorità al layout</translation>
-    </message>
-    <message>
-        <source>PDF密码</source>
-        <translation>Password PDF</translation>
-    </message>
-    <message>
-        <source>加密PDF可选</source>
-        <translation>Facoltativa</translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation>Pagine</translation>
-    </message>
-    <message>
-        <source>起</source>
-        <translation>Inizio</translation>
-    </message>
-    <message>
-        <source>止</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>输出目录</source>
-        <translation>Cartella di output</translation>
-    </message>
-    <message>
-        <source>默认与源文件相同目录</source>
-        <translation>Per impostazione predefinita, la cartella del file di origine</translation>
-    </message>
-    <message>
-        <source>选择输出目录</source>
-        <translation>Scegli cartella di output</translation>
-    </message>
-    <message>
-        <source>合并为一个PDF</source>
-        <translation>Unisci in un unico PDF</translation>
-    </message>
-    <message>
-        <source>压缩质量</source>
-        <translation>Qualità di compressione</translation>
-    </message>
-    <message>
-        <source>文件名称</source>
-        <translation>Nome file</translation>
-    </message>
-    <message>
-        <source>大小</source>
-        <translation>Dimensione</translation>
-    </message>
-    <message>
-        <source>尺寸</source>
-        <translation>Dimensioni</translation>
-    </message>
-    <message>
-        <source>格式</source>
-        <translation>Formato</translation>
-    </message>
-    <message>
-        <source>状态</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>操作</source>
-        <translation>Azioni</translation>
-    </message>
-    <message>
-        <source>时长</source>
-        <translation>Durata</translation>
-    </message>
-    <message>
-        <source>比特率</source>
-        <translation>Bitrate</translation>
-    </message>
-    <message>
-        <source>页数</source>
-        <translation>Pagine</translation>
-    </message>
-    <message>
-        <source>用于扫描件/图片型 PDF。需 Python 3.9+。
-若 exe 旁 models\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt</source>
-        <translation>Per PDF scansionati o composti da immagini. Richiede Python 3.9+.
-Se models\ocr accanto all'exe contiene già det.onnx / rec.onnx / ppocr_keys_v1.txt</translation>
-    </message>
-    <message>
-        <source>：
-  pip install rapidocr-onnxruntime
-否则使用 PaddleOCR：
-  pip install paddlepaddle paddleocr</source>
-        <translation>:
-  pip install rapidocr-onnxruntime
-altrimenti usa PaddleOCR:
-  pip install paddlepaddle paddleocr</translation>
-    </message>
-    <message>
-        <source>停止转换</source>
-        <translation>Interrompi</translation>
-    </message>
-    <message>
-        <source>开始转换</source>
-        <translation>Avvia</translation>
-    </message>
-    <message>
-        <source>支持格式：%1</source>
-        <translation>Formati supportati: %1</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Aggiungi file</translation>
-    </message>
-    <message>
-        <source>选择文件夹</source>
-        <translation>Scegli cartella</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>当前转换类型没有可识别的输入格式</source>
-        <translation>La conversione attuale non ha formati di input riconosciuti</translation>
-    </message>
-    <message>
-        <source> 等</source>
-        <translation> ecc.</translation>
-    </message>
-    <message>
-        <source>在文件夹 &quot;%1&quot; 中未找到支持的文件。
-
-当前支持的格式: %2</source>
-        <translation>Nessun file supportato nella cartella &quot;%1&quot;.
-
-Formati supportati: %2</translation>
-    </message>
-    <message>
-        <source>没有可添加的文件。请确认文件类型与当前转换功能匹配。</source>
-        <translation>Nessun file da aggiungere. Verifica che il tipo di file corrisponda alla conversione attuale.</translation>
-    </message>
-    <message>
-        <source>打开原始文件</source>
-        <translation>Apri file di origine</translation>
-    </message>
-    <message>
-        <source>打开输出目录</source>
-        <translation>Apri cartella di output</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>File non trovato: %1</translation>
-    </message>
-    <message>
-        <source>目录不存在：%1</source>
-        <translation>Cartella non trovata: %1</translation>
-    </message>
-    <message>
-        <source>请先添加要转换的文件</source>
-        <translation>Aggiungi prima i file da convertire</translation>
-    </message>
-    <message>
-        <source>OCR 不可用</source>
-        <translation>OCR non disponibile</translation>
-    </message>
-    <message>
-        <source>%1
-
-请安装依赖后重试：
-pip install -r ocr/requirements.txt
-（需已安装 Python 3.9+）</source>
-        <translation>%1
-
-Installa le dipendenze e riprova:
-pip install -r ocr/requirements.txt
-(è richiesto Python 3.9+ installato)</translation>
-    </message>
-    <message>
-        <source>请先勾选列表中要转换的文件（或添加新文件）</source>
-        <translation>Seleziona nell'elenco i file da convertire (o aggiungine di nuovi)</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>Interrotto</translation>
-    </message>
-    <message>
-        <source>未知错误</source>
-        <translation>Errore sconosciuto</translation>
-    </message>
-    <message>
-        <source>✓ 完成</source>
-        <translation>✓ Fatto</translation>
-    </message>
-    <message>
-        <source>失败</source>
-        <translation>Non riuscito</translation>
-    </message>
-    <message>
-        <source>正在停止...</source>
-        <translation>Interruzione...</translation>
-    </message>
-    <message>
-        <source>转换已停止。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversione interrotta.
-Riusciti: %1
-Non riusciti: %2</translation>
-    </message>
-    <message>
-        <source>转换完成。
-成功: %1 个
-失败: %2 个</source>
-        <translation>Conversione completata.
-Riusciti: %1
-Non riusciti: %2</translation>
-    </message>
-    <message>
-        <source>转换结果</source>
-        <translation>Risultato della conversione</translation>
-    </message>
-</context>
-<!-- page:end -->
 </TS>

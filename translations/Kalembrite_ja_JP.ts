@@ -1,468 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>サポートされていない変換の種類です</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>変換に失敗しました</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>内蔵の変換に失敗しました：%1
-拡張変換（pdf2docx）も失敗しました：%2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>入力または出力のパスが無効です</translation>
-    </message>
-</context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>このバージョンでは文字認識（OCR）はまだ利用できません</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>サポートされていない変換の種類です</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>変換に失敗しました</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>内蔵の変換に失敗しました：%1
-拡張変換（pdf2docx）も失敗しました：%2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>选择转换功能</source>
-        <translation>変換機能を選択</translation>
-    </message>
-    <message>
-        <source>视频格式转换</source>
-        <translation>動画形式の変換</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>音声形式の変換</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>画像形式の変換</translation>
-    </message>
-    <message>
-        <source>PDF转文件</source>
-        <translation>PDFから変換</translation>
-    </message>
-    <message>
-        <source>文件转PDF</source>
-        <translation>PDFへ変換</translation>
-    </message>
-    <message>
-        <source>Word转换</source>
-        <translation>Office 変換</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>動画→GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>動画→音声</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF→動画</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>動画の圧縮</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>音声の圧縮</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>画像の圧縮</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF→画像</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF→Word</translation>
-    </message>
-    <message>
-        <source>PDF转Excel</source>
-        <translation>PDF→Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF→PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF→TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF→HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>PDFの圧縮</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>画像→PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word→PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel→PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT→PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word→Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word→PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word→HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel→Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT→Word</translation>
-    </message>
-</context>
-<context>
-    <name>Kalembrite</name>
-    <message>
-        <source>Kalembrite</source>
-        <translation>Kalembrite</translation>
-    </message>
-    <message>
-        <source>文件</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>添加文件...</source>
-        <translation>ファイルを追加...</translation>
-    </message>
-    <message>
-        <source>添加文件夹...</source>
-        <translation>フォルダーを追加...</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>工具</source>
-        <translation>ツール</translation>
-    </message>
-    <message>
-        <source>设置...</source>
-        <translation>設定...</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>バージョン情報</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>ファイルを追加</translation>
-    </message>
-    <message>
-        <source>添加文件夹</source>
-        <translation>フォルダーを追加</translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>取消全选</source>
-        <translation>すべて選択解除</translation>
-    </message>
-    <message>
-        <source>清空列表</source>
-        <translation>リストをクリア</translation>
-    </message>
-    <message>
-        <source>就绪</source>
-        <translation>準備完了</translation>
-    </message>
-    <message>
-        <source>转换完成后自动关闭系统</source>
-        <translation>変換完了後にシャットダウン</translation>
-    </message>
-    <message>
-        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
-        <translation>Kalembrite の一括変換が完了しました。60 秒後にシステムをシャットダウンします。</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
-        <translation>60 秒後のシャットダウンを予約しました（cmd で shutdown /a を実行すると取り消せます）</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
-        <translation>60 秒後のシャットダウンを予約しました（端末で shutdown -c を実行すると取り消せます）</translation>
-    </message>
-    <message>
-        <source>无法启动系统关机，请检查权限</source>
-        <translation>システムのシャットダウンを開始できません。権限を確認してください。</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>お知らせ</translation>
-    </message>
-    <message>
-        <source>请先在主界面选择一项转换功能。</source>
-        <translation>先にホーム画面で変換機能を選択してください。</translation>
-    </message>
-    <message>
-        <source>关于 Kalembrite</source>
-        <translation>Kalembrite について</translation>
-    </message>
-    <message>
-        <source>Kalembrite
-本地格式转换工具。
-
-OCR（可选）：需安装 Python 与 PaddleOCR。
-pip install -r Kalembrite/ocr/requirements.txt</source>
-        <translation>Kalembrite
-ローカルで動作するファイル変換ツール。
-
-OCR（任意）：Python と PaddleOCR が必要です。
-pip install -r Kalembrite/ocr/requirements.txt</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>设置</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>默认输出目录</source>
-        <translation>既定の出力フォルダー</translation>
-    </message>
-    <message>
-        <source>界面语言</source>
-        <translation>表示言語</translation>
-    </message>
-    <message>
-        <source>默认 OCR 语言</source>
-        <translation>既定の OCR 言語</translation>
-    </message>
-    <message>
-        <source>浏览...</source>
-        <translation>参照...</translation>
-    </message>
-    <message>
-        <source>会话内记住 PDF 密码</source>
-        <translation>セッション中は PDF のパスワードを記憶する</translation>
-    </message>
-    <message>
-        <source>写入日志文件（logs/）</source>
-        <translation>ログファイルに書き込む（logs/）</translation>
-    </message>
-    <message>
-        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
-        <translation>Office から PDF への変換に LibreOffice を優先する（exe の隣の LibreOffice\ ポータブル版を優先、失敗時は内蔵エンジン）</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>中国語と英語</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>繁体字中国語</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>韓国語</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<!-- pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>未知错误</source>
-        <translation>不明なエラー</translation>
-    </message>
-    <message>
-        <source>无法读取文件</source>
-        <translation>ファイルを読み込めません</translation>
-    </message>
-    <message>
-        <source>不是有效的 PDF，或文件已损坏</source>
-        <translation>有効な PDF ではないか、ファイルが破損しています</translation>
-    </message>
-    <message>
-        <source>PDF 已加密，请输入正确密码</source>
-        <translation>PDF は暗号化されています。正しいパスワードを入力してください</translation>
-    </message>
-    <message>
-        <source>PDF 安全设置不允许打开</source>
-        <translation>PDF のセキュリティ設定により開けません</translation>
-    </message>
-    <message>
-        <source>PDF 页面数据无效</source>
-        <translation>PDF のページデータが無効です</translation>
-    </message>
-    <message>
-        <source>打开失败（错误码 %1）</source>
-        <translation>開けませんでした（エラーコード %1）</translation>
-    </message>
-    <message>
-        <source>内部错误：缺少缓冲区</source>
-        <translation>内部エラー：バッファがありません</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>ファイルが存在しません：%1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>ファイルを読み込めません：%1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>ファイルが空か、読み込みに失敗しました</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF 文件</source>
-        <translation>PDF ファイルを開けません</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>PDF ファイルにページがありません</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>ページ範囲が無効です</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>変換はキャンセルされました</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>変換に失敗しました</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>ファイルが存在しません：%1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>ファイルを読み込めません：%1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>ファイルが空か、読み込みに失敗しました</translation>
-    </message>
-    <message>
-        <source>文件过大，无法打开</source>
-        <translation>ファイルが大きすぎて開けません</translation>
-    </message>
-    <message>
-        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
-        <translation>Office ファイルを解析できません（有効な OOXML ではないか、ファイルが破損している可能性があります）</translation>
-    </message>
-    <message>
-        <source>写入容器已打开</source>
-        <translation>出力パッケージは既に開かれています</translation>
-    </message>
-    <message>
-        <source>写入容器未打开</source>
-        <translation>出力パッケージが開かれていません</translation>
-    </message>
-    <message>
-        <source>无法创建临时输出文件</source>
-        <translation>一時出力ファイルを作成できません</translation>
-    </message>
-    <message>
-        <source>无法覆盖已有文件：%1</source>
-        <translation>既存のファイルを上書きできません：%1</translation>
-    </message>
-    <message>
-        <source>无法写入输出文件：%1</source>
-        <translation>出力ファイルに書き込めません：%1</translation>
-    </message>
-</context>
-<!-- page:begin -->
 <context>
     <name>ConvErrors</name>
     <message>
@@ -941,5 +479,410 @@ pip install -r ocr/requirements.txt
         <translation>変換結果</translation>
     </message>
 </context>
-<!-- page:end -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>変換機能を選択</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>動画形式の変換</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>音声形式の変換</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>画像形式の変換</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>PDFから変換</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>PDFへ変換</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Office 変換</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>動画→GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>動画→音声</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF→動画</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>動画の圧縮</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>音声の圧縮</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>画像の圧縮</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF→画像</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF→Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF→Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF→PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF→TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF→HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDFの圧縮</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>画像→PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word→PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel→PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT→PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word→Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word→PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word→HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel→Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT→Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>ファイルを追加...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>フォルダーを追加...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>リストをクリア</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>変換完了後にシャットダウン</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite の一括変換が完了しました。60 秒後にシステムをシャットダウンします。</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>60 秒後のシャットダウンを予約しました（cmd で shutdown /a を実行すると取り消せます）</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>60 秒後のシャットダウンを予約しました（端末で shutdown -c を実行すると取り消せます）</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>システムのシャットダウンを開始できません。権限を確認してください。</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>先にホーム画面で変換機能を選択してください。</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Kalembrite について</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+ローカルで動作するファイル変換ツール。
+
+OCR（任意）：Python と PaddleOCR が必要です。
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>既定の出力フォルダー</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>既定の OCR 言語</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>セッション中は PDF のパスワードを記憶する</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>ログファイルに書き込む（logs/）</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Office から PDF への変換に LibreOffice を優先する（exe の隣の LibreOffice\ ポータブル版を優先、失敗時は内蔵エンジン）</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>中国語と英語</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>サポートされていない変換の種類です</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>変換に失敗しました</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>内蔵の変換に失敗しました：%1
+拡張変換（pdf2docx）も失敗しました：%2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>入力または出力のパスが無効です</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>このバージョンでは文字認識（OCR）はまだ利用できません</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>有効な PDF ではないか、ファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>PDF は暗号化されています。正しいパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>PDF のセキュリティ設定により開けません</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>PDF のページデータが無効です</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>開けませんでした（エラーコード %1）</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>内部エラー：バッファがありません</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>ファイルが存在しません：%1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>ファイルを読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>ファイルが空か、読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF ファイルにページがありません</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>ページ範囲が無効です</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>変換はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>ファイルが大きすぎて開けません</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Office ファイルを解析できません（有効な OOXML ではないか、ファイルが破損している可能性があります）</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>出力パッケージは既に開かれています</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>出力パッケージが開かれていません</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>一時出力ファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>既存のファイルを上書きできません：%1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>出力ファイルに書き込めません：%1</translation>
+    </message>
+</context>
 </TS>

@@ -1,468 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="zh_CN">
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>지원되지 않는 변환 유형입니다</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>변환에 실패했습니다</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>내장 변환 실패: %1
-고급 변환(pdf2docx)도 실패: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>입력 또는 출력 경로가 잘못되었습니다</translation>
-    </message>
-</context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>이 버전에서는 아직 문자 인식(OCR)을 사용할 수 없습니다</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>지원되지 않는 변환 유형입니다</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>변환에 실패했습니다</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>내장 변환 실패: %1
-고급 변환(pdf2docx)도 실패: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>选择转换功能</source>
-        <translation>변환 기능 선택</translation>
-    </message>
-    <message>
-        <source>视频格式转换</source>
-        <translation>동영상 변환</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>오디오 변환</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>이미지 변환</translation>
-    </message>
-    <message>
-        <source>PDF转文件</source>
-        <translation>PDF에서 변환</translation>
-    </message>
-    <message>
-        <source>文件转PDF</source>
-        <translation>PDF로 변환</translation>
-    </message>
-    <message>
-        <source>Word转换</source>
-        <translation>Office 변환</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>동영상→GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>동영상→오디오</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF→동영상</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>동영상 압축</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>오디오 압축</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>이미지 압축</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF→이미지</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF→Word</translation>
-    </message>
-    <message>
-        <source>PDF转Excel</source>
-        <translation>PDF→Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF→PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF→TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF→HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>PDF 압축</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>이미지→PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word→PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel→PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT→PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word→Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word→PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word→HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel→Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT→Word</translation>
-    </message>
-</context>
-<context>
-    <name>Kalembrite</name>
-    <message>
-        <source>Kalembrite</source>
-        <translation>Kalembrite</translation>
-    </message>
-    <message>
-        <source>文件</source>
-        <translation>파일</translation>
-    </message>
-    <message>
-        <source>添加文件...</source>
-        <translation>파일 추가...</translation>
-    </message>
-    <message>
-        <source>添加文件夹...</source>
-        <translation>폴더 추가...</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>종료</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>언어</translation>
-    </message>
-    <message>
-        <source>工具</source>
-        <translation>도구</translation>
-    </message>
-    <message>
-        <source>设置...</source>
-        <translation>설정...</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>도움말</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>정보</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>파일 추가</translation>
-    </message>
-    <message>
-        <source>添加文件夹</source>
-        <translation>폴더 추가</translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation>모두 선택</translation>
-    </message>
-    <message>
-        <source>取消全选</source>
-        <translation>모두 선택 해제</translation>
-    </message>
-    <message>
-        <source>清空列表</source>
-        <translation>목록 비우기</translation>
-    </message>
-    <message>
-        <source>就绪</source>
-        <translation>준비됨</translation>
-    </message>
-    <message>
-        <source>转换完成后自动关闭系统</source>
-        <translation>변환 완료 후 시스템 종료</translation>
-    </message>
-    <message>
-        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
-        <translation>Kalembrite 일괄 변환이 완료되었습니다. 60초 후 시스템이 종료됩니다.</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
-        <translation>60초 후 시스템 종료가 예약되었습니다(cmd에서 shutdown /a를 실행하면 취소됩니다)</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
-        <translation>60초 후 시스템 종료가 예약되었습니다(터미널에서 shutdown -c를 실행하면 취소됩니다)</translation>
-    </message>
-    <message>
-        <source>无法启动系统关机，请检查权限</source>
-        <translation>시스템 종료를 시작할 수 없습니다. 권한을 확인하세요.</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>알림</translation>
-    </message>
-    <message>
-        <source>请先在主界面选择一项转换功能。</source>
-        <translation>먼저 홈 화면에서 변환 기능을 선택하세요.</translation>
-    </message>
-    <message>
-        <source>关于 Kalembrite</source>
-        <translation>Kalembrite 정보</translation>
-    </message>
-    <message>
-        <source>Kalembrite
-本地格式转换工具。
-
-OCR（可选）：需安装 Python 与 PaddleOCR。
-pip install -r Kalembrite/ocr/requirements.txt</source>
-        <translation>Kalembrite
-로컬 파일 형식 변환 도구.
-
-OCR(선택): Python과 PaddleOCR이 필요합니다.
-pip install -r Kalembrite/ocr/requirements.txt</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>확인</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>设置</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>默认输出目录</source>
-        <translation>기본 출력 폴더</translation>
-    </message>
-    <message>
-        <source>界面语言</source>
-        <translation>인터페이스 언어</translation>
-    </message>
-    <message>
-        <source>默认 OCR 语言</source>
-        <translation>기본 OCR 언어</translation>
-    </message>
-    <message>
-        <source>浏览...</source>
-        <translation>찾아보기...</translation>
-    </message>
-    <message>
-        <source>会话内记住 PDF 密码</source>
-        <translation>세션 동안 PDF 암호 기억</translation>
-    </message>
-    <message>
-        <source>写入日志文件（logs/）</source>
-        <translation>로그 파일 기록(logs/)</translation>
-    </message>
-    <message>
-        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
-        <translation>Office를 PDF로 변환할 때 LibreOffice 우선 사용(exe 옆 LibreOffice\ 포터블 버전 우선, 실패 시 내장 엔진)</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>중국어와 영어</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>중국어 번체</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>일본어</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<!-- pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>未知错误</source>
-        <translation>알 수 없는 오류</translation>
-    </message>
-    <message>
-        <source>无法读取文件</source>
-        <translation>파일을 읽을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>不是有效的 PDF，或文件已损坏</source>
-        <translation>올바른 PDF가 아니거나 파일이 손상되었습니다</translation>
-    </message>
-    <message>
-        <source>PDF 已加密，请输入正确密码</source>
-        <translation>PDF가 암호화되어 있습니다. 올바른 암호를 입력하세요</translation>
-    </message>
-    <message>
-        <source>PDF 安全设置不允许打开</source>
-        <translation>PDF 보안 설정으로 인해 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>PDF 页面数据无效</source>
-        <translation>PDF 페이지 데이터가 잘못되었습니다</translation>
-    </message>
-    <message>
-        <source>打开失败（错误码 %1）</source>
-        <translation>열기 실패(오류 코드 %1)</translation>
-    </message>
-    <message>
-        <source>内部错误：缺少缓冲区</source>
-        <translation>내부 오류: 버퍼가 없습니다</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>파일이 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>파일을 읽을 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>파일이 비어 있거나 읽지 못했습니다</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF 文件</source>
-        <translation>PDF 파일을 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>PDF 파일에 페이지가 없습니다</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>페이지 범위가 잘못되었습니다</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>변환이 취소되었습니다</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>변환에 실패했습니다</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>파일이 존재하지 않습니다: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>파일을 읽을 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>파일이 비어 있거나 읽지 못했습니다</translation>
-    </message>
-    <message>
-        <source>文件过大，无法打开</source>
-        <translation>파일이 너무 커서 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
-        <translation>Office 파일을 분석할 수 없습니다(올바른 OOXML이 아니거나 파일이 손상되었을 수 있습니다)</translation>
-    </message>
-    <message>
-        <source>写入容器已打开</source>
-        <translation>출력 패키지가 이미 열려 있습니다</translation>
-    </message>
-    <message>
-        <source>写入容器未打开</source>
-        <translation>출력 패키지가 열려 있지 않습니다</translation>
-    </message>
-    <message>
-        <source>无法创建临时输出文件</source>
-        <translation>임시 출력 파일을 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法覆盖已有文件：%1</source>
-        <translation>기존 파일을 덮어쓸 수 없습니다: %1</translation>
-    </message>
-    <message>
-        <source>无法写入输出文件：%1</source>
-        <translation>출력 파일에 쓸 수 없습니다: %1</translation>
-    </message>
-</context>
-<!-- page:begin -->
 <context>
     <name>ConvErrors</name>
     <message>
@@ -941,5 +479,410 @@ pip install -r ocr/requirements.txt
         <translation>변환 결과</translation>
     </message>
 </context>
-<!-- page:end -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>변환 기능 선택</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>동영상 변환</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>오디오 변환</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>이미지 변환</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>PDF에서 변환</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>PDF로 변환</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Office 변환</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>동영상→GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>동영상→오디오</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF→동영상</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>동영상 압축</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>오디오 압축</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>이미지 압축</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF→이미지</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF→Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF→Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF→PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF→TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF→HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>PDF 압축</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>이미지→PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word→PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel→PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT→PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word→Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word→PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word→HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel→Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT→Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>파일 추가...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>폴더 추가...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>설정...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>모두 선택 해제</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>목록 비우기</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>준비됨</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>변환 완료 후 시스템 종료</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite 일괄 변환이 완료되었습니다. 60초 후 시스템이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>60초 후 시스템 종료가 예약되었습니다(cmd에서 shutdown /a를 실행하면 취소됩니다)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>60초 후 시스템 종료가 예약되었습니다(터미널에서 shutdown -c를 실행하면 취소됩니다)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>시스템 종료를 시작할 수 없습니다. 권한을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>먼저 홈 화면에서 변환 기능을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Kalembrite 정보</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+로컬 파일 형식 변환 도구.
+
+OCR(선택): Python과 PaddleOCR이 필요합니다.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>기본 출력 폴더</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>인터페이스 언어</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>기본 OCR 언어</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>찾아보기...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>세션 동안 PDF 암호 기억</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>로그 파일 기록(logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Office를 PDF로 변환할 때 LibreOffice 우선 사용(exe 옆 LibreOffice\ 포터블 버전 우선, 실패 시 내장 엔진)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>중국어와 영어</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>중국어 번체</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>지원되지 않는 변환 유형입니다</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>변환에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>내장 변환 실패: %1
+고급 변환(pdf2docx)도 실패: %2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>입력 또는 출력 경로가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>이 버전에서는 아직 문자 인식(OCR)을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>올바른 PDF가 아니거나 파일이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>PDF가 암호화되어 있습니다. 올바른 암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>PDF 보안 설정으로 인해 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>PDF 페이지 데이터가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>열기 실패(오류 코드 %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>내부 오류: 버퍼가 없습니다</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>파일이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>파일이 비어 있거나 읽지 못했습니다</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>PDF 파일에 페이지가 없습니다</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>페이지 범위가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>변환이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>파일이 너무 커서 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Office 파일을 분석할 수 없습니다(올바른 OOXML이 아니거나 파일이 손상되었을 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>출력 패키지가 이미 열려 있습니다</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>출력 패키지가 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>임시 출력 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>기존 파일을 덮어쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>출력 파일에 쓸 수 없습니다: %1</translation>
+    </message>
+</context>
 </TS>

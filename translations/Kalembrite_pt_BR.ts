@@ -1,468 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="zh_CN">
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Tipo de conversão não suportado</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Falha na conversão</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>A conversão integrada falhou: %1
-A conversão avançada (pdf2docx) também falhou: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>Caminho de entrada ou de saída inválido</translation>
-    </message>
-</context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>O reconhecimento de texto (OCR) ainda não está disponível nesta versão</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Tipo de conversão não suportado</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Falha na conversão</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>A conversão integrada falhou: %1
-A conversão avançada (pdf2docx) também falhou: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>选择转换功能</source>
-        <translation>Escolha uma conversão</translation>
-    </message>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Converter vídeo</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Converter áudio</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Converter imagem</translation>
-    </message>
-    <message>
-        <source>PDF转文件</source>
-        <translation>De PDF</translation>
-    </message>
-    <message>
-        <source>文件转PDF</source>
-        <translation>Para PDF</translation>
-    </message>
-    <message>
-        <source>Word转换</source>
-        <translation>Conversão Office</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Vídeo para GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Vídeo p/ áudio</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF para vídeo</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Comprimir vídeo</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Comprimir áudio</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Comprimir imagem</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF para imagem</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF para Word</translation>
-    </message>
-    <message>
-        <source>PDF转Excel</source>
-        <translation>PDF para Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF para PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF para TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF para HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>Comprimir PDF</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Imagem p/ PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word para PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel para PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT para PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word p/ Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word para PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word p/ HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel p/ Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT para Word</translation>
-    </message>
-</context>
-<context>
-    <name>Kalembrite</name>
-    <message>
-        <source>Kalembrite</source>
-        <translation>Kalembrite</translation>
-    </message>
-    <message>
-        <source>文件</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
-        <source>添加文件...</source>
-        <translation>Adicionar arquivos...</translation>
-    </message>
-    <message>
-        <source>添加文件夹...</source>
-        <translation>Adicionar pasta...</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>工具</source>
-        <translation>Ferramentas</translation>
-    </message>
-    <message>
-        <source>设置...</source>
-        <translation>Configurações...</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Adicionar arquivos</translation>
-    </message>
-    <message>
-        <source>添加文件夹</source>
-        <translation>Adicionar pasta</translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>取消全选</source>
-        <translation>Desmarcar tudo</translation>
-    </message>
-    <message>
-        <source>清空列表</source>
-        <translation>Limpar lista</translation>
-    </message>
-    <message>
-        <source>就绪</source>
-        <translation>Pronto</translation>
-    </message>
-    <message>
-        <source>转换完成后自动关闭系统</source>
-        <translation>Desligar ao concluir a conversão</translation>
-    </message>
-    <message>
-        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
-        <translation>O Kalembrite concluiu a conversão em lote. O sistema será desligado em 60 segundos.</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
-        <translation>Desligamento agendado para daqui a 60 segundos (execute shutdown /a no cmd para cancelar)</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
-        <translation>Desligamento agendado para daqui a 60 segundos (execute shutdown -c em um terminal para cancelar)</translation>
-    </message>
-    <message>
-        <source>无法启动系统关机，请检查权限</source>
-        <translation>Não foi possível iniciar o desligamento do sistema. Verifique as permissões.</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>请先在主界面选择一项转换功能。</source>
-        <translation>Primeiro escolha uma conversão na página inicial.</translation>
-    </message>
-    <message>
-        <source>关于 Kalembrite</source>
-        <translation>Sobre o Kalembrite</translation>
-    </message>
-    <message>
-        <source>Kalembrite
-本地格式转换工具。
-
-OCR（可选）：需安装 Python 与 PaddleOCR。
-pip install -r Kalembrite/ocr/requirements.txt</source>
-        <translation>Kalembrite
-Ferramenta local de conversão de formatos.
-
-OCR (opcional): requer Python e PaddleOCR.
-pip install -r Kalembrite/ocr/requirements.txt</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>设置</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>默认输出目录</source>
-        <translation>Pasta de saída padrão</translation>
-    </message>
-    <message>
-        <source>界面语言</source>
-        <translation>Idioma da interface</translation>
-    </message>
-    <message>
-        <source>默认 OCR 语言</source>
-        <translation>Idioma de OCR padrão</translation>
-    </message>
-    <message>
-        <source>浏览...</source>
-        <translation>Procurar...</translation>
-    </message>
-    <message>
-        <source>会话内记住 PDF 密码</source>
-        <translation>Lembrar senhas de PDF durante a sessão</translation>
-    </message>
-    <message>
-        <source>写入日志文件（logs/）</source>
-        <translation>Gravar arquivo de log (logs/)</translation>
-    </message>
-    <message>
-        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
-        <translation>Preferir o LibreOffice para Office em PDF (primeiro um LibreOffice\ portátil ao lado do exe; mecanismo interno em caso de falha)</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Chinês e inglês</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>Chinês tradicional</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>Japonês</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>Coreano</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<!-- pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>未知错误</source>
-        <translation>Erro desconhecido</translation>
-    </message>
-    <message>
-        <source>无法读取文件</source>
-        <translation>Não é possível ler o arquivo</translation>
-    </message>
-    <message>
-        <source>不是有效的 PDF，或文件已损坏</source>
-        <translation>Não é um PDF válido ou o arquivo está danificado</translation>
-    </message>
-    <message>
-        <source>PDF 已加密，请输入正确密码</source>
-        <translation>O PDF está criptografado; digite a senha correta</translation>
-    </message>
-    <message>
-        <source>PDF 安全设置不允许打开</source>
-        <translation>As configurações de segurança do PDF não permitem abri-lo</translation>
-    </message>
-    <message>
-        <source>PDF 页面数据无效</source>
-        <translation>Os dados de página do PDF são inválidos</translation>
-    </message>
-    <message>
-        <source>打开失败（错误码 %1）</source>
-        <translation>Falha ao abrir (código de erro %1)</translation>
-    </message>
-    <message>
-        <source>内部错误：缺少缓冲区</source>
-        <translation>Erro interno: buffer ausente</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>O arquivo não existe: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Não é possível ler o arquivo: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>O arquivo está vazio ou não pôde ser lido</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF 文件</source>
-        <translation>Não é possível abrir o arquivo PDF</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>O arquivo PDF não tem páginas</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Intervalo de páginas inválido</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversão cancelada</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Falha na conversão</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>O arquivo não existe: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Não foi possível ler o arquivo: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>O arquivo está vazio ou não pôde ser lido</translation>
-    </message>
-    <message>
-        <source>文件过大，无法打开</source>
-        <translation>O arquivo é grande demais para ser aberto</translation>
-    </message>
-    <message>
-        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
-        <translation>Não foi possível analisar o arquivo do Office (pode não ser um OOXML válido, ou o arquivo está danificado)</translation>
-    </message>
-    <message>
-        <source>写入容器已打开</source>
-        <translation>O pacote de saída já está aberto</translation>
-    </message>
-    <message>
-        <source>写入容器未打开</source>
-        <translation>O pacote de saída não está aberto</translation>
-    </message>
-    <message>
-        <source>无法创建临时输出文件</source>
-        <translation>Não foi possível criar o arquivo de saída temporário</translation>
-    </message>
-    <message>
-        <source>无法覆盖已有文件：%1</source>
-        <translation>Não foi possível substituir o arquivo existente: %1</translation>
-    </message>
-    <message>
-        <source>无法写入输出文件：%1</source>
-        <translation>Não foi possível gravar o arquivo de saída: %1</translation>
-    </message>
-</context>
-<!-- page:begin -->
 <context>
     <name>ConvErrors</name>
     <message>
@@ -941,5 +479,410 @@ Falhas: %2</translation>
         <translation>Resultado da conversão</translation>
     </message>
 </context>
-<!-- page:end -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Escolha uma conversão</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Converter vídeo</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Converter áudio</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Converter imagem</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>De PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>Para PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Conversão Office</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Vídeo para GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Vídeo p/ áudio</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF para vídeo</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Comprimir vídeo</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Comprimir áudio</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Comprimir imagem</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF para imagem</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF para Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF para Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF para PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF para TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF para HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Comprimir PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Imagem p/ PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word para PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel para PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT para PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word p/ Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word para PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word p/ HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel p/ Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT para Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Adicionar arquivos...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Adicionar pasta...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Configurações...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Desligar ao concluir a conversão</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>O Kalembrite concluiu a conversão em lote. O sistema será desligado em 60 segundos.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Desligamento agendado para daqui a 60 segundos (execute shutdown /a no cmd para cancelar)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Desligamento agendado para daqui a 60 segundos (execute shutdown -c em um terminal para cancelar)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Não foi possível iniciar o desligamento do sistema. Verifique as permissões.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Primeiro escolha uma conversão na página inicial.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>Sobre o Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Ferramenta local de conversão de formatos.
+
+OCR (opcional): requer Python e PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Pasta de saída padrão</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Idioma de OCR padrão</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Lembrar senhas de PDF durante a sessão</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Gravar arquivo de log (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Preferir o LibreOffice para Office em PDF (primeiro um LibreOffice\ portátil ao lado do exe; mecanismo interno em caso de falha)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Chinês e inglês</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Chinês tradicional</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Tipo de conversão não suportado</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Falha na conversão</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>A conversão integrada falhou: %1
+A conversão avançada (pdf2docx) também falhou: %2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Caminho de entrada ou de saída inválido</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>O reconhecimento de texto (OCR) ainda não está disponível nesta versão</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Não é um PDF válido ou o arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>O PDF está criptografado; digite a senha correta</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>As configurações de segurança do PDF não permitem abri-lo</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Os dados de página do PDF são inválidos</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Falha ao abrir (código de erro %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Erro interno: buffer ausente</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>O arquivo não existe: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>O arquivo está vazio ou não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Não é possível abrir o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>O arquivo PDF não tem páginas</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Intervalo de páginas inválido</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversão cancelada</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>O arquivo é grande demais para ser aberto</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Não foi possível analisar o arquivo do Office (pode não ser um OOXML válido, ou o arquivo está danificado)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>O pacote de saída já está aberto</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>O pacote de saída não está aberto</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Não foi possível criar o arquivo de saída temporário</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Não foi possível substituir o arquivo existente: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Não foi possível gravar o arquivo de saída: %1</translation>
+    </message>
+</context>
 </TS>

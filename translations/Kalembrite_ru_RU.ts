@@ -1,468 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="zh_CN">
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Неподдерживаемый тип преобразования</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Ошибка преобразования</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Встроенное преобразование не удалось: %1
-Расширенное преобразование (pdf2docx) также не удалось: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>Недопустимый путь ввода или вывода</translation>
-    </message>
-</context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Распознавание текста (OCR) пока недоступно в этой версии</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>Неподдерживаемый тип преобразования</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Ошибка преобразования</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>Встроенное преобразование не удалось: %1
-Расширенное преобразование (pdf2docx) также не удалось: %2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<context>
-    <name>HomePage</name>
-    <message>
-        <source>选择转换功能</source>
-        <translation>Выберите преобразование</translation>
-    </message>
-    <message>
-        <source>视频格式转换</source>
-        <translation>Формат видео</translation>
-    </message>
-    <message>
-        <source>音频格式转换</source>
-        <translation>Формат аудио</translation>
-    </message>
-    <message>
-        <source>图片格式转换</source>
-        <translation>Формат изображений</translation>
-    </message>
-    <message>
-        <source>PDF转文件</source>
-        <translation>Из PDF</translation>
-    </message>
-    <message>
-        <source>文件转PDF</source>
-        <translation>В PDF</translation>
-    </message>
-    <message>
-        <source>Word转换</source>
-        <translation>Офис-форматы</translation>
-    </message>
-    <message>
-        <source>视频转GIF</source>
-        <translation>Видео в GIF</translation>
-    </message>
-    <message>
-        <source>视频转音频</source>
-        <translation>Видео в аудио</translation>
-    </message>
-    <message>
-        <source>GIF转视频</source>
-        <translation>GIF в видео</translation>
-    </message>
-    <message>
-        <source>视频压缩</source>
-        <translation>Сжать видео</translation>
-    </message>
-    <message>
-        <source>音频压缩</source>
-        <translation>Сжать аудио</translation>
-    </message>
-    <message>
-        <source>图片压缩</source>
-        <translation>Сжать изображение</translation>
-    </message>
-    <message>
-        <source>PDF转图片</source>
-        <translation>PDF в изображения</translation>
-    </message>
-    <message>
-        <source>PDF转Word</source>
-        <translation>PDF в Word</translation>
-    </message>
-    <message>
-        <source>PDF转Excel</source>
-        <translation>PDF в Excel</translation>
-    </message>
-    <message>
-        <source>PDF转PPT</source>
-        <translation>PDF в PPT</translation>
-    </message>
-    <message>
-        <source>PDF转TXT</source>
-        <translation>PDF в TXT</translation>
-    </message>
-    <message>
-        <source>PDF转HTML</source>
-        <translation>PDF в HTML</translation>
-    </message>
-    <message>
-        <source>PDF压缩</source>
-        <translation>Сжать PDF</translation>
-    </message>
-    <message>
-        <source>图片转PDF</source>
-        <translation>Картинки в PDF</translation>
-    </message>
-    <message>
-        <source>Word转PDF</source>
-        <translation>Word в PDF</translation>
-    </message>
-    <message>
-        <source>Excel转PDF</source>
-        <translation>Excel в PDF</translation>
-    </message>
-    <message>
-        <source>PPT转PDF</source>
-        <translation>PPT в PDF</translation>
-    </message>
-    <message>
-        <source>Word转Excel</source>
-        <translation>Word в Excel</translation>
-    </message>
-    <message>
-        <source>Word转PPT</source>
-        <translation>Word в PPT</translation>
-    </message>
-    <message>
-        <source>Word转HTML</source>
-        <translation>Word в HTML</translation>
-    </message>
-    <message>
-        <source>Excel转Word</source>
-        <translation>Excel в Word</translation>
-    </message>
-    <message>
-        <source>PPT转Word</source>
-        <translation>PPT в Word</translation>
-    </message>
-</context>
-<context>
-    <name>Kalembrite</name>
-    <message>
-        <source>Kalembrite</source>
-        <translation>Kalembrite</translation>
-    </message>
-    <message>
-        <source>文件</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>添加文件...</source>
-        <translation>Добавить файлы...</translation>
-    </message>
-    <message>
-        <source>添加文件夹...</source>
-        <translation>Добавить папку...</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>工具</source>
-        <translation>Инструменты</translation>
-    </message>
-    <message>
-        <source>设置...</source>
-        <translation>Настройки...</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>关于</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>添加文件</source>
-        <translation>Добавить файлы</translation>
-    </message>
-    <message>
-        <source>添加文件夹</source>
-        <translation>Добавить папку</translation>
-    </message>
-    <message>
-        <source>全选</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>取消全选</source>
-        <translation>Снять выбор</translation>
-    </message>
-    <message>
-        <source>清空列表</source>
-        <translation>Очистить список</translation>
-    </message>
-    <message>
-        <source>就绪</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>转换完成后自动关闭系统</source>
-        <translation>Выключить компьютер по завершении</translation>
-    </message>
-    <message>
-        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
-        <translation>Kalembrite завершил пакетное преобразование. Система выключится через 60 секунд.</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
-        <translation>Выключение запланировано через 60 секунд (для отмены выполните shutdown /a в cmd)</translation>
-    </message>
-    <message>
-        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
-        <translation>Выключение запланировано через 60 секунд (для отмены выполните shutdown -c в терминале)</translation>
-    </message>
-    <message>
-        <source>无法启动系统关机，请检查权限</source>
-        <translation>Не удалось запустить выключение системы. Проверьте права доступа.</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Подсказка</translation>
-    </message>
-    <message>
-        <source>请先在主界面选择一项转换功能。</source>
-        <translation>Сначала выберите преобразование на главной странице.</translation>
-    </message>
-    <message>
-        <source>关于 Kalembrite</source>
-        <translation>О программе Kalembrite</translation>
-    </message>
-    <message>
-        <source>Kalembrite
-本地格式转换工具。
-
-OCR（可选）：需安装 Python 与 PaddleOCR。
-pip install -r Kalembrite/ocr/requirements.txt</source>
-        <translation>Kalembrite
-Локальный инструмент преобразования форматов.
-
-OCR (необязательно): требуются Python и PaddleOCR.
-pip install -r Kalembrite/ocr/requirements.txt</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>ОК</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>设置</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>默认输出目录</source>
-        <translation>Папка вывода по умолчанию</translation>
-    </message>
-    <message>
-        <source>界面语言</source>
-        <translation>Язык интерфейса</translation>
-    </message>
-    <message>
-        <source>默认 OCR 语言</source>
-        <translation>Язык OCR по умолчанию</translation>
-    </message>
-    <message>
-        <source>浏览...</source>
-        <translation>Обзор...</translation>
-    </message>
-    <message>
-        <source>会话内记住 PDF 密码</source>
-        <translation>Запоминать пароли PDF в течение сеанса</translation>
-    </message>
-    <message>
-        <source>写入日志文件（logs/）</source>
-        <translation>Вести файл журнала (logs/)</translation>
-    </message>
-    <message>
-        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
-        <translation>Предпочитать LibreOffice для Office в PDF (сначала портативный LibreOffice\ рядом с exe; при сбое — встроенный движок)</translation>
-    </message>
-    <message>
-        <source>中英混合</source>
-        <translation>Китайский и английский</translation>
-    </message>
-    <message>
-        <source>繁體中文</source>
-        <translation>Китайский традиционный</translation>
-    </message>
-    <message>
-        <source>日本語</source>
-        <translation>Японский</translation>
-    </message>
-    <message>
-        <source>한국어</source>
-        <translation>Корейский</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<!-- pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>未知错误</source>
-        <translation>Неизвестная ошибка</translation>
-    </message>
-    <message>
-        <source>无法读取文件</source>
-        <translation>Не удаётся прочитать файл</translation>
-    </message>
-    <message>
-        <source>不是有效的 PDF，或文件已损坏</source>
-        <translation>Недопустимый PDF или файл повреждён</translation>
-    </message>
-    <message>
-        <source>PDF 已加密，请输入正确密码</source>
-        <translation>PDF зашифрован; введите правильный пароль</translation>
-    </message>
-    <message>
-        <source>PDF 安全设置不允许打开</source>
-        <translation>Настройки безопасности PDF не позволяют открыть его</translation>
-    </message>
-    <message>
-        <source>PDF 页面数据无效</source>
-        <translation>Недопустимые данные страницы PDF</translation>
-    </message>
-    <message>
-        <source>打开失败（错误码 %1）</source>
-        <translation>Не удалось открыть (код ошибки %1)</translation>
-    </message>
-    <message>
-        <source>内部错误：缺少缓冲区</source>
-        <translation>Внутренняя ошибка: отсутствует буфер</translation>
-    </message>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Файл не существует: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Не удаётся прочитать файл: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>Файл пуст или не удалось его прочитать</translation>
-    </message>
-    <message>
-        <source>无法打开 PDF 文件</source>
-        <translation>Не удаётся открыть PDF-файл</translation>
-    </message>
-    <message>
-        <source>PDF 文件没有页面</source>
-        <translation>В PDF-файле нет страниц</translation>
-    </message>
-    <message>
-        <source>页码范围无效</source>
-        <translation>Недопустимый диапазон страниц</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Преобразование отменено</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>Не удалось выполнить преобразование</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>Файл не существует: %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>Не удалось прочитать файл: %1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>Файл пуст или не удалось его прочитать</translation>
-    </message>
-    <message>
-        <source>文件过大，无法打开</source>
-        <translation>Файл слишком велик для открытия</translation>
-    </message>
-    <message>
-        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
-        <translation>Не удалось разобрать файл Office (возможно, это не корректный OOXML или файл повреждён)</translation>
-    </message>
-    <message>
-        <source>写入容器已打开</source>
-        <translation>Выходной пакет уже открыт</translation>
-    </message>
-    <message>
-        <source>写入容器未打开</source>
-        <translation>Выходной пакет не открыт</translation>
-    </message>
-    <message>
-        <source>无法创建临时输出文件</source>
-        <translation>Не удалось создать временный выходной файл</translation>
-    </message>
-    <message>
-        <source>无法覆盖已有文件：%1</source>
-        <translation>Не удалось заменить существующий файл: %1</translation>
-    </message>
-    <message>
-        <source>无法写入输出文件：%1</source>
-        <translation>Не удалось записать выходной файл: %1</translation>
-    </message>
-</context>
-<!-- page:begin -->
 <context>
     <name>ConvErrors</name>
     <message>
@@ -941,5 +479,410 @@ pip install -r ocr/requirements.txt
         <translation>Результат конвертации</translation>
     </message>
 </context>
-<!-- page:end -->
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>选择转换功能</source>
+        <translation>Выберите преобразование</translation>
+    </message>
+    <message>
+        <source>视频格式转换</source>
+        <translation>Формат видео</translation>
+    </message>
+    <message>
+        <source>音频格式转换</source>
+        <translation>Формат аудио</translation>
+    </message>
+    <message>
+        <source>图片格式转换</source>
+        <translation>Формат изображений</translation>
+    </message>
+    <message>
+        <source>PDF转文件</source>
+        <translation>Из PDF</translation>
+    </message>
+    <message>
+        <source>文件转PDF</source>
+        <translation>В PDF</translation>
+    </message>
+    <message>
+        <source>Word转换</source>
+        <translation>Офис-форматы</translation>
+    </message>
+    <message>
+        <source>视频转GIF</source>
+        <translation>Видео в GIF</translation>
+    </message>
+    <message>
+        <source>视频转音频</source>
+        <translation>Видео в аудио</translation>
+    </message>
+    <message>
+        <source>GIF转视频</source>
+        <translation>GIF в видео</translation>
+    </message>
+    <message>
+        <source>视频压缩</source>
+        <translation>Сжать видео</translation>
+    </message>
+    <message>
+        <source>音频压缩</source>
+        <translation>Сжать аудио</translation>
+    </message>
+    <message>
+        <source>图片压缩</source>
+        <translation>Сжать изображение</translation>
+    </message>
+    <message>
+        <source>PDF转图片</source>
+        <translation>PDF в изображения</translation>
+    </message>
+    <message>
+        <source>PDF转Word</source>
+        <translation>PDF в Word</translation>
+    </message>
+    <message>
+        <source>PDF转Excel</source>
+        <translation>PDF в Excel</translation>
+    </message>
+    <message>
+        <source>PDF转PPT</source>
+        <translation>PDF в PPT</translation>
+    </message>
+    <message>
+        <source>PDF转TXT</source>
+        <translation>PDF в TXT</translation>
+    </message>
+    <message>
+        <source>PDF转HTML</source>
+        <translation>PDF в HTML</translation>
+    </message>
+    <message>
+        <source>PDF压缩</source>
+        <translation>Сжать PDF</translation>
+    </message>
+    <message>
+        <source>图片转PDF</source>
+        <translation>Картинки в PDF</translation>
+    </message>
+    <message>
+        <source>Word转PDF</source>
+        <translation>Word в PDF</translation>
+    </message>
+    <message>
+        <source>Excel转PDF</source>
+        <translation>Excel в PDF</translation>
+    </message>
+    <message>
+        <source>PPT转PDF</source>
+        <translation>PPT в PDF</translation>
+    </message>
+    <message>
+        <source>Word转Excel</source>
+        <translation>Word в Excel</translation>
+    </message>
+    <message>
+        <source>Word转PPT</source>
+        <translation>Word в PPT</translation>
+    </message>
+    <message>
+        <source>Word转HTML</source>
+        <translation>Word в HTML</translation>
+    </message>
+    <message>
+        <source>Excel转Word</source>
+        <translation>Excel в Word</translation>
+    </message>
+    <message>
+        <source>PPT转Word</source>
+        <translation>PPT в Word</translation>
+    </message>
+</context>
+<context>
+    <name>Kalembrite</name>
+    <message>
+        <source>Kalembrite</source>
+        <translation>Kalembrite</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>添加文件...</source>
+        <translation>Добавить файлы...</translation>
+    </message>
+    <message>
+        <source>添加文件夹...</source>
+        <translation>Добавить папку...</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Добавить файлы</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>取消全选</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Очистить список</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>转换完成后自动关闭系统</source>
+        <translation>Выключить компьютер по завершении</translation>
+    </message>
+    <message>
+        <source>Kalembrite 批量转换已完成，系统将在 60 秒后关闭。</source>
+        <translation>Kalembrite завершил пакетное преобразование. Система выключится через 60 секунд.</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在 cmd 中执行 shutdown /a 取消）</source>
+        <translation>Выключение запланировано через 60 секунд (для отмены выполните shutdown /a в cmd)</translation>
+    </message>
+    <message>
+        <source>已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）</source>
+        <translation>Выключение запланировано через 60 секунд (для отмены выполните shutdown -c в терминале)</translation>
+    </message>
+    <message>
+        <source>无法启动系统关机，请检查权限</source>
+        <translation>Не удалось запустить выключение системы. Проверьте права доступа.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>请先在主界面选择一项转换功能。</source>
+        <translation>Сначала выберите преобразование на главной странице.</translation>
+    </message>
+    <message>
+        <source>关于 Kalembrite</source>
+        <translation>О программе Kalembrite</translation>
+    </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 Python 与 PaddleOCR。
+pip install -r Kalembrite/ocr/requirements.txt</source>
+        <translation>Kalembrite
+Локальный инструмент преобразования форматов.
+
+OCR (необязательно): требуются Python и PaddleOCR.
+pip install -r Kalembrite/ocr/requirements.txt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>默认输出目录</source>
+        <translation>Папка вывода по умолчанию</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Язык интерфейса</translation>
+    </message>
+    <message>
+        <source>默认 OCR 语言</source>
+        <translation>Язык OCR по умолчанию</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>会话内记住 PDF 密码</source>
+        <translation>Запоминать пароли PDF в течение сеанса</translation>
+    </message>
+    <message>
+        <source>写入日志文件（logs/）</source>
+        <translation>Вести файл журнала (logs/)</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\ 绿色版；失败时用内置引擎）</source>
+        <translation>Предпочитать LibreOffice для Office в PDF (сначала портативный LibreOffice\ рядом с exe; при сбое — встроенный движок)</translation>
+    </message>
+    <message>
+        <source>中英混合</source>
+        <translation>Китайский и английский</translation>
+    </message>
+    <message>
+        <source>繁體中文</source>
+        <translation>Китайский традиционный</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>Корейский</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>Неподдерживаемый тип преобразования</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>Ошибка преобразования</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>Встроенное преобразование не удалось: %1
+Расширенное преобразование (pdf2docx) также не удалось: %2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>Недопустимый путь ввода или вывода</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>Распознавание текста (OCR) пока недоступно в этой версии</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>不是有效的 PDF，或文件已损坏</source>
+        <translation>Недопустимый PDF или файл повреждён</translation>
+    </message>
+    <message>
+        <source>PDF 已加密，请输入正确密码</source>
+        <translation>PDF зашифрован; введите правильный пароль</translation>
+    </message>
+    <message>
+        <source>PDF 安全设置不允许打开</source>
+        <translation>Настройки безопасности PDF не позволяют открыть его</translation>
+    </message>
+    <message>
+        <source>PDF 页面数据无效</source>
+        <translation>Недопустимые данные страницы PDF</translation>
+    </message>
+    <message>
+        <source>打开失败（错误码 %1）</source>
+        <translation>Не удалось открыть (код ошибки %1)</translation>
+    </message>
+    <message>
+        <source>内部错误：缺少缓冲区</source>
+        <translation>Внутренняя ошибка: отсутствует буфер</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>Файл не существует: %1</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>文件为空或读取失败</source>
+        <translation>Файл пуст или не удалось его прочитать</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Не удаётся открыть PDF-файл</translation>
+    </message>
+    <message>
+        <source>PDF 文件没有页面</source>
+        <translation>В PDF-файле нет страниц</translation>
+    </message>
+    <message>
+        <source>页码范围无效</source>
+        <translation>Недопустимый диапазон страниц</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Преобразование отменено</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Файл слишком велик для открытия</translation>
+    </message>
+    <message>
+        <source>无法解析 Office 文件（可能不是有效的 OOXML，或文件已损坏）</source>
+        <translation>Не удалось разобрать файл Office (возможно, это не корректный OOXML или файл повреждён)</translation>
+    </message>
+    <message>
+        <source>写入容器已打开</source>
+        <translation>Выходной пакет уже открыт</translation>
+    </message>
+    <message>
+        <source>写入容器未打开</source>
+        <translation>Выходной пакет не открыт</translation>
+    </message>
+    <message>
+        <source>无法创建临时输出文件</source>
+        <translation>Не удалось создать временный выходной файл</translation>
+    </message>
+    <message>
+        <source>无法覆盖已有文件：%1</source>
+        <translation>Не удалось заменить существующий файл: %1</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Не удалось записать выходной файл: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,63 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>不支援的轉換類型</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>轉換失敗</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>內建轉換失敗：%1
-增強轉換（pdf2docx）亦失敗：%2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>輸入或輸出路徑無效</translation>
-    </message>
-</context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>此版本尚未提供文字辨識（OCR）功能</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>不支援的轉換類型</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>轉換失敗</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>內建轉換失敗：%1
-增強轉換（pdf2docx）亦失敗：%2</translation>
-    </message>
-</context>
-<!-- /word:service -->
-<!-- page:begin -->
 <context>
     <name>ConvErrors</name>
     <message>
@@ -536,44 +479,6 @@ pip install -r ocr/requirements.txt
         <translation>轉換結果</translation>
     </message>
 </context>
-<!-- page:end -->
-<!-- core:records -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>输入或输出路径无效</source>
-        <translation>輸入或輸出路徑無效</translation>
-    </message>
-</context>
-<!-- /core:records -->
-<!-- core:ocr-unavailable -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>此版本尚未提供文字辨識（OCR）功能</translation>
-    </message>
-</context>
-<!-- /core:ocr-unavailable -->
-<!-- word:service -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>不支持的转换类型</source>
-        <translation>不支援的轉換類型</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>轉換失敗</translation>
-    </message>
-    <message>
-        <source>内置转换失败：%1
-增强转换（pdf2docx）亦失败：%2</source>
-        <translation>內建轉換失敗：%1
-增強轉換（pdf2docx）亦失敗：%2</translation>
-    </message>
-</context>
-<!-- /word:service -->
 <context>
     <name>HomePage</name>
     <message>
@@ -867,9 +772,30 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>取消</translation>
     </message>
 </context>
-<!-- pdf:access -->
 <context>
     <name>Varnethert</name>
+    <message>
+        <source>不支持的转换类型</source>
+        <translation>不支援的轉換類型</translation>
+    </message>
+    <message>
+        <source>转换失败</source>
+        <translation>轉換失敗</translation>
+    </message>
+    <message>
+        <source>内置转换失败：%1
+增强转换（pdf2docx）亦失败：%2</source>
+        <translation>內建轉換失敗：%1
+增強轉換（pdf2docx）亦失敗：%2</translation>
+    </message>
+    <message>
+        <source>输入或输出路径无效</source>
+        <translation>輸入或輸出路徑無效</translation>
+    </message>
+    <message>
+        <source>此版本尚未提供文字识别（OCR）功能</source>
+        <translation>此版本尚未提供文字辨識（OCR）功能</translation>
+    </message>
     <message>
         <source>未知错误</source>
         <translation>未知錯誤</translation>
@@ -929,26 +855,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>转换已取消</source>
         <translation>轉換已取消</translation>
-    </message>
-    <message>
-        <source>转换失败</source>
-        <translation>轉換失敗</translation>
-    </message>
-</context>
-<!-- /pdf:access -->
-<context>
-    <name>Varnethert</name>
-    <message>
-        <source>文件不存在：%1</source>
-        <translation>檔案不存在：%1</translation>
-    </message>
-    <message>
-        <source>无法读取文件：%1</source>
-        <translation>無法讀取檔案：%1</translation>
-    </message>
-    <message>
-        <source>文件为空或读取失败</source>
-        <translation>檔案為空或讀取失敗</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
