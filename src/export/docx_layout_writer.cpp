@@ -2,6 +2,8 @@
 
 #include "conversion/base_converter.h"
 #include "conversion/convert_options.h"
+#include "export/docx_package_start.h"
+#include "export/docx_picture_parts.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
 #include "ooxml/ooxml_names.h"
@@ -17,7 +19,6 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace Varnethert {
 
@@ -25,37 +26,6 @@ namespace {
 
 constexpr int kSectionMargin = 720;
 constexpr char kEmptyParagraph[] = "<w:p/>";
-
-// Picture parts of the document under one running number, shared by the
-// extracted pictures and the rendered page pictures.
-class PicturePackage {
-public:
-    PicturePackage(opcContainer* container, opcPart document) : m_container(container), m_document(document) {}
-
-    // Stores the PNG as the next picture part; the relationship id, or empty
-    // when the part could not be made.
-    std::string add(const char* namePattern, const char* idPattern, const std::vector<uint8_t>& png)
-    {
-        const int k = m_next++;
-        char name[64];
-        char id[64];
-        std::snprintf(name, sizeof name, namePattern, k);
-        std::snprintf(id, sizeof id, idPattern, k);
-        const opcPart part = opcPartCreate(m_container, name, OoxmlNames::kCtPng, 0);
-        if (!part
-            || !writePartBytes(m_container, part, reinterpret_cast<const char*>(png.data()),
-                               static_cast<uint32_t>(png.size())))
-            return {};
-        if (opcRelationAdd(m_container, m_document, id, name, OoxmlNames::kRelImage) == OPC_RELATION_INVALID)
-            return {};
-        return id;
-    }
-
-private:
-    opcContainer* m_container;
-    opcPart m_document;
-    int m_next = 1;
-};
 
 std::string paragraphXml(const TextParagraph& paragraph)
 {
@@ -115,7 +85,7 @@ bool insideOrOnEdge(double x, double y, const LayoutRect& r)
 }
 
 std::vector<std::vector<PlacedImage>> storePictures(FPDF_DOCUMENT document, int pageCount,
-                                                    const ConvertOptions& options, PicturePackage& package,
+                                                    const ConvertOptions& options, DocxPictureParts& package,
                                                     const std::atomic<bool>& cancelled)
 {
     std::vector<std::vector<PlacedImage>> pictures(std::size_t(std::max(pageCount, 0)));
@@ -126,19 +96,9 @@ std::vector<std::vector<PlacedImage>> storePictures(FPDF_DOCUMENT document, int 
         if (!page)
             continue;
         for (const ExtractedImage& image : ExtractPageImages(page, options.dpi)) {
-            if (image.png.empty())
-                continue;
-            PlacedImage placed;
-            placed.relId = package.add("word/media/img%03d.png", "rIdImg%d", image.png);
-            if (placed.relId.empty())
-                continue;
-            placed.x = image.x;
-            placed.y = image.y;
-            placed.width = image.width;
-            placed.height = image.height;
-            placed.cx = image.cx;
-            placed.cy = image.cy;
-            pictures[std::size_t(i)].push_back(std::move(placed));
+            PlacedImage placed = package.addExtracted(image);
+            if (!placed.relId.empty())
+                pictures[std::size_t(i)].push_back(std::move(placed));
         }
         FPDF_ClosePage(page);
     }
@@ -147,22 +107,11 @@ std::vector<std::vector<PlacedImage>> storePictures(FPDF_DOCUMENT document, int 
 
 // The page as a picture of itself behind the text; empty when rendering fails.
 std::string pagePictureXml(FPDF_PAGE page, double width, double height, const ConvertOptions& options,
-                           double scale, int& drawingId, PicturePackage& package)
+                           double scale, int& drawingId, DocxPictureParts& package)
 {
-    std::vector<uint8_t> pixels;
-    int w = 0, h = 0, stride = 0;
-    const double dpi = options.dpi > 0 ? std::min(options.dpi, 150.0) : 120.0;
-    if (!renderPageBgra(page, dpi, pixels, w, h, stride))
-        return {};
-    const std::vector<uint8_t> png = encodePngBgra(pixels.data(), w, h, stride);
-    if (png.empty())
-        return {};
-    PlacedImage placed;
-    placed.relId = package.add("word/media/page%03d.png", "rIdPage%d", png);
+    const PlacedImage placed = package.addPagePicture(page, options.dpi, width, height);
     if (placed.relId.empty())
         return {};
-    placed.width = width;
-    placed.height = height;
     return buildAnchoredImageXml(placed, drawingId++, scale);
 }
 
@@ -287,19 +236,10 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
             return false;
         }
         opcContainer* container = writer.container;
-        opcExtensionRegister(container, "rels", OoxmlNames::kCtRelationships);
-        opcExtensionRegister(container, "xml", OoxmlNames::kCtXml);
-        opcExtensionRegister(container, "png", OoxmlNames::kCtPng);
-        writeCoreProperties(container, "PDF to DOCX", "Varneth");
-        writeAppProperties(container, "Varneth");
-        const opcPart documentPart = opcPartCreate(container, "word/document.xml", OoxmlNames::kCtWordDocument, 0);
-        opcRelationAdd(container, nullptr, "rIdDoc", "word/document.xml", OoxmlNames::kRelOfficeDocument);
-        const opcPart stylesPart = opcPartCreate(container, "word/styles.xml", OoxmlNames::kCtWordStyles, 0);
-        writePartBytes(container, stylesPart, std::string(kDocxLayoutStylesXml));
-        opcRelationAdd(container, documentPart, "rIdStyles", "word/styles.xml", OoxmlNames::kRelStyles);
+        const opcPart documentPart = startDocxPackage(container, kDocxLayoutStylesXml);
         BaseConverter::reportProgress(progress, 0, pageCount);
 
-        PicturePackage package(container, documentPart);
+        DocxPictureParts package(container, documentPart);
         const std::vector<std::vector<PlacedImage>> pictures =
             storePictures(document, pageCount, options, package, cancelled);
 

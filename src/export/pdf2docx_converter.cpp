@@ -2,6 +2,8 @@
 
 #include "conversion/convert_options.h"
 #include "export/docx_layout_writer.h"
+#include "export/docx_package_start.h"
+#include "export/docx_picture_parts.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
 #include "ooxml/ooxml_names.h"
@@ -27,43 +29,6 @@ constexpr char kFlowParagraphOpen[] =
 constexpr char kPageBreakParagraph[] = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
 constexpr char kEmptyParagraph[] = "<w:p/>";
 constexpr int kFlowMargin = 720; // twips
-
-std::string numbered(const char* pattern, int k)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, k);
-    return name;
-}
-
-// The pieces of the package the page loop adds to: picture parts with their
-// relationships from the document part, under one running number.
-class FlowPackage {
-public:
-    FlowPackage(opcContainer* container, opcPart document) : m_container(container), m_document(document) {}
-
-    // Stores a PNG as the next picture part and returns its relationship id,
-    // or an empty id when the part could not be made.
-    std::string addPicture(const char* namePattern, const char* idPattern,
-                           const std::vector<uint8_t>& png)
-    {
-        const int k = m_next++;
-        const std::string name = numbered(namePattern, k);
-        const opcPart part = opcPartCreate(m_container, name.c_str(), OoxmlNames::kCtPng, 0);
-        if (!part || !writePartBytes(m_container, part, reinterpret_cast<const char*>(png.data()),
-                                     static_cast<uint32_t>(png.size())))
-            return {};
-        const std::string id = numbered(idPattern, k);
-        if (opcRelationAdd(m_container, m_document, id.c_str(), name.c_str(), OoxmlNames::kRelImage)
-            == OPC_RELATION_INVALID)
-            return {};
-        return id;
-    }
-
-private:
-    opcContainer* m_container;
-    opcPart m_document;
-    int m_next = 1;
-};
 
 // Everything the body needs of one page, kept until the body is written.
 struct FlowPage {
@@ -108,55 +73,32 @@ bool pageHoldsImages(FPDF_PAGE page)
     return false;
 }
 
-std::vector<PlacedImage> storePagePictures(FPDF_PAGE page, double dpi, FlowPackage& package)
+std::vector<PlacedImage> storePagePictures(FPDF_PAGE page, double dpi, DocxPictureParts& package)
 {
     std::vector<PlacedImage> pictures;
     if (!pageHoldsImages(page))
         return pictures;
     for (const ExtractedImage& image : ExtractPageImages(page, dpi)) {
-        if (image.png.empty())
-            continue;
-        const std::string id = package.addPicture("word/media/img%03d.png", "rIdImg%d", image.png);
-        if (id.empty())
-            continue;
-        PlacedImage placed;
-        placed.relId = id;
-        placed.x = image.x;
-        placed.y = image.y;
-        placed.width = image.width;
-        placed.height = image.height;
-        placed.cx = image.cx;
-        placed.cy = image.cy;
         // The bytes are in the package already; the body needs only the geometry.
-        pictures.push_back(std::move(placed));
+        PlacedImage placed = package.addExtracted(image);
+        if (!placed.relId.empty())
+            pictures.push_back(std::move(placed));
     }
     return pictures;
 }
 
-// A page with nothing of its own shows as a picture of itself, rendered at
-// no more than 150 dpi to keep the package small. Empty when that fails.
+// A page with nothing of its own shows as a picture of itself. Empty when
+// that fails.
 std::string pagePictureXml(FPDF_DOCUMENT document, int pageIndex, const PageSize& size, double dpi,
-                           double scale, int& drawingId, FlowPackage& package)
+                           double scale, int& drawingId, DocxPictureParts& package)
 {
     FPDF_PAGE page = FPDF_LoadPage(document, pageIndex);
     if (!page)
         return {};
-    std::vector<uint8_t> pixels;
-    int width = 0, height = 0, stride = 0;
-    const double renderDpi = dpi > 0 ? std::min(dpi, 150.0) : 120.0;
-    const bool rendered = renderPageBgra(page, renderDpi, pixels, width, height, stride);
+    const PlacedImage placed = package.addPagePicture(page, dpi, size.width, size.height);
     FPDF_ClosePage(page);
-    if (!rendered)
-        return {};
-    const std::vector<uint8_t> png = encodePngBgra(pixels.data(), width, height, stride);
-    if (png.empty())
-        return {};
-    PlacedImage placed;
-    placed.relId = package.addPicture("word/media/page%03d.png", "rIdPage%d", png);
     if (placed.relId.empty())
         return {};
-    placed.width = size.width;
-    placed.height = size.height;
     return buildAnchoredImageXml(placed, drawingId++, scale);
 }
 
@@ -187,16 +129,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
             qWarning().noquote() << "[DocxConverter]" << error;
         } else {
             opcContainer* container = writer.container;
-            opcExtensionRegister(container, "rels", OoxmlNames::kCtRelationships);
-            opcExtensionRegister(container, "xml", OoxmlNames::kCtXml);
-            opcExtensionRegister(container, "png", OoxmlNames::kCtPng);
-            writeCoreProperties(container, "PDF to DOCX", "Varneth");
-            writeAppProperties(container, "Varneth");
-            const opcPart documentPart = opcPartCreate(container, "word/document.xml", OoxmlNames::kCtWordDocument, 0);
-            opcRelationAdd(container, nullptr, "rIdDoc", "word/document.xml", OoxmlNames::kRelOfficeDocument);
-            const opcPart stylesPart = opcPartCreate(container, "word/styles.xml", OoxmlNames::kCtWordStyles, 0);
-            writePartBytes(container, stylesPart, std::string(kDocxFlowStylesXml));
-            opcRelationAdd(container, documentPart, "rIdStyles", "word/styles.xml", OoxmlNames::kRelStyles);
+            const opcPart documentPart = startDocxPackage(container, kDocxFlowStylesXml);
 
             if (progress)
                 progress(0, pageCount, 0);
@@ -204,7 +137,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
             const HeaderFooterInfo headerFooter =
                 LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
 
-            FlowPackage package(container, documentPart);
+            DocxPictureParts package(container, documentPart);
             std::vector<FlowPage> pages;
             std::vector<std::vector<TextParagraph>> paragraphs;
             pages.reserve(static_cast<size_t>(std::max(pageCount, 0)));

@@ -1,0 +1,75 @@
+#include "export/docx_picture_parts.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ooxml/ooxml_names.h"
+#include "ooxml/opc_package_writer.h"
+
+namespace Varnethert {
+
+namespace {
+
+std::string numbered(const char* pattern, int k)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, k);
+    return text;
+}
+
+} // namespace
+
+DocxPictureParts::DocxPictureParts(opcContainer* container, opcPart document)
+    : m_container(container), m_document(document)
+{
+}
+
+std::string DocxPictureParts::add(const char* namePattern, const char* idPattern,
+                                  const std::vector<uint8_t>& png)
+{
+    const int k = m_next++;
+    const std::string name = numbered(namePattern, k);
+    const opcPart part = opcPartCreate(m_container, name.c_str(), OoxmlNames::kCtPng, 0);
+    if (!part || !writePartBytes(m_container, part, reinterpret_cast<const char*>(png.data()),
+                                 static_cast<uint32_t>(png.size())))
+        return {};
+    const std::string id = numbered(idPattern, k);
+    if (opcRelationAdd(m_container, m_document, id.c_str(), name.c_str(), OoxmlNames::kRelImage)
+        == OPC_RELATION_INVALID)
+        return {};
+    return id;
+}
+
+PlacedImage DocxPictureParts::addExtracted(const ExtractedImage& image)
+{
+    PlacedImage placed;
+    if (image.png.empty())
+        return placed;
+    placed.relId = add("word/media/img%03d.png", "rIdImg%d", image.png);
+    placed.x = image.x;
+    placed.y = image.y;
+    placed.width = image.width;
+    placed.height = image.height;
+    placed.cx = image.cx;
+    placed.cy = image.cy;
+    return placed;
+}
+
+PlacedImage DocxPictureParts::addPagePicture(FPDF_PAGE page, double dpi, double width, double height)
+{
+    PlacedImage placed;
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0, stride = 0;
+    const double renderDpi = dpi > 0 ? std::min(dpi, 150.0) : 120.0;
+    if (!page || !renderPageBgra(page, renderDpi, pixels, w, h, stride))
+        return placed;
+    const std::vector<uint8_t> png = encodePngBgra(pixels.data(), w, h, stride);
+    if (png.empty())
+        return placed;
+    placed.relId = add("word/media/page%03d.png", "rIdPage%d", png);
+    placed.width = width;
+    placed.height = height;
+    return placed;
+}
+
+} // namespace Varnethert
