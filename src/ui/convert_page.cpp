@@ -122,6 +122,23 @@ void linkSliderAndSpin(QSlider* slider, QSpinBox* spin)
     QObject::connect(spin, qOverload<int>(&QSpinBox::valueChanged), slider, &QSlider::setValue);
 }
 
+// A percent slider with its spin box, kept in step with each other.
+void makePercentPair(int minimum, int maximum, int sliderWidth, int spinWidth, int value,
+                     QSlider*& slider, QSpinBox*& spin)
+{
+    slider = new QSlider(Qt::Horizontal);
+    slider->setRange(minimum, maximum);
+    slider->setFixedWidth(sliderWidth);
+    spin = new QSpinBox;
+    spin->setRange(minimum, maximum);
+    spin->setSuffix(QStringLiteral("%"));
+    spin->setFixedWidth(spinWidth);
+    spin->setAlignment(Qt::AlignCenter);
+    linkSliderAndSpin(slider, spin);
+    spin->setValue(value);
+    slider->setValue(value);
+}
+
 void setQualityAndScale(QSpinBox* spin, QSlider* slider, int value)
 {
     spin->setValue(value);
@@ -472,29 +489,11 @@ void ConvertPage::setupUi()
     mergeCheck = new QCheckBox(tr("拼接成一张图片"));
 
     scaleLabel = new QLabel(tr("分辨率"));
-    scaleSlider = new QSlider(Qt::Horizontal);
-    scaleSlider->setRange(10, 200);
-    scaleSlider->setFixedWidth(100);
-    scaleSpin = new QSpinBox;
-    scaleSpin->setRange(10, 200);
-    scaleSpin->setSuffix(QStringLiteral("%"));
-    scaleSpin->setFixedWidth(100);
-    scaleSpin->setAlignment(Qt::AlignCenter);
-    linkSliderAndSpin(scaleSlider, scaleSpin);
-    setQualityAndScale(scaleSpin, scaleSlider, 100);
+    makePercentPair(10, 200, 100, 100, 100, scaleSlider, scaleSpin);
     scaleRow = makeOptionRow({scaleLabel, scaleSlider, scaleSpin});
 
     qualityLabel = new QLabel(tr("输出质量"));
-    qualitySlider = new QSlider(Qt::Horizontal);
-    qualitySlider->setRange(1, 100);
-    qualitySlider->setFixedWidth(120);
-    qualitySpin = new QSpinBox;
-    qualitySpin->setRange(1, 100);
-    qualitySpin->setSuffix(QStringLiteral("%"));
-    qualitySpin->setFixedWidth(80);
-    qualitySpin->setAlignment(Qt::AlignCenter);
-    linkSliderAndSpin(qualitySlider, qualitySpin);
-    setQualityAndScale(qualitySpin, qualitySlider, 95);
+    makePercentPair(1, 100, 120, 80, 95, qualitySlider, qualitySpin);
     qualityRow = makeOptionRow({qualityLabel, qualitySlider, qualitySpin});
 
     dpiLabel = new QLabel(tr("DPI修改"));
