@@ -101,15 +101,15 @@ QString tableDocument(const QString& workDir)
         }
         tables.append(QJsonObject{{"rows", rows}, {"merges", QJsonArray{QJsonArray{2, 0, 3, 0}, QJsonArray{5, 1, 5, 3}}}});
     }
-    const QJsonObject spec{{"docx", QJsonArray{QJsonObject{
+    const QJsonObject description{{"docx", QJsonArray{QJsonObject{
                                         {"out", docx}, {"title", "Bench tables"}, {"tables", tables}, {"pageBreaks", true}}}}};
-    const QString specPath = workDir + QStringLiteral("/tables-20.json");
-    QFile file(specPath);
+    const QString descriptionPath = workDir + QStringLiteral("/tables-20.json");
+    QFile file(descriptionPath);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write(QJsonDocument(spec).toJson());
+    file.write(QJsonDocument(description).toJson());
     file.close();
-    if (!run(QStringLiteral("/usr/bin/python3"), {supportDir() + QStringLiteral("/make_table_docs.py"), specPath})
+    if (!run(QStringLiteral("/usr/bin/python3"), {supportDir() + QStringLiteral("/make_table_docs.py"), descriptionPath})
         || !toPdf(docx, workDir))
         return {};
     return pdf;

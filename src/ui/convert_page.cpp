@@ -1020,19 +1020,19 @@ void ConvertPage::appendFileRow(const QString& path)
         {tr("打开输出目录"), ":/resources/btn_open_folder.png", "#f0f0f0", "#e0e0e0", &ConvertPage::openOutputFolder},
         {tr("删除"), ":/resources/btn_delete.png", "#fff1f0", "#ffccc7", nullptr},
     };
-    for (const RowButton& spec : buttons) {
+    for (const RowButton& rowButton : buttons) {
         auto* button = new QPushButton;
         button->setFixedSize(28, 28);
         button->setCursor(Qt::PointingHandCursor);
-        button->setIcon(QIcon(QLatin1String(spec.icon)));
+        button->setIcon(QIcon(QLatin1String(rowButton.icon)));
         button->setIconSize(QSize(20, 20));
-        button->setToolTip(spec.tooltip);
+        button->setToolTip(rowButton.tooltip);
         button->setStyleSheet(QStringLiteral(
             "QPushButton { border: none; background: transparent; border-radius: 4px; }"
             "QPushButton:hover { background: %1; }"
-            "QPushButton:pressed { background: %2; }").arg(QLatin1String(spec.hover), QLatin1String(spec.pressed)));
-        if (spec.action) {
-            connect(button, &QPushButton::clicked, this, spec.action);
+            "QPushButton:pressed { background: %2; }").arg(QLatin1String(rowButton.hover), QLatin1String(rowButton.pressed)));
+        if (rowButton.action) {
+            connect(button, &QPushButton::clicked, this, rowButton.action);
         } else {
             connect(button, &QPushButton::clicked, this, [this] {
                 const int clickedRow = rowOfActionButton(sender());

@@ -22,16 +22,16 @@ constexpr int typeButtonPadding = 13;
 constexpr int typeButtonIconGap = 6;
 const char* const expandDefaultProperty = "kmExpandDefault";
 
-struct SectionSpec {
+struct SectionLayout {
     Kinds::ConvertCategory category;
     const char* iconKey;
     bool expandedAtStart;
     QList<Kinds::ConvertType> kinds;
 };
 
-const QList<SectionSpec>& sectionSpecs()
+const QList<SectionLayout>& sectionLayouts()
 {
-    static const QList<SectionSpec> specs{
+    static const QList<SectionLayout> entries{
         {Kinds::PdfToFile, "pdf", true,
          {Kinds::PdfToImage, Kinds::PdfToWord, Kinds::PdfToExcel, Kinds::PdfToPpt, Kinds::PdfToTxt,
           Kinds::PdfToHtml, Kinds::PdfCompress}},
@@ -43,7 +43,7 @@ const QList<SectionSpec>& sectionSpecs()
         {Kinds::Audio, "audio", false, {Kinds::AudioToAudio, Kinds::AudioCompress}},
         {Kinds::Image, "image", false, {Kinds::ImageToImage, Kinds::ImageCompress}},
     };
-    return specs;
+    return entries;
 }
 
 const QString typeButtonStyle = QStringLiteral(
@@ -138,13 +138,13 @@ void HomePage::setupUi()
     contentLayout->addStretch();
     scrollArea->setWidget(scrollContent);
 
-    for (const SectionSpec& spec : sectionSpecs()) {
-        MiniStackPanel* panel = addSection(iconResourcePath(spec.iconKey), sectionTitle(spec.category), spec.category,
-                                           spec.expandedAtStart);
+    for (const SectionLayout& section : sectionLayouts()) {
+        MiniStackPanel* panel = addSection(iconResourcePath(section.iconKey), sectionTitle(section.category), section.category,
+                                           section.expandedAtStart);
         QList<KindText> kinds;
-        for (Kinds::ConvertType type : spec.kinds)
+        for (Kinds::ConvertType type : section.kinds)
             kinds.append({type, kindText(type)});
-        fillSection(panel, spec.category, kinds);
+        fillSection(panel, section.category, kinds);
     }
 }
 

@@ -82,13 +82,13 @@ class DocxLayoutWriterTest : public QObject {
 private slots:
     void ruledTableBecomesAWordTable()
     {
-        const QJsonObject spec{
+        const QJsonObject description{
             {"title", QStringLiteral("Regional sales 地区销售")},
             {"tables", QJsonArray{QJsonObject{
                            {"rows", QJsonArray{QJsonArray{"Region", "City", "Sales"}, QJsonArray{"North", "Beijing", "320"},
                                                QJsonArray{"", "Tianjin", "180"}, QJsonArray{"Total", "", "500"}}},
                            {"merges", QJsonArray{QJsonArray{1, 0, 2, 0}, QJsonArray{3, 0, 3, 1}}}}}}};
-        const QString pdf = TableFixtures::libreOfficePdf(QStringLiteral("layout-ruled"), spec);
+        const QString pdf = TableFixtures::libreOfficePdf(QStringLiteral("layout-ruled"), description);
         QVERIFY(!pdf.isEmpty());
         QTemporaryDir dir;
         QString docx;
@@ -139,12 +139,12 @@ private slots:
         // The paragraph starts at the left edge of the table's first column
         // and may come joined to that column's cells.
         const QString after = QStringLiteral("The quarterly review covers production output and staffing.");
-        const QJsonObject spec{
+        const QJsonObject description{
             {"tables", QJsonArray{QJsonObject{{"rows", QJsonArray{QJsonArray{"R0C0", "R0C1", "R0C2"},
                                                                   QJsonArray{"R1C0", "R1C1", "R1C2"}}},
                                               {"bold", QJsonArray{QJsonArray{0, 0}}},
                                               {"after", after}}}}};
-        const QString pdf = TableFixtures::libreOfficePdf(QStringLiteral("layout-paragraph-under-table-2"), spec);
+        const QString pdf = TableFixtures::libreOfficePdf(QStringLiteral("layout-paragraph-under-table-2"), description);
         QVERIFY(!pdf.isEmpty());
         QTemporaryDir dir;
         const QJsonObject result = convert(readFile(pdf), dir);

@@ -12,30 +12,30 @@
 
 namespace {
 
-struct PartSpec {
+struct PartEntry {
     const char* name;
     QByteArray text;
 };
-struct RelSpec {
+struct RelationEntry {
     const char* source; // null: the package
     const char* id;
     const char* target;
 };
 
 // Writes a package through the writer: parts in order, then relationships.
-bool makePackage(const QString& path, const QList<PartSpec>& parts, const QList<RelSpec>& rels)
+bool makePackage(const QString& path, const QList<PartEntry>& parts, const QList<RelationEntry>& rels)
 {
     OpcPackageWriter writer;
     if (!writer.open(path))
         return false;
     opcExtensionRegister(writer.container, "rels", OoxmlNames::kCtRelationships);
     opcExtensionRegister(writer.container, "xml", OoxmlNames::kCtXml);
-    for (const PartSpec& p : parts) {
+    for (const PartEntry& p : parts) {
         opcPart part = opcPartCreate(writer.container, p.name, nullptr, 0);
         if (!writePartBytes(writer.container, part, p.text.toStdString()))
             return false;
     }
-    for (const RelSpec& r : rels) {
+    for (const RelationEntry& r : rels) {
         opcPart source = r.source ? opcPartFind(writer.container, r.source, nullptr, 0) : nullptr;
         if (opcRelationAdd(writer.container, source, r.id, r.target, OoxmlNames::kRelWorksheet) == OPC_RELATION_INVALID)
             return false;
@@ -217,15 +217,15 @@ private slots:
     void slidesFallBackToRelationshipsByNumber()
     {
         const QString file = path("unlisted.pptx");
-        QList<PartSpec> parts{{"ppt/presentation.xml", kPresentationOpen + "<p:sldIdLst><p:sldId id=\"256\" r:id=\"rIdX\"/>"
+        QList<PartEntry> parts{{"ppt/presentation.xml", kPresentationOpen + "<p:sldIdLst><p:sldId id=\"256\" r:id=\"rIdX\"/>"
                                                                            "</p:sldIdLst></p:presentation>"},
                               {"ppt/theme/theme1.xml", "<theme/>"}};
-        QList<RelSpec> rels{{"ppt/presentation.xml", "rIdTheme", "ppt/theme/theme1.xml"}};
+        QList<RelationEntry> rels{{"ppt/presentation.xml", "rIdTheme", "ppt/theme/theme1.xml"}};
         static const char* const names[] = {"ppt/slides/slide10.xml", "ppt/slides/slide9.xml", "ppt/slides/slide1.xml"};
         static const char* const ids[] = {"rId2", "rId3", "rId4"};
         for (int i = 0; i < 3; ++i) {
-            parts.append(PartSpec{names[i], "<sld/>"});
-            rels.append(RelSpec{"ppt/presentation.xml", ids[i], names[i]});
+            parts.append(PartEntry{names[i], "<sld/>"});
+            rels.append(RelationEntry{"ppt/presentation.xml", ids[i], names[i]});
         }
         QVERIFY(makePackage(file, parts, rels));
         OpcPackageReader reader;

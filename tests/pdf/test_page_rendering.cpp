@@ -26,10 +26,10 @@ struct Opened {
     }
 };
 
-std::unique_ptr<Opened> open(const QJsonObject& spec)
+std::unique_ptr<Opened> open(const QJsonObject& description)
 {
     auto o = std::make_unique<Opened>();
-    o->bytes = PdfFixtures::bytes(spec);
+    o->bytes = PdfFixtures::bytes(description);
     o->document = FPDF_LoadMemDocument(o->bytes.constData(), int(o->bytes.size()), nullptr);
     if (o->document)
         o->page = FPDF_LoadPage(o->document, 0);

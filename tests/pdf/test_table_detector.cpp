@@ -175,9 +175,9 @@ private slots:
                          {"height", 792},
                          {"resources", QStringLiteral("<< /XObject << /Out @outer >> >>")},
                          {"content", QStringLiteral("q 1 0 0 1 5 0 cm /Out Do Q\n")}};
-        QJsonObject spec{{"objects", objects}, {"pages", QJsonArray{page}}};
+        QJsonObject description{{"objects", objects}, {"pages", QJsonArray{page}}};
         LoadedPage loaded;
-        QVERIFY(load(loaded, PdfFixtures::bytes(spec)));
+        QVERIFY(load(loaded, PdfFixtures::bytes(description)));
         TableDetector detector;
         const auto tables = detector.detect(loaded.page);
         QCOMPARE(tables.size(), 1u);

@@ -1,8 +1,8 @@
 """Writes a PDF whose pages carry exactly the content streams given.
 
-Usage: make_pdf.py SPEC.json OUT.pdf
+Usage: make_pdf.py DESCRIPTION.json OUT.pdf
 
-SPEC: {"objects": {"name": {"dict": "<< ... >>", "stream": "..."}},
+DESCRIPTION: {"objects": {"name": {"dict": "<< ... >>", "stream": "..."}},
        "pages": [{"width": 612, "height": 792, "rotate": 0,
                   "mediabox": [x0, y0, x1, y1], "cropbox": [...],
                   "resources": "<< ... >>", "content": "BT ... ET",
@@ -18,10 +18,10 @@ import fitz
 
 
 def main():
-    spec = json.load(open(sys.argv[1], encoding="utf-8"))
+    description = json.load(open(sys.argv[1], encoding="utf-8"))
     doc = fitz.open()
     xrefs = {}
-    objects = spec.get("objects", {})
+    objects = description.get("objects", {})
     for name in objects:
         xrefs[name] = doc.get_new_xref()
 
@@ -34,24 +34,24 @@ def main():
         if "stream" in obj:
             doc.update_stream(xref, obj["stream"].encode("latin-1"), new=True, compress=False)
 
-    for page_spec in spec["pages"]:
-        width = page_spec.get("width", 612)
-        height = page_spec.get("height", 792)
+    for page_description in description["pages"]:
+        width = page_description.get("width", 612)
+        height = page_description.get("height", 792)
         page = doc.new_page(width=width, height=height)
         xref = page.xref
         content_xref = doc.get_new_xref()
         doc.update_object(content_xref, "<<>>")
-        doc.update_stream(content_xref, page_spec.get("content", "").encode("latin-1"), new=True, compress=False)
+        doc.update_stream(content_xref, page_description.get("content", "").encode("latin-1"), new=True, compress=False)
         doc.xref_set_key(xref, "Contents", "%d 0 R" % content_xref)
-        doc.xref_set_key(xref, "Resources", resolve(page_spec.get("resources", "<<>>")))
-        if "mediabox" in page_spec:
-            doc.xref_set_key(xref, "MediaBox", "[%s]" % " ".join(str(v) for v in page_spec["mediabox"]))
-        if "cropbox" in page_spec:
-            doc.xref_set_key(xref, "CropBox", "[%s]" % " ".join(str(v) for v in page_spec["cropbox"]))
-        for key, value in page_spec.get("keys", {}).items():
+        doc.xref_set_key(xref, "Resources", resolve(page_description.get("resources", "<<>>")))
+        if "mediabox" in page_description:
+            doc.xref_set_key(xref, "MediaBox", "[%s]" % " ".join(str(v) for v in page_description["mediabox"]))
+        if "cropbox" in page_description:
+            doc.xref_set_key(xref, "CropBox", "[%s]" % " ".join(str(v) for v in page_description["cropbox"]))
+        for key, value in page_description.get("keys", {}).items():
             doc.xref_set_key(xref, key, resolve(value))
-        if page_spec.get("rotate"):
-            doc.xref_set_key(xref, "Rotate", str(page_spec["rotate"]))
+        if page_description.get("rotate"):
+            doc.xref_set_key(xref, "Rotate", str(page_description["rotate"]))
     doc.save(sys.argv[2], garbage=0, deflate=False)
 
 

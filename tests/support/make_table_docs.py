@@ -1,8 +1,8 @@
 """Writes documents with known tables for the table tests, many per call.
 
-Usage: make_table_docs.py SPEC.json
+Usage: make_table_docs.py DESCRIPTION.json
 
-SPEC: {"docx": [{"out": "a.docx", "title": "text before the tables",
+DESCRIPTION: {"docx": [{"out": "a.docx", "title": "text before the tables",
                  "tables": [{"rows": [["cell", ...], ...],
                              "merges": [[r0, c0, r1, c1], ...],
                              "bold": [[r, c], ...], "borders": true}],
@@ -25,7 +25,7 @@ def has_cjk(text):
     return any(0x2E80 <= ord(ch) <= 0x9FFF or 0xFF00 <= ord(ch) <= 0xFFEF for ch in text)
 
 
-def write_docx(spec):
+def write_docx(description):
     from docx import Document
     from docx.oxml.ns import qn
 
@@ -33,18 +33,18 @@ def write_docx(spec):
     normal = doc.styles["Normal"]
     normal.font.name = "DejaVu Sans"
     normal.element.rPr.rFonts.set(qn("w:eastAsia"), "Noto Sans CJK SC")
-    if spec.get("title"):
-        doc.add_paragraph(spec["title"])
-    for index, table_spec in enumerate(spec["tables"]):
-        if index and spec.get("pageBreaks"):
+    if description.get("title"):
+        doc.add_paragraph(description["title"])
+    for index, table_description in enumerate(description["tables"]):
+        if index and description.get("pageBreaks"):
             doc.add_page_break()
-        rows = table_spec["rows"]
+        rows = table_description["rows"]
         cols = max(len(r) for r in rows)
         table = doc.add_table(rows=len(rows), cols=cols)
-        if table_spec.get("borders", True):
+        if table_description.get("borders", True):
             table.style = "Table Grid"
         covered = set()
-        for r0, c0, r1, c1 in table_spec.get("merges", []):
+        for r0, c0, r1, c1 in table_description.get("merges", []):
             for r in range(r0, r1 + 1):
                 for c in range(c0, c1 + 1):
                     if (r, c) != (r0, c0):
@@ -53,37 +53,37 @@ def write_docx(spec):
             for c, text in enumerate(row):
                 if (r, c) not in covered:
                     table.cell(r, c).text = text
-        for r0, c0, r1, c1 in table_spec.get("merges", []):
+        for r0, c0, r1, c1 in table_description.get("merges", []):
             merged = table.cell(r0, c0).merge(table.cell(r1, c1))
             # merge() moves the (empty) paragraphs of the other cells in.
             for paragraph in merged.paragraphs[1:]:
                 paragraph._element.getparent().remove(paragraph._element)
-        for r, c in table_spec.get("bold", []):
+        for r, c in table_description.get("bold", []):
             for run in table.cell(r, c).paragraphs[0].runs:
                 run.bold = True
-        doc.add_paragraph(table_spec.get("after", ""))
-    doc.save(spec["out"])
+        doc.add_paragraph(table_description.get("after", ""))
+    doc.save(description["out"])
 
 
-def write_pdf(spec):
+def write_pdf(description):
     import fitz
 
     doc = fitz.open()
-    for page_spec in spec["pages"]:
-        page = doc.new_page(width=spec.get("width", 595), height=spec.get("height", 842))
-        for line in page_spec["lines"]:
+    for page_description in description["pages"]:
+        page = doc.new_page(width=description.get("width", 595), height=description.get("height", 842))
+        for line in page_description["lines"]:
             size = line.get("size", 10)
             for x, text in line["cells"]:
                 font = "china-s" if has_cjk(text) else "helv"
                 page.insert_text((x, line["y"]), text, fontname=font, fontsize=size)
-    doc.save(spec["out"])
+    doc.save(description["out"])
 
 
 def main():
-    spec = json.load(open(sys.argv[1], encoding="utf-8"))
-    for entry in spec.get("docx", []):
+    description = json.load(open(sys.argv[1], encoding="utf-8"))
+    for entry in description.get("docx", []):
         write_docx(entry)
-    for entry in spec.get("pdf", []):
+    for entry in description.get("pdf", []):
         write_pdf(entry)
 
 

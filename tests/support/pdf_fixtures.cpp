@@ -49,17 +49,17 @@ bool encrypt(const QString& input, const QString& output, const QString& user, c
     return true;
 }
 
-bool write(const QJsonObject& spec, const QString& path)
+bool write(const QJsonObject& description, const QString& path)
 {
     QTemporaryDir dir;
-    const QString specPath = dir.filePath(QStringLiteral("spec.json"));
-    QFile file(specPath);
+    const QString descriptionPath = dir.filePath(QStringLiteral("description.json"));
+    QFile file(descriptionPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QJsonDocument(spec).toJson());
+    file.write(QJsonDocument(description).toJson());
     file.close();
     const QString script = TestEnv::sourceDir() + QStringLiteral("/tests/support/make_pdf.py");
-    const TestEnv::ProcessOutput out = TestEnv::runPython(script, {specPath, path});
+    const TestEnv::ProcessOutput out = TestEnv::runPython(script, {descriptionPath, path});
     if (!out.ok()) {
         qWarning() << "make_pdf.py failed:" << out.standardError;
         return false;
@@ -67,11 +67,11 @@ bool write(const QJsonObject& spec, const QString& path)
     return true;
 }
 
-QByteArray bytes(const QJsonObject& spec)
+QByteArray bytes(const QJsonObject& description)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("fixture.pdf"));
-    if (!write(spec, path))
+    if (!write(description, path))
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

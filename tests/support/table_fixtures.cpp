@@ -14,24 +14,24 @@ namespace TableFixtures {
 
 namespace {
 
-QString digestKey(const QString& key, const QJsonObject& spec, const QString& suffix)
+QString digestKey(const QString& key, const QJsonObject& description, const QString& suffix)
 {
-    const QByteArray hash = QCryptographicHash::hash(QJsonDocument(spec).toJson(QJsonDocument::Compact),
+    const QByteArray hash = QCryptographicHash::hash(QJsonDocument(description).toJson(QJsonDocument::Compact),
                                                      QCryptographicHash::Sha1);
     return key + QLatin1Char('-') + QString::fromLatin1(hash.toHex().left(10)) + suffix;
 }
 
-bool runGenerator(const QJsonObject& spec)
+bool runGenerator(const QJsonObject& description)
 {
     QTemporaryDir dir;
-    const QString specPath = dir.filePath(QStringLiteral("spec.json"));
-    QFile file(specPath);
+    const QString descriptionPath = dir.filePath(QStringLiteral("description.json"));
+    QFile file(descriptionPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QJsonDocument(spec).toJson());
+    file.write(QJsonDocument(description).toJson());
     file.close();
     const QString script = TestEnv::sourceDir() + QStringLiteral("/tests/support/make_table_docs.py");
-    const TestEnv::ProcessOutput out = TestEnv::runPython(script, {specPath});
+    const TestEnv::ProcessOutput out = TestEnv::runPython(script, {descriptionPath});
     if (!out.ok()) {
         qWarning() << "make_table_docs.py failed:" << out.standardError;
         return false;

@@ -5,8 +5,8 @@
 #include <QString>
 
 // Cached documents with known tables, made by make_table_docs.py (and
-// LibreOffice for the DOCX ones). Keys carry a digest of the spec, so a
-// changed spec makes a new fixture. Empty paths on failure.
+// LibreOffice for the DOCX ones). Keys carry a digest of the JSON that
+// describes the document, so a changed document makes a new fixture. Empty paths on failure.
 namespace TableFixtures {
 
 // A PDF of text lines drawn with fitz: `pages` as the "pages" of a pdf entry.

@@ -28,17 +28,17 @@ struct Opened {
     }
 };
 
-std::unique_ptr<Opened> open(const QJsonObject& spec)
+std::unique_ptr<Opened> open(const QJsonObject& description)
 {
     auto o = std::make_unique<Opened>();
-    o->bytes = PdfFixtures::bytes(spec);
+    o->bytes = PdfFixtures::bytes(description);
     o->document = FPDF_LoadMemDocument(o->bytes.constData(), int(o->bytes.size()), nullptr);
     if (o->document)
         o->page = FPDF_LoadPage(o->document, 0);
     return o;
 }
 
-QJsonObject pageSpec(const QString& content, const QString& resources, const QJsonObject& objects = {},
+QJsonObject pageDescription(const QString& content, const QString& resources, const QJsonObject& objects = {},
                      const QJsonObject& extra = {})
 {
     QJsonObject page{{"width", 612}, {"height", 792}, {"resources", resources}, {"content", content}};
@@ -147,7 +147,7 @@ private slots:
                                          "/Resources << /XObject << /Im1 @im >> >> >>"},
                                 {"stream", "q 10 0 0 10 0 0 cm /Im1 Do Q"}}},
         };
-        auto o = open(pageSpec(content, resources, objects));
+        auto o = open(pageDescription(content, resources, objects));
         QVERIFY(o->page);
         const int count = FPDFPage_CountObjects(o->page);
         QCOMPARE(types([&](int i) { return FPDFPage_GetObject(o->page, i); }, count),
@@ -190,7 +190,7 @@ private slots:
                                            "/Resources << /XObject << /Back @loop >> >> >>"},
                                   {"stream", "/Back Do 1 1 2 2 re f"}}},
         };
-        auto o = open(pageSpec("/Fm Do", "<< /XObject << /Fm @loop >> >>", objects));
+        auto o = open(pageDescription("/Fm Do", "<< /XObject << /Fm @loop >> >>", objects));
         QVERIFY(o->page);
         QCOMPARE(FPDFPage_CountObjects(o->page), 1);
         FPDF_PAGEOBJECT loop = FPDFPage_GetObject(o->page, 0);
@@ -211,7 +211,7 @@ private slots:
                 {"dict", "<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] " + next + ">>"},
                 {"stream", i + 1 < depth ? "0 0 1 1 re f /N Do" : "0 0 1 1 re f"}};
         }
-        auto o = open(pageSpec("/N Do", "<< /XObject << /N @f0 >> >>", objects));
+        auto o = open(pageDescription("/N Do", "<< /XObject << /N @f0 >> >>", objects));
         QVERIFY(o->page);
         int levels = 0;
         FPDF_PAGEOBJECT form = FPDFPage_GetObject(o->page, 0);
@@ -235,7 +235,7 @@ private slots:
                                 "0 0 m 10 20 30 40 50 60 c h S "
                                 "5 5 m 6 6 l W n "
                                 "/Fm Do";
-        auto o = open(pageSpec(content, "<< /XObject << /Fm @fm >> >>", objects));
+        auto o = open(pageDescription(content, "<< /XObject << /Fm @fm >> >>", objects));
         QVERIFY(o->page);
         QCOMPARE(FPDFPage_CountObjects(o->page), 4); // the clip-only path is no object
 
@@ -287,7 +287,7 @@ private slots:
         QFETCH(QJsonObject, extra);
         QFETCH(float, width);
         QFETCH(float, height);
-        auto o = open(pageSpec("", "<<>>", {}, extra));
+        auto o = open(pageDescription("", "<<>>", {}, extra));
         QVERIFY(o->page);
         QVERIFY2(near(FPDF_GetPageWidthF(o->page), width, 0.5), qPrintable(QString::number(FPDF_GetPageWidthF(o->page))));
         QVERIFY2(near(FPDF_GetPageHeightF(o->page), height, 0.5), qPrintable(QString::number(FPDF_GetPageHeightF(o->page))));
@@ -317,7 +317,7 @@ private slots:
         QFETCH(QPoint, bluePixel);
         QFETCH(QPoint, whitePixel);
         const QString content = "0 0 1 rg 0 692 100 100 re f BT /F1 20 Tf 30 720 Td (H) Tj ET";
-        auto o = open(pageSpec(content, PdfFixtures::standardFontResources(), {}, extra));
+        auto o = open(pageDescription(content, PdfFixtures::standardFontResources(), {}, extra));
         QVERIFY(o->page);
         const QRectF object = bounds(FPDFPage_GetObject(o->page, 0));
         VERIFY_RECT(object, square.left(), square.top(), square.right(), square.bottom());
@@ -349,7 +349,7 @@ private slots:
 
     void rendersExactSizeBgraTopDown()
     {
-        auto o = open(pageSpec("1 0 0 rg 0 742 612 50 re f 0 1 0 rg 0 0 306 50 re f", "<<>>"));
+        auto o = open(pageDescription("1 0 0 rg 0 742 612 50 re f 0 1 0 rg 0 0 306 50 re f", "<<>>"));
         QVERIFY(o->page);
         FPDF_BITMAP bitmap = FPDFBitmap_Create(1240, 1604, 1);
         QVERIFY(bitmap);
@@ -374,7 +374,7 @@ private slots:
                                            "/AP << /N @ap >> >>"}}},
             {"ap", QJsonObject{{"dict", "<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] >>"},
                                {"stream", "1 0 0 rg 0 0 100 100 re f"}}}};
-        auto o = open(pageSpec("", "<<>>", objects, QJsonObject{{"keys", QJsonObject{{"Annots", "[@annot]"}}}}));
+        auto o = open(pageDescription("", "<<>>", objects, QJsonObject{{"keys", QJsonObject{{"Annots", "[@annot]"}}}}));
         QVERIFY(o->page);
         QCOMPARE(FPDFPage_CountObjects(o->page), 0);
         for (int flags : {0, FPDF_ANNOT}) {

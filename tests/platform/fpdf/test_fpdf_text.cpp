@@ -28,10 +28,10 @@ struct OpenPage {
     }
 };
 
-std::unique_ptr<OpenPage> open(const QJsonObject& spec)
+std::unique_ptr<OpenPage> open(const QJsonObject& description)
 {
     auto p = std::make_unique<OpenPage>();
-    p->bytes = PdfFixtures::bytes(spec);
+    p->bytes = PdfFixtures::bytes(description);
     p->document = FPDF_LoadMemDocument(p->bytes.constData(), int(p->bytes.size()), nullptr);
     if (p->document)
         p->page = FPDF_LoadPage(p->document, 0);
@@ -151,17 +151,17 @@ private slots:
 
     void type3GlyphBoxComesFromItsProcedure()
     {
-        QJsonObject spec = PdfFixtures::singlePage("BT /T3 20 Tf 100 500 Td (aa) Tj ET");
-        QJsonArray pages = spec["pages"].toArray();
+        QJsonObject description = PdfFixtures::singlePage("BT /T3 20 Tf 100 500 Td (aa) Tj ET");
+        QJsonArray pages = description["pages"].toArray();
         QJsonObject page = pages[0].toObject();
         page["resources"] = "<< /Font << /T3 << /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] "
                             "/FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a @ga >> "
                             "/Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
                             "/Widths [1000] >> >> >>";
         pages[0] = page;
-        spec["pages"] = pages;
-        spec["objects"] = QJsonObject{{"ga", QJsonObject{{"dict", "<<>>"}, {"stream", "1000 0 100 0 900 500 d1 100 0 800 500 re f"}}}};
-        auto p = open(spec);
+        description["pages"] = pages;
+        description["objects"] = QJsonObject{{"ga", QJsonObject{{"dict", "<<>>"}, {"stream", "1000 0 100 0 900 500 d1 100 0 800 500 re f"}}}};
+        auto p = open(description);
         QVERIFY(p->text);
         QCOMPARE(allText(p->text), QString("aa"));
         double l, r, b, t;
@@ -171,14 +171,14 @@ private slots:
 
     void unmappedCodesOfSimpleFontsReadAsThemselves()
     {
-        QJsonObject spec = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (ABC) Tj ET");
-        QJsonArray pages = spec["pages"].toArray();
+        QJsonObject description = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (ABC) Tj ET");
+        QJsonArray pages = description["pages"].toArray();
         QJsonObject page = pages[0].toObject();
         page["resources"] = "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
                             "/Encoding << /Type /Encoding /Differences [65 /glyph17 /uni0042] >> >> >> >>";
         pages[0] = page;
-        spec["pages"] = pages;
-        auto p = open(spec);
+        description["pages"] = pages;
+        auto p = open(description);
         QVERIFY(p->text);
         QCOMPARE(allText(p->text), QString("ABC"));
 
@@ -191,18 +191,18 @@ private slots:
 
     void textInsideFormsLandsOnThePage()
     {
-        QJsonObject spec = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (Page) Tj ET q 2 0 0 2 0 0 cm /Fm Do Q");
-        QJsonArray pages = spec["pages"].toArray();
+        QJsonObject description = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (Page) Tj ET q 2 0 0 2 0 0 cm /Fm Do Q");
+        QJsonArray pages = description["pages"].toArray();
         QJsonObject page = pages[0].toObject();
         page["resources"] = "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> "
                             "/XObject << /Fm @fm >> >>";
         pages[0] = page;
-        spec["pages"] = pages;
-        spec["objects"] = QJsonObject{{"fm", QJsonObject{{"dict", "<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] "
+        description["pages"] = pages;
+        description["objects"] = QJsonObject{{"fm", QJsonObject{{"dict", "<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] "
                                                                   "/Matrix [1 0 0 1 50 100] /Resources << /Font << /F1 "
                                                                   "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >> >> >> >>"},
                                                          {"stream", "BT /F1 10 Tf 0 0 Td (Form) Tj ET"}}}};
-        auto p = open(spec);
+        auto p = open(description);
         QVERIFY(p->text);
         QCOMPARE(allText(p->text), QString("Page\r\nForm"));
         FS_MATRIX m;
@@ -259,13 +259,13 @@ private slots:
         QFETCH(QString, resources);
         QFETCH(QString, expectedName);
         QFETCH(int, expectedFlags);
-        QJsonObject spec = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (Ab) Tj ET");
-        QJsonArray pages = spec["pages"].toArray();
+        QJsonObject description = PdfFixtures::singlePage("BT /F1 12 Tf 72 700 Td (Ab) Tj ET");
+        QJsonArray pages = description["pages"].toArray();
         QJsonObject page = pages[0].toObject();
         page["resources"] = resources;
         pages[0] = page;
-        spec["pages"] = pages;
-        auto p = open(spec);
+        description["pages"] = pages;
+        auto p = open(description);
         QVERIFY(p->text);
         char name[256] = {};
         int flags = -1;
