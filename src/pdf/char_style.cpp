@@ -61,9 +61,14 @@ CharStyle CharStyleReader::read(int index, const char* emptyFamily)
 
 double CharStyleReader::scaledFontSize(int index) const
 {
-    double size = FPDFText_GetFontSize(m_textPage, index);
+    return Varnethert::scaledFontSize(m_textPage, index);
+}
+
+double scaledFontSize(FPDF_TEXTPAGE textPage, int index)
+{
+    double size = FPDFText_GetFontSize(textPage, index);
     FS_MATRIX matrix{1, 0, 0, 1, 0, 0};
-    if (FPDFText_GetMatrix(m_textPage, index, &matrix)) {
+    if (FPDFText_GetMatrix(textPage, index, &matrix)) {
         const double scale = std::hypot(double(matrix.a), double(matrix.b));
         if (scale > 0.01)
             size *= scale;

@@ -24,8 +24,7 @@ public:
     // `emptyFamily` is the family used when the PDF gives no font name.
     CharStyle read(int index, const char* emptyFamily);
 
-    // The library's font size times the scale of the character matrix, when
-    // that scale is above 0.01; the bare font size otherwise.
+    // scaledFontSize() of the character.
     double scaledFontSize(int index) const;
 
 private:
@@ -35,6 +34,10 @@ private:
     bool m_cached = false;
     CharStyle m_lastStyle;
 };
+
+// The library's font size of a character times the scale of its matrix, when
+// that scale is above 0.01; the bare font size otherwise.
+double scaledFontSize(FPDF_TEXTPAGE textPage, int index);
 
 // "%02X%02X%02X" of the components.
 std::string hexColor(unsigned r, unsigned g, unsigned b);

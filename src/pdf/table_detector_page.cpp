@@ -3,7 +3,9 @@
 // text-aligned tables.
 #include "pdf/table_detector.h"
 
+#include "pdf/char_style.h"
 #include "pdf/font_names.h"
+#include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
 
 #include <QDebug>
@@ -68,19 +70,6 @@ void countTypes(FPDF_PAGEOBJECT object, int depth, TypeCensus& census)
     }
 }
 
-// Effective size: the set size times the scale of the character's matrix.
-double effectiveFontSize(FPDF_TEXTPAGE textPage, int index)
-{
-    double size = FPDFText_GetFontSize(textPage, index);
-    FS_MATRIX m{};
-    if (FPDFText_GetMatrix(textPage, index, &m)) {
-        const double s = std::hypot(double(m.a), double(m.b));
-        if (s > 0.01)
-            size *= s;
-    }
-    return size;
-}
-
 std::string fontInfo(FPDF_TEXTPAGE textPage, int index, int& flags)
 {
     char buffer[256] = {};
@@ -90,32 +79,6 @@ std::string fontInfo(FPDF_TEXTPAGE textPage, int index, int& flags)
         return {};
     buffer[sizeof buffer - 1] = 0;
     return std::string(buffer);
-}
-
-std::string utf8Of(unsigned int code)
-{
-    std::string out;
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-    return out;
-}
-
-bool isEastAsianCode(unsigned int c)
-{
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
 } // namespace
@@ -291,7 +254,7 @@ std::vector<TableDetector::TableChar> TableDetector::collectTableChars(FPDF_TEXT
         ch.right = right;
         const char32_t ucs4 = code;
         ch.ch = QString::fromUcs4(&ucs4, 1);
-        ch.fontSize = effectiveFontSize(textPage, i);
+        ch.fontSize = scaledFontSize(textPage, i);
         ch.fontName = fontInfo(textPage, i, ch.fontFlags);
         chars.push_back(std::move(ch));
     }
@@ -332,7 +295,7 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
         double left = 0, right = 0, bottom = 0, top = 0;
         if (!FPDFText_GetCharBox(textPage, i, &left, &right, &bottom, &top))
             continue;
-        double size = effectiveFontSize(textPage, i);
+        double size = scaledFontSize(textPage, i);
         if (size < 4) {
             const double boxHeight = std::abs(top - bottom);
             if (boxHeight <= 0.1)
@@ -351,8 +314,8 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
         ch.centreY = (bottom + top) / 2;
         ch.fontSize = size;
         ch.halfPoints = int(std::lround(2 * size));
-        ch.text = utf8Of(code);
-        ch.eastAsian = isEastAsianCode(code);
+        appendUtf8(ch.text, code);
+        ch.eastAsian = isCjkCodePoint(code);
         ch.spaceBefore = afterSpace;
         afterSpace = false;
         int flags = 0;

@@ -15,6 +15,8 @@ bool inCjkBlocks(uint32_t cp)
         || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
+} // namespace
+
 void appendUtf8(std::string& out, uint32_t cp)
 {
     if (cp < 0x80) {
@@ -33,8 +35,6 @@ void appendUtf8(std::string& out, uint32_t cp)
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-} // namespace
 
 int utf8SequenceLength(unsigned char lead)
 {

@@ -33,6 +33,9 @@ std::string utf16ToUtf8(const std::u16string& units);
 uint32_t unicodeForSymbolBullet(uint32_t codePoint, const std::string& fontName);
 std::string withUnicodeBullets(const std::string& utf8, const std::string& fontName);
 
+// Appends one code point as UTF-8 (1-4 bytes; the value is not checked).
+void appendUtf8(std::string& out, uint32_t codePoint);
+
 // Appends one code point as UTF-16 (a surrogate pair above U+FFFF).
 void appendUtf16(std::u16string& buffer, uint32_t codePoint);
 
