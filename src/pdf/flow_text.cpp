@@ -3,6 +3,7 @@
 #include "pdf/char_style.h"
 #include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
+#include "pdf/text_page_handle.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
 
@@ -235,14 +236,15 @@ std::vector<TextParagraph> extractParagraphs(FPDF_PAGE page)
 {
     if (!page)
         return {};
-    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
-    if (!textPage)
-        return {};
-    const int count = FPDFText_CountChars(textPage);
     std::vector<CharInfo> chars;
-    if (count > 0)
-        chars = collectCharacters(textPage, count);
-    FPDFText_ClosePage(textPage);
+    {
+        const TextPageHandle textPage(page);
+        if (!textPage.get())
+            return {};
+        const int count = FPDFText_CountChars(textPage.get());
+        if (count > 0)
+            chars = collectCharacters(textPage.get(), count);
+    }
     if (chars.empty())
         return {};
     return linesToParagraphs(LineBuilder().build(chars));
@@ -252,15 +254,11 @@ bool isFragmentedTextPage(FPDF_PAGE page)
 {
     if (!page)
         return false;
-    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
-    if (!textPage)
+    const TextPageHandle textPage(page);
+    if (!textPage.get())
         return false;
-    const int count = FPDFText_CountChars(textPage);
-    bool fragmented = false;
-    if (count >= 100)
-        fragmented = FPDFText_CountRects(textPage, 0, count) > 0.5 * count;
-    FPDFText_ClosePage(textPage);
-    return fragmented;
+    const int count = FPDFText_CountChars(textPage.get());
+    return count >= 100 && FPDFText_CountRects(textPage.get(), 0, count) > 0.5 * count;
 }
 
 } // namespace Varnethert

@@ -4,6 +4,7 @@
 #include "pdf/merge_sort.h"
 #include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
+#include "pdf/text_page_handle.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
 
@@ -35,22 +36,6 @@ bool isBlankText(const std::string& text)
 {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
-
-class TextPageHandle {
-public:
-    explicit TextPageHandle(FPDF_PAGE page) : m_textPage(page ? FPDFText_LoadPage(page) : nullptr) {}
-    ~TextPageHandle()
-    {
-        if (m_textPage)
-            FPDFText_ClosePage(m_textPage);
-    }
-    TextPageHandle(const TextPageHandle&) = delete;
-    TextPageHandle& operator=(const TextPageHandle&) = delete;
-    FPDF_TEXTPAGE get() const { return m_textPage; }
-
-private:
-    FPDF_TEXTPAGE m_textPage;
-};
 
 std::string boundedText(FPDF_TEXTPAGE textPage, double left, double top, double right, double bottom)
 {

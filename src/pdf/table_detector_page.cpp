@@ -5,6 +5,7 @@
 
 #include "pdf/char_style.h"
 #include "pdf/font_names.h"
+#include "pdf/text_page_handle.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
 
@@ -265,12 +266,10 @@ std::vector<TableDetector::TableChar> TableDetector::collectTableChars(FPDF_TEXT
 void TableDetector::fillCellText(FPDF_PAGE page, DetectedTable& table) const
 {
     const double pageHeight = FPDF_GetPageHeightF(page);
-    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
-    if (!textPage)
+    const TextPageHandle textPage(page);
+    if (!textPage.get())
         return;
-    const std::vector<TableChar> chars = collectTableChars(textPage);
-    fillCellTextFromChars(chars, pageHeight, table);
-    FPDFText_ClosePage(textPage);
+    fillCellTextFromChars(collectTableChars(textPage.get()), pageHeight, table);
     const auto filled = std::count_if(table.cells.begin(), table.cells.end(),
                                       [](const TableCell& c) { return !c.text.empty(); });
     qDebug() << "[TableDetector] Filled" << filled << "/" << table.cells.size() << "cells with content";
@@ -335,14 +334,10 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
 
 std::vector<DetectedTable> TableDetector::detectBorderlessTables(FPDF_PAGE page) const
 {
-    FPDF_TEXTPAGE textPage = FPDFText_LoadPage(page);
-    if (!textPage)
+    const TextPageHandle textPage(page);
+    if (!textPage.get())
         return {};
-    std::vector<BorderlessChar> chars = collectBorderlessChars(textPage);
-    const double pageHeight = FPDF_GetPageHeightF(page);
-    std::vector<DetectedTable> tables = borderlessTablesFromChars(std::move(chars), pageHeight);
-    FPDFText_ClosePage(textPage);
-    return tables;
+    return borderlessTablesFromChars(collectBorderlessChars(textPage.get()), FPDF_GetPageHeightF(page));
 }
 
 } // namespace Varnethert
