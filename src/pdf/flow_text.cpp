@@ -42,8 +42,7 @@ bool isBlank(uint32_t c)
 
 bool isSkippedInFlow(uint32_t c)
 {
-    return c == '\t' || c == ' ' || c == 0x00A0 || c == 0x3000 || c < 32
-        || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF;
+    return isBlank(c) || c < 32 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF;
 }
 
 std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
