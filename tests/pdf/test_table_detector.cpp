@@ -93,19 +93,6 @@ bool load(LoadedPage& loaded, const QByteArray& bytes, int pageIndex = 0)
     return loaded.page != nullptr;
 }
 
-QStringList describe(const DetectedTable& t)
-{
-    QStringList out;
-    for (const TableCell& c : t.cells)
-        out << QStringLiteral("%1,%2:%3x%4=%5")
-                   .arg(c.row)
-                   .arg(c.col)
-                   .arg(c.rowSpan)
-                   .arg(c.colSpan)
-                   .arg(QString::fromStdString(c.text));
-    return out;
-}
-
 const QStringList kExpectedGrid{"0,0:1x2=R0C0", "0,2:1x1=R0C2", "1,0:1x1=R1C0", "1,1:1x1=R1C1", "1,2:1x1=R1C2",
                                 "2,0:1x1=R2C0", "2,1:1x1=R2C1", "2,2:1x1=R2C2"};
 
@@ -147,7 +134,7 @@ private slots:
         QCOMPARE(t.rows, 3);
         QCOMPARE(t.cols, 3);
         QVERIFY(t.hasBorders);
-        QCOMPARE(describe(t), kExpectedGrid);
+        QCOMPARE(TableFixtures::cellLayout(t), kExpectedGrid);
         QVERIFY(qAbs(t.x - left) <= 1);
         QVERIFY(qAbs(t.y - top) <= 1);
         QVERIFY(qAbs(t.width - width) <= 1);
@@ -181,7 +168,7 @@ private slots:
         TableDetector detector;
         const auto tables = detector.detect(loaded.page);
         QCOMPARE(tables.size(), 1u);
-        QCOMPARE(describe(tables[0]), kExpectedGrid);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]), kExpectedGrid);
         QVERIFY(qAbs(tables[0].x - 135) <= 1);
         QVERIFY(qAbs(tables[0].y - (792 - 570)) <= 1);
     }
@@ -234,7 +221,7 @@ private slots:
         QVERIFY(!tables[0].hasBorders);
         QCOMPARE(tables[0].rows, 5);
         QCOMPARE(tables[0].cols, 3);
-        QCOMPARE(describe(tables[0]).mid(0, 3), QStringList({"0,0:1x1=Apples", "0,1:1x1=100", "0,2:1x1=3.50"}));
+        QCOMPARE(TableFixtures::cellLayout(tables[0]).mid(0, 3), QStringList({"0,0:1x1=Apples", "0,1:1x1=100", "0,2:1x1=3.50"}));
         detector.detectBorderless = false;
         QVERIFY(detector.detect(loaded.page).empty());
     }

@@ -90,19 +90,6 @@ QStringList expectedCells(const KnownTable& t)
     return out;
 }
 
-QStringList actualCells(const DetectedTable& t)
-{
-    QStringList out;
-    for (const TableCell& c : t.cells)
-        out << QStringLiteral("%1,%2:%3x%4=%5")
-                   .arg(c.row)
-                   .arg(c.col)
-                   .arg(c.rowSpan)
-                   .arg(c.colSpan)
-                   .arg(QString::fromStdString(c.text));
-    return out;
-}
-
 std::vector<KnownTable> knownTables()
 {
     std::vector<KnownTable> t;
@@ -280,13 +267,13 @@ private slots:
         QCOMPARE(tables.size(), 1u);
         const DetectedTable& t = tables.front();
         const int cols = int(known.rows.front().size());
-        if (t.rows != int(known.rows.size())) qWarning() << actualCells(t);
+        if (t.rows != int(known.rows.size())) qWarning() << TableFixtures::cellLayout(t);
         QCOMPARE(t.rows, int(known.rows.size()));
         QCOMPARE(t.cols, cols);
         QCOMPARE(t.hasBorders, known.ruled);
         if (known.ruled) {
-            if (actualCells(t) != expectedCells(known)) qWarning() << actualCells(t);
-            QCOMPARE(actualCells(t), expectedCells(known));
+            if (TableFixtures::cellLayout(t) != expectedCells(known)) qWarning() << TableFixtures::cellLayout(t);
+            QCOMPARE(TableFixtures::cellLayout(t), expectedCells(known));
             return;
         }
         std::map<std::pair<int, int>, std::string> found;
@@ -302,7 +289,7 @@ private slots:
         }
         m_borderlessCells += all;
         m_borderlessRight += right;
-        if (right < all) qWarning() << actualCells(t);
+        if (right < all) qWarning() << TableFixtures::cellLayout(t);
         QVERIFY2(right >= 0.9 * all, qPrintable(QStringLiteral("%1 of %2 cells right").arg(right).arg(all)));
     }
 

@@ -2,6 +2,8 @@
 
 #include "support/testing_env.h"
 
+#include "pdf/detected_table.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -77,6 +79,19 @@ QString libreOfficePdf(const QString& key, const QJsonObject& docxEntry)
         QFile::remove(path);
         return QFile::copy(pdf, path);
     });
+}
+
+QStringList cellLayout(const Varnethert::DetectedTable& table)
+{
+    QStringList out;
+    for (const Varnethert::TableCell& c : table.cells)
+        out << QStringLiteral("%1,%2:%3x%4=%5")
+                   .arg(c.row)
+                   .arg(c.col)
+                   .arg(c.rowSpan)
+                   .arg(c.colSpan)
+                   .arg(QString::fromStdString(c.text));
+    return out;
 }
 
 } // namespace TableFixtures

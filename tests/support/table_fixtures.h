@@ -3,6 +3,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+
+namespace Varnethert {
+struct DetectedTable;
+}
 
 // Cached documents with known tables, made by make_table_docs.py (and
 // LibreOffice for the DOCX ones). Keys carry a digest of the JSON that
@@ -17,5 +22,8 @@ QString libreOfficePdf(const QString& key, const QJsonObject& docxEntry);
 
 // The DOCX itself.
 QString docx(const QString& key, const QJsonObject& docxEntry);
+
+// One "row,col:rowSpanxcolSpan=text" entry per cell, in the table's order.
+QStringList cellLayout(const Varnethert::DetectedTable& table);
 
 } // namespace TableFixtures
