@@ -2,6 +2,7 @@
 
 #include "pdf/merge_sort.h"
 #include "pdf/positioned_text.h"
+#include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
 
 #include <QDebug>
@@ -19,36 +20,10 @@ namespace {
 // byte does not begin one, or the sequence is cut short or broken.
 int validSequenceAt(const std::string& text, std::size_t pos, uint32_t& cp)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const unsigned char lead = bytes[pos];
+    static const uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
     int length = 0;
-    uint32_t minimum = 0;
-    if (lead < 0x80) {
-        cp = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (pos + length > text.size())
-        return 0;
-    uint32_t value = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        const unsigned char b = bytes[pos + k];
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        value = (value << 6) | (b & 0x3F);
-    }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    const uint32_t value = decodeUtf8At(text, pos, length);
+    if (length == 0 || value < kShortest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return 0;
     cp = value;
     return length;
