@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QMutexLocker>
 
+#include <memory>
+
 namespace Varnethert {
 
 namespace {
@@ -33,6 +35,16 @@ PageRange narrowRange(int startPage, int endPage, int pageCount)
     return range;
 }
 
+struct DocumentCloser {
+    void operator()(fpdf_document_t__* document) const { FPDF_CloseDocument(document); }
+};
+using OpenDocument = std::unique_ptr<fpdf_document_t__, DocumentCloser>;
+
+QString cancelledMessage()
+{
+    return translated(QT_TRANSLATE_NOOP("Varnethert", "转换已取消"));
+}
+
 } // namespace
 
 ConvertResult BaseConverter::convert(const QString& inputPath, const QString& outputPath,
@@ -46,7 +58,7 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     // after the job published this converter but before the run began must
     // not be lost, so the flag is honoured here rather than cleared.
     if (cancelled.load()) {
-        result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "转换已取消"));
+        result.message = cancelledMessage();
         return result;
     }
 
@@ -55,17 +67,16 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     const QByteArray password = options.password.toUtf8();
     QByteArray fileBytes;
     QString loadError;
-    FPDF_DOCUMENT document = loadPdfDocument(inputPath, options.password.isEmpty() ? nullptr : password.constData(),
-                                             &fileBytes, &loadError);
+    const OpenDocument document(loadPdfDocument(
+        inputPath, options.password.isEmpty() ? nullptr : password.constData(), &fileBytes, &loadError));
     if (!document) {
         result.message = loadError.isEmpty() ? translated(QT_TRANSLATE_NOOP("Varnethert", "无法打开 PDF 文件"))
                                              : loadError;
         return result;
     }
 
-    const int pageCount = FPDF_GetPageCount(document);
+    const int pageCount = FPDF_GetPageCount(document.get());
     if (pageCount <= 0) {
-        FPDF_CloseDocument(document);
         result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "PDF 文件没有页面"));
         return result;
     }
@@ -73,7 +84,6 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     ConvertOptions local = options;
     const PageRange range = narrowRange(local.startPage, local.endPage, pageCount);
     if (!range.valid) {
-        FPDF_CloseDocument(document);
         result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "页码范围无效"));
         return result;
     }
@@ -81,14 +91,12 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     result.pageCount = range.count;
     result.outputPath = outputPath;
 
-    const bool converted = doConvert(document, range.count, outputPath, local, progress);
-
-    FPDF_CloseDocument(document);
+    const bool converted = doConvert(document.get(), range.count, outputPath, local, progress);
     const bool stopped = cancelled.load();
     result.success = converted && !stopped;
     result.elapsedMs = timer.elapsed();
     if (stopped)
-        result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "转换已取消"));
+        result.message = cancelledMessage();
     else if (!converted)
         result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "转换失败"));
     return result;

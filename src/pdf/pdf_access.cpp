@@ -16,9 +16,7 @@ QString translated(const char* text)
 QString loadErrorText(unsigned long code)
 {
     switch (code) {
-    case FPDF_ERR_SUCCESS:
-        // The library reported no error although nothing was opened.
-        return translated(QT_TRANSLATE_NOOP("Varnethert", "未知错误"));
+    case FPDF_ERR_SUCCESS: // the library reported no error although nothing was opened
     case FPDF_ERR_UNKNOWN:
         return translated(QT_TRANSLATE_NOOP("Varnethert", "未知错误"));
     case FPDF_ERR_FILE:

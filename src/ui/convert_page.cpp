@@ -1124,17 +1124,19 @@ void ConvertPage::onClearAll()
 
 void ConvertPage::onSelectAll()
 {
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        if (QTableWidgetItem* item = fileTable->item(row, 0))
-            item->setCheckState(Qt::Checked);
-    }
+    setAllRowsChecked(Qt::Checked);
 }
 
 void ConvertPage::onDeselectAll()
 {
+    setAllRowsChecked(Qt::Unchecked);
+}
+
+void ConvertPage::setAllRowsChecked(Qt::CheckState state)
+{
     for (int row = 0; row < fileTable->rowCount(); ++row) {
         if (QTableWidgetItem* item = fileTable->item(row, 0))
-            item->setCheckState(Qt::Unchecked);
+            item->setCheckState(state);
     }
 }
 

@@ -213,6 +213,7 @@ private:
     void placeOcrRow();
     void fitDropFrame();
     void removeRowAndRestoreDropArea(int row);
+    void setAllRowsChecked(Qt::CheckState state);
     void showDropAreaWhenEmpty();
     void openSourceFile();
     void openOutputFolder();

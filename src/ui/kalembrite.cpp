@@ -15,7 +15,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/app_settings.h"
@@ -224,10 +223,7 @@ void Kalembrite::buildCentralUi()
     connect(selectAllButton, &QPushButton::clicked, this, [this] { toggleSelectAll(); });
     connect(clearListButton, &QPushButton::clicked, this, [this] { clearFileList(); });
 
-    pageStack->setCurrentWidget(homePage);
-    setTaskToolbarVisible(false);
-    taskTitleLabel->clear();
-    taskIconLabel->clear();
+    onBackToHome();
 }
 
 void Kalembrite::buildStatusBar()
@@ -337,12 +333,7 @@ void Kalembrite::toggleSelectAll()
     if (!convertPage)
         return;
     if (allRowsSelected) {
-        if (QTableWidget* table = convertPage->fileTable) {
-            for (int row = 0; row < table->rowCount(); ++row) {
-                if (QTableWidgetItem* item = table->item(row, 0))
-                    item->setCheckState(Qt::Unchecked);
-            }
-        }
+        convertPage->onDeselectAll();
         if (selectAllButton)
             selectAllButton->setText(tr("全选"));
     } else {
@@ -361,19 +352,21 @@ void Kalembrite::clearFileList()
 
 void Kalembrite::onMenuAddFiles()
 {
-    if (pageStack && convertPage && pageStack->currentWidget() == convertPage) {
-        if (addFilesButton)
-            addFilesButton->click();
-        return;
-    }
-    showChooseTaskFirst();
+    clickTaskButton(addFilesButton);
 }
 
 void Kalembrite::onMenuAddFolder()
 {
+    clickTaskButton(addFolderButton);
+}
+
+// The menu entries stand for the task bar's buttons, which only exist for a
+// chosen task.
+void Kalembrite::clickTaskButton(QPushButton* button)
+{
     if (pageStack && convertPage && pageStack->currentWidget() == convertPage) {
-        if (addFolderButton)
-            addFolderButton->click();
+        if (button)
+            button->click();
         return;
     }
     showChooseTaskFirst();

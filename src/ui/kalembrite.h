@@ -78,6 +78,7 @@ private:
     void clearFileList();
     void onMenuAddFiles();
     void onMenuAddFolder();
+    void clickTaskButton(QPushButton* button);
     void showChooseTaskFirst();
     void openSettings();
     void showAbout();
