@@ -131,8 +131,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
             opcContainer* container = writer.container;
             const opcPart documentPart = startDocxPackage(container, kDocxFlowStylesXml);
 
-            if (progress)
-                progress(0, pageCount, 0);
+            reportProgress(progress, 0, pageCount);
             std::string body = docxDocumentOpening(false);
             const HeaderFooterInfo headerFooter =
                 LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
@@ -156,8 +155,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
                 slot.ownContent = !text.empty() || !slot.pictures.empty();
                 pages.push_back(std::move(slot));
                 paragraphs.push_back(std::move(text));
-                if (progress)
-                    progress(i + 1, pageCount, (i + 1) * 100 / pageCount);
+                reportProgress(progress, i + 1, pageCount);
             }
 
             joinParagraphsAcrossPages(paragraphs);

@@ -141,6 +141,16 @@ QMap<QString, QString> partRelationships(opcContainer* container, const QString&
     return map;
 }
 
+// The value of the first attribute called "id", matched on its whole
+// qualified name or, when byQualifiedName is false, on its local name.
+static QString firstIdAttribute(const QXmlStreamAttributes& attrs, bool byQualifiedName)
+{
+    for (const QXmlStreamAttribute& a : attrs)
+        if ((byQualifiedName ? a.qualifiedName() : a.name()) == u"id")
+            return a.value().toString();
+    return QString();
+}
+
 QList<WorksheetEntry> listWorksheets(opcContainer* container)
 {
     QList<WorksheetEntry> sheets;
@@ -158,18 +168,9 @@ QList<WorksheetEntry> listWorksheets(opcContainer* container)
         const QXmlStreamAttributes attrs = xml.attributes();
         WorksheetEntry entry;
         entry.name = attrs.value(QLatin1String("name")).toString();
-        for (const QXmlStreamAttribute& a : attrs)
-            if (a.qualifiedName() == u"id") {
-                entry.relId = a.value().toString();
-                break;
-            }
-        if (entry.relId.isEmpty()) {
-            for (const QXmlStreamAttribute& a : attrs)
-                if (a.name() == u"id") {
-                    entry.relId = a.value().toString();
-                    break;
-                }
-        }
+        entry.relId = firstIdAttribute(attrs, true);
+        if (entry.relId.isEmpty())
+            entry.relId = firstIdAttribute(attrs, false);
         const auto target = rels.constFind(entry.relId);
         if (target != rels.constEnd())
             entry.partPath = target.value();
