@@ -1,6 +1,7 @@
 #include "export/pdf_page_helpers.h"
 
 #include "conversion/convert_options.h"
+#include "pdf/text_page_handle.h"
 #include "platform/fpdf/fpdf.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace {
 
 int countVisibleCharacters(FPDF_PAGE page)
 {
-    FPDF_TEXTPAGE text = FPDFText_LoadPage(page);
+    const TextPageHandle textPage(page);
+    const FPDF_TEXTPAGE text = textPage.get();
     if (!text)
         return 0;
     int visible = 0;
@@ -26,7 +28,6 @@ int countVisibleCharacters(FPDF_PAGE page)
             ++visible;
         }
     }
-    FPDFText_ClosePage(text);
     return visible;
 }
 
