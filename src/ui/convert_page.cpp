@@ -34,7 +34,7 @@
 #include <stdexcept>
 
 #include "app/app_settings.h"
-#include "conversion/conversion_job_service.h"
+#include "conversion/jobs/conversion_job_service.h"
 #include "conversion/convert_type_icon.h"
 #include "conversion/i_converter.h"
 

@@ -1,0 +1,137 @@
+// The PDF document family of the job service: every job whose engine is a
+// PDF converter of the converter framework.
+#include "conversion/jobs/conversion_job_service.h"
+
+#include "conversion/base_converter.h"
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
+#include "conversion/convert_options.h"
+#include "conversion/jobs/job_results.h"
+#include "conversion/jobs/published_converter.h"
+#include "conversion/output_naming.h"
+#include "export/pdf2docx_converter.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace Varnethert {
+
+namespace {
+
+// A PDF converter's page percent, mapped into the job's 20 to 90.
+PageProgressCallback mappedPageProgress(const JobContext::ProgressCallback& progress)
+{
+    if (!progress)
+        return {};
+    return [progress](int /*current*/, int /*total*/, int percent) { progress(20 + percent * 70 / 100); };
+}
+
+ConversionJobResult runPdfConverter(IConverter& converter, const QString& inputPath,
+                                    const QString& outputPath, const ConvertOptions& options,
+                                    const JobContext& job)
+{
+    ConvertResult converted;
+    {
+        PublishedConverter published(converter, job.currentConverter, job.converterMutex);
+        converted = converter.convert(inputPath, outputPath, options, mappedPageProgress(job.progress));
+    }
+    return jobResult(converted.success, converted.message, outputPath);
+}
+
+// The external PDF-to-Word script is not part of this build: it never counts
+// as available, so the built-in converter is the only engine.
+bool isPdf2docxScriptAvailable() { return false; }
+
+bool runPdf2docxScript(const QString& /*inputPath*/, const QString& /*outputPath*/,
+                       const QString& /*password*/, QString* /*error*/)
+{
+    return false;
+}
+
+bool environmentFlag(const char* name)
+{
+    return qEnvironmentVariableIntValue(name) != 0;
+}
+
+} // namespace
+
+ConversionJobResult ConversionJobService::runPdfToWord(const ConversionJobRequest& request,
+                                                       const JobContext& job) const
+{
+    const QString outputPath = outputPathFor(request, QStringLiteral("docx"));
+    if (outputNamesInput(request.inputPath, outputPath))
+        return sameFileFailure();
+    const ConvertOptions options = buildConvertOptions(request);
+    const bool preferScript = environmentFlag("KALEMBRITE_PDF2DOCX_PREFER");
+    const bool noFallback = environmentFlag("KALEMBRITE_PDF2DOCX_NO_FALLBACK");
+    const bool scriptAvailable = isPdf2docxScriptAvailable();
+
+    ConversionJobResult result;
+    result.outputPath = outputPath;
+    QString scriptError;
+    auto runScript = [&]() {
+        job.report(30);
+        scriptError.clear();
+        const bool ok = runPdf2docxScript(request.inputPath, outputPath, request.pdfPassword, &scriptError);
+        job.report(100);
+        return ok;
+    };
+
+    if (preferScript && scriptAvailable) {
+        qDebug() << "[PdfToWord] Using external pdf2docx (KALEMBRITE_PDF2DOCX_PREFER=1)";
+        if (runScript()) {
+            result.success = true;
+            return result;
+        }
+        result.message = scriptError;
+        qDebug().noquote() << "[PdfToWord] External failed, trying built-in:" << result.message;
+    }
+
+    Pdf2DocxConverter converter;
+    const ConversionJobResult builtIn = runPdfConverter(converter, request.inputPath, outputPath, options, job);
+    if (builtIn.success)
+        return builtIn;
+    result.message = builtIn.message;
+    // A stopped conversion is not a failure to recover from: the user asked
+    // the batch to end, so the script must not start now.
+    if (noFallback || !scriptAvailable || converter.cancelled)
+        return result;
+
+    qDebug() << "[PdfToWord] Built-in failed, trying external pdf2docx";
+    if (runScript()) {
+        result.success = true;
+        result.message.clear();
+        return result;
+    }
+    result.message = QCoreApplication::translate("Varnethert", "内置转换失败：%1\n增强转换（pdf2docx）亦失败：%2")
+                         .arg(builtIn.message, scriptError);
+    return result;
+}
+
+// Kinds whose engines have not landed yet.
+ConversionJobResult ConversionJobService::runPdfToImage(const ConversionJobRequest&, const JobContext&) const
+{
+    return unsupportedKindResult();
+}
+
+ConversionJobResult ConversionJobService::runPdfToExcel(const ConversionJobRequest&, const JobContext&) const
+{
+    return unsupportedKindResult();
+}
+
+ConversionJobResult ConversionJobService::runPdfToPpt(const ConversionJobRequest&, const JobContext&) const
+{
+    return unsupportedKindResult();
+}
+
+ConversionJobResult ConversionJobService::runPdfToTxt(const ConversionJobRequest&, const JobContext&) const
+{
+    return unsupportedKindResult();
+}
+
+ConversionJobResult ConversionJobService::runPdfToHtml(const ConversionJobRequest&, const JobContext&) const
+{
+    return unsupportedKindResult();
+}
+
+} // namespace Varnethert
