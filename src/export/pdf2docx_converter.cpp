@@ -46,38 +46,9 @@ std::string paragraphXml(const TextParagraph& paragraph)
     return xml;
 }
 
-bool holdsImageObject(FPDF_PAGEOBJECT object)
-{
-    if (!object)
-        return false;
-    switch (FPDFPageObj_GetType(object)) {
-    case FPDF_PAGEOBJ_IMAGE:
-        return true;
-    case FPDF_PAGEOBJ_FORM:
-        for (int i = 0, n = FPDFFormObj_CountObjects(object); i < n; ++i)
-            if (holdsImageObject(FPDFFormObj_GetObject(object, static_cast<unsigned long>(i))))
-                return true;
-        return false;
-    default:
-        return false;
-    }
-}
-
-// Cutting pictures out renders the whole page; most text pages hold none,
-// and a walk over their objects is far cheaper than a rendering.
-bool pageHoldsImages(FPDF_PAGE page)
-{
-    for (int i = 0, n = FPDFPage_CountObjects(page); i < n; ++i)
-        if (holdsImageObject(FPDFPage_GetObject(page, i)))
-            return true;
-    return false;
-}
-
 std::vector<PlacedImage> storePagePictures(FPDF_PAGE page, double dpi, DocxPictureParts& package)
 {
     std::vector<PlacedImage> pictures;
-    if (!pageHoldsImages(page))
-        return pictures;
     for (const ExtractedImage& image : ExtractPageImages(page, dpi)) {
         // The bytes are in the package already; the body needs only the geometry.
         PlacedImage placed = package.addExtracted(image);

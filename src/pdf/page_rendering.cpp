@@ -120,6 +120,33 @@ void walkObject(FPDF_PAGE page, const PageRaster& raster, FPDF_PAGEOBJECT object
     }
 }
 
+bool holdsImageObject(FPDF_PAGEOBJECT object)
+{
+    if (!object)
+        return false;
+    switch (FPDFPageObj_GetType(object)) {
+    case FPDF_PAGEOBJ_IMAGE:
+        return true;
+    case FPDF_PAGEOBJ_FORM:
+        for (int i = 0, n = FPDFFormObj_CountObjects(object); i < n; ++i)
+            if (holdsImageObject(FPDFFormObj_GetObject(object, static_cast<unsigned long>(i))))
+                return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Cutting pictures out renders the whole page; most text pages hold none,
+// and a walk over their objects is far cheaper than a rendering.
+bool pageHoldsImages(FPDF_PAGE page)
+{
+    for (int i = 0, n = FPDFPage_CountObjects(page); i < n; ++i)
+        if (holdsImageObject(FPDFPage_GetObject(page, i)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, int& width, int& height,
@@ -179,7 +206,7 @@ namespace Varnethert {
 std::vector<ExtractedImage> ExtractPageImages(FPDF_PAGE page, double dpi)
 {
     std::vector<ExtractedImage> images;
-    if (!page)
+    if (!page || !pageHoldsImages(page))
         return images;
     PageRaster raster;
     raster.pageWidth = FPDF_GetPageWidthF(page);

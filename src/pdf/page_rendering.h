@@ -30,7 +30,8 @@ struct ExtractedImage {
 };
 
 // The page's pictures in the order of its object tree (forms included), each
-// a PNG of what the page shows in the picture's rectangle at `dpi`.
+// a PNG of what the page shows in the picture's rectangle at `dpi`. A page
+// without picture objects is not rendered at all.
 std::vector<ExtractedImage> ExtractPageImages(FPDF_PAGE page, double dpi);
 
 } // namespace Varnethert

@@ -1,0 +1,44 @@
+#include "export/pdf2txt_converter.h"
+
+#include "export/page_text_lines.h"
+#include "export/range_pages.h"
+#include "export/text_output_file.h"
+
+#include <QDebug>
+
+namespace Varnethert {
+
+namespace {
+
+void appendPageText(QString& text, FPDF_PAGE page, int index, const ConvertOptions& options)
+{
+    for (const TextParagraph& line : pageTextLines(page, index, options, "[TxtConverter]")) {
+        for (const TextRun& run : line)
+            text += QString::fromStdString(run.text);
+        text += QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n');
+}
+
+} // namespace
+
+QString Pdf2TxtConverter::name() const { return QStringLiteral("文本转换器"); }
+QString Pdf2TxtConverter::extension() const { return QStringLiteral("txt"); }
+QString Pdf2TxtConverter::description() const { return QStringLiteral("纯文本 (.txt)"); }
+
+bool Pdf2TxtConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
+                                 const ConvertOptions& options, PageProgressCallback progress)
+{
+    QString text;
+    const int loaded = forEachRangePage(document, pageCount, options, cancelled, progress,
+                                        [&](FPDF_PAGE page, int i) { appendPageText(text, page, i, options); });
+    if (cancelled)
+        return false;
+    if (loaded == 0) {
+        qWarning() << "[TxtConverter] No page of the range could be loaded";
+        return false;
+    }
+    return writeTextOutputFile(outputPath, text, "[TxtConverter]");
+}
+
+} // namespace Varnethert
