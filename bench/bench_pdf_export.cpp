@@ -7,8 +7,9 @@
 //                                            ours and the peers under
 //                                            /usr/bin/time -v, print wall
 //                                            time, peak memory and the ratio
-//   bench_pdf_export convert KIND PDF OUTDIR one conversion (txt, html, png
-//                                            at 150 dpi, pptx), as the
+//   bench_pdf_export convert KIND PDF OUTDIR one conversion (txt, html, pptx,
+//                                            or images at 150 dpi: png, jpg,
+//                                            bmp, tiff, webp), as the
 //                                            measured child
 //
 // Goals: text and HTML no slower than their peers, PNG within 1.2 times
@@ -43,7 +44,7 @@ std::unique_ptr<Varnethert::IConverter> converterFor(const QString& kind)
         return std::make_unique<Varnethert::Pdf2TxtConverter>();
     if (kind == QLatin1String("html"))
         return std::make_unique<Varnethert::HtmlConverter>();
-    if (kind == QLatin1String("png"))
+    if (QStringList{"png", "jpg", "bmp", "tiff", "webp"}.contains(kind))
         return std::make_unique<Varnethert::PngConverter>();
     if (kind == QLatin1String("pptx"))
         return std::make_unique<Varnethert::Pdf2PptxConverter>();

@@ -1,5 +1,7 @@
 #include "export/page_image_files.h"
 
+#include "export/png_file_writer.h"
+
 #include <QDebug>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -73,10 +75,15 @@ bool savePageImage(const QImage& image, const QString& path, const QByteArray& f
     QSaveFile file(path);
     bool saved = false;
     if (file.open(QIODevice::WriteOnly)) {
-        QImageWriter writer(&file, format);
-        if (format == "jpeg")
-            writer.setQuality(92);
-        saved = writer.write(format == "jpeg" ? flattenOnWhite(image) : image) && file.commit();
+        if (format == "png" && !image.hasAlphaChannel()) {
+            saved = writeOpaquePng(image, file);
+        } else {
+            QImageWriter writer(&file, format);
+            if (format == "jpeg")
+                writer.setQuality(92);
+            saved = writer.write(format == "jpeg" ? flattenOnWhite(image) : image);
+        }
+        saved = saved && file.commit();
     }
     if (!saved)
         qDebug().noquote() << "[PngConverter] Failed to save:" << path << "format:" << format;
