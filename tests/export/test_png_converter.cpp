@@ -229,6 +229,20 @@ private slots:
         QCOMPARE(result.pixel(1, 0), flat);
     }
 
+    void pngPagesKeepEveryPixel()
+    {
+        QImage image(67, 41, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 37 + y) % 256, (y * 91) % 256, (x * y * 13) % 256));
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("page.png"));
+        QVERIFY(savePageImage(image, path, "png"));
+        const QImage read(path);
+        QCOMPARE(read.size(), image.size());
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), image);
+    }
+
     void failuresAndStopsLeaveNoFile()
     {
         QTemporaryDir out;
