@@ -35,7 +35,8 @@
 
 #include "app/app_settings.h"
 #include "conversion/jobs/conversion_job_service.h"
-#include "conversion/convert_type_icon.h"
+#include "conversion/catalogue/conversion_catalogue.h"
+#include "conversion/catalogue/convert_type_icon.h"
 #include "conversion/i_converter.h"
 
 #include "media/media_probe.h"
@@ -72,15 +73,6 @@ const char* const kProgressFailedStyle =
     "QProgressBar { border: none; border-radius: 3px; background: #fff1f0; color: #ff4d4f;"
     " text-align: center; font-size: 13px; }"
     "QProgressBar::chunk { background: #ffccc7; border-radius: 3px; }";
-
-const QStringList kImageExtensions = {"jpg", "jpeg", "png", "bmp", "tif", "tiff", "webp", "gif",
-                                      "ico", "tga", "ppm", "pgm", "pbm", "heic", "heif"};
-const QStringList kVideoExtensions = {"mp4", "avi", "mkv", "mov", "wmv", "flv", "webm",
-                                      "m4v", "mpeg", "mpg", "3gp", "ts", "mts", "vob"};
-const QStringList kAudioExtensions = {"mp3", "aac", "wav", "flac", "ogg",
-                                      "wma", "m4a", "ape", "aiff", "opus"};
-const QStringList kImageToPdfExtensions = {"jpg", "jpeg", "png", "bmp", "tif",
-                                           "tiff", "webp", "gif", "heic", "heif"};
 
 QString fileSuffix(const QString& path)
 {
@@ -169,117 +161,12 @@ ConvertPage::~ConvertPage()
 }
 
 // ---------------------------------------------------------------------------
-// Per-kind tables
-
-QStringList ConvertPage::outputFormatsFor(int type)
-{
-    switch (type) {
-    case VideoToVideo: return {"MP4", "AVI", "MKV", "MOV", "WMV", "FLV", "WEBM"};
-    case VideoToGif: return {"GIF"};
-    case VideoToAudio: return {"MP3", "AAC", "WAV", "FLAC", "OGG"};
-    case GifToVideo: return {"MP4", "AVI", "WEBM"};
-    case VideoCompress: return {"MP4", "AVI", "MKV"};
-    case AudioToAudio: return {"MP3", "AAC", "WAV", "FLAC", "OGG", "WMA", "M4A"};
-    case AudioCompress: return {"MP3", "AAC", "OGG"};
-    case ImageToImage: return {"JPG", "PNG", "BMP", "TIFF", "WEBP", "GIF", "TGA", "ICO"};
-    case ImageCompress: return {"JPG", "WEBP", "PNG"};
-    case PdfToImage: return {"PNG", "JPG", "BMP", "TIFF"};
-    case PdfToWord: return {"DOCX"};
-    case PdfToExcel: return {"XLSX"};
-    case PdfToPpt: return {"PPTX"};
-    case PdfToTxt: return {"TXT"};
-    case PdfToHtml: return {"HTML"};
-    case PdfCompress:
-    case ImageToPdf:
-    case WordToPdf:
-    case ExcelToPdf:
-    case PptToPdf: return {"PDF"};
-    case WordToExcel: return {"XLSX"};
-    case WordToPpt: return {"PPTX"};
-    case WordToHtml: return {"HTML"};
-    case ExcelToWord:
-    case PptToWord: return {"DOCX"};
-    default: return {};
-    }
-}
-
-unsigned ConvertPage::optionRowsFor(int type)
-{
-    switch (type) {
-    case VideoToGif: return GifOption;
-    case VideoToAudio:
-    case AudioToAudio: return AudioOption;
-    case VideoCompress:
-    case AudioCompress: return QualityOption;
-    case ImageToImage: return ScaleOption | QualityOption | DpiOption;
-    case ImageCompress: return ScaleOption | QualityOption;
-    case PdfToImage: return QualityLevelOption | MergeOption | PdfOption;
-    case PdfToWord: return OcrOption | PdfOption | PdfModeOption;
-    case PdfToExcel:
-    case PdfToPpt: return PdfOption;
-    case PdfToTxt:
-    case PdfToHtml: return OcrOption | PdfOption;
-    case PdfCompress: return QualityOption | PdfOption;
-    case ImageToPdf: return MergeOption;
-    default: return 0;
-    }
-}
-
-QStringList ConvertPage::acceptedExtensionsFor(int category, int type)
-{
-    switch (category) {
-    case Video: return type == GifToVideo ? QStringList{"gif"} : kVideoExtensions;
-    case Audio: return kAudioExtensions;
-    case Image: return kImageExtensions;
-    case PdfToFile: return {"pdf"};
-    case FileToPdf:
-        switch (type) {
-        case ImageToPdf: return kImageToPdfExtensions;
-        case WordToPdf: return {"docx"};
-        case ExcelToPdf: return {"xlsx"};
-        case PptToPdf: return {"pptx"};
-        default: return {};
-        }
-    case WordConvert:
-        switch (type) {
-        case ExcelToWord: return {"xlsx"};
-        case PptToWord: return {"pptx"};
-        default: return {"docx"};
-        }
-    default: return {};
-    }
-}
+// Per-kind texts
 
 QString ConvertPage::convertTypeTitle(int type)
 {
-    switch (type) {
-    case VideoToVideo: return tr("视频格式转换");
-    case VideoToGif: return tr("视频转GIF");
-    case VideoToAudio: return tr("视频转音频");
-    case GifToVideo: return tr("GIF转视频");
-    case VideoCompress: return tr("视频压缩");
-    case AudioToAudio: return tr("音频格式转换");
-    case AudioCompress: return tr("音频压缩");
-    case ImageToImage: return tr("图片格式转换");
-    case ImageCompress: return tr("图片压缩");
-    case PdfToImage: return tr("PDF转图片");
-    case PdfToWord: return tr("PDF转Word");
-    case PdfToExcel: return tr("PDF转 Excel");
-    case PdfToPpt: return tr("PDF转PPT");
-    case PdfToTxt: return tr("PDF转TXT");
-    case PdfToHtml: return tr("PDF转HTML");
-    case PdfCompress: return tr("PDF压缩");
-    case ImageToPdf: return tr("图片转PDF");
-    case WordToPdf: return tr("Word转PDF");
-    case ExcelToPdf: return tr("Excel转PDF");
-    case PptToPdf: return tr("PPT转PDF");
-    case WordToExcel: return tr("Word转Excel");
-    case WordToPpt: return tr("Word转PPT");
-    case WordToHtml: return tr("Word转HTML");
-    case ExcelToWord: return tr("Excel转Word");
-    case PptToWord: return tr("PPT转Word");
-    default: return tr("格式转换");
-    }
+    const Varnethert::ConversionKind* kind = Varnethert::conversionKind(type);
+    return kind ? tr(kind->pageTitle) : tr("格式转换");
 }
 
 QString ConvertPage::formatDuration(qint64 milliseconds)
@@ -315,7 +202,7 @@ QString ConvertPage::trDisplayError(const QString& text)
 
 QStringList ConvertPage::acceptedExtensions() const
 {
-    return acceptedExtensionsFor(currentCategory, currentType);
+    return Varnethert::acceptedExtensionsFor(currentCategory, currentType);
 }
 
 bool ConvertPage::isAcceptedFile(const QString& path) const
@@ -326,45 +213,8 @@ bool ConvertPage::isAcceptedFile(const QString& path) const
 
 QString ConvertPage::fileDialogFilter() const
 {
-    QString filter;
-    const int type = currentType;
-    switch (currentCategory) {
-    case Video:
-        filter = tr("所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;");
-        break;
-    case Audio:
-        filter = tr("所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;");
-        break;
-    case Image:
-        filter = tr("所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;");
-        break;
-    case PdfToFile:
-        filter = tr("PDF 文件 (*.pdf);;");
-        break;
-    case FileToPdf:
-        if (type == ImageToPdf)
-            filter = tr("所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;");
-        else if (type == WordToPdf)
-            filter = tr("Word 文件 (*.docx);;");
-        else if (type == ExcelToPdf)
-            filter = tr("Excel 文件 (*.xlsx);;");
-        else if (type == PptToPdf)
-            filter = tr("PowerPoint 文件 (*.pptx);;");
-        break;
-    case WordConvert:
-        if (type == ExcelToWord)
-            filter = tr("Excel 文件 (*.xlsx);;");
-        else if (type == PptToWord)
-            filter = tr("PowerPoint 文件 (*.pptx);;");
-        else
-            filter = tr("Word 文件 (*.docx);;");
-        break;
-    default:
-        break;
-    }
-    if (filter.isEmpty())
-        filter = tr("所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;");
-    return filter + tr("所有文件 (*.*)");
+    const char* filter = Varnethert::dialogFilterFor(currentCategory, currentType);
+    return tr(filter ? filter : Varnethert::genericDialogFilter()) + tr(Varnethert::allFilesFilter());
 }
 
 // ---------------------------------------------------------------------------
@@ -486,7 +336,7 @@ void ConvertPage::setupUi()
     qualityLevelLabel = new QLabel(tr("输出质量"));
     qualityLevelCombo = makeCombo(75);
     qualityLevelCombo->addItems({tr("原图"), tr("高清"), tr("标准")});
-    mergeCheck = new QCheckBox(tr("拼接成一张图片"));
+    mergeCheck = new QCheckBox(tr(Varnethert::defaultMergeText()));
 
     scaleLabel = new QLabel(tr("分辨率"));
     makePercentPair(10, 200, 100, 100, 100, scaleSlider, scaleSpin);
@@ -677,15 +527,19 @@ void ConvertPage::fitPageRangeSpins()
 
 void ConvertPage::applyConvertType()
 {
+    using namespace Varnethert;
     const int type = currentType;
+    const ConversionKind* kind = conversionKind(type);
     formatCombo->clear();
-    formatCombo->addItems(outputFormatsFor(type));
-    if (type == ImageCompress || type == PdfCompress)
-        setQualityAndScale(qualitySpin, qualitySlider, 70);
-    if (type == ImageCompress)
-        setQualityAndScale(scaleSpin, scaleSlider, 80);
+    if (kind) {
+        formatCombo->addItems(kind->outputFormats);
+        if (kind->presetQuality > 0)
+            setQualityAndScale(qualitySpin, qualitySlider, kind->presetQuality);
+        if (kind->presetScale > 0)
+            setQualityAndScale(scaleSpin, scaleSlider, kind->presetScale);
+    }
 
-    const unsigned rows = optionRowsFor(type);
+    const unsigned rows = kind ? kind->options : 0;
     formatCombo->show();
     qualityLevelLabel->setVisible(rows & QualityLevelOption);
     qualityLevelCombo->setVisible(rows & QualityLevelOption);
@@ -699,27 +553,16 @@ void ConvertPage::applyConvertType()
     pdfRow->setVisible(rows & PdfOption);
     pdfModeLabel->setVisible(rows & PdfModeOption);
     pdfModeCombo->setVisible(rows & PdfModeOption);
-    mergeCheck->setText(type == ImageToPdf ? tr("合并为一个PDF") : tr("拼接成一张图片"));
-    const bool compress = type == VideoCompress || type == AudioCompress || type == ImageCompress
-                          || type == PdfCompress;
-    qualityLabel->setText(compress ? tr("压缩质量") : tr("输出质量"));
+    mergeCheck->setText(tr(kind && kind->mergeText ? kind->mergeText : defaultMergeText()));
+    qualityLabel->setText(kind && kind->compression ? tr("压缩质量") : tr("输出质量"));
     placeOcrRow();
 
+    const ConversionGroup* group = conversionGroup(currentCategory);
+    if (!group)
+        group = conversionGroup(PdfToFile); // the document headers
     QStringList headers;
-    switch (currentCategory) {
-    case Image:
-        headers = {tr("文件名称"), tr("大小"), tr("尺寸"), tr("格式"), tr("状态"), tr("操作")};
-        break;
-    case Video:
-        headers = {tr("文件名称"), tr("大小"), tr("时长"), tr("分辨率"), tr("状态"), tr("操作")};
-        break;
-    case Audio:
-        headers = {tr("文件名称"), tr("大小"), tr("时长"), tr("比特率"), tr("状态"), tr("操作")};
-        break;
-    default:
-        headers = {tr("文件名称"), tr("大小"), tr("页数"), tr("格式"), tr("状态"), tr("操作")};
-        break;
-    }
+    for (const char* header : group->columnHeaders)
+        headers.append(tr(header));
     fileTable->setHorizontalHeaderLabels(headers);
     fitInfoColumns();
 
@@ -1054,17 +897,18 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
     if (!detailItem || !formatItem)
         return;
     const QString suffix = fileSuffix(path);
-    if (currentCategory == Image || currentType == ImageToPdf) {
+    const Varnethert::FileDetail detail = Varnethert::fileDetailFor(currentCategory, currentType);
+    if (detail == Varnethert::FileDetail::PictureSize) {
         QImageReader reader(path);
         reader.setAutoDetectImageFormat(true);
         const QSize size = reader.size();
         if (size.isValid())
             detailItem->setText(QStringLiteral("%1\u00d7%2").arg(size.width()).arg(size.height()));
         formatItem->setText(suffix.toUpper());
-    } else if (currentCategory == Video || currentCategory == Audio) {
+    } else if (detail == Varnethert::FileDetail::VideoInfo || detail == Varnethert::FileDetail::AudioInfo) {
         const AVConvert::MediaInfo media = AVConvert::probeMediaInfo(path);
         detailItem->setText(formatDuration(media.durationMs));
-        if (currentCategory == Audio)
+        if (detail == Varnethert::FileDetail::AudioInfo)
             formatItem->setText(media.audioBitrate > 0 ? QStringLiteral("%1 kbps").arg(media.audioBitrate / 1000)
                                                        : suffix.toUpper());
         else
@@ -1361,7 +1205,9 @@ Varnethert::ConversionJobRequest ConvertPage::readRequestTemplate() const
     // Options the kind hides keep the request's defaults: a page range left
     // over from a PDF kind must not cut a presentation short, and OCR ticked
     // for one kind must not switch it on for another.
-    const unsigned rows = optionRowsFor(currentType);
+    using namespace Varnethert;
+    const ConversionKind* kind = conversionKind(currentType);
+    const unsigned rows = kind ? kind->options : 0;
     if (rows & QualityLevelOption)
         request.qualityLevel = qualityLevelCombo->currentIndex();
     if (rows & MergeOption)
@@ -1400,8 +1246,8 @@ void ConvertPage::onStartConvert()
     }
     if (running.load() || (batchWatcher && batchWatcher->isRunning()))
         return;
-    const int type = currentType;
-    if (ocrCheck->isChecked() && (type == PdfToWord || type == PdfToTxt || type == PdfToHtml)) {
+    const Varnethert::ConversionKind* kind = Varnethert::conversionKind(currentType);
+    if (ocrCheck->isChecked() && kind && (kind->options & Varnethert::OcrOption)) {
         QString why;
         if (!ocrAvailability(&why)) {
             showMessage(QMessageBox::Warning, tr("OCR 不可用"),

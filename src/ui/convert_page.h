@@ -41,21 +41,6 @@ class QUrl;
 class ConvertPage : public QWidget, public KalembriteKinds {
     Q_OBJECT
 public:
-    // The option rows of the panel; a kind shows only the rows it uses, and
-    // only those rows' values reach its jobs.
-    enum OptionRow : unsigned {
-        QualityLevelOption = 1u << 0,
-        MergeOption = 1u << 1,
-        QualityOption = 1u << 2,
-        ScaleOption = 1u << 3,
-        DpiOption = 1u << 4,
-        GifOption = 1u << 5,
-        AudioOption = 1u << 6,
-        OcrOption = 1u << 7,
-        PdfOption = 1u << 8, // password and page range
-        PdfModeOption = 1u << 9,
-    };
-
     // Item data roles of a row's column-0 item.
     static constexpr int PathRole = Qt::UserRole;
     static constexpr int RowIdRole = Qt::UserRole + 1;
@@ -78,10 +63,7 @@ public:
     explicit ConvertPage(QWidget* parent = nullptr);
     ~ConvertPage() override;
 
-    // Per-kind tables.
-    static QStringList outputFormatsFor(int type);
-    static unsigned optionRowsFor(int type);
-    static QStringList acceptedExtensionsFor(int category, int type);
+    // The translated task title of a kind.
     static QString convertTypeTitle(int type);
     static QString formatDuration(qint64 milliseconds);
     static QString formatFileSize(qint64 bytes);
