@@ -65,7 +65,7 @@ QString runHtml(const TextRun& run)
     return QStringLiteral("<span style=\"%1\">%2</span>").arg(style.toHtmlEscaped(), text);
 }
 
-void appendPageHtml(QString& html, FPDF_PAGE page, int index, const ConvertOptions& options)
+void appendPageHtml(QString& html, const PdfPageModel& page, int index, const ConvertOptions& options)
 {
     const QString number = QString::number(index + 1);
     html += QStringLiteral("<div class=\"page\" id=\"page%1\">\n").arg(number);
@@ -90,7 +90,7 @@ bool HtmlConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QStri
 {
     QString html = QString::fromUtf8(kHtmlHead);
     const int loaded = forEachRangePage(document, pageCount, options, cancelled, progress,
-                                        [&](FPDF_PAGE page, int i) { appendPageHtml(html, page, i, options); });
+                                        [&](const PdfPageModel& page, int i) { appendPageHtml(html, page, i, options); });
     if (cancelled)
         return false;
     if (loaded == 0) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pdf/pdf_handles.h"
 #include "pdf/text_run.h"
 
 #include <vector>
@@ -8,10 +7,11 @@
 namespace Varnethert {
 
 struct ConvertOptions;
+class PdfPageModel;
 
 // The text lines of one page for the text and HTML converters, one paragraph
 // per line of the page.
-std::vector<TextParagraph> pageTextLines(FPDF_PAGE page, int indexInRange, const ConvertOptions& options,
+std::vector<TextParagraph> pageTextLines(const PdfPageModel& page, int indexInRange, const ConvertOptions& options,
                                          const char* logTag);
 
 } // namespace Varnethert

@@ -2,15 +2,14 @@
 
 #include "conversion/convert_options.h"
 #include "export/pptx_slide_builders.h"
+#include "ooxml/office_package_build.h"
 #include "ooxml/ooxml_names.h"
-#include "ooxml/opc_package_writer.h"
 #include "ooxml/picture_part.h"
 #include "ooxml/presentation_skeleton.h"
 #include "pdf/layout_analyzer.h"
 #include "pdf/page_rendering.h"
+#include "pdf/pdf_document_model.h"
 #include "pdf/table_detector.h"
-#include "platform/fpdf/fpdf.h"
-#include "platform/opc/opc.h"
 
 #include <QDebug>
 
@@ -30,7 +29,7 @@ struct PresentationRun {
     int nextPicture = 1; // runs on across the slides
 };
 
-std::vector<SlidePicture> storeSlidePictures(FPDF_PAGE page, opcPart slide, PresentationRun& run)
+std::vector<SlidePicture> storeSlidePictures(const PdfPageModel& page, opcPart slide, PresentationRun& run)
 {
     std::vector<SlidePicture> pictures;
     for (const ExtractedImage& image : ExtractPageImages(page, run.options.dpi)) {
@@ -48,26 +47,22 @@ std::vector<SlidePicture> storeSlidePictures(FPDF_PAGE page, opcPart slide, Pres
 }
 
 // The slide of page `index` of the range, numbered index + 1 like its part.
-// Nothing when the page does not load or its part cannot be made.
-std::optional<PresentationSlide> writePageSlide(FPDF_DOCUMENT document, int index, PresentationRun& run,
+// Nothing when the page did not load or its part cannot be made. The first
+// slide sets the presentation's one slide size; later pages are fitted to it.
+std::optional<PresentationSlide> writePageSlide(const PdfPageModel& page, int index, PresentationRun& run,
                                                 std::optional<SlideGeometry>& firstSlide)
 {
-    FPDF_PAGE page = FPDF_LoadPage(document, run.options.firstPageIndex + index);
-    if (!page)
+    if (!page.loaded())
         return std::nullopt;
     const int number = index + 1;
     const opcPart slide = addSlidePart(run.container, run.presentation, number);
-    if (!slide) {
-        FPDF_ClosePage(page);
+    if (!slide)
         return std::nullopt;
-    }
-    // A presentation has one slide size, the first slide's.
-    const double width = FPDF_GetPageWidthF(page);
-    const double height = FPDF_GetPageHeightF(page);
     const bool first = !firstSlide;
     if (first)
-        firstSlide = slideGeometryForPage(width, height);
-    const SlideGeometry geometry = first ? *firstSlide : fitPageToSlide(width, height, firstSlide->cx, firstSlide->cy);
+        firstSlide = slideGeometryForPage(page.width(), page.height());
+    const SlideGeometry geometry =
+        first ? *firstSlide : fitPageToSlide(page.width(), page.height(), firstSlide->cx, firstSlide->cy);
     std::vector<SlidePicture> pictures;
     if (run.options.extractImages)
         pictures = storeSlidePictures(page, slide, run);
@@ -77,7 +72,6 @@ std::optional<PresentationSlide> writePageSlide(FPDF_DOCUMENT document, int inde
         qDebug() << "[PptxConverter] Page" << number << "detected" << tables.size() << "tables";
     }
     writePartBytes(run.container, slide, buildPageSlideXml(page, pictures, tables, geometry, run.headerFooter));
-    FPDF_ClosePage(page);
     return PresentationSlide{slideRelId(number), slidePartName(number)};
 }
 
@@ -90,58 +84,47 @@ QString Pdf2PptxConverter::description() const { return QStringLiteral("PowerPoi
 bool Pdf2PptxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
                                   const ConvertOptions& options, PageProgressCallback progress)
 {
-    if (opcInitLibrary() != 0)
+    OfficePackageBuild build("[PptxConverter]");
+    if (!build.open(outputPath))
         return false;
-    bool committed = false;
-    {
-        OpcPackageWriter writer;
-        QString error;
-        if (!writer.open(outputPath, &error)) {
-            qWarning().noquote() << "[PptxConverter]" << error;
-            opcFreeLibrary();
-            return false;
-        }
-        PresentationRun run{writer.container, nullptr, options, {}, {}};
-        opcExtensionRegister(run.container, "rels", OoxmlNames::kCtRelationships);
-        opcExtensionRegister(run.container, "xml", OoxmlNames::kCtXml);
-        opcExtensionRegister(run.container, "png", OoxmlNames::kCtPng);
-        opcExtensionRegister(run.container, "jpeg", OoxmlNames::kCtJpeg);
-        writeCoreProperties(run.container, "PDF to PPTX", "Varneth");
-        writeAppProperties(run.container, "Varneth");
-        run.presentation = writePresentationSkeleton(run.container);
-        reportProgress(progress, 0, pageCount);
+    PresentationRun run{build.container(), nullptr, options, {}, {}};
+    opcExtensionRegister(run.container, "rels", OoxmlNames::kCtRelationships);
+    opcExtensionRegister(run.container, "xml", OoxmlNames::kCtXml);
+    opcExtensionRegister(run.container, "png", OoxmlNames::kCtPng);
+    opcExtensionRegister(run.container, "jpeg", OoxmlNames::kCtJpeg);
+    writeCoreProperties(run.container, "PDF to PPTX", "Varneth");
+    writeAppProperties(run.container, "Varneth");
+    run.presentation = writePresentationSkeleton(run.container);
+    reportProgress(progress, 0, pageCount);
 
-        run.headerFooter = LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
-        run.detector.detectBorderless = options.detectBorderlessTables;
+    PdfDocumentModel pages(document, options.firstPageIndex, pageCount);
+    run.headerFooter = LayoutAnalyzer::detectHeaderFooter(pages);
+    run.detector.detectBorderless = options.detectBorderlessTables;
 
-        PresentationSlideList slides;
-        std::optional<SlideGeometry> firstSlide;
-        for (int i = 0; i < pageCount && !cancelled; ++i) {
-            const std::optional<PresentationSlide> slide = writePageSlide(document, i, run, firstSlide);
-            if (!slide)
-                continue;
-            slides.push_back(*slide);
-            reportProgress(progress, i + 1, pageCount);
-        }
-        writePartBytes(run.container, run.presentation,
-                       buildPresentationXml(slides, firstSlide ? firstSlide->cx : kDefaultSlideCx,
-                                            firstSlide ? firstSlide->cy : kDefaultSlideCy));
-
-        // A stopped run, or one in which no page loaded, keeps whatever was at
-        // the target: the unfinished package goes with the writer.
-        if (cancelled || slides.empty()) {
-            if (slides.empty())
-                qWarning() << "[PptxConverter] No page of the range could be loaded";
-        } else {
-            committed = writer.commit(&error);
-            if (committed)
-                qDebug() << "[PptxConverter] Created" << pageCount << "slides";
-            else
-                qWarning().noquote() << "[PptxConverter]" << error;
-        }
+    PresentationSlideList slides;
+    std::optional<SlideGeometry> firstSlide;
+    for (int i = 0; i < pageCount && !cancelled; ++i) {
+        const std::optional<PresentationSlide> slide = writePageSlide(pages.page(i), i, run, firstSlide);
+        pages.release(i);
+        if (!slide)
+            continue;
+        slides.push_back(*slide);
+        reportProgress(progress, i + 1, pageCount);
     }
-    opcFreeLibrary();
-    return committed;
+    // A stopped run, or one in which no page loaded, keeps whatever was at
+    // the target: the unfinished package goes with the build.
+    if (cancelled)
+        return false;
+    if (slides.empty()) {
+        qWarning() << "[PptxConverter] No page of the range could be loaded";
+        return false;
+    }
+    writePartBytes(run.container, run.presentation,
+                   buildPresentationXml(slides, firstSlide->cx, firstSlide->cy));
+    if (!build.commit())
+        return false;
+    qDebug() << "[PptxConverter] Created" << pageCount << "slides";
+    return true;
 }
 
 } // namespace Varnethert

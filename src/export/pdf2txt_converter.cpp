@@ -10,7 +10,7 @@ namespace Varnethert {
 
 namespace {
 
-void appendPageText(QString& text, FPDF_PAGE page, int index, const ConvertOptions& options)
+void appendPageText(QString& text, const PdfPageModel& page, int index, const ConvertOptions& options)
 {
     for (const TextParagraph& line : pageTextLines(page, index, options, "[TxtConverter]")) {
         for (const TextRun& run : line)
@@ -31,7 +31,7 @@ bool Pdf2TxtConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QS
 {
     QString text;
     const int loaded = forEachRangePage(document, pageCount, options, cancelled, progress,
-                                        [&](FPDF_PAGE page, int i) { appendPageText(text, page, i, options); });
+                                        [&](const PdfPageModel& page, int i) { appendPageText(text, page, i, options); });
     if (cancelled)
         return false;
     if (loaded == 0) {

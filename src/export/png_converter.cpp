@@ -158,8 +158,8 @@ bool PngConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QStrin
     PageImageOutput output(outputPath);
     MergedPages merged(output);
     const double dpi = options.dpi > 0 ? options.dpi : 150.0;
-    forEachRangePage(document, pageCount, options, cancelled, progress, [&](FPDF_PAGE page, int i) {
-        useRenderedPage(page, dpi, [&](const QImage& image) {
+    forEachRangePage(document, pageCount, options, cancelled, progress, [&](const PdfPageModel& page, int i) {
+        useRenderedPage(page.page(), dpi, [&](const QImage& image) {
             if (options.mergePages)
                 merged.add(image.copy());
             else

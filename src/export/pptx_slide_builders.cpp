@@ -5,6 +5,7 @@
 #include "ooxml/ooxml_names.h"
 #include "ooxml/slide_frame.h"
 #include "ooxml/xml_escape_text.h"
+#include "pdf/pdf_page_model.h"
 #include "pdf/positioned_text.h"
 #include "pdf/text_block.h"
 
@@ -267,7 +268,7 @@ std::string buildTableGraphicFrameXml(const DetectedTable& table, int shapeId)
     return xml;
 }
 
-std::string buildPageSlideXml(FPDF_PAGE page, const std::vector<SlidePicture>& pictures,
+std::string buildPageSlideXml(const PdfPageModel& page, const std::vector<SlidePicture>& pictures,
                               const std::vector<DetectedTable>& tables, const SlideGeometry& geometry,
                               const HeaderFooterInfo& headerFooter)
 {

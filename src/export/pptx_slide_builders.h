@@ -2,7 +2,6 @@
 
 #include "pdf/detected_table.h"
 #include "pdf/header_footer_info.h"
-#include "pdf/pdf_handles.h"
 
 #include <cstdint>
 #include <string>
@@ -13,6 +12,8 @@
 // EMU (points x 12700, truncated). Every user text is escaped with
 // xmlEscapeText.
 namespace Varnethert {
+
+class PdfPageModel;
 
 // A slide's size in EMU and how the page's points map onto it: scaled by
 // `scale`, then moved by (offsetX, offsetY) points.
@@ -49,7 +50,7 @@ struct SlidePicture {
 // One slide's whole text: the pictures, then the tables, then a text box for
 // every text rectangle of the page that is neither a running header or
 // footer nor inside a table, all mapped through the geometry's scale.
-std::string buildPageSlideXml(FPDF_PAGE page, const std::vector<SlidePicture>& pictures,
+std::string buildPageSlideXml(const PdfPageModel& page, const std::vector<SlidePicture>& pictures,
                               const std::vector<DetectedTable>& tables, const SlideGeometry& geometry,
                               const HeaderFooterInfo& headerFooter);
 

@@ -2,21 +2,23 @@
 
 #include "conversion/base_converter.h"
 #include "conversion/convert_options.h"
-#include "platform/fpdf/fpdf.h"
+#include "pdf/pdf_document_model.h"
 
 namespace Varnethert {
 
 int forEachRangePage(FPDF_DOCUMENT document, int pageCount, const ConvertOptions& options,
                      const std::atomic<bool>& cancelled, const PageProgressCallback& progress,
-                     const std::function<void(FPDF_PAGE page, int index)>& pageWork)
+                     const std::function<void(const PdfPageModel& page, int index)>& pageWork)
 {
+    PdfDocumentModel pages(document, options.firstPageIndex, pageCount);
     int loaded = 0;
     for (int i = 0; i < pageCount && !cancelled; ++i) {
-        if (FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i)) {
+        const PdfPageModel& page = pages.page(i);
+        if (page.loaded()) {
             ++loaded;
             pageWork(page, i);
-            FPDF_ClosePage(page);
         }
+        pages.release(i);
         BaseConverter::reportProgress(progress, i + 1, pageCount);
     }
     return loaded;
