@@ -2,10 +2,7 @@
 
 #include "export/hex_color.h"
 #include "export/page_text_lines.h"
-#include "export/range_pages.h"
-#include "export/text_output_file.h"
-
-#include <QDebug>
+#include "export/page_range_text.h"
 
 namespace Varnethert {
 
@@ -88,17 +85,12 @@ QString HtmlConverter::description() const { return QStringLiteral("网页 (.htm
 bool HtmlConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
                               const ConvertOptions& options, PageProgressCallback progress)
 {
-    QString html = QString::fromUtf8(kHtmlHead);
-    const int loaded = forEachRangePage(document, pageCount, options, cancelled, progress,
-                                        [&](const PdfPageModel& page, int i) { appendPageHtml(html, page, i, options); });
-    if (cancelled)
-        return false;
-    if (loaded == 0) {
-        qWarning() << "[HtmlConverter] No page of the range could be loaded";
-        return false;
-    }
-    html += QLatin1String(kHtmlTail);
-    return writeTextOutputFile(outputPath, html, "[HtmlConverter]");
+    const PageRangeText layout{QString::fromUtf8(kHtmlHead), QString::fromUtf8(kHtmlTail),
+                               [&](QString& html, const PdfPageModel& page, int i) {
+                                   appendPageHtml(html, page, i, options);
+                               },
+                               "[HtmlConverter]"};
+    return writePageRangeText(document, pageCount, outputPath, options, cancelled, progress, layout);
 }
 
 } // namespace Varnethert

@@ -1,10 +1,7 @@
 #include "export/pdf2txt_converter.h"
 
 #include "export/page_text_lines.h"
-#include "export/range_pages.h"
-#include "export/text_output_file.h"
-
-#include <QDebug>
+#include "export/page_range_text.h"
 
 namespace Varnethert {
 
@@ -29,16 +26,12 @@ QString Pdf2TxtConverter::description() const { return QStringLiteral("纯文本
 bool Pdf2TxtConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
                                  const ConvertOptions& options, PageProgressCallback progress)
 {
-    QString text;
-    const int loaded = forEachRangePage(document, pageCount, options, cancelled, progress,
-                                        [&](const PdfPageModel& page, int i) { appendPageText(text, page, i, options); });
-    if (cancelled)
-        return false;
-    if (loaded == 0) {
-        qWarning() << "[TxtConverter] No page of the range could be loaded";
-        return false;
-    }
-    return writeTextOutputFile(outputPath, text, "[TxtConverter]");
+    const PageRangeText layout{{}, {},
+                               [&](QString& text, const PdfPageModel& page, int i) {
+                                   appendPageText(text, page, i, options);
+                               },
+                               "[TxtConverter]"};
+    return writePageRangeText(document, pageCount, outputPath, options, cancelled, progress, layout);
 }
 
 } // namespace Varnethert

@@ -1,13 +1,11 @@
 // PDF to PowerPoint end to end through the job service: the package's parts
 // and slides as written, and the slides as LibreOffice Impress shows them.
 
-#include "conversion/conversion_job_request.h"
-#include "conversion/conversion_job_result.h"
 #include "conversion/convert_kinds.h"
-#include "conversion/jobs/conversion_job_service.h"
 #include "export/pdf2pptx_converter.h"
 #include "ooxml/opc_package_reader.h"
 
+#include "support/job_requests.h"
 #include "support/office_readback.h"
 #include "support/testing_env.h"
 #include "support/word_fixtures.h"
@@ -71,13 +69,10 @@ QString geometryPdf(const QString& name)
 ConversionJobResult convert(const QString& pdf, const QString& outputDir, const QString& password = {},
                             int startPage = 0)
 {
-    ConversionJobRequest request;
-    request.type = KalembriteKinds::PdfToPpt;
-    request.inputPath = pdf;
-    request.outputDir = outputDir;
+    ConversionJobRequest request = JobRequests::forFile(KalembriteKinds::PdfToPpt, pdf, outputDir);
     request.pdfPassword = password;
     request.startPage = startPage;
-    return conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+    return JobRequests::run(request);
 }
 
 // The parts of a package, read whole.

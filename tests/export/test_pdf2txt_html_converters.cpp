@@ -2,13 +2,11 @@
 // the HTML's structure and styles as a browser's parser reads them, the
 // words of a ten-page document, and the failures that must leave no file.
 
-#include "conversion/conversion_job_request.h"
-#include "conversion/conversion_job_result.h"
 #include "conversion/convert_kinds.h"
-#include "conversion/jobs/conversion_job_service.h"
 #include "export/html_converter.h"
 #include "export/pdf2txt_converter.h"
 
+#include "support/job_requests.h"
 #include "support/pdf_fixtures.h"
 #include "support/testing_env.h"
 #include "support/word_fixtures.h"
@@ -52,13 +50,10 @@ QString styledPdf()
 ConversionJobResult convert(int kind, const QString& pdf, const QString& outputDir, int startPage = 0,
                             int endPage = 0)
 {
-    ConversionJobRequest request;
-    request.type = kind;
-    request.inputPath = pdf;
-    request.outputDir = outputDir;
+    ConversionJobRequest request = JobRequests::forFile(kind, pdf, outputDir);
     request.startPage = startPage;
     request.endPage = endPage;
-    return conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+    return JobRequests::run(request);
 }
 
 QString fileText(const QString& path)

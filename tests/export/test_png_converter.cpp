@@ -2,13 +2,11 @@
 // quality levels' resolutions, merging with its fall-back to page files, the
 // white background of JPEG, and a stopped run's files.
 
-#include "conversion/conversion_job_request.h"
-#include "conversion/conversion_job_result.h"
 #include "conversion/convert_kinds.h"
-#include "conversion/jobs/conversion_job_service.h"
 #include "export/page_image_files.h"
 #include "export/png_converter.h"
 
+#include "support/job_requests.h"
 #include "support/pdf_fixtures.h"
 #include "support/testing_env.h"
 #include "support/word_fixtures.h"
@@ -48,14 +46,11 @@ QString numberedPdf()
 ConversionJobResult convertJob(const QString& pdf, const QString& outputDir, const QString& format, int quality,
                                bool merge = false)
 {
-    ConversionJobRequest request;
-    request.type = KalembriteKinds::PdfToImage;
-    request.inputPath = pdf;
-    request.outputDir = outputDir;
+    ConversionJobRequest request = JobRequests::forFile(KalembriteKinds::PdfToImage, pdf, outputDir);
     request.outputFormat = format;
     request.qualityLevel = quality;
     request.mergePages = merge;
-    return conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+    return JobRequests::run(request);
 }
 
 ConvertResult convertDirect(const QString& pdf, const QString& outputPath, bool merge, double dpi = 150)

@@ -3,6 +3,8 @@
 
 #include "export/pptx_slide_builders.h"
 
+#include "support/table_fixtures.h"
+
 #include <QtTest>
 
 using namespace Varnethert;
@@ -28,16 +30,7 @@ DetectedTable mergedTable()
     table.rowHeights = {20, 20, 20};
     table.colWidths = {100, 100, 100};
     table.hasBorders = true;
-    auto cell = [](int r, int c, int rs, int cs, const char* text, int size) {
-        TableCell out;
-        out.row = r;
-        out.col = c;
-        out.rowSpan = rs;
-        out.colSpan = cs;
-        out.text = text;
-        out.fontSize = size;
-        return out;
-    };
+    using TableFixtures::cell;
     table.cells = {cell(0, 0, 1, 2, "Region & <total>", 24), cell(0, 2, 1, 1, "Share", 12),
                    cell(1, 0, 1, 1, "North", 24), cell(1, 2, 2, 1, "", 24), cell(2, 1, 1, 1, "1\n2", 24)};
     return table;
