@@ -12,7 +12,7 @@
 //                                            bmp, tiff, webp), as the
 //                                            measured child
 //
-// Goals: text and HTML no slower than their peers, PNG within 1.2 times
+// Every figure is the fastest of three runs. Goals: text and HTML no slower than their peers, PNG within 1.2 times
 // mutool, PowerPoint under 100 ms a page.
 
 #include "conversion/convert_options.h"
@@ -72,6 +72,19 @@ struct Case {
     QStringList peerArguments; // %PDF% and %OUT% are filled in
 };
 
+// The fastest of three runs, with the peak memory of that run: at a tenth of a
+// second a run, the machine's other work decides single figures.
+Measured fastestOfThree(const QString& program, const QStringList& arguments)
+{
+    Measured best = timed(program, arguments);
+    for (int k = 0; k < 2 && best.ok; ++k) {
+        const Measured again = timed(program, arguments);
+        if (again.ok && again.seconds < best.seconds)
+            best = again;
+    }
+    return best;
+}
+
 QStringList filled(QStringList arguments, const QString& pdf, const QString& outDir)
 {
     for (QString& argument : arguments)
@@ -122,7 +135,8 @@ int main(int argc, char** argv)
         const QString outDir = workDir + QLatin1Char('/') + c.kind;
         QDir(outDir).removeRecursively();
         QDir().mkpath(outDir);
-        const Measured ours = timed(app.applicationFilePath(), {QStringLiteral("convert"), c.kind, pdf, outDir});
+        const Measured ours =
+            fastestOfThree(app.applicationFilePath(), {QStringLiteral("convert"), c.kind, pdf, outDir});
         failures += ours.ok ? 0 : 1;
         if (c.peer.isEmpty()) {
             out() << QStringLiteral("%1 %2 %3   %4 ms a page\n")
@@ -133,7 +147,7 @@ int main(int argc, char** argv)
                   << Qt::flush;
             continue;
         }
-        const Measured peer = timed(c.peer, filled(c.peerArguments, pdf, outDir));
+        const Measured peer = fastestOfThree(c.peer, filled(c.peerArguments, pdf, outDir));
         out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                      .arg(c.label, -12)
                      .arg(ours.seconds, 8, 'f', 2)
