@@ -98,12 +98,61 @@ std::string cellBorders()
     return xml;
 }
 
-std::string cellXml(const DetectedTable& table, int index, int r, int c)
+int64_t cellTextSize(const TableCell& cell)
 {
+    const int64_t size = int64_t(cell.fontSize) * 50;
+    return runSize(size < 800 ? 1050 : size);
+}
+
+// What the cells of a table share: the text size of an empty cell (the
+// smallest of the table's texts, so an empty paragraph never makes a row
+// taller than its text does) and the rows' heights in EMU.
+struct TableLayout {
+    int64_t emptyTextSize = 1050;
+    std::vector<int64_t> rowHeights;
+};
+
+TableLayout tableLayout(const DetectedTable& table)
+{
+    TableLayout layout;
+    bool found = false;
+    for (const TableCell& cell : table.cells) {
+        if (cell.text.empty())
+            continue;
+        layout.emptyTextSize = found ? std::min(layout.emptyTextSize, cellTextSize(cell)) : cellTextSize(cell);
+        found = true;
+    }
+    for (int r = 0; r < table.rows; ++r)
+        layout.rowHeights.push_back(
+            emu(r < int(table.rowHeights.size()) ? table.rowHeights[std::size_t(r)] : table.height / table.rows));
+    return layout;
+}
+
+// The cell's margins. The top and bottom ones shrink, down to none, where
+// the row is too low for the text between them: a presentation program grows
+// such a row, and the table then runs over what lies below it on the page.
+std::string cellProperties(const DetectedTable& table, int64_t height, int lines, int64_t textSize)
+{
+    const int64_t line = int64_t(double(textSize) / 100.0 * 1.2 * 12700.0) * std::max(lines, 1);
+    const int64_t vertical = std::clamp<int64_t>((height - line) / 2, 0, 45720);
+    std::string xml = "<a:tcPr marL=\"91440\" marR=\"91440\" marT=\"" + num(vertical) + "\" marB=\"" + num(vertical)
+                      + "\">";
+    if (table.hasBorders)
+        xml += cellBorders();
+    return xml + solidFill("FFFFFF") + "</a:tcPr>";
+}
+
+std::string endOfParagraph(int64_t textSize)
+{
+    return "<a:endParaRPr lang=\"zh-CN\" sz=\"" + num(textSize) + "\" dirty=\"0\"/>";
+}
+
+std::string cellXml(const DetectedTable& table, const TableLayout& layout, int index, int r, int c)
+{
+    const int64_t rowHeight = layout.rowHeights[std::size_t(r)];
     if (index < 0)
-        return "<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:endParaRPr lang=\"zh-CN\" dirty=\"0\"/></a:p>"
-               "</a:txBody><a:tcPr marL=\"91440\" marR=\"91440\" marT=\"45720\" marB=\"45720\">"
-               + std::string(table.hasBorders ? cellBorders() : "") + solidFill("FFFFFF") + "</a:tcPr></a:tc>";
+        return "<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p>" + endOfParagraph(layout.emptyTextSize)
+               + "</a:p></a:txBody>" + cellProperties(table, rowHeight, 1, layout.emptyTextSize) + "</a:tc>";
     const TableCell& cell = table.cells[std::size_t(index)];
     const bool origin = r == cell.row && c == cell.col;
     std::string xml = "<a:tc";
@@ -118,21 +167,21 @@ std::string cellXml(const DetectedTable& table, int index, int r, int c)
         xml += " vMerge=\"1\"";
     }
     xml += "><a:txBody><a:bodyPr/><a:lstStyle/><a:p>";
-    if (origin && !cell.text.empty()) {
-        int64_t size = int64_t(cell.fontSize) * 50;
-        if (size < 800)
-            size = 1050;
-        const std::string properties = "<a:rPr lang=\"zh-CN\" sz=\"" + num(runSize(size)) + "\""
-                                       + emphasis(cell.bold, cell.italic) + " dirty=\"0\">" + solidFill("000000")
+    const bool hasText = origin && !cell.text.empty();
+    const int64_t size = hasText ? cellTextSize(cell) : layout.emptyTextSize;
+    if (hasText) {
+        const std::string properties = "<a:rPr lang=\"zh-CN\" sz=\"" + num(size) + "\"" + emphasis(cell.bold, cell.italic)
+                                       + " dirty=\"0\">" + solidFill("000000")
                                        + typefaces(cell.fontName.empty() ? "SimSun" : cell.fontName, false)
                                        + "</a:rPr>";
         xml += runsOfText(properties, cell.text);
     }
-    xml += "<a:endParaRPr lang=\"zh-CN\" dirty=\"0\"/></a:p></a:txBody>"
-           "<a:tcPr marL=\"91440\" marR=\"91440\" marT=\"45720\" marB=\"45720\">";
-    if (table.hasBorders)
-        xml += cellBorders();
-    xml += solidFill("FFFFFF") + "</a:tcPr></a:tc>";
+    int64_t height = 0;
+    for (int k = cell.row; k < cell.row + std::max(cell.rowSpan, 1) && k < table.rows; ++k)
+        height += layout.rowHeights[std::size_t(std::max(k, 0))];
+    const int lines = hasText ? int(std::count(cell.text.begin(), cell.text.end(), '\n')) + 1 : 1;
+    xml += endOfParagraph(size) + "</a:p></a:txBody>" + cellProperties(table, origin ? height : rowHeight, lines, size)
+           + "</a:tc>";
     return xml;
 }
 
@@ -218,9 +267,10 @@ std::string buildTextBoxXml(double x, double y, double width, double height, con
                       + "\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr><p:spPr>" + shapeTransform(x, y, width, height)
                       + "<a:noFill/></p:spPr>";
     // A text rectangle is one line of the page. Wrapped at the box's width,
-    // a substitute font only a little wider breaks its words apart.
-    xml += "<p:txBody><a:bodyPr wrap=\"none\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\" rtlCol=\"0\" anchor=\"t\">"
-           "<a:spAutoFit/></a:bodyPr><a:lstStyle/><a:p>";
+    // a substitute font only a little wider breaks its words apart; grown to
+    // fit its text, the box moves its left edge.
+    xml += "<p:txBody><a:bodyPr wrap=\"none\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\" rtlCol=\"0\" anchor=\"t\"/>"
+           "<a:lstStyle/><a:p>";
     xml += "<a:r><a:rPr lang=\"zh-CN\" sz=\"" + num(runSize(int64_t(fontSize) * 50)) + "\"" + emphasis(bold, italic)
            + " dirty=\"0\">";
     if (!color.empty() && color != "000000" && isHexColor(color))
@@ -256,12 +306,11 @@ std::string buildTableGraphicFrameXml(const DetectedTable& table, int shapeId)
     xml += "</a:tblGrid>";
 
     const std::vector<int> grid = tableOccupancy(table);
+    const TableLayout layout = tableLayout(table);
     for (int r = 0; r < table.rows; ++r) {
-        const double height =
-            r < int(table.rowHeights.size()) ? table.rowHeights[std::size_t(r)] : table.height / table.rows;
-        xml += "<a:tr h=\"" + num(emu(height)) + "\">";
+        xml += "<a:tr h=\"" + num(layout.rowHeights[std::size_t(r)]) + "\">";
         for (int c = 0; c < table.cols; ++c)
-            xml += cellXml(table, grid[std::size_t(r) * std::size_t(table.cols) + std::size_t(c)], r, c);
+            xml += cellXml(table, layout, grid[std::size_t(r) * std::size_t(table.cols) + std::size_t(c)], r, c);
         xml += "</a:tr>";
     }
     xml += "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";

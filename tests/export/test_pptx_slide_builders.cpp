@@ -49,8 +49,8 @@ private slots:
                      "<p:sp><p:nvSpPr><p:cNvPr id=\"5\" name=\"TextBox5\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr>"
                      "<p:spPr><a:xfrm><a:off x=\"133350\" y=\"254000\"/><a:ext cx=\"1270000\" cy=\"177800\"/></a:xfrm>"
                      "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/></p:spPr>"
-                     "<p:txBody><a:bodyPr wrap=\"none\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\" rtlCol=\"0\" anchor=\"t\">"
-                     "<a:spAutoFit/></a:bodyPr><a:lstStyle/><a:p><a:r><a:rPr lang=\"zh-CN\" sz=\"1200\" b=\"1\" dirty=\"0\">"
+                     "<p:txBody><a:bodyPr wrap=\"none\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\" rtlCol=\"0\" anchor=\"t\"/>"
+                     "<a:lstStyle/><a:p><a:r><a:rPr lang=\"zh-CN\" sz=\"1200\" b=\"1\" dirty=\"0\">"
                      "<a:solidFill><a:srgbClr val=\"C01010\"/></a:solidFill><a:latin typeface=\"Arial\"/>"
                      "<a:ea typeface=\"Arial\"/><a:cs typeface=\"Arial\"/></a:rPr><a:t>A &amp; B</a:t></a:r>"
                      "<a:endParaRPr lang=\"zh-CN\"/></a:p></p:txBody></p:sp>"));
@@ -133,6 +133,14 @@ private slots:
                                           "<a:srgbClr val=\"000000\"/></a:solidFill><a:prstDash val=\"solid\"/></a:lnL>")),
                  9);
         QCOMPARE(xml.count(QStringLiteral("<a:solidFill><a:srgbClr val=\"FFFFFF\"/></a:solidFill></a:tcPr>")), 9);
+        // A 20 pt row holds a 12 pt line (14.4 pt high) between margins of
+        // 2.8 pt; empty paragraphs take the table's smallest text size.
+        QVERIFY(xml.contains(QStringLiteral("<a:endParaRPr lang=\"zh-CN\" sz=\"1200\" dirty=\"0\"/></a:p></a:txBody>"
+                                            "<a:tcPr marL=\"91440\" marR=\"91440\" marT=\"35560\" marB=\"35560\">")));
+        QVERIFY(xml.contains(QStringLiteral("<a:endParaRPr lang=\"zh-CN\" sz=\"1050\" dirty=\"0\"/>")));
+        DetectedTable tall = mergedTable();
+        tall.rowHeights = {100, 100, 100};
+        QVERIFY(q(buildTableGraphicFrameXml(tall, 7)).contains(QStringLiteral("marT=\"45720\" marB=\"45720\"")));
     }
 
     void tableGridFallsBackToEvenSizes()
