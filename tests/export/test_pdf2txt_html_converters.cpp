@@ -188,6 +188,9 @@ private slots:
             QTest::newRow(qPrintable(tag + "range past the end"))
                 << kind << styledPdf() << false << 4 << QStringLiteral("页码范围无效");
             QTest::newRow(qPrintable(tag + "damaged")) << kind << WordFixtures::damagedPdf() << false << 0 << QString();
+            QTest::newRow(qPrintable(tag + "no pages"))
+                << kind << TestEnv::dataDir() + QStringLiteral("/fuzz/fpdf/no-pages.pdf") << false << 0
+                << QStringLiteral("PDF 文件没有页面");
             QTest::newRow(qPrintable(tag + "encrypted without password"))
                 << kind << WordFixtures::encryptedPdf() << false << 0 << QString();
         }
