@@ -2,8 +2,6 @@
 
 #include "conversion/jobs/job_context.h"
 
-#include <QtGlobal>
-
 namespace Varnethert {
 
 // Passes a job's percents on only when they move forward: when one engine
@@ -16,7 +14,11 @@ public:
     ForwardProgress(const ForwardProgress&) = delete;
     ForwardProgress& operator=(const ForwardProgress&) = delete;
 
-    void report(int percent) { forward(qMin(percent, 99)); }
+    void report(int percent)
+    {
+        if (percent < 100)
+            forward(percent);
+    }
 
     // The job succeeded.
     void complete() { forward(100); }
