@@ -7,6 +7,7 @@
 #include "conversion/runners/soffice_location.h"
 #include "platform/process/process_group.h"
 #include "support/fake_programs.h"
+#include "support/test_files.h"
 #include "support/pdf_fixtures.h"
 
 #include <QDir>
@@ -20,21 +21,9 @@ using FakePrograms::EnvironmentGuard;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QStringList lines(const QString& path)
 {
-    return QString::fromLocal8Bit(readAll(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromLocal8Bit(TestFiles::bytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -62,7 +51,7 @@ private slots:
         pdf = fixtures.filePath(QStringLiteral("two-pages.pdf"));
         QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(2), pdf));
         source = fixtures.filePath(QStringLiteral("Report.DOCX"));
-        QVERIFY(writeFile(source, "PK not really a package"));
+        QVERIFY(TestFiles::write(source, "PK not really a package"));
     }
 
     void convertsWithTheFixedCommandLineInAPrivateFolder()
@@ -71,13 +60,13 @@ private slots:
         EnvironmentGuard env;
         useFake(env, QStringLiteral("pdf"), work);
         const QString output = work.filePath(QStringLiteral("Report.pdf"));
-        QVERIFY(writeFile(output, "an older conversion"));
+        QVERIFY(TestFiles::write(output, "an older conversion"));
         QList<int> progress;
         const OfficeConvertResult result =
             convertWithLibreOffice(source, output, [&](int percent) { progress << percent; });
         QVERIFY2(result.success, qPrintable(result.message));
         QCOMPARE(result.outputPath, output);
-        QCOMPARE(readAll(output), readAll(pdf));
+        QCOMPARE(TestFiles::bytes(output), TestFiles::bytes(pdf));
         QCOMPARE(progress, (QList<int>{10, 90, 100}));
 
         const QStringList args = lines(work.filePath(QStringLiteral("args.txt")));
@@ -125,7 +114,7 @@ private slots:
         useFake(env, mode, work);
         QTemporaryDir outputFolder;
         const QString output = outputFolder.filePath(QStringLiteral("Report.pdf"));
-        QVERIFY(writeFile(output, "an older conversion"));
+        QVERIFY(TestFiles::write(output, "an older conversion"));
         const QString pidFile = work.filePath(QStringLiteral("helper.pid"));
         const bool hangs = mode == QLatin1String("hang");
         // A hanging fake is stopped or timed out only once its helper runs.
@@ -138,7 +127,7 @@ private slots:
         QVERIFY(!result.success);
         QCOMPARE(result.message, message);
         QCOMPARE(result.outputPath, output);
-        QCOMPARE(readAll(output), QByteArray("an older conversion"));
+        QCOMPARE(TestFiles::bytes(output), QByteArray("an older conversion"));
         QCOMPARE(QDir(outputFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Report.pdf")});
         QVERIFY(!progress.contains(100));
@@ -170,7 +159,7 @@ private slots:
         if (soffice != QLatin1String("fake"))
             env.set("KALEMBRITE_SOFFICE", FakePrograms::fakePdf2docxScript());
         const QString input = work.filePath(QStringLiteral("in.docx"));
-        QVERIFY(writeFile(input, content));
+        QVERIFY(TestFiles::write(input, content));
         const QString output = work.filePath(QStringLiteral("in.pdf"));
         const OfficeConvertResult result = convertWithLibreOffice(input, output, {});
         QVERIFY(!result.success);
@@ -184,7 +173,7 @@ private slots:
         EnvironmentGuard env;
         useFake(env, QStringLiteral("pdf"), work);
         const QString input = work.filePath(QStringLiteral("README"));
-        QVERIFY(writeFile(input, "PK"));
+        QVERIFY(TestFiles::write(input, "PK"));
         const OfficeConvertResult result = convertWithLibreOffice(input, work.filePath(QStringLiteral("README.pdf")), {});
         QVERIFY2(result.success, qPrintable(result.message));
         QVERIFY(lines(work.filePath(QStringLiteral("args.txt")))[11].endsWith(QStringLiteral("/input.")));

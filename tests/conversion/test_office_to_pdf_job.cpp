@@ -9,6 +9,7 @@
 #include "conversion/convert_kinds.h"
 #include "conversion/jobs/conversion_job_service.h"
 #include "support/fake_programs.h"
+#include "support/test_files.h"
 #include "support/pdf_fixtures.h"
 #include "support/testing_env.h"
 
@@ -134,12 +135,6 @@ bool copyTo(const QString& from, const QString& to)
     return QFile::copy(from, to);
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 struct JobRun {
     ConversionJobResult result;
     QList<int> progress;
@@ -156,15 +151,6 @@ JobRun runOfficeJob(int kind, const QString& input, const QString& outputDir,
     run.result = conversionJobService().runJob(request, [&](int percent) { run.progress << percent; }, keepGoing,
                                                nullptr, nullptr);
     return run;
-}
-
-bool neverFallsBackOrEnds(const QList<int>& values, bool success)
-{
-    for (int i = 1; i < values.size(); ++i) {
-        if (values[i] < values[i - 1])
-            return false;
-    }
-    return success || !values.contains(100);
 }
 
 } // namespace
@@ -239,12 +225,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QByteArray docx;
-        {
-            QFile file(wordFixture());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            docx = file.readAll();
-        }
+        const QByteArray docx = TestFiles::bytes(wordFixture());
+        QVERIFY(!docx.isEmpty());
         // A package cut short: LibreOffice cannot load it, the built-in
         // engine is asked next.
         QTest::newRow("damaged Word package")
@@ -265,14 +247,14 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         const QString input = inputs.filePath(name);
-        QVERIFY(writeFile(input, content));
+        QVERIFY(TestFiles::write(input, content));
         QTemporaryDir out;
         const JobRun run = runOfficeJob(kind, input, out.path());
         QVERIFY(!run.result.success);
         QVERIFY2(run.result.message.startsWith(message), qPrintable(run.result.message));
         if (kind == KalembriteKinds::WordToPdf && !content.isEmpty())
             QVERIFY(run.result.message.endsWith(QStringLiteral("\n内置引擎: ") + kBuiltinMissing));
-        QVERIFY(neverFallsBackOrEnds(run.progress, false));
+        QVERIFY(TestFiles::isSteadyProgress(run.progress, false));
         QCOMPARE(outputFolderEntries(out), QStringList());
         QCOMPARE(processesInTempFolder(), QStringList());
     }
@@ -347,16 +329,14 @@ private slots:
         QVERIFY(copyTo(excelFixture(), input));
         QTemporaryDir out;
         const QString output = out.filePath(QStringLiteral("budget.pdf"));
-        QVERIFY(writeFile(output, "an older conversion"));
+        QVERIFY(TestFiles::write(output, "an older conversion"));
         auto keepGoing = [&] { return !stop || FakePrograms::waitForPidFile(pidFile) == 0; };
         const JobRun run = runOfficeJob(KalembriteKinds::ExcelToPdf, input, out.path(), keepGoing);
         QCOMPARE(run.result.success, success);
         QCOMPARE(run.result.message, message);
         QCOMPARE(run.result.outputPath, output);
-        QVERIFY(neverFallsBackOrEnds(run.progress, success));
-        QFile written(output);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll().startsWith("%PDF"), success);
+        QVERIFY(TestFiles::isSteadyProgress(run.progress, success));
+        QCOMPARE(TestFiles::bytes(output).startsWith("%PDF"), success);
         QCOMPARE(outputFolderEntries(out), QStringList{QStringLiteral("budget.pdf")});
     }
 
@@ -364,7 +344,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString input = dir.filePath(QStringLiteral("report.pdf"));
-        QVERIFY(writeFile(input, "PK a Word file with the wrong name"));
+        QVERIFY(TestFiles::write(input, "PK a Word file with the wrong name"));
         const JobRun run = runOfficeJob(KalembriteKinds::WordToPdf, input, dir.path());
         QVERIFY(!run.result.success);
         QCOMPARE(run.result.message, QStringLiteral("输入或输出路径无效"));

@@ -7,6 +7,7 @@
 #include "conversion/runners/pdf2docx_script_runner.h"
 #include "platform/process/process_group.h"
 #include "support/fake_programs.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,18 +19,6 @@ using namespace Varnethert;
 using FakePrograms::EnvironmentGuard;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList loggedMessages;
 
@@ -68,7 +57,7 @@ private slots:
         QDir().mkpath(work.filePath(QStringLiteral("in 文件")));
         QDir().mkpath(work.filePath(QStringLiteral("out")));
         input = work.filePath(QStringLiteral("in 文件/report.pdf"));
-        QVERIFY(writeFile(input, "%PDF-1.4 stand-in"));
+        QVERIFY(TestFiles::write(input, "%PDF-1.4 stand-in"));
         output = work.filePath(QStringLiteral("out/report.docx"));
         QFile::remove(output);
         QFile::remove(work.filePath(QStringLiteral("helper.pid")));
@@ -112,10 +101,10 @@ private slots:
         QStringList expected{QDir::toNativeSeparators(input), QDir::toNativeSeparators(output)};
         if (!password.isEmpty())
             expected << QStringLiteral("--password") << password;
-        QCOMPARE(QString::fromLocal8Bit(readAll(work.filePath(QStringLiteral("args.txt"))))
+        QCOMPARE(QString::fromLocal8Bit(TestFiles::bytes(work.filePath(QStringLiteral("args.txt"))))
                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
                  expected);
-        QCOMPARE(readAll(output), QByteArray("fresh output"));
+        QCOMPARE(TestFiles::bytes(output), QByteArray("fresh output"));
     }
 
     void passwordNeverShowsInTheLogOrTheMessage()
@@ -163,14 +152,14 @@ private slots:
         EnvironmentGuard env;
         useFake(env, mode);
         if (oldOutput)
-            QVERIFY(writeFile(output, "an older conversion"));
+            QVERIFY(TestFiles::write(output, "an older conversion"));
         QString message;
         QCOMPARE(runPdf2docx(input, output, QString(), &message), ok);
         QCOMPARE(message, error);
         if (ok)
-            QCOMPARE(readAll(output), QByteArray("fresh output"));
+            QCOMPARE(TestFiles::bytes(output), QByteArray("fresh output"));
         else if (oldOutput)
-            QCOMPARE(readAll(output), QByteArray("an older conversion"));
+            QCOMPARE(TestFiles::bytes(output), QByteArray("an older conversion"));
         else
             QVERIFY(!QFileInfo::exists(output));
         QCOMPARE(outputFolderEntries(), ok || oldOutput ? QStringList{QStringLiteral("report.docx")} : QStringList());
@@ -180,7 +169,7 @@ private slots:
     {
         EnvironmentGuard env;
         useFake(env, QStringLiteral("hang"));
-        QVERIFY(writeFile(output, "an older conversion"));
+        QVERIFY(TestFiles::write(output, "an older conversion"));
         const QString pidFile = work.filePath(QStringLiteral("helper.pid"));
         QString error;
         const bool ok = runPdf2docx(input, output, QString(), &error,
@@ -188,7 +177,7 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(error, QStringLiteral("PDF 增强转换超时或已取消"));
         QVERIFY(!PlatformProcess::isProcessRunning(FakePrograms::waitForPidFile(pidFile)));
-        QCOMPARE(readAll(output), QByteArray("an older conversion"));
+        QCOMPARE(TestFiles::bytes(output), QByteArray("an older conversion"));
     }
 
     void missingPiecesAreNamed_data()

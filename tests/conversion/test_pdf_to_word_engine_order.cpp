@@ -8,6 +8,7 @@
 #include "conversion/jobs/conversion_job_service.h"
 #include "platform/process/process_group.h"
 #include "support/fake_programs.h"
+#include "support/test_files.h"
 #include "support/pdf_fixtures.h"
 
 #include <QDir>
@@ -26,16 +27,27 @@ int linesIn(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
 }
 
-bool neverFallsBackOrEnds(const QList<int>& values, bool success)
+const QString kDamaged = QStringLiteral("不是有效的 PDF，或文件已损坏");
+
+// The fake script in `mode`, run by /bin/sh; its runs are counted in, and its
+// helper's pid written to, files of `folder`.
+void useFakeScript(EnvironmentGuard& env, const QString& mode, const QTemporaryDir& folder)
 {
-    for (int i = 1; i < values.size(); ++i) {
-        if (values[i] < values[i - 1])
-            return false;
-    }
-    return success || !values.contains(100);
+    env.set("KALEMBRITE_PDF2DOCX_PYTHON", QStringLiteral("/bin/sh"));
+    env.set("KALEMBRITE_PDF2DOCX_SCRIPT", FakePrograms::fakePdf2docxScript());
+    env.set("FAKE_SCRIPT_MODE", mode);
+    env.set("FAKE_RUNS_FILE", folder.filePath(QStringLiteral("runs.txt")));
+    env.set("FAKE_PID_FILE", folder.filePath(QStringLiteral("helper.pid")));
 }
 
-const QString kDamaged = QStringLiteral("不是有效的 PDF，或文件已损坏");
+ConversionJobRequest wordRequest(const QString& input, const QTemporaryDir& out)
+{
+    ConversionJobRequest request;
+    request.type = KalembriteKinds::PdfToWord;
+    request.inputPath = input;
+    request.outputDir = out.path();
+    return request;
+}
 
 } // namespace
 
@@ -88,16 +100,10 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir out;
         EnvironmentGuard env;
-        env.set("KALEMBRITE_PDF2DOCX_PYTHON", QStringLiteral("/bin/sh"));
-        env.set("KALEMBRITE_PDF2DOCX_SCRIPT", FakePrograms::fakePdf2docxScript());
-        env.set("FAKE_SCRIPT_MODE", scriptMode);
-        env.set("FAKE_RUNS_FILE", out.filePath(QStringLiteral("runs.txt")));
+        useFakeScript(env, scriptMode, out);
         env.set("KALEMBRITE_PDF2DOCX_PREFER", prefer ? QStringLiteral("1") : QStringLiteral("0"));
         env.set("KALEMBRITE_PDF2DOCX_NO_FALLBACK", noFallback ? QStringLiteral("1") : QString());
-        ConversionJobRequest request;
-        request.type = KalembriteKinds::PdfToWord;
-        request.inputPath = damaged ? damagedPdf : validPdf;
-        request.outputDir = out.path();
+        const ConversionJobRequest request = wordRequest(damaged ? damagedPdf : validPdf, out);
         QList<int> progress;
         const ConversionJobResult result =
             conversionJobService().runJob(request, [&](int percent) { progress << percent; }, {}, nullptr, nullptr);
@@ -106,24 +112,17 @@ private slots:
         QCOMPARE(result.message.isEmpty(), message.isEmpty());
         QCOMPARE(result.outputPath, out.filePath(QFileInfo(request.inputPath).completeBaseName() + ".docx"));
         QCOMPARE(linesIn(out.filePath(QStringLiteral("runs.txt"))), scriptRuns);
-        QVERIFY2(neverFallsBackOrEnds(progress, success), qPrintable(QDebug::toString(progress)));
+        QVERIFY2(TestFiles::isSteadyProgress(progress, success), qPrintable(QDebug::toString(progress)));
     }
 
     void stopKeepsTheScriptFromStarting()
     {
         QTemporaryDir out;
         EnvironmentGuard env;
-        env.set("KALEMBRITE_PDF2DOCX_PYTHON", QStringLiteral("/bin/sh"));
-        env.set("KALEMBRITE_PDF2DOCX_SCRIPT", FakePrograms::fakePdf2docxScript());
-        env.set("FAKE_SCRIPT_MODE", QStringLiteral("write"));
-        env.set("FAKE_RUNS_FILE", out.filePath(QStringLiteral("runs.txt")));
+        useFakeScript(env, QStringLiteral("write"), out);
         env.unset("KALEMBRITE_PDF2DOCX_PREFER");
-        ConversionJobRequest request;
-        request.type = KalembriteKinds::PdfToWord;
-        request.inputPath = damagedPdf;
-        request.outputDir = out.path();
         const ConversionJobResult result =
-            conversionJobService().runJob(request, {}, [] { return false; }, nullptr, nullptr);
+            conversionJobService().runJob(wordRequest(damagedPdf, out), {}, [] { return false; }, nullptr, nullptr);
         QVERIFY(!result.success);
         QCOMPARE(result.message, kDamaged);
         QCOMPARE(linesIn(out.filePath(QStringLiteral("runs.txt"))), 0);
@@ -133,25 +132,20 @@ private slots:
     {
         QTemporaryDir out;
         EnvironmentGuard env;
-        env.set("KALEMBRITE_PDF2DOCX_PYTHON", QStringLiteral("/bin/sh"));
-        env.set("KALEMBRITE_PDF2DOCX_SCRIPT", FakePrograms::fakePdf2docxScript());
-        env.set("FAKE_SCRIPT_MODE", QStringLiteral("hang"));
+        useFakeScript(env, QStringLiteral("hang"), out);
         const QString pidFile = out.filePath(QStringLiteral("helper.pid"));
-        env.set("FAKE_PID_FILE", pidFile);
         env.set("KALEMBRITE_PDF2DOCX_PREFER", QStringLiteral("1"));
-        ConversionJobRequest request;
-        request.type = KalembriteKinds::PdfToWord;
-        request.inputPath = validPdf;
-        request.outputDir = out.path();
         QList<int> progress;
         const ConversionJobResult result = conversionJobService().runJob(
-            request, [&](int percent) { progress << percent; },
+            wordRequest(validPdf, out), [&](int percent) { progress << percent; },
             [&] { return FakePrograms::waitForPidFile(pidFile) == 0; }, nullptr, nullptr);
         QVERIFY(!result.success);
         QCOMPARE(result.message, QStringLiteral("PDF 增强转换超时或已取消"));
         QCOMPARE(progress, QList<int>{30});
         QVERIFY(!PlatformProcess::isProcessRunning(FakePrograms::waitForPidFile(pidFile)));
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("helper.pid")});
+        QCOMPARE(linesIn(out.filePath(QStringLiteral("runs.txt"))), 1);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("helper.pid"), QStringLiteral("runs.txt")}));
     }
 };
 
