@@ -1,5 +1,7 @@
 #include "conversion/runners/pdf2docx_script_location.h"
 
+#include "conversion/runners/program_paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,25 +11,6 @@
 namespace Varnethert {
 
 namespace {
-
-bool isExistingFile(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
-
-QString firstExisting(const QStringList& candidates)
-{
-    for (const QString& candidate : candidates) {
-        if (isExistingFile(candidate))
-            return candidate;
-    }
-    return {};
-}
-
-QString cleanAbsolute(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
 
 // The file an environment variable names, with forward slashes; empty when
 // it is unset or names no file.
@@ -59,8 +42,8 @@ QString findPdf2docxScript()
         return fromEnvironment;
     const QString dir = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral("/tools/pdf2docx_convert.py");
-    return QDir::fromNativeSeparators(firstExisting({dir + name, cleanAbsolute(dir + QStringLiteral("/../..") + name),
-                                                     cleanAbsolute(dir + QStringLiteral("/../../..") + name)}));
+    return QDir::fromNativeSeparators(firstExistingFile({dir + name, cleanAbsolutePath(dir + QStringLiteral("/../..") + name),
+                                                     cleanAbsolutePath(dir + QStringLiteral("/../../..") + name)}));
 }
 
 QString findPdf2docxPython()
@@ -69,7 +52,7 @@ QString findPdf2docxPython()
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString shipped = firstExisting({
+    const QString shipped = firstExistingFile({
 #ifdef Q_OS_WIN
         dir + QStringLiteral("/tools/python/python.exe"),
         dir + QStringLiteral("/pythonmodel64/python.exe"),

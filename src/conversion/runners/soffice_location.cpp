@@ -1,5 +1,7 @@
 #include "conversion/runners/soffice_location.h"
 
+#include "conversion/runners/program_paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,11 +10,6 @@
 namespace Varnethert {
 
 namespace {
-
-QString cleanAbsolute(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
 
 QStringList sofficeCandidates()
 {
@@ -24,9 +21,9 @@ QStringList sofficeCandidates()
         dir + QStringLiteral("/LibreOffice/program/soffice.exe"),
         dir + QStringLiteral("/lo/program/soffice.com"),
         dir + QStringLiteral("/lo/program/soffice.exe"),
-        cleanAbsolute(dir + QStringLiteral("/../../LibreOffice/program/soffice.exe")),
-        cleanAbsolute(dir + QStringLiteral("/../../lo/program/soffice.exe")),
-        cleanAbsolute(dir + QStringLiteral("/../../../Kalembrite/LibreOffice/program/soffice.exe")),
+        cleanAbsolutePath(dir + QStringLiteral("/../../LibreOffice/program/soffice.exe")),
+        cleanAbsolutePath(dir + QStringLiteral("/../../lo/program/soffice.exe")),
+        cleanAbsolutePath(dir + QStringLiteral("/../../../Kalembrite/LibreOffice/program/soffice.exe")),
         QStringLiteral("C:/Program Files/LibreOffice/program/soffice.com"),
         QStringLiteral("C:/Program Files/LibreOffice/program/soffice.exe"),
         QStringLiteral("C:/Program Files (x86)/LibreOffice/program/soffice.com"),
@@ -36,18 +33,13 @@ QStringList sofficeCandidates()
     return {
         dir + QStringLiteral("/LibreOffice/program/soffice"),
         dir + QStringLiteral("/lo/program/soffice"),
-        cleanAbsolute(dir + QStringLiteral("/../../LibreOffice/program/soffice")),
-        cleanAbsolute(dir + QStringLiteral("/../../lo/program/soffice")),
-        cleanAbsolute(dir + QStringLiteral("/../../../Kalembrite/LibreOffice/program/soffice")),
+        cleanAbsolutePath(dir + QStringLiteral("/../../LibreOffice/program/soffice")),
+        cleanAbsolutePath(dir + QStringLiteral("/../../lo/program/soffice")),
+        cleanAbsolutePath(dir + QStringLiteral("/../../../Kalembrite/LibreOffice/program/soffice")),
         QStringLiteral("/usr/bin/soffice"),
         QStringLiteral("/usr/lib/libreoffice/program/soffice"),
     };
 #endif
-}
-
-bool isExistingFile(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 QString searchPathFor(const QString& sofficeFolder)
@@ -75,11 +67,7 @@ QString findSoffice()
     const QString fromEnvironment = qEnvironmentVariable("KALEMBRITE_SOFFICE");
     if (isExistingFile(fromEnvironment))
         return fromEnvironment;
-    for (const QString& candidate : sofficeCandidates()) {
-        if (isExistingFile(candidate))
-            return candidate;
-    }
-    return {};
+    return firstExistingFile(sofficeCandidates());
 }
 
 QProcessEnvironment sofficeEnvironment(const QString& sofficePath)
