@@ -1,11 +1,12 @@
 #include "conversion/base_converter.h"
 
 #include "pdf/pdf_access.h"
-#include "pdf/pdf_document_owner.h"
+#include "pdf/pdf_document_handle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutexLocker>
+
 
 namespace Varnethert {
 
@@ -61,7 +62,7 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     const QByteArray password = options.password.toUtf8();
     QByteArray fileBytes;
     QString loadError;
-    const PdfDocumentOwner document(loadPdfDocument(
+    const PdfDocumentHandle document(loadPdfDocument(
         inputPath, options.password.isEmpty() ? nullptr : password.constData(), &fileBytes, &loadError));
     if (!document) {
         result.message = loadError.isEmpty() ? translated(QT_TRANSLATE_NOOP("Varnethert", "无法打开 PDF 文件"))

@@ -3,7 +3,7 @@
 #include "conversion/runners/set_aside_file.h"
 #include "conversion/runners/soffice_location.h"
 #include "pdf/pdf_access.h"
-#include "pdf/pdf_document_owner.h"
+#include "pdf/pdf_document_handle.h"
 #include "platform/process/child_run.h"
 
 #include <QDebug>
@@ -76,7 +76,7 @@ int pdfPageCount(const QString& path)
 {
     QMutexLocker lock(&pdfiumMutex());
     QByteArray buffer;
-    const PdfDocumentOwner document(loadPdfDocument(path, nullptr, &buffer, nullptr));
+    const PdfDocumentHandle document(loadPdfDocument(path, nullptr, &buffer, nullptr));
     return document ? FPDF_GetPageCount(document.get()) : 0;
 }
 
