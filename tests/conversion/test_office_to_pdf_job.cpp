@@ -195,6 +195,9 @@ private slots:
                                     << "Second slide";
         QTest::newRow("old Word file") << int(KalembriteKinds::WordToPdf) << oldWordFixture() << "legacy.doc" << 1
                                        << "Quarterly report";
+        // LibreOffice goes by the content, not by the name.
+        QTest::newRow("Word file named .xlsx") << int(KalembriteKinds::ExcelToPdf) << wordFixture() << "misnamed.xlsx"
+                                               << 1 << "Quarterly report";
     }
 
     void libreOfficeConvertsEachKind()
