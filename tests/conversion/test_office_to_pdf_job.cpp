@@ -99,6 +99,21 @@ QString oldWordFixture()
                           : convertedFixture(QStringLiteral("office-pdf-report.doc"), docx, {}, QStringLiteral("doc"));
 }
 
+// The Word fixture as an ODF text that only opens with a password, saved so
+// by LibreOffice.
+QString protectedFixture()
+{
+    const QString docx = wordFixture();
+    if (docx.isEmpty())
+        return {};
+    return TestEnv::cachedFixture(QStringLiteral("office-pdf-protected.odt"), [&](const QString& path) {
+        return TestEnv::runPython(TestEnv::sourceDir() + QStringLiteral("/tests/support/save_with_password.py"),
+                                  {docx, path, QStringLiteral("secret"), QStringLiteral("writer8")})
+                   .ok()
+            && QFileInfo::exists(path);
+    });
+}
+
 QString pdfText(const QString& path)
 {
     const TestEnv::ProcessOutput out = TestEnv::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
@@ -173,6 +188,7 @@ private slots:
         QVERIFY(!excelFixture().isEmpty());
         QVERIFY(!powerPointFixture().isEmpty());
         QVERIFY(!oldWordFixture().isEmpty());
+        QVERIFY(!protectedFixture().isEmpty());
     }
 
     void init()
@@ -234,6 +250,10 @@ private slots:
         // engine is asked next.
         QTest::newRow("damaged Word package")
             << int(KalembriteKinds::WordToPdf) << "damaged.docx" << docx.left(docx.size() / 2)
+            << "LibreOffice: LibreOffice 未生成输出文件\n";
+        // LibreOffice asks nobody for the password and gives up at once.
+        QTest::newRow("password-protected document")
+            << int(KalembriteKinds::WordToPdf) << "protected.odt" << TestFiles::bytes(protectedFixture())
             << "LibreOffice: LibreOffice 未生成输出文件\n";
         // An empty file would come back as a blank page; an empty Word file
         // is no package either, so no built-in engine is asked.
