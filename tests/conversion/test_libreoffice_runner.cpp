@@ -95,6 +95,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no output") << "nothing" << 180000 << false
                                    << "LibreOffice 未生成输出文件\nError: source file could not be loaded";
+        QTest::newRow("long error output is cut")
+            << "noisy" << 180000 << false << QStringLiteral("LibreOffice 未生成输出文件\n") + QString(400, QLatin1Char('x'));
         QTest::newRow("non-zero exit") << "fail" << 180000 << false << "LibreOffice 未生成输出文件\nfatal: cannot convert";
         QTest::newRow("not a PDF") << "garbage" << 180000 << false << "LibreOffice 输出不是有效 PDF";
         QTest::newRow("too short") << "short" << 180000 << false << "LibreOffice 输出不是有效 PDF";

@@ -5,6 +5,7 @@
 #   hang     never ends
 #   nothing  exits 0 without output, complaining on stderr
 #   fail     exits 3 without output, complaining on stderr
+#   noisy    exits 0 without output, after 1000 "x" on stderr
 #   garbage  writes an output that is not a PDF
 #   short    writes a PDF header of a few bytes only
 #   broken   writes a PDF header followed by junk
@@ -39,6 +40,7 @@ case "$FAKE_SOFFICE_MODE" in
     hang) start_helper; wait; exit 0 ;;
     nothing) echo "Error: source file could not be loaded" >&2; exit 0 ;;
     fail) echo "fatal: cannot convert" >&2; exit 3 ;;
+    noisy) head -c 1000 /dev/zero | tr '\0' x >&2; exit 0 ;;
     garbage) printf 'This is no PDF at all, just a long enough line of text to pass the size test.\n' > "$output"; exit 0 ;;
     short) printf '%%PDF-1.4\n' > "$output"; exit 0 ;;
     broken) printf '%%PDF-1.4\n%s\n' "0123456789012345678901234567890123456789012345678901234567890123456789" > "$output"; exit 0 ;;
