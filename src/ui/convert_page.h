@@ -13,6 +13,7 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/convert_kinds.h"
 #include "ui/convert/batch_controller.h"
+#include "ui/convert/convert_options_panel.h"
 
 class PdfPageCounter;
 
@@ -99,7 +100,7 @@ public:
     QLabel* dropTitleLabel = nullptr;
     QLabel* dropHintLabel = nullptr;
     QLabel* supportedFormatsLabel = nullptr;
-    QWidget* optionsPanel = nullptr;
+    ConvertOptionsPanel* optionsPanel = nullptr;
     QComboBox* formatCombo = nullptr;
     QComboBox* qualityLevelCombo = nullptr;
     QLabel* qualityLevelLabel = nullptr;
@@ -172,15 +173,12 @@ private:
     void updateStartButton();
     void updateSupportedFormatsLabel();
     static QString backHomeIconPath();
-    static QString ocrToolTip();
     void fillRowInfo(int row, const QString& path);
     void showPageCount(quint64 rowId, int pages);
     void appendFileRow(const QString& path);
     void fitInfoColumns();
     void rememberRow(quint64 rowId, const QModelIndex& index);
-    void fitPageRangeSpins();
     void retranslateRowStates();
-    void placeOcrRow();
     void fitDropFrame();
     void removeRowAndRestoreDropArea(int row);
     void setAllRowsChecked(Qt::CheckState state);
