@@ -9,10 +9,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +18,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSlider>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QUrl>
 #include <QThread>
@@ -33,6 +29,7 @@
 #include "conversion/catalogue/conversion_catalogue.h"
 #include "conversion/catalogue/convert_type_icon.h"
 #include "conversion/inputs/pdf_page_counter.h"
+#include "ui/convert/convert_file_table.h"
 #include "ui/convert/convert_options_panel.h"
 
 #include "media/media_probe.h"
@@ -40,39 +37,10 @@
 
 namespace {
 
-constexpr int kColumnCount = 6;
-constexpr int kProgressColumn = 4;
-constexpr int kButtonColumn = 5;
-
-// What a row's progress bar shows beyond its percentage, kept so that a
-// language change can say it again.
-const char* const kRowStateProperty = "kmRowState";
-const char* const kRowMessageProperty = "kmRowMessage";
-
-const char* const kProgressNormalStyle =
-    "QProgressBar { border: none; border-radius: 3px; background: #f0f0f0; color: #666;"
-    " text-align: center; font-size: 13px; }"
-    "QProgressBar::chunk { background: #52c41a; border-radius: 3px; }";
-
-const char* const kProgressDoneStyle =
-    "QProgressBar { border: none; border-radius: 3px; background: #f6ffed; color: #52c41a;"
-    " text-align: center; font-size: 13px; }"
-    "QProgressBar::chunk { background: #d9f7be; border-radius: 3px; }";
-
-const char* const kProgressFailedStyle =
-    "QProgressBar { border: none; border-radius: 3px; background: #fff1f0; color: #ff4d4f;"
-    " text-align: center; font-size: 13px; }"
-    "QProgressBar::chunk { background: #ffccc7; border-radius: 3px; }";
-
 QString fileSuffix(const QString& path)
 {
     // The text after the last dot of the file name (not of the folder).
     return QFileInfo(path).suffix();
-}
-
-void setItemNotEditable(QTableWidgetItem* item)
-{
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 }
 
 bool defaultOcrAvailability(QString* why)
@@ -124,24 +92,10 @@ QString ConvertPage::formatDuration(qint64 milliseconds)
     return QStringLiteral("%1:%2:%3").arg(two(seconds / 3600), two(seconds % 3600 / 60), two(seconds % 60));
 }
 
-QString ConvertPage::formatFileSize(qint64 bytes)
-{
-    if (bytes < 1048576)
-        return QString::number(double(bytes) / 1024.0, 'f', 2) + QStringLiteral("KB");
-    return QString::number(double(bytes) / 1048576.0, 'f', 2) + QStringLiteral("MB");
-}
 
 QString ConvertPage::trDisplayError(const QString& text)
 {
-    if (text.isEmpty())
-        return text;
-    const QByteArray source = text.toUtf8();
-    QString translated = QCoreApplication::translate("ConvErrors", source.constData());
-    if (translated == text)
-        translated = QCoreApplication::translate("Varnethert", source.constData());
-    if (translated == text)
-        translated = QCoreApplication::translate("PaddleOcrEngine", source.constData());
-    return translated;
+    return ConvertFileTable::trDisplayError(text);
 }
 
 QStringList ConvertPage::acceptedExtensions() const
@@ -193,35 +147,10 @@ void ConvertPage::setupUi()
     pageLayout->addWidget(topBar);
 
     // File table.
-    fileTable = new QTableWidget(0, kColumnCount, this);
-    QHeaderView* header = fileTable->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    // Headers keep their normal weight when a row is selected; bold ones would
-    // no longer fit the columns sized for them.
-    header->setHighlightSections(false);
-    const int widths[] = {80, 60, 80, 120, 110};
-    for (int column = 1; column < kColumnCount; ++column) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        fileTable->setColumnWidth(column, widths[column - 1]);
-    }
-    fileTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    fileTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    fileTable->verticalHeader()->setVisible(false);
-    fileTable->verticalHeader()->setDefaultSectionSize(50);
-    fileTable->setShowGrid(true);
-    fileTable->setFocusPolicy(Qt::NoFocus);
-    fileTable->setStyleSheet(QStringLiteral(
-        "QTableWidget { border: none; background: white; outline: none; gridline-color: #e2e8f0; }"
-        "QTableWidget::item { padding: 8px 4px; background: white; }"
-        "QTableWidget::item:selected { background: #fafafa; color: #333; }"
-        "QTableWidget::item:hover { background: #f5f5f5; }"
-        "QTableWidget::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
-        "QTableWidget::indicator:unchecked, QTableWidget::indicator:unchecked:hover"
-        " { image: url(:/resources/icons/checkbox_unchecked.png); }"
-        "QTableWidget::indicator:checked, QTableWidget::indicator:checked:hover"
-        " { image: url(:/resources/icons/checkbox_checked.png); }"
-        "QHeaderView::section { background: white; padding: 12px 8px; border: none;"
-        " border-bottom: 1px solid #e0e0e0; font-weight: normal; color: #666; font-size: 14px; }"));
+    fileTable = new ConvertFileTable(this);
+    fileTable->setRowActions({[this](int row) { openSourceFile(row); },
+                              [this](int row) { openOutputFolder(row); },
+                              [this](int row) { removeRowAndRestoreDropArea(row); }});
     fileTable->hide();
     pageLayout->addWidget(fileTable, 1);
 
@@ -339,8 +268,7 @@ void ConvertPage::applyConvertType()
     QStringList headers;
     for (const char* header : group->columnHeaders)
         headers.append(tr(header));
-    fileTable->setHorizontalHeaderLabels(headers);
-    fitInfoColumns();
+    fileTable->setColumnHeaders(headers);
 
     updateSupportedFormatsLabel();
     const QString iconPath = convertTypeIcon(static_cast<ConvertType>(type));
@@ -358,7 +286,7 @@ void ConvertPage::retranslateUi()
     dropHintLabel->setText(tr("或点击「添加文件」"));
     fitDropFrame();
     optionsPanel->retranslateUi();
-    retranslateRowStates();
+    fileTable->retranslateRowStates();
     if (!isBatchRunning())
         updateStartButton();
     applyConvertType();
@@ -453,15 +381,10 @@ void ConvertPage::addFiles(const QStringList& files)
     dropArea->hide();
     fileTable->show();
     for (const QString& path : accepted) {
-        bool listed = false;
-        for (int row = 0; row < fileTable->rowCount() && !listed; ++row) {
-            const QTableWidgetItem* item = fileTable->item(row, 0);
-            listed = item && item->data(PathRole).toString() == path;
-        }
-        if (!listed)
+        if (!fileTable->listsPath(path))
             appendFileRow(path);
     }
-    fitInfoColumns();
+    fileTable->fitInfoColumns();
     qDebug() << "[ConvertPage] Added files, total:" << fileTable->rowCount();
 }
 
@@ -483,121 +406,10 @@ void ConvertPage::fitDropFrame()
     frame->setFixedSize(width, 148);
 }
 
-void ConvertPage::fitInfoColumns()
-{
-    // The size, detail and format columns keep their usual widths unless a
-    // header or a value (a picture size, an hour-long duration, a translated
-    // header) would be cut; then they grow to fit it.
-    static const int usualWidths[] = {80, 60, 80};
-    QFont headerFont = fileTable->horizontalHeader()->font();
-    headerFont.setPixelSize(14);
-    const QFontMetrics headerMetrics(headerFont);
-    const QFontMetrics cellMetrics(fileTable->font());
-    for (int column = 1; column <= 3; ++column) {
-        int width = usualWidths[column - 1];
-        if (const QTableWidgetItem* header = fileTable->horizontalHeaderItem(column))
-            width = qMax(width, headerMetrics.horizontalAdvance(header->text()) + 2 * 8 + 6);
-        for (int row = 0; row < fileTable->rowCount(); ++row) {
-            if (const QTableWidgetItem* item = fileTable->item(row, column))
-                width = qMax(width, cellMetrics.horizontalAdvance(item->text()) + 2 * 4 + 8);
-        }
-        fileTable->setColumnWidth(column, width);
-    }
-}
 
 void ConvertPage::appendFileRow(const QString& path)
 {
-    const QFileInfo info(path);
-    const int row = fileTable->rowCount();
-    fileTable->insertRow(row);
-
-    const QFileIconProvider iconProvider;
-    auto* nameItem = new QTableWidgetItem(iconProvider.icon(info), info.fileName());
-    nameItem->setData(PathRole, path);
-    const quint64 rowId = nextRowId++;
-    nameItem->setData(RowIdRole, rowId);
-    nameItem->setToolTip(path);
-    nameItem->setFlags((nameItem->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
-    nameItem->setCheckState(Qt::Checked);
-    fileTable->setItem(row, 0, nameItem);
-    rememberRow(rowId, fileTable->model()->index(row, 0));
-
-    auto* sizeItem = new QTableWidgetItem(formatFileSize(info.size()));
-    sizeItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setItemNotEditable(sizeItem);
-    fileTable->setItem(row, 1, sizeItem);
-
-    auto* detailItem = new QTableWidgetItem(QStringLiteral("-"));
-    detailItem->setTextAlignment(Qt::AlignCenter);
-    setItemNotEditable(detailItem);
-    fileTable->setItem(row, 2, detailItem);
-
-    auto* formatItem = new QTableWidgetItem(fileSuffix(path).toUpper());
-    formatItem->setTextAlignment(Qt::AlignCenter);
-    formatItem->setForeground(QColor(QStringLiteral("#666666")));
-    setItemNotEditable(formatItem);
-    fileTable->setItem(row, 3, formatItem);
-
-    fillRowInfo(row, path);
-
-    // The cell containers' style names them alone: a bare declaration would also
-    // reach the tooltips of the bar and the buttons and make them see-through.
-    auto* progressBox = new QWidget;
-    progressBox->setObjectName(QStringLiteral("rowProgressBox"));
-    progressBox->setStyleSheet(QStringLiteral("QWidget#rowProgressBox { background: transparent; }"));
-    auto* progressLayout = new QHBoxLayout(progressBox);
-    progressLayout->setContentsMargins(8, 0, 8, 0);
-    auto* progress = new QProgressBar;
-    progress->setRange(0, 100);
-    progress->setValue(0);
-    progress->setTextVisible(true);
-    progress->setFormat(QStringLiteral("%p%"));
-    progress->setFixedHeight(16);
-    progress->setStyleSheet(QLatin1String(kProgressNormalStyle));
-    progressLayout->addWidget(progress);
-    fileTable->setCellWidget(row, kProgressColumn, progressBox);
-
-    auto* buttonBox = new QWidget;
-    buttonBox->setObjectName(QStringLiteral("rowButtonBox"));
-    buttonBox->setStyleSheet(QStringLiteral("QWidget#rowButtonBox { background: transparent; }"));
-    auto* buttonLayout = new QHBoxLayout(buttonBox);
-    buttonLayout->setContentsMargins(4, 0, 4, 0);
-    buttonLayout->setSpacing(2);
-    struct RowButton {
-        QString tooltip;
-        const char* icon;
-        const char* hover;
-        const char* pressed;
-        void (ConvertPage::*action)();
-    };
-    const RowButton buttons[] = {
-        {tr("打开原始文件"), ":/resources/btn_open_file.png", "#f0f0f0", "#e0e0e0", &ConvertPage::openSourceFile},
-        {tr("打开输出目录"), ":/resources/btn_open_folder.png", "#f0f0f0", "#e0e0e0", &ConvertPage::openOutputFolder},
-        {tr("删除"), ":/resources/btn_delete.png", "#fff1f0", "#ffccc7", nullptr},
-    };
-    for (const RowButton& rowButton : buttons) {
-        auto* button = new QPushButton;
-        button->setFixedSize(28, 28);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setIcon(QIcon(QLatin1String(rowButton.icon)));
-        button->setIconSize(QSize(20, 20));
-        button->setToolTip(rowButton.tooltip);
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton { border: none; background: transparent; border-radius: 4px; }"
-            "QPushButton:hover { background: %1; }"
-            "QPushButton:pressed { background: %2; }").arg(QLatin1String(rowButton.hover), QLatin1String(rowButton.pressed)));
-        if (rowButton.action) {
-            connect(button, &QPushButton::clicked, this, rowButton.action);
-        } else {
-            connect(button, &QPushButton::clicked, this, [this] {
-                const int clickedRow = rowOfActionButton(sender());
-                if (clickedRow >= 0)
-                    removeRowAndRestoreDropArea(clickedRow);
-            });
-        }
-        buttonLayout->addWidget(button);
-    }
-    fileTable->setCellWidget(row, kButtonColumn, buttonBox);
+    fillRowInfo(fileTable->appendFileRow(path), path);
 }
 
 void ConvertPage::fillRowInfo(int row, const QString& path)
@@ -630,7 +442,7 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
     } else if (suffix.toLower() == QLatin1String("pdf")) {
         formatItem->setText(QStringLiteral("PDF"));
         // While a PDF conversion holds the PDF lock the count arrives later.
-        const quint64 rowId = fileTable->item(row, 0) ? fileTable->item(row, 0)->data(RowIdRole).toULongLong() : 0;
+        const quint64 rowId = fileTable->idOfRow(row);
         if (const std::optional<int> pages = pageCounter->count(rowId, path))
             showPageCount(rowId, *pages);
     } else {
@@ -670,65 +482,29 @@ void ConvertPage::onClearAll()
 
 void ConvertPage::onSelectAll()
 {
-    setAllRowsChecked(Qt::Checked);
+    fileTable->setAllRowsChecked(Qt::Checked);
 }
 
 void ConvertPage::onDeselectAll()
 {
-    setAllRowsChecked(Qt::Unchecked);
+    fileTable->setAllRowsChecked(Qt::Unchecked);
 }
 
-void ConvertPage::setAllRowsChecked(Qt::CheckState state)
-{
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        if (QTableWidgetItem* item = fileTable->item(row, 0))
-            item->setCheckState(state);
-    }
-}
 
 int ConvertPage::rowOfActionButton(const QObject* button) const
 {
-    if (!button)
-        return -1;
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        const QWidget* box = fileTable->cellWidget(row, kButtonColumn);
-        for (const QObject* parent = button->parent(); box && parent; parent = parent->parent()) {
-            if (parent == box)
-                return row;
-        }
-    }
-    return -1;
+    return fileTable->rowOfActionButton(button);
 }
 
-void ConvertPage::rememberRow(quint64 rowId, const QModelIndex& index)
-{
-    // Rows cleared from outside (the main window empties the table when
-    // another kind is chosen) leave invalid entries; drop them now and then.
-    if (rowIndexes.size() > 2 * fileTable->rowCount() + 64) {
-        for (auto it = rowIndexes.begin(); it != rowIndexes.end();)
-            it = it->isValid() ? std::next(it) : rowIndexes.erase(it);
-    }
-    rowIndexes.insert(rowId, QPersistentModelIndex(index));
-}
 
 int ConvertPage::rowOfId(quint64 rowId) const
 {
-    // The persistent index follows its row through removals above it and
-    // becomes invalid when the row itself goes.
-    const auto found = rowIndexes.constFind(rowId);
-    if (found == rowIndexes.constEnd() || !found->isValid())
-        return -1;
-    const int row = found->row();
-    const QTableWidgetItem* item = fileTable->item(row, 0);
-    return item && item->data(RowIdRole).toULongLong() == rowId ? row : -1;
+    return fileTable->rowOfId(rowId);
 }
 
 QProgressBar* ConvertPage::rowProgressBar(int row) const
 {
-    if (row < 0 || row >= fileTable->rowCount())
-        return nullptr;
-    QWidget* box = fileTable->cellWidget(row, kProgressColumn);
-    return box ? box->findChild<QProgressBar*>() : nullptr;
+    return fileTable->rowProgressBar(row);
 }
 
 void ConvertPage::removeRowAndRestoreDropArea(int row)
@@ -745,28 +521,25 @@ void ConvertPage::showDropAreaWhenEmpty()
     }
 }
 
-void ConvertPage::openSourceFile()
+void ConvertPage::openSourceFile(int row)
 {
-    const int row = rowOfActionButton(sender());
-    const QTableWidgetItem* item = row >= 0 ? fileTable->item(row, 0) : nullptr;
-    if (!item)
+    const QString path = fileTable->pathOfRow(row);
+    if (path.isEmpty())
         return;
-    const QString path = item->data(PathRole).toString();
     if (QFileInfo::exists(path))
         desktopOpener(QUrl::fromLocalFile(path));
     else
         showMessage(QMessageBox::Warning, tr("提示"), tr("文件不存在：%1").arg(path));
 }
 
-void ConvertPage::openOutputFolder()
+void ConvertPage::openOutputFolder(int row)
 {
-    const int row = rowOfActionButton(sender());
-    const QTableWidgetItem* item = row >= 0 ? fileTable->item(row, 0) : nullptr;
-    if (!item)
+    const QString path = fileTable->pathOfRow(row);
+    if (path.isEmpty())
         return;
     QString folder = outputDirEdit->text();
     if (folder.isEmpty())
-        folder = QFileInfo(item->data(PathRole).toString()).absolutePath();
+        folder = QFileInfo(path).absolutePath();
     if (QFileInfo(folder).isDir())
         desktopOpener(QUrl::fromLocalFile(folder));
     else
@@ -895,15 +668,7 @@ void ConvertPage::onStartConvert()
             return;
         }
     }
-    QList<BatchController::Task> tasks;
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        const QTableWidgetItem* item = fileTable->item(row, 0);
-        if (!item || item->checkState() != Qt::Checked)
-            continue;
-        const QString path = item->data(PathRole).toString();
-        if (!path.isEmpty())
-            tasks.append({item->data(RowIdRole).toULongLong(), path});
-    }
+    const QList<BatchController::Task> tasks = fileTable->tickedFiles();
     if (tasks.isEmpty()) {
         showMessage(QMessageBox::Information, tr("提示"), tr("请先勾选列表中要转换的文件（或添加新文件）"));
         return;
@@ -927,19 +692,7 @@ void ConvertPage::updateRowProgress(quint64 rowId, int value)
                                   Qt::QueuedConnection);
         return;
     }
-    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
-    if (!bar)
-        return;
-    bar->setValue(qBound(0, value, 100));
-    if (value < 100) {
-        bar->setProperty(kRowStateProperty, QVariant());
-        bar->setFormat(QStringLiteral("%p%"));
-        bar->setStyleSheet(QLatin1String(kProgressNormalStyle));
-    } else {
-        bar->setProperty(kRowStateProperty, int(BatchController::RowState::Done));
-        bar->setFormat(tr("✓ 完成"));
-        bar->setStyleSheet(QLatin1String(kProgressDoneStyle));
-    }
+    fileTable->showProgress(rowId, value);
 }
 
 void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
@@ -949,14 +702,7 @@ void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
                                   Qt::QueuedConnection);
         return;
     }
-    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
-    if (!bar)
-        return;
-    bar->setProperty(kRowStateProperty, int(BatchController::RowState::Failed));
-    bar->setProperty(kRowMessageProperty, message);
-    bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
-    bar->setFormat(tr("失败"));
-    bar->setToolTip(failureText(message));
+    fileTable->showFailed(rowId, message);
 }
 
 void ConvertPage::markRowStopped(quint64 rowId)
@@ -965,14 +711,7 @@ void ConvertPage::markRowStopped(quint64 rowId)
         QMetaObject::invokeMethod(this, [this, rowId] { markRowStopped(rowId); }, Qt::QueuedConnection);
         return;
     }
-    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
-    if (!bar)
-        return;
-    bar->setProperty(kRowStateProperty, int(BatchController::RowState::Stopped));
-    bar->setProperty(kRowMessageProperty, QVariant());
-    bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
-    bar->setFormat(tr("失败"));
-    bar->setToolTip(tr("已停止"));
+    fileTable->showStopped(rowId);
 }
 
 void ConvertPage::showRowState(quint64 rowId, BatchController::RowState state, const QString& message)
@@ -983,43 +722,7 @@ void ConvertPage::showRowState(quint64 rowId, BatchController::RowState state, c
         markRowStopped(rowId);
 }
 
-// A failure message as the row shows it: an engine's or the job service's
-// text in their contexts, else one of the page's own texts.
-QString ConvertPage::failureText(const QString& message)
-{
-    const QString shown = trDisplayError(message);
-    return shown == message && !message.isEmpty() ? tr(message.toUtf8().constData()) : shown;
-}
 
-// The texts that the batch put on the rows follow a language change. A failed
-// job's message is translated again from the text the job reported, which
-// only works when that text is still in the source language.
-void ConvertPage::retranslateRowStates()
-{
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        QProgressBar* bar = rowProgressBar(row);
-        if (!bar)
-            continue;
-        const QVariant state = bar->property(kRowStateProperty);
-        if (!state.isValid())
-            continue;
-        switch (BatchController::RowState(state.toInt())) {
-        case BatchController::RowState::Done:
-            bar->setFormat(tr("✓ 完成"));
-            break;
-        case BatchController::RowState::Failed:
-            bar->setFormat(tr("失败"));
-            bar->setToolTip(failureText(bar->property(kRowMessageProperty).toString()));
-            break;
-        case BatchController::RowState::Stopped:
-            bar->setFormat(tr("失败"));
-            bar->setToolTip(tr("已停止"));
-            break;
-        default:
-            break;
-        }
-    }
-}
 
 void ConvertPage::setBatchControlsEnabled(bool enabled)
 {

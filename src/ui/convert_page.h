@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QMessageBox>
-#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -13,6 +11,7 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/convert_kinds.h"
 #include "ui/convert/batch_controller.h"
+#include "ui/convert/convert_file_table.h"
 #include "ui/convert/convert_options_panel.h"
 
 class PdfPageCounter;
@@ -27,7 +26,6 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTableWidget;
-class QTableWidgetItem;
 class QUrl;
 
 // The conversion page: the file table of one conversion kind, the options the
@@ -36,8 +34,8 @@ class ConvertPage : public QWidget, public KalembriteKinds {
     Q_OBJECT
 public:
     // Item data roles of a row's column-0 item.
-    static constexpr int PathRole = Qt::UserRole;
-    static constexpr int RowIdRole = Qt::UserRole + 1;
+    static constexpr int PathRole = ConvertFileTable::PathRole;
+    static constexpr int RowIdRole = ConvertFileTable::RowIdRole;
 
     // Seams for tests; the real behaviour is the default.
     using MessageSink = std::function<void(QMessageBox::Icon icon, const QString& title,
@@ -55,7 +53,6 @@ public:
     // The translated task title of a kind.
     static QString convertTypeTitle(int type);
     static QString formatDuration(qint64 milliseconds);
-    static QString formatFileSize(qint64 bytes);
     static QString trDisplayError(const QString& text);
 
     void applyConvertType();
@@ -94,7 +91,7 @@ public:
     QPushButton* backButton = nullptr;
     QHBoxLayout* firstOptionsRow = nullptr;
     QHBoxLayout* secondOptionsRow = nullptr;
-    QTableWidget* fileTable = nullptr;
+    ConvertFileTable* fileTable = nullptr;
     QWidget* dropArea = nullptr;
     QLabel* dropIconLabel = nullptr;
     QLabel* dropTitleLabel = nullptr;
@@ -176,25 +173,18 @@ private:
     void fillRowInfo(int row, const QString& path);
     void showPageCount(quint64 rowId, int pages);
     void appendFileRow(const QString& path);
-    void fitInfoColumns();
-    void rememberRow(quint64 rowId, const QModelIndex& index);
-    void retranslateRowStates();
     void fitDropFrame();
     void removeRowAndRestoreDropArea(int row);
-    void setAllRowsChecked(Qt::CheckState state);
     void showDropAreaWhenEmpty();
-    void openSourceFile();
-    void openOutputFolder();
+    void openSourceFile(int row);
+    void openOutputFolder(int row);
     void onBrowseOutputDir();
     void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
     void setBatchControlsEnabled(bool enabled);
     void showRowState(quint64 rowId, BatchController::RowState state, const QString& message);
-    static QString failureText(const QString& message);
     void onConvertFinished(int succeeded, int failed, bool wasStopped);
 
-    quint64 nextRowId = 1;
-    QHash<quint64, QPersistentModelIndex> rowIndexes;
     PdfPageCounter* pageCounter = nullptr;
     MessageSink messageSink;
     DesktopOpener desktopOpener;
