@@ -197,48 +197,8 @@ void ConvertPage::setupUi()
 
     // Options panel.
     optionsPanel = new ConvertOptionsPanel(this);
-    firstOptionsRow = optionsPanel->firstOptionsRow;
-    secondOptionsRow = optionsPanel->secondOptionsRow;
-    formatCombo = optionsPanel->formatCombo;
-    qualityLevelCombo = optionsPanel->qualityLevelCombo;
-    qualityLevelLabel = optionsPanel->qualityLevelLabel;
-    mergeCheck = optionsPanel->mergeCheck;
-    outputDirEdit = optionsPanel->outputDirEdit;
-    startButton = optionsPanel->startButton;
-    formatLabel = optionsPanel->formatLabel;
-    outputDirLabel = optionsPanel->outputDirLabel;
-    qualityRow = optionsPanel->qualityRow;
-    qualityLabel = optionsPanel->qualityLabel;
-    qualitySlider = optionsPanel->qualitySlider;
-    qualitySpin = optionsPanel->qualitySpin;
-    scaleRow = optionsPanel->scaleRow;
-    scaleLabel = optionsPanel->scaleLabel;
-    scaleSlider = optionsPanel->scaleSlider;
-    scaleSpin = optionsPanel->scaleSpin;
-    dpiRow = optionsPanel->dpiRow;
-    dpiLabel = optionsPanel->dpiLabel;
-    dpiCombo = optionsPanel->dpiCombo;
-    gifRow = optionsPanel->gifRow;
-    gifWidthLabel = optionsPanel->gifWidthLabel;
-    gifWidthCombo = optionsPanel->gifWidthCombo;
-    gifFpsLabel = optionsPanel->gifFpsLabel;
-    gifFpsCombo = optionsPanel->gifFpsCombo;
-    audioRow = optionsPanel->audioRow;
-    audioBitrateLabel = optionsPanel->audioBitrateLabel;
-    audioBitrateCombo = optionsPanel->audioBitrateCombo;
-    ocrRow = optionsPanel->ocrRow;
-    ocrCheck = optionsPanel->ocrCheck;
-    ocrLanguageLabel = optionsPanel->ocrLanguageLabel;
-    ocrLanguageCombo = optionsPanel->ocrLanguageCombo;
-    pdfRow = optionsPanel->pdfRow;
-    pdfModeLabel = optionsPanel->pdfModeLabel;
-    pdfModeCombo = optionsPanel->pdfModeCombo;
-    pdfPasswordLabel = optionsPanel->pdfPasswordLabel;
-    pdfPasswordEdit = optionsPanel->pdfPasswordEdit;
-    pageRangeLabel = optionsPanel->pageRangeLabel;
-    pageFromSpin = optionsPanel->pageFromSpin;
-    pageToSpin = optionsPanel->pageToSpin;
-    browseButton = optionsPanel->browseButton;
+    // The page names the panel's widgets as its own.
+    static_cast<ConvertOptionWidgets&>(*this) = *optionsPanel;
     connect(browseButton, &QPushButton::clicked, this, &ConvertPage::onBrowseOutputDir);
     connect(startButton, &QPushButton::clicked, this, [this] {
         if (isBatchRunning())

@@ -30,7 +30,7 @@ class QUrl;
 
 // The conversion page: the file table of one conversion kind, the options the
 // kind uses, and the batch that converts the ticked rows one after another.
-class ConvertPage : public QWidget, public KalembriteKinds {
+class ConvertPage : public QWidget, public KalembriteKinds, public ConvertOptionWidgets {
     Q_OBJECT
 public:
     // Item data roles of a row's column-0 item.
@@ -89,8 +89,6 @@ public:
     int currentType = ImageToImage;
 
     QPushButton* backButton = nullptr;
-    QHBoxLayout* firstOptionsRow = nullptr;
-    QHBoxLayout* secondOptionsRow = nullptr;
     ConvertFileTable* fileTable = nullptr;
     QWidget* dropArea = nullptr;
     QLabel* dropIconLabel = nullptr;
@@ -98,46 +96,6 @@ public:
     QLabel* dropHintLabel = nullptr;
     QLabel* supportedFormatsLabel = nullptr;
     ConvertOptionsPanel* optionsPanel = nullptr;
-    QComboBox* formatCombo = nullptr;
-    QComboBox* qualityLevelCombo = nullptr;
-    QLabel* qualityLevelLabel = nullptr;
-    QCheckBox* mergeCheck = nullptr;
-    QLineEdit* outputDirEdit = nullptr;
-    QPushButton* startButton = nullptr;
-    QLabel* formatLabel = nullptr;
-    QLabel* outputDirLabel = nullptr;
-    QWidget* qualityRow = nullptr;
-    QLabel* qualityLabel = nullptr;
-    QSlider* qualitySlider = nullptr;
-    QSpinBox* qualitySpin = nullptr;
-    QWidget* scaleRow = nullptr;
-    QLabel* scaleLabel = nullptr;
-    QSlider* scaleSlider = nullptr;
-    QSpinBox* scaleSpin = nullptr;
-    QWidget* dpiRow = nullptr;
-    QLabel* dpiLabel = nullptr;
-    QComboBox* dpiCombo = nullptr;
-    QWidget* gifRow = nullptr;
-    QLabel* gifWidthLabel = nullptr;
-    QComboBox* gifWidthCombo = nullptr;
-    QLabel* gifFpsLabel = nullptr;
-    QComboBox* gifFpsCombo = nullptr;
-    QWidget* audioRow = nullptr;
-    QLabel* audioBitrateLabel = nullptr;
-    QComboBox* audioBitrateCombo = nullptr;
-    QWidget* ocrRow = nullptr;
-    QCheckBox* ocrCheck = nullptr;
-    QLabel* ocrLanguageLabel = nullptr;
-    QComboBox* ocrLanguageCombo = nullptr;
-    QWidget* pdfRow = nullptr;
-    QLabel* pdfModeLabel = nullptr;
-    QComboBox* pdfModeCombo = nullptr;
-    QLabel* pdfPasswordLabel = nullptr;
-    QLineEdit* pdfPasswordEdit = nullptr;
-    QLabel* pageRangeLabel = nullptr;
-    QSpinBox* pageFromSpin = nullptr;
-    QSpinBox* pageToSpin = nullptr;
-    QPushButton* browseButton = nullptr;
 
 signals:
     void backToHome();

@@ -280,18 +280,14 @@ void ConvertOptionsPanel::applyKind(int type)
 
     const unsigned rows = kind ? kind->options : 0;
     formatCombo->show();
-    qualityLevelLabel->setVisible(rows & QualityLevelOption);
-    qualityLevelCombo->setVisible(rows & QualityLevelOption);
-    mergeCheck->setVisible(rows & MergeOption);
-    qualityRow->setVisible(rows & QualityOption);
-    gifRow->setVisible(rows & GifOption);
-    audioRow->setVisible(rows & AudioOption);
-    scaleRow->setVisible(rows & ScaleOption);
-    dpiRow->setVisible(rows & DpiOption);
-    ocrRow->setVisible(rows & OcrOption);
-    pdfRow->setVisible(rows & PdfOption);
-    pdfModeLabel->setVisible(rows & PdfModeOption);
-    pdfModeCombo->setVisible(rows & PdfModeOption);
+    const std::pair<QWidget*, ConversionOption> widgetsOfOptions[] = {
+        {qualityLevelLabel, QualityLevelOption}, {qualityLevelCombo, QualityLevelOption},
+        {mergeCheck, MergeOption}, {qualityRow, QualityOption}, {gifRow, GifOption},
+        {audioRow, AudioOption}, {scaleRow, ScaleOption}, {dpiRow, DpiOption}, {ocrRow, OcrOption},
+        {pdfRow, PdfOption}, {pdfModeLabel, PdfModeOption}, {pdfModeCombo, PdfModeOption},
+    };
+    for (const auto& [widget, option] : widgetsOfOptions)
+        widget->setVisible(rows & option);
     mergeCheck->setText(tr(kind && kind->mergeText ? kind->mergeText : defaultMergeText()));
     qualityLabel->setText(kind && kind->compression ? tr("压缩质量") : tr("输出质量"));
     placeOcrRow();

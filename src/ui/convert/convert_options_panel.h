@@ -14,24 +14,8 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 
-// The bottom panel of the conversion page: the output format, the options a
-// kind uses, the output folder and the Start button. It shows the rows of
-// the kind it is given and reads their values into a request; its texts are
-// the conversion page's.
-class ConvertOptionsPanel : public QWidget {
-    Q_DECLARE_TR_FUNCTIONS(ConvertPage)
-public:
-    explicit ConvertOptionsPanel(QWidget* parent = nullptr);
-
-    // Shows the formats and option rows of `type` and sets the values it presets.
-    void applyKind(int type);
-    void retranslateUi();
-    void updateStartButton(bool running);
-
-    // The option values for a batch of `type`: only the options the kind
-    // shows are read, the others keep the request's defaults.
-    Varnethert::ConversionJobRequest readRequestTemplate(int type) const;
-
+// The widgets of the options panel, by the names the conversion page uses.
+struct ConvertOptionWidgets {
     QHBoxLayout* firstOptionsRow = nullptr;
     QHBoxLayout* secondOptionsRow = nullptr;
     QComboBox* formatCombo = nullptr;
@@ -74,6 +58,25 @@ public:
     QSpinBox* pageFromSpin = nullptr;
     QSpinBox* pageToSpin = nullptr;
     QPushButton* browseButton = nullptr;
+};
+
+// The bottom panel of the conversion page: the output format, the options a
+// kind uses, the output folder and the Start button. It shows the rows of
+// the kind it is given and reads their values into a request; its texts are
+// the conversion page's.
+class ConvertOptionsPanel : public QWidget, public ConvertOptionWidgets {
+    Q_DECLARE_TR_FUNCTIONS(ConvertPage)
+public:
+    explicit ConvertOptionsPanel(QWidget* parent = nullptr);
+
+    // Shows the formats and option rows of `type` and sets the values it presets.
+    void applyKind(int type);
+    void retranslateUi();
+    void updateStartButton(bool running);
+
+    // The option values for a batch of `type`: only the options the kind
+    // shows are read, the others keep the request's defaults.
+    Varnethert::ConversionJobRequest readRequestTemplate(int type) const;
 
 private:
     static QString ocrToolTip();
