@@ -16,20 +16,14 @@
 
 class PdfPageCounter;
 
-class QCheckBox;
-class QComboBox;
-class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSlider;
-class QSpinBox;
-class QTableWidget;
 class QUrl;
 
-// The conversion page: the file table of one conversion kind, the options the
-// kind uses, and the batch that converts the ticked rows one after another.
+// The conversion page of one conversion kind: the composition of the file
+// table, the options panel and the batch controller, with the drop area and
+// the checks that come before a batch.
 class ConvertPage : public QWidget, public KalembriteKinds, public ConvertOptionWidgets {
     Q_OBJECT
 public:
