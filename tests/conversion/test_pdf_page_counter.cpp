@@ -1,13 +1,10 @@
 #include <QtTest>
 
-#include <QSemaphore>
 #include <QTemporaryDir>
 
-#include <thread>
-
 #include "conversion/inputs/pdf_page_counter.h"
-#include "pdf/pdf_access.h"
 #include "support/pdf_fixtures.h"
+#include "support/pdf_lock_holder.h"
 
 class TestPdfPageCounter : public QObject {
     Q_OBJECT
@@ -38,21 +35,13 @@ private slots:
         const QString four = dir.filePath("four.pdf");
         QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(4), four));
 
-        QSemaphore held;
-        QSemaphore release;
-        std::thread converter([&] {
-            pdfiumMutex().lock();
-            held.release();
-            release.acquire();
-            pdfiumMutex().unlock();
-        });
-        held.acquire();
+        PdfLockHolder converter;
+        QVERIFY(converter.waitUntilHeld(5000));
         PdfPageCounter counter;
         QSignalSpy counted(&counter, &PdfPageCounter::counted);
         QCOMPARE(counter.count(7, four), std::nullopt);
         QCOMPARE(counted.size(), 0);
-        release.release();
-        converter.join();
+        converter.release();
         QVERIFY(counted.wait(10000));
         QCOMPARE(counted.first(), (QVariantList{quint64(7), 4}));
         counter.waitForDone();
