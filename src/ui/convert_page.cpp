@@ -41,7 +41,7 @@
 
 #include "media/media_probe.h"
 #include "ocr/ocr_engine.h"
-#include "pdf/pdf_access.h"
+#include "pdf/pdf_page_count.h"
 
 namespace {
 
@@ -1152,17 +1152,13 @@ bool ConvertPage::fillPdfPageCount(int row, const QString& path)
 {
     // A running PDF conversion holds the PDF lock for its whole document, so
     // only try it; the caller retries later instead of blocking the window.
-    QRecursiveMutex& lock = pdfiumMutex();
-    if (!lock.tryLock())
+    const std::optional<int> pages = Varnethert::tryCountPdfPages(path);
+    if (!pages)
         return false;
-    QByteArray buffer;
-    if (FPDF_DOCUMENT document = loadPdfDocument(path, nullptr, &buffer, nullptr)) {
-        const int pages = FPDF_GetPageCount(document);
-        FPDF_CloseDocument(document);
+    if (*pages >= 0) {
         if (QTableWidgetItem* detail = fileTable->item(row, 2))
-            detail->setText(QString::number(pages));
+            detail->setText(QString::number(*pages));
     }
-    lock.unlock();
     return true;
 }
 
