@@ -18,30 +18,24 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTimer>
 #include <QUrl>
 #include <QThread>
-#include <QThreadPool>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <stdexcept>
+#include <optional>
 
 #include "app/app_settings.h"
-#include "conversion/jobs/conversion_job_service.h"
 #include "conversion/catalogue/conversion_catalogue.h"
 #include "conversion/catalogue/convert_type_icon.h"
-#include "conversion/i_converter.h"
+#include "conversion/inputs/pdf_page_counter.h"
 
 #include "media/media_probe.h"
 #include "ocr/ocr_engine.h"
-#include "pdf/pdf_page_count.h"
 
 namespace {
 
@@ -54,9 +48,6 @@ constexpr int kButtonColumn = 5;
 // What a row's progress bar shows beyond its percentage, kept so that a
 // language change can say it again.
 const char* const kRowStateProperty = "kmRowState";
-const char* const kRowStateDone = "done";
-const char* const kRowStateFailed = "failed";
-const char* const kRowStateStopped = "stopped";
 const char* const kRowMessageProperty = "kmRowMessage";
 
 const char* const kProgressNormalStyle =
@@ -146,6 +137,12 @@ bool defaultOcrAvailability(QString* why)
 
 ConvertPage::ConvertPage(QWidget* parent) : QWidget(parent)
 {
+    batch = new BatchController(this);
+    connect(batch, &BatchController::rowProgress, this, &ConvertPage::updateRowProgress);
+    connect(batch, &BatchController::rowStateChanged, this, &ConvertPage::showRowState);
+    connect(batch, &BatchController::finished, this, &ConvertPage::onConvertFinished);
+    pageCounter = new PdfPageCounter(this);
+    connect(pageCounter, &PdfPageCounter::counted, this, &ConvertPage::showPageCount);
     setDesktopOpener({});
     setFileDialogs({}, {});
     setJobRunner({});
@@ -496,10 +493,6 @@ void ConvertPage::setupUi()
         "QPushButton#browseBtn:hover { border-color: #40a9ff; color: #40a9ff; }"
         "QPushButton#browseBtn:pressed { background: #f0f0f0; }"));
     pageLayout->addWidget(optionsPanel);
-
-    pageCountRetryTimer = new QTimer(this);
-    pageCountRetryTimer->setInterval(250);
-    connect(pageCountRetryTimer, &QTimer::timeout, this, &ConvertPage::retryPendingPageCounts);
 
     updateStartButton();
     currentCategory = Image;
@@ -917,32 +910,22 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
                                     : suffix.toUpper());
     } else if (suffix.toLower() == QLatin1String("pdf")) {
         formatItem->setText(QStringLiteral("PDF"));
-        if (!fillPdfPageCount(row, path)) {
-            // A PDF conversion holds the PDF lock; count the pages once it is free
-            // rather than freezing the window until the conversion ends.
-            pendingPageCounts.append({fileTable->item(row, 0) ? fileTable->item(row, 0)->data(RowIdRole).toULongLong() : 0,
-                                      path});
-            pageCountRetryTimer->start();
-        }
+        // While a PDF conversion holds the PDF lock the count arrives later.
+        const quint64 rowId = fileTable->item(row, 0) ? fileTable->item(row, 0)->data(RowIdRole).toULongLong() : 0;
+        if (const std::optional<int> pages = pageCounter->count(rowId, path))
+            showPageCount(rowId, *pages);
     } else {
         detailItem->setText(QStringLiteral("-"));
         formatItem->setText(suffix.toUpper());
     }
 }
 
-void ConvertPage::retryPendingPageCounts()
+void ConvertPage::showPageCount(quint64 rowId, int pages)
 {
-    QList<QPair<quint64, QString>> waiting;
-    for (const auto& [rowId, path] : std::as_const(pendingPageCounts)) {
-        const int row = rowOfId(rowId);
-        if (row < 0)
-            continue; // removed meanwhile
-        if (!fillPdfPageCount(row, path))
-            waiting.append({rowId, path});
-    }
-    pendingPageCounts = waiting;
-    if (pendingPageCounts.isEmpty())
-        pageCountRetryTimer->stop();
+    const int row = rowOfId(rowId);
+    QTableWidgetItem* detail = row >= 0 ? fileTable->item(row, 2) : nullptr;
+    if (detail && pages >= 0)
+        detail->setText(QString::number(pages));
 }
 
 void ConvertPage::onRemoveSelected()
@@ -1148,38 +1131,17 @@ void ConvertPage::showMessage(QMessageBox::Icon icon, const QString& title, cons
     box.exec();
 }
 
-bool ConvertPage::fillPdfPageCount(int row, const QString& path)
-{
-    // A running PDF conversion holds the PDF lock for its whole document, so
-    // only try it; the caller retries later instead of blocking the window.
-    const std::optional<int> pages = Varnethert::tryCountPdfPages(path);
-    if (!pages)
-        return false;
-    if (*pages >= 0) {
-        if (QTableWidgetItem* detail = fileTable->item(row, 2))
-            detail->setText(QString::number(*pages));
-    }
-    return true;
-}
-
 // ---------------------------------------------------------------------------
 // Batch
 
 bool ConvertPage::isBatchRunning() const
 {
-    return running.load();
+    return batch->isRunning();
 }
 
 void ConvertPage::setJobRunner(JobRunner runner)
 {
-    jobRunner = runner ? std::move(runner)
-                       : JobRunner([](const Varnethert::ConversionJobRequest& request,
-                                      const std::function<void(int)>& progress,
-                                      const std::function<bool()>& keepGoing,
-                                      Varnethert::IConverter** converter, QMutex* mutex) {
-                             return Varnethert::conversionJobService().runJob(request, progress, keepGoing,
-                                                                              converter, mutex);
-                         });
+    batch->setJobRunner(std::move(runner));
 }
 
 void ConvertPage::setOcrAvailability(OcrAvailability availability)
@@ -1189,7 +1151,7 @@ void ConvertPage::setOcrAvailability(OcrAvailability availability)
 
 void ConvertPage::setMergedImagesRunner(MergedImagesRunner runner)
 {
-    mergedImagesRunner = runner ? std::move(runner) : MergedImagesRunner(ImageConvert::mergeImagesIntoPdf);
+    batch->setMergedImagesRunner(std::move(runner));
 }
 
 Varnethert::ConversionJobRequest ConvertPage::readRequestTemplate() const
@@ -1240,7 +1202,7 @@ void ConvertPage::onStartConvert()
         showMessage(QMessageBox::Information, tr("提示"), tr("请先添加要转换的文件"));
         return;
     }
-    if (running.load() || (batchWatcher && batchWatcher->isRunning()))
+    if (batch->isBusy())
         return;
     const Varnethert::ConversionKind* kind = Varnethert::conversionKind(currentType);
     if (ocrCheck->isChecked() && kind && (kind->options & Varnethert::OcrOption)) {
@@ -1251,7 +1213,7 @@ void ConvertPage::onStartConvert()
             return;
         }
     }
-    QList<BatchTask> tasks;
+    QList<BatchController::Task> tasks;
     for (int row = 0; row < fileTable->rowCount(); ++row) {
         const QTableWidgetItem* item = fileTable->item(row, 0);
         if (!item || item->checkState() != Qt::Checked)
@@ -1265,136 +1227,15 @@ void ConvertPage::onStartConvert()
         return;
     }
     requestTemplate = readRequestTemplate();
-    running = true;
+    if (!batch->start(tasks, requestTemplate))
+        return;
     successCount = failureCount = 0;
     stopped = false;
 
     startButton->setEnabled(true);
     updateStartButton();
     setBatchControlsEnabled(false);
-
-    if (!batchWatcher)
-        batchWatcher = new QFutureWatcher<void>(this);
-    connect(batchWatcher, &QFutureWatcher<void>::finished, this, &ConvertPage::onConvertFinished,
-            Qt::UniqueConnection);
     qDebug() << "[ConvertPage] Starting conversion on worker thread, tasks:" << tasks.size();
-
-    // The task gets its own copies of everything it needs and reads no widget.
-    const Varnethert::ConversionJobRequest request = requestTemplate;
-    const JobRunner runner = jobRunner;
-    const MergedImagesRunner mergedRunner = mergedImagesRunner;
-    batchWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, tasks, request, runner, mergedRunner] {
-        const BatchOutcome outcome = runConversionBatch(tasks, request, runner, mergedRunner);
-        successCount = outcome.successCount;
-        failureCount = outcome.failureCount;
-        stopped = outcome.stopped;
-    }));
-}
-
-ConvertPage::BatchOutcome ConvertPage::runConversionBatch(const QList<BatchTask>& tasks,
-                                                          const Varnethert::ConversionJobRequest& request,
-                                                          const JobRunner& runner,
-                                                          const MergedImagesRunner& mergedRunner)
-{
-    if (request.type == ImageToPdf && request.mergePages && tasks.size() >= 2)
-        return runMergedImagesToPdf(tasks, request, mergedRunner);
-
-    BatchOutcome outcome;
-    bool endedByStop = false;
-    for (const BatchTask& task : tasks) {
-        if (!running.load()) {
-            endedByStop = true;
-            break;
-        }
-        updateRowProgress(task.rowId, 10);
-        try {
-            convertFile(task, request, runner);
-            if (running.load()) {
-                updateRowProgress(task.rowId, 100);
-                ++outcome.successCount;
-            } else {
-                markRowFailed(task.rowId, tr("已停止"));
-                endedByStop = true;
-                break;
-            }
-        } catch (const std::exception& error) {
-            markRowFailed(task.rowId, QString::fromUtf8(error.what()));
-            ++outcome.failureCount;
-        } catch (...) {
-            markRowFailed(task.rowId, tr("未知错误"));
-            ++outcome.failureCount;
-        }
-    }
-    outcome.stopped = endedByStop || !running.load();
-    return outcome;
-}
-
-ConvertPage::BatchOutcome ConvertPage::runMergedImagesToPdf(const QList<BatchTask>& tasks,
-                                                            const Varnethert::ConversionJobRequest& request,
-                                                            const MergedImagesRunner& mergedRunner)
-{
-    BatchOutcome outcome;
-    QStringList images;
-    for (const BatchTask& task : tasks) {
-        images.append(task.path);
-        updateRowProgress(task.rowId, 10);
-    }
-    const QFileInfo first(images.first());
-    const QString folder = request.outputDir.isEmpty() ? first.absolutePath() : request.outputDir;
-    const QString outputPath = folder + QLatin1Char('/') + first.completeBaseName() + QStringLiteral("_merged.pdf");
-    const auto markAll = [&](const QString& message) {
-        for (const BatchTask& task : tasks)
-            markRowFailed(task.rowId, message);
-    };
-    try {
-        const ImageConvert::MergedImagesPdfResult result = mergedRunner(
-            images, outputPath,
-            [&](int current, int, int percent) {
-                if (current >= 1 && current <= tasks.size())
-                    updateRowProgress(tasks.at(current - 1).rowId, 20 + percent * 70 / 100);
-            },
-            [this] { return !running.load(); });
-        if (!running.load()) {
-            markAll(tr("已停止"));
-            outcome.stopped = true;
-        } else if (result.success) {
-            for (const BatchTask& task : tasks)
-                updateRowProgress(task.rowId, 100);
-            outcome.successCount = int(tasks.size());
-        } else {
-            markAll(result.message);
-            outcome.failureCount = int(tasks.size());
-        }
-    } catch (const std::exception& error) {
-        markAll(QString::fromUtf8(error.what()));
-        outcome.failureCount = int(tasks.size());
-    }
-    if (!running.load())
-        outcome.stopped = true;
-    return outcome;
-}
-
-void ConvertPage::convertFile(const BatchTask& task, const Varnethert::ConversionJobRequest& base,
-                              const JobRunner& runner)
-{
-    QString folder = base.outputDir;
-    if (folder.isEmpty())
-        folder = defaultOutputDir();
-    if (folder.isEmpty())
-        folder = QFileInfo(task.path).absolutePath();
-    qDebug().noquote() << "[ConvertPage] Convert type:" << base.type << "file:" << task.path;
-    updateRowProgress(task.rowId, 30);
-
-    Varnethert::ConversionJobRequest request = base;
-    request.inputPath = task.path;
-    request.outputDir = folder;
-    const quint64 rowId = task.rowId;
-    const Varnethert::ConversionJobResult result = runner(
-        request, [this, rowId](int percent) { updateRowProgress(rowId, percent); },
-        [this] { return running.load(); }, &currentConverter, &converterMutex);
-    if (!result.success)
-        throw std::runtime_error(result.message.toUtf8().toStdString());
-    updateRowProgress(rowId, 90);
 }
 
 void ConvertPage::updateRowProgress(quint64 rowId, int value)
@@ -1413,7 +1254,7 @@ void ConvertPage::updateRowProgress(quint64 rowId, int value)
         bar->setFormat(QStringLiteral("%p%"));
         bar->setStyleSheet(QLatin1String(kProgressNormalStyle));
     } else {
-        bar->setProperty(kRowStateProperty, kRowStateDone);
+        bar->setProperty(kRowStateProperty, int(BatchController::RowState::Done));
         bar->setFormat(tr("✓ 完成"));
         bar->setStyleSheet(QLatin1String(kProgressDoneStyle));
     }
@@ -1429,12 +1270,43 @@ void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
     QProgressBar* bar = rowProgressBar(rowOfId(rowId));
     if (!bar)
         return;
-    const QString shown = trDisplayError(message);
-    bar->setProperty(kRowStateProperty, shown == tr("已停止") ? kRowStateStopped : kRowStateFailed);
+    bar->setProperty(kRowStateProperty, int(BatchController::RowState::Failed));
     bar->setProperty(kRowMessageProperty, message);
     bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
     bar->setFormat(tr("失败"));
-    bar->setToolTip(shown);
+    bar->setToolTip(failureText(message));
+}
+
+void ConvertPage::markRowStopped(quint64 rowId)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, rowId] { markRowStopped(rowId); }, Qt::QueuedConnection);
+        return;
+    }
+    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
+    if (!bar)
+        return;
+    bar->setProperty(kRowStateProperty, int(BatchController::RowState::Stopped));
+    bar->setProperty(kRowMessageProperty, QVariant());
+    bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
+    bar->setFormat(tr("失败"));
+    bar->setToolTip(tr("已停止"));
+}
+
+void ConvertPage::showRowState(quint64 rowId, BatchController::RowState state, const QString& message)
+{
+    if (state == BatchController::RowState::Failed)
+        markRowFailed(rowId, message);
+    else if (state == BatchController::RowState::Stopped)
+        markRowStopped(rowId);
+}
+
+// A failure message as the row shows it: an engine's or the job service's
+// text in their contexts, else one of the page's own texts.
+QString ConvertPage::failureText(const QString& message)
+{
+    const QString shown = trDisplayError(message);
+    return shown == message && !message.isEmpty() ? tr(message.toUtf8().constData()) : shown;
 }
 
 // The texts that the batch put on the rows follow a language change. A failed
@@ -1446,15 +1318,23 @@ void ConvertPage::retranslateRowStates()
         QProgressBar* bar = rowProgressBar(row);
         if (!bar)
             continue;
-        const QString state = bar->property(kRowStateProperty).toString();
-        if (state == QLatin1String(kRowStateDone)) {
+        const QVariant state = bar->property(kRowStateProperty);
+        if (!state.isValid())
+            continue;
+        switch (BatchController::RowState(state.toInt())) {
+        case BatchController::RowState::Done:
             bar->setFormat(tr("✓ 完成"));
-        } else if (state == QLatin1String(kRowStateFailed)) {
+            break;
+        case BatchController::RowState::Failed:
             bar->setFormat(tr("失败"));
-            bar->setToolTip(trDisplayError(bar->property(kRowMessageProperty).toString()));
-        } else if (state == QLatin1String(kRowStateStopped)) {
+            bar->setToolTip(failureText(bar->property(kRowMessageProperty).toString()));
+            break;
+        case BatchController::RowState::Stopped:
             bar->setFormat(tr("失败"));
             bar->setToolTip(tr("已停止"));
+            break;
+        default:
+            break;
         }
     }
 }
@@ -1468,27 +1348,22 @@ void ConvertPage::setBatchControlsEnabled(bool enabled)
 
 void ConvertPage::onStopConvert()
 {
-    if (!running.load())
+    if (!batch->stop())
         return;
-    running = false;
-    cancelPublishedConverter();
     startButton->setText(tr("正在停止..."));
     startButton->setIcon(QIcon());
     startButton->setEnabled(false);
     qDebug() << "[ConvertPage] Stop requested";
 }
 
-void ConvertPage::onConvertFinished()
+void ConvertPage::onConvertFinished(int succeeded, int failed, bool wasStopped)
 {
-    running = false;
-    {
-        QMutexLocker lock(&converterMutex);
-        currentConverter = nullptr;
-    }
+    successCount = succeeded;
+    failureCount = failed;
+    stopped = wasStopped;
     startButton->setEnabled(true);
     updateStartButton();
     setBatchControlsEnabled(true);
-    retryPendingPageCounts();
     const QString text = stopped ? tr("转换已停止。\n成功: %1 个\n失败: %2 个")
                                  : tr("转换完成。\n成功: %1 个\n失败: %2 个");
     showMessage(QMessageBox::Information, tr("转换结果"), text.arg(successCount).arg(failureCount));
@@ -1497,27 +1372,15 @@ void ConvertPage::onConvertFinished()
 
 void ConvertPage::stopAndWait()
 {
-    if (!batchWatcher || !batchWatcher->isRunning())
-        return;
-    disconnect(batchWatcher, &QFutureWatcher<void>::finished, this, &ConvertPage::onConvertFinished);
-    onStopConvert();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    batchWatcher->waitForFinished();
-    QApplication::restoreOverrideCursor();
-    // The page may live on (it does in tests): give the controls back.
-    running = false;
-    {
-        QMutexLocker lock(&converterMutex);
-        currentConverter = nullptr;
+    if (batch->isBusy()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        batch->stopAndWait();
+        QApplication::restoreOverrideCursor();
+        // The page may live on (it does in tests): give the controls back.
+        startButton->setEnabled(true);
+        updateStartButton();
+        setBatchControlsEnabled(true);
     }
-    startButton->setEnabled(true);
-    updateStartButton();
-    setBatchControlsEnabled(true);
-}
-
-void ConvertPage::cancelPublishedConverter()
-{
-    QMutexLocker lock(&converterMutex);
-    if (currentConverter)
-        currentConverter->cancelled = true;
+    // No page count may touch the PDF library once the program releases it.
+    pageCounter->waitForDone();
 }
