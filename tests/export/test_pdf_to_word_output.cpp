@@ -6,9 +6,9 @@
 #include "conversion/convert_options.h"
 #include "export/pdf2docx_converter.h"
 #include "support/testing_env.h"
+#include "support/text_fixture_files.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,20 +39,6 @@ for part in z.namelist():
         data = re.sub(rb'\d{4}-\d\d-\d\dT[\d:]+Z', b'', data)
     print(part, hashlib.sha256(without_density(data)).hexdigest()[:16])
 )";
-
-QString fixturePdf(const QString& name)
-{
-    const QString script = TestEnv::sourceDir() + QStringLiteral("/tests/export/word_writer_fixtures.py");
-    QFile file(script);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    const QString key = QStringLiteral("word-writer-%1-%2.pdf").arg(name).arg(qHash(content), 0, 16);
-    return TestEnv::cachedFixture(key, [&](const QString& path) {
-        const auto out = TestEnv::runPython(script, {name, path});
-        if (!out.ok())
-            qWarning("word_writer_fixtures.py %s: %s", qPrintable(name), out.standardError.constData());
-        return out.ok() && QFileInfo(path).size() > 0;
-    });
-}
 
 // "part hash" lines of one fixture and mode, in package order.
 QStringList expectedParts(const QString& name, int mode)
@@ -90,7 +76,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, mode);
-        const QString pdf = fixturePdf(name);
+        const QString pdf = TextFixtures::geometryPdf(QStringLiteral("word_writer_") + name);
         QVERIFY(!pdf.isEmpty());
         const QStringList expected = expectedParts(name, mode);
         QVERIFY(!expected.isEmpty());
