@@ -2,19 +2,16 @@
 
 #include "conversion/base_converter.h"
 #include "conversion/convert_options.h"
-#include "export/docx_package_start.h"
+#include "export/docx_package_build.h"
 #include "export/docx_picture_parts.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
-#include "ooxml/ooxml_names.h"
-#include "ooxml/opc_package_writer.h"
 #include "pdf/flow_text.h"
 #include "pdf/layout_analyzer.h"
 #include "pdf/page_rendering.h"
 #include "pdf/positioned_text.h"
 #include "pdf/table_detector.h"
 #include "platform/fpdf/fpdf.h"
-#include "platform/opc/opc.h"
 
 #include <QDebug>
 
@@ -224,94 +221,78 @@ std::vector<std::size_t> linesOutsideRects(std::size_t lineCount, const std::vec
 bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outputPath, const ConvertOptions& options,
                      const PageProgressCallback& progress, const std::atomic<bool>& cancelled)
 {
-    if (opcInitLibrary() != 0)
+    DocxPackageBuild build(kDocxLayoutStylesXml);
+    if (!build.open(outputPath))
         return false;
-    bool committed = false;
-    {
-        OpcPackageWriter writer;
-        QString error;
-        if (!writer.open(outputPath, &error)) {
-            qWarning() << "[DocxConverter]" << error;
-            opcFreeLibrary();
-            return false;
-        }
-        opcContainer* container = writer.container;
-        const opcPart documentPart = startDocxPackage(container, kDocxLayoutStylesXml);
-        BaseConverter::reportProgress(progress, 0, pageCount);
+    BaseConverter::reportProgress(progress, 0, pageCount);
 
-        DocxPictureParts package(container, documentPart);
-        const std::vector<std::vector<PlacedImage>> pictures =
-            storePictures(document, pageCount, options, package, cancelled);
+    DocxPictureParts& package = build.pictures();
+    const std::vector<std::vector<PlacedImage>> pictures =
+        storePictures(document, pageCount, options, package, cancelled);
 
-        TableDetector detector;
-        detector.detectBorderless = options.detectBorderlessTables;
-        const HeaderFooterInfo headerFooter =
-            LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
+    TableDetector detector;
+    detector.detectBorderless = options.detectBorderlessTables;
+    const HeaderFooterInfo headerFooter =
+        LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
 
-        std::string body = docxDocumentOpening(true);
+    std::string body = docxDocumentOpening(true);
 
-        std::vector<PageSize> sizes;
-        for (int i = 0; i < pageCount; ++i) {
-            FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i);
-            if (!page)
-                continue;
-            sizes.push_back({FPDF_GetPageWidthF(page), FPDF_GetPageHeightF(page)});
-            FPDF_ClosePage(page);
-        }
-        const double scale = fitToA4Scale(sizes);
-
-        int drawingId = 1;
-        bool lastPageWrote = false;
-        for (int u = 0; u < pageCount && !cancelled; ++u) {
-            FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + u);
-            if (!page)
-                continue;
-            const double width = FPDF_GetPageWidthF(page);
-            const double height = FPDF_GetPageHeightF(page);
-            const bool landscape = width > height;
-
-            PageOutcome outcome = pageBody(page, options, detector, headerFooter, scale, drawingId);
-            body += outcome.xml;
-            const std::vector<PlacedImage>& pagePictures = pictures[std::size_t(u)];
-            if (!pagePictures.empty()) {
-                for (const PlacedImage& picture : pagePictures)
-                    body += buildAnchoredImageXml(picture, drawingId++, scale);
-            } else if (!outcome.wroteContent) {
-                body += pagePictureXml(page, width, height, options, scale, drawingId, package);
-            }
-            const bool wroteOwn = outcome.wroteContent || !pagePictures.empty();
-            if ((options.keepPageSize || options.keepPageBreaks) && u != pageCount - 1)
-                body += "<w:p><w:pPr>" + buildSectPrXml(width * scale, height * scale, landscape ? 1 : 0, kSectionMargin)
-                    + "</w:pPr></w:p>";
-            if (u == pageCount - 1)
-                lastPageWrote = wroteOwn;
-            FPDF_ClosePage(page);
-            BaseConverter::reportProgress(progress, u + 1, pageCount);
-        }
-        if (pageCount < 1) {
-            body += kEmptyParagraph;
-            body += "<w:sectPr/>";
-        } else {
-            if (!lastPageWrote)
-                body += kEmptyParagraph;
-            FPDF_PAGE last = FPDF_LoadPage(document, options.firstPageIndex + pageCount - 1);
-            if (last) {
-                const double width = FPDF_GetPageWidthF(last);
-                const double height = FPDF_GetPageHeightF(last);
-                body += buildSectPrXml(width * scale, height * scale, width > height ? 1 : 0, kSectionMargin);
-                FPDF_ClosePage(last);
-            } else {
-                body += "<w:sectPr/>";
-            }
-        }
-        body += kDocxDocumentClosing;
-        writePartBytes(container, documentPart, body);
-        committed = writer.commit(&error);
-        if (!committed)
-            qWarning() << "[DocxConverter]" << error;
+    std::vector<PageSize> sizes;
+    for (int i = 0; i < pageCount; ++i) {
+        FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i);
+        if (!page)
+            continue;
+        sizes.push_back({FPDF_GetPageWidthF(page), FPDF_GetPageHeightF(page)});
+        FPDF_ClosePage(page);
     }
-    opcFreeLibrary();
-    return committed;
+    const double scale = fitToA4Scale(sizes);
+
+    int drawingId = 1;
+    bool lastPageWrote = false;
+    for (int u = 0; u < pageCount && !cancelled; ++u) {
+        FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + u);
+        if (!page)
+            continue;
+        const double width = FPDF_GetPageWidthF(page);
+        const double height = FPDF_GetPageHeightF(page);
+        const bool landscape = width > height;
+
+        PageOutcome outcome = pageBody(page, options, detector, headerFooter, scale, drawingId);
+        body += outcome.xml;
+        const std::vector<PlacedImage>& pagePictures = pictures[std::size_t(u)];
+        if (!pagePictures.empty()) {
+            for (const PlacedImage& picture : pagePictures)
+                body += buildAnchoredImageXml(picture, drawingId++, scale);
+        } else if (!outcome.wroteContent) {
+            body += pagePictureXml(page, width, height, options, scale, drawingId, package);
+        }
+        const bool wroteOwn = outcome.wroteContent || !pagePictures.empty();
+        if ((options.keepPageSize || options.keepPageBreaks) && u != pageCount - 1)
+            body += "<w:p><w:pPr>" + buildSectPrXml(width * scale, height * scale, landscape ? 1 : 0, kSectionMargin)
+                + "</w:pPr></w:p>";
+        if (u == pageCount - 1)
+            lastPageWrote = wroteOwn;
+        FPDF_ClosePage(page);
+        BaseConverter::reportProgress(progress, u + 1, pageCount);
+    }
+    if (pageCount < 1) {
+        body += kEmptyParagraph;
+        body += "<w:sectPr/>";
+    } else {
+        if (!lastPageWrote)
+            body += kEmptyParagraph;
+        FPDF_PAGE last = FPDF_LoadPage(document, options.firstPageIndex + pageCount - 1);
+        if (last) {
+            const double width = FPDF_GetPageWidthF(last);
+            const double height = FPDF_GetPageHeightF(last);
+            body += buildSectPrXml(width * scale, height * scale, width > height ? 1 : 0, kSectionMargin);
+            FPDF_ClosePage(last);
+        } else {
+            body += "<w:sectPr/>";
+        }
+    }
+    body += kDocxDocumentClosing;
+    return build.commit(body);
 }
 
 } // namespace Varnethert

@@ -2,17 +2,14 @@
 
 #include "conversion/convert_options.h"
 #include "export/docx_layout_writer.h"
-#include "export/docx_package_start.h"
+#include "export/docx_package_build.h"
 #include "export/docx_picture_parts.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
-#include "ooxml/ooxml_names.h"
-#include "ooxml/opc_package_writer.h"
 #include "pdf/flow_text.h"
 #include "pdf/layout_analyzer.h"
 #include "pdf/page_rendering.h"
 #include "platform/fpdf/fpdf.h"
-#include "platform/opc/opc.h"
 
 #include <QDebug>
 
@@ -119,95 +116,80 @@ bool Pdf2DocxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
 bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
                                       const ConvertOptions& options, const PageProgressCallback& progress)
 {
-    if (opcInitLibrary() != 0)
+    DocxPackageBuild build(kDocxFlowStylesXml);
+    if (!build.open(outputPath))
         return false;
-    bool committed = false;
-    {
-        OpcPackageWriter writer;
-        QString error;
-        if (!writer.open(outputPath, &error)) {
-            qWarning().noquote() << "[DocxConverter]" << error;
-        } else {
-            opcContainer* container = writer.container;
-            const opcPart documentPart = startDocxPackage(container, kDocxFlowStylesXml);
+    DocxPictureParts& package = build.pictures();
 
-            reportProgress(progress, 0, pageCount);
-            std::string body = docxDocumentOpening(false);
-            const HeaderFooterInfo headerFooter =
-                LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
+    reportProgress(progress, 0, pageCount);
+    std::string body = docxDocumentOpening(false);
+    const HeaderFooterInfo headerFooter =
+        LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
 
-            DocxPictureParts package(container, documentPart);
-            std::vector<FlowPage> pages;
-            std::vector<std::vector<TextParagraph>> paragraphs;
-            pages.reserve(static_cast<size_t>(std::max(pageCount, 0)));
-            paragraphs.reserve(pages.capacity());
-            for (int i = 0; i < pageCount && !cancelled; ++i) {
-                FlowPage slot;
-                std::vector<TextParagraph> text;
-                if (FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i)) {
-                    slot.size = {FPDF_GetPageWidthF(page), FPDF_GetPageHeightF(page)};
-                    text = extractParagraphs(page);
-                    removeHeaderFooterParagraphs(text, headerFooter);
-                    if (options.extractImages)
-                        slot.pictures = storePagePictures(page, options.dpi, package);
-                    FPDF_ClosePage(page);
-                }
-                slot.ownContent = !text.empty() || !slot.pictures.empty();
-                pages.push_back(std::move(slot));
-                paragraphs.push_back(std::move(text));
-                reportProgress(progress, i + 1, pageCount);
-            }
-
-            joinParagraphsAcrossPages(paragraphs);
-            std::vector<PageSize> sizes;
-            for (const FlowPage& page : pages)
-                sizes.push_back(page.size);
-            const double scale = fitToA4Scale(sizes);
-
-            // A stop during the page loop still writes the pages gathered so
-            // far; a stop from here on ends the body early.
-            const bool stoppedWhileReading = cancelled;
-            bool anyContent = false;
-            int drawingId = 1;
-            for (size_t i = 0; i < pages.size() && (stoppedWhileReading || !cancelled); ++i) {
-                if (i > 0)
-                    body += kPageBreakParagraph;
-                for (const TextParagraph& paragraph : paragraphs[i])
-                    body += paragraphXml(paragraph);
-                for (const PlacedImage& picture : pages[i].pictures)
-                    body += buildAnchoredImageXml(picture, drawingId++, scale);
-                if (pages[i].ownContent) {
-                    anyContent = true;
-                    // A page whose only text went on the previous page's last
-                    // paragraph keeps its place, not a picture of that text.
-                    if (paragraphs[i].empty() && pages[i].pictures.empty())
-                        body += kEmptyParagraph;
-                    continue;
-                }
-                const std::string picture =
-                    pagePictureXml(document, options.firstPageIndex + static_cast<int>(i), pages[i].size,
-                                   options.dpi, scale, drawingId, package);
-                body += picture.empty() ? std::string(kEmptyParagraph) : picture;
-            }
-            if (pageCount < 1 || !anyContent)
-                body += kEmptyParagraph;
-
-            const PageSize first = pages.empty() ? PageSize{} : pages.front().size;
-            const double width = scale * first.width;
-            const double height = scale * first.height;
-            // Half an inch all round, as in the layout writer: without a
-            // margin the reflowed text runs to the paper's edge, where a
-            // printer cuts it.
-            body += buildSectPrXml(width, height, width > height ? 1 : 0, kFlowMargin);
-            body += kDocxDocumentClosing;
-            writePartBytes(container, documentPart, body);
-            committed = writer.commit(&error);
-            if (!committed)
-                qWarning().noquote() << "[DocxConverter]" << error;
+    std::vector<FlowPage> pages;
+    std::vector<std::vector<TextParagraph>> paragraphs;
+    pages.reserve(static_cast<size_t>(std::max(pageCount, 0)));
+    paragraphs.reserve(pages.capacity());
+    for (int i = 0; i < pageCount && !cancelled; ++i) {
+        FlowPage slot;
+        std::vector<TextParagraph> text;
+        if (FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i)) {
+            slot.size = {FPDF_GetPageWidthF(page), FPDF_GetPageHeightF(page)};
+            text = extractParagraphs(page);
+            removeHeaderFooterParagraphs(text, headerFooter);
+            if (options.extractImages)
+                slot.pictures = storePagePictures(page, options.dpi, package);
+            FPDF_ClosePage(page);
         }
+        slot.ownContent = !text.empty() || !slot.pictures.empty();
+        pages.push_back(std::move(slot));
+        paragraphs.push_back(std::move(text));
+        reportProgress(progress, i + 1, pageCount);
     }
-    opcFreeLibrary();
-    return committed;
+
+    joinParagraphsAcrossPages(paragraphs);
+    std::vector<PageSize> sizes;
+    for (const FlowPage& page : pages)
+        sizes.push_back(page.size);
+    const double scale = fitToA4Scale(sizes);
+
+    // A stop during the page loop still writes the pages gathered so
+    // far; a stop from here on ends the body early.
+    const bool stoppedWhileReading = cancelled;
+    bool anyContent = false;
+    int drawingId = 1;
+    for (size_t i = 0; i < pages.size() && (stoppedWhileReading || !cancelled); ++i) {
+        if (i > 0)
+            body += kPageBreakParagraph;
+        for (const TextParagraph& paragraph : paragraphs[i])
+            body += paragraphXml(paragraph);
+        for (const PlacedImage& picture : pages[i].pictures)
+            body += buildAnchoredImageXml(picture, drawingId++, scale);
+        if (pages[i].ownContent) {
+            anyContent = true;
+            // A page whose only text went on the previous page's last
+            // paragraph keeps its place, not a picture of that text.
+            if (paragraphs[i].empty() && pages[i].pictures.empty())
+                body += kEmptyParagraph;
+            continue;
+        }
+        const std::string picture =
+            pagePictureXml(document, options.firstPageIndex + static_cast<int>(i), pages[i].size,
+                           options.dpi, scale, drawingId, package);
+        body += picture.empty() ? std::string(kEmptyParagraph) : picture;
+    }
+    if (pageCount < 1 || !anyContent)
+        body += kEmptyParagraph;
+
+    const PageSize first = pages.empty() ? PageSize{} : pages.front().size;
+    const double width = scale * first.width;
+    const double height = scale * first.height;
+    // Half an inch all round, as in the layout writer: without a
+    // margin the reflowed text runs to the paper's edge, where a
+    // printer cuts it.
+    body += buildSectPrXml(width, height, width > height ? 1 : 0, kFlowMargin);
+    body += kDocxDocumentClosing;
+    return build.commit(body);
 }
 
 } // namespace Varnethert
