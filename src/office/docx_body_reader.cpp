@@ -1,6 +1,6 @@
 #include "office/docx_body_reader.h"
 
-#include "ooxml/opc_library_scope.h"
+#include "ooxml/opc_library_session.h"
 #include "ooxml/opc_package_reader.h"
 
 #include <QDebug>
@@ -354,8 +354,8 @@ bool parseDocx(const QString& path, DocxReaderVariant variant, DocxDocument& doc
     const bool isPdf = variant == DocxReaderVariant::Pdf;
     if (!isPdf)
         qDebug().noquote() << tagOf(variant) << "parseDocx called for:" << path;
-    const OpcLibraryScope library;
-    if (!library.ready) {
+    const OpcLibrarySession library;
+    if (!library.ok()) {
         if (variant == DocxReaderVariant::Xlsx)
             qDebug().noquote() << "[DocxToXlsx] FAIL: opcInitLibrary failed";
         else if (isPdf)

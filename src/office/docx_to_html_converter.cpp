@@ -2,6 +2,7 @@
 
 #include "app/tr_conv_error.h"
 #include "office/docx_body_reader.h"
+#include "office/hex_color.h"
 #include "office/office_text_output.h"
 
 #include <QDebug>
@@ -71,12 +72,7 @@ QString cssFontName(const QString& font)
 
 bool isHexColor(const QString& color)
 {
-    if (color.size() != 6)
-        return false;
-    for (const QChar c : color)
-        if (!isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0))
-            return false;
-    return true;
+    return !hexColorOrEmpty(color.toStdString()).empty();
 }
 
 bool isColorName(const QString& name)

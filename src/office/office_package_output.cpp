@@ -5,23 +5,19 @@
 #include <QDebug>
 
 OfficePackageOutput::OfficePackageOutput(const char* tag)
-    : tag(tag)
+    : tag(tag), build(tag)
 {
 }
 
 bool OfficePackageOutput::open(const QString& output, const char* title)
 {
-    if (!library.ready)
+    if (!build.open(output))
         return false;
-    QString error;
-    if (!writer.open(output, &error)) {
-        qDebug().noquote() << tag << "FAIL:" << error;
-        return false;
-    }
-    ok = opcExtensionRegister(writer.container, "rels", OoxmlNames::kCtRelationships)
-         && opcExtensionRegister(writer.container, "xml", OoxmlNames::kCtXml);
-    writeCoreProperties(writer.container, title, "Kalembrite");
-    writeAppProperties(writer.container, "Kalembrite");
+    opcContainer* const c = build.container();
+    ok = opcExtensionRegister(c, "rels", OoxmlNames::kCtRelationships)
+         && opcExtensionRegister(c, "xml", OoxmlNames::kCtXml);
+    writeCoreProperties(c, title, "Kalembrite");
+    writeAppProperties(c, "Kalembrite");
     if (!ok)
         fail("content types", "");
     return ok;
@@ -31,7 +27,7 @@ opcPart OfficePackageOutput::createPart(const char* name, const char* contentTyp
 {
     if (!ok)
         return nullptr;
-    const opcPart part = opcPartCreate(writer.container, name, contentType, 0);
+    const opcPart part = opcPartCreate(build.container(), name, contentType, 0);
     if (!part)
         fail("cannot create part", name);
     return part;
@@ -39,21 +35,21 @@ opcPart OfficePackageOutput::createPart(const char* name, const char* contentTyp
 
 void OfficePackageOutput::fillPart(opcPart part, const std::string& text)
 {
-    if (ok && !writePartBytes(writer.container, part, text))
+    if (ok && !writePartBytes(build.container(), part, text))
         fail("cannot write part", "");
 }
 
 opcPart OfficePackageOutput::writePart(const char* name, const char* contentType, const std::string& text)
 {
     const opcPart part = createPart(name, contentType);
-    if (part && !writePartBytes(writer.container, part, text))
+    if (part && !writePartBytes(build.container(), part, text))
         fail("cannot write part", name);
     return part;
 }
 
 void OfficePackageOutput::relate(opcPart source, const char* id, const char* target, const char* type)
 {
-    if (ok && opcRelationAdd(writer.container, source, id, target, type) == OPC_RELATION_INVALID)
+    if (ok && opcRelationAdd(build.container(), source, id, target, type) == OPC_RELATION_INVALID)
         fail("cannot add relationship", id);
 }
 
@@ -61,11 +57,7 @@ bool OfficePackageOutput::commit()
 {
     if (!ok)
         return false;
-    QString error;
-    if (!writer.commit(&error)) {
-        qDebug().noquote() << tag << "FAIL:" << error;
-        ok = false;
-    }
+    ok = build.commit();
     return ok;
 }
 

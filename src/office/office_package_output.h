@@ -1,15 +1,13 @@
 #pragma once
 
-#include "ooxml/opc_library_scope.h"
-#include "ooxml/opc_package_writer.h"
+#include "ooxml/office_package_build.h"
 
 #include <QString>
 
 #include <string>
 
-// One Office package being written by an engine: the package library and
-// the writer for the length of the object. Every step that fails makes the
-// whole package fail, so that a document with a missing part is never
+// One Office package being written by an engine, on the package skeleton.
+// Every step that fails makes the whole package fail, so that a document with a missing part is never
 // committed; without a commit no file appears at the target.
 class OfficePackageOutput {
 public:
@@ -32,14 +30,13 @@ public:
     // Commits when every step succeeded; false otherwise or when the commit fails.
     bool commit();
 
-    opcContainer* container() const { return writer.container; }
+    opcContainer* container() const { return build.container(); }
     bool failed() const { return !ok; }
 
 private:
     void fail(const char* what, const char* name);
 
     const char* tag;
-    OpcLibraryScope library;
-    OpcPackageWriter writer;
+    OfficePackageBuild build;
     bool ok = false;
 };

@@ -1,6 +1,6 @@
 #include "office/pptx_slide_reader.h"
 
-#include "ooxml/opc_library_scope.h"
+#include "ooxml/opc_library_session.h"
 #include "ooxml/opc_package_reader.h"
 
 #include <QDebug>
@@ -294,8 +294,8 @@ bool parsePptx(const QString& path, PptxReaderVariant variant, PptxPresentation&
     const char* tag = positioned ? "[PptxToPdf]" : "[PptxToDocx]";
     if (!positioned)
         qDebug().noquote() << "[PptxToDocx] parsePptx called for:" << path;
-    const OpcLibraryScope library;
-    if (!library.ready) {
+    const OpcLibrarySession library;
+    if (!library.ok()) {
         if (positioned)
             qWarning().noquote() << "[PptxToPdf] Failed to init libooxml";
         return false;

@@ -2,6 +2,7 @@
 
 #include "app/tr_conv_error.h"
 #include "export/wordprocessing_builders.h"
+#include "office/hex_color.h"
 #include "office/pptx_slide_reader.h"
 #include "office/word_package_output.h"
 #include "ooxml/xml_escape_text.h"

@@ -3,7 +3,6 @@
 #include "office/office_package_output.h"
 #include "ooxml/ooxml_names.h"
 
-#include <cctype>
 
 #define KM_WORD_STYLES_OPENING                                                                                     \
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"                                                                 \
@@ -46,14 +45,4 @@ bool writeWordPackage(const char* tag, const QString& output, const char* title,
     package.relate(document, "rIdStyles", "word/styles.xml", OoxmlNames::kRelStyles);
     package.fillPart(document, documentXml);
     return package.commit();
-}
-
-std::string hexColorOrEmpty(const std::string& color)
-{
-    if (color.size() != 6)
-        return {};
-    for (const char c : color)
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return {};
-    return color;
 }

@@ -15,7 +15,3 @@ bool writeWordPackage(const char* tag, const QString& output, const char* title,
 // TableGrid).
 extern const char* const kSlidesToDocxStylesXml;
 extern const char* const kSheetsToDocxStylesXml;
-
-// A colour from an outside document as six hex digits, or empty when it is
-// anything else (so only a plain hex value ever reaches w:color).
-std::string hexColorOrEmpty(const std::string& color);

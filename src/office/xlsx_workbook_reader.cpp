@@ -1,6 +1,6 @@
 #include "office/xlsx_workbook_reader.h"
 
-#include "ooxml/opc_library_scope.h"
+#include "ooxml/opc_library_session.h"
 #include "ooxml/opc_package_reader.h"
 
 #include <QDebug>
@@ -207,8 +207,8 @@ bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData&
     const bool word = variant == XlsxReaderVariant::Word;
     if (word)
         qDebug().noquote() << "[XlsxToDocx] parseXlsx called for:" << path;
-    const OpcLibraryScope library;
-    if (!library.ready) {
+    const OpcLibrarySession library;
+    if (!library.ok()) {
         if (!word)
             qWarning().noquote() << "[XlsxToPdf] Failed to init libooxml";
         return false;
