@@ -22,6 +22,9 @@ double columnWidthPoints(const XlsxSheetData& sheet, int column)
     return 72.0;
 }
 
+// A4 landscape less the two 720-twip margins.
+constexpr double kPageTextWidthPoints = (16838 - 2 * 720) / 20.0;
+
 } // namespace
 
 std::string XlsxToDocxConverter::buildSheetTableXml(const XlsxSheetData& sheet, const XlsxToDocxOptions& options)
@@ -38,6 +41,14 @@ std::string XlsxToDocxConverter::buildSheetTableXml(const XlsxSheetData& sheet, 
     for (int c = 0; c < columns; ++c) {
         table.colWidths.push_back(columnWidthPoints(sheet, c));
         table.width += table.colWidths.back();
+    }
+    // A sheet wider than the page is narrowed to it, so that no column
+    // runs off the page edge.
+    if (table.width > kPageTextWidthPoints) {
+        const double factor = kPageTextWidthPoints / table.width;
+        for (double& width : table.colWidths)
+            width *= factor;
+        table.width = kPageTextWidthPoints;
     }
     for (int r = 0; r < table.rows; ++r) {
         const auto& row = sheet.rows.at(r);
