@@ -10,9 +10,11 @@ KIND is one of
          cells and a table nested in a cell, a picture, Chinese text and the
          five markup characters; PAGES repeats the middle section (default 1)
   xlsx   two sheets: a header row, texts, numbers, a merged range, column
-         widths, Chinese text and a cell in column AB
+         widths, Chinese text and a cell in column AB; PAGES adds PAGES x 100
+         rows of ten columns to the first sheet (default none)
   fodp   a flat OpenDocument presentation of three slides (styled text, a
-         table, Chinese text) for LibreOffice to turn into a .pptx
+         table, Chinese text) for LibreOffice to turn into a .pptx; PAGES
+         repeats them (default 1)
 
 Everything is deterministic.
 """
@@ -89,7 +91,7 @@ def make_docx(path, pages):
     doc.save(path)
 
 
-def make_xlsx(path):
+def make_xlsx(path, pages):
     from openpyxl import Workbook
     wb = Workbook()
     ws = wb.active
@@ -103,6 +105,8 @@ def make_xlsx(path):
     ws["A10"] = "Merged total"
     ws.column_dimensions["A"].width = 18
     ws.column_dimensions["B"].width = 12
+    for i in range(pages * 100 if pages > 1 else 0):
+        ws.append([sentence(i, 3)] + [i * 10 + j for j in range(9)])
     other = wb.create_sheet("Notes")
     other.append(["Note", "Text"])
     other.append(["1", "Markup <a & b>"])
@@ -132,7 +136,7 @@ def frame(y, text):
             '</draw:text-box></draw:frame>' % (y, text))
 
 
-def make_fodp(path):
+def make_fodp(path, pages):
     slides = []
     slides.append(frame(1.5, '<text:p>Deck title alpha</text:p>')
                   + frame(5, '<text:p>Plain then <text:span text:style-name="T1">bold red words</text:span> end</text:p>'
@@ -144,6 +148,7 @@ def make_fodp(path):
                   + '<draw:frame svg:x="2cm" svg:y="6cm" svg:width="16cm" svg:height="4cm"><table:table>'
                     '<table:table-column table:number-columns-repeated="2"/>%s</table:table></draw:frame>' % rows)
     slides.append(frame(1.5, "<text:p>%s</text:p>" % CHINESE))
+    slides = slides * pages
     body = "".join('<draw:page draw:name="page%d">%s</draw:page>' % (i + 1, s) for i, s in enumerate(slides))
     with open(path, "w", encoding="utf-8") as f:
         f.write(FODP_HEAD + body + "</office:presentation></office:body></office:document>\n")
@@ -152,7 +157,8 @@ def make_fodp(path):
 def main():
     kind, path = sys.argv[1], sys.argv[2]
     pages = int(sys.argv[3]) if len(sys.argv) > 3 else 1
-    {"docx": lambda: make_docx(path, pages), "xlsx": lambda: make_xlsx(path), "fodp": lambda: make_fodp(path)}[kind]()
+    {"docx": lambda: make_docx(path, pages), "xlsx": lambda: make_xlsx(path, pages),
+     "fodp": lambda: make_fodp(path, pages)}[kind]()
 
 
 if __name__ == "__main__":
