@@ -1,6 +1,7 @@
 #include "office/docx_to_html_converter.h"
 
 #include "app/tr_conv_error.h"
+#include "office/office_conversion.h"
 #include "office/docx_body_reader.h"
 #include "office/hex_color.h"
 #include "office/office_text_output.h"
@@ -242,36 +243,29 @@ OfficeConvertResult DocxToHtmlConverter::convert(const QString& input, const QSt
                                                  const DocxToHtmlOptions& options,
                                                  const std::function<void(int)>& progress) const
 {
-    OfficeConvertResult result;
-    const auto report = [&](int percent) {
-        if (progress)
-            progress(percent);
-    };
-    if (!QFileInfo::exists(input)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "输入文件不存在: ")) + input;
-        return result;
-    }
-    report(5);
     DocxDocument document;
-    if (!parseDocx(input, DocxReaderVariant::Html, document)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法解析 DOCX 文件"));
-        return result;
-    }
-    qDebug().noquote() << "[DocxToHtml] Parsed:" << document.paragraphs.size() << "paragraphs,"
-                       << document.tables.size() << "tables";
-    report(50);
-    DocxToHtmlOptions filled = options;
-    if (filled.title.isEmpty())
-        filled.title = QFileInfo(input).completeBaseName();
-    const QByteArray page = buildHtml(document, filled).toUtf8();
-    report(80);
-    if (!writeWholeFile(output, page)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建输出文件: ")) + output;
-        return result;
-    }
-    report(100);
-    qDebug().noquote() << "[DocxToHtml] Conversion successful:" << output;
-    result.success = true;
-    result.outputPath = output;
-    return result;
+    OfficeConversionSteps steps;
+    steps.read = [&] {
+        if (!parseDocx(input, DocxReaderVariant::Html, document))
+            return false;
+        qDebug().noquote() << "[DocxToHtml] Parsed:" << document.paragraphs.size() << "paragraphs,"
+                           << document.tables.size() << "tables";
+        return true;
+    };
+    steps.readError = QT_TRANSLATE_NOOP("ConvErrors", "无法解析 DOCX 文件");
+    steps.readPercent = 50;
+    steps.write = [&] {
+        DocxToHtmlOptions filled = options;
+        if (filled.title.isEmpty())
+            filled.title = QFileInfo(input).completeBaseName();
+        const QByteArray page = buildHtml(document, filled).toUtf8();
+        if (progress)
+            progress(80);
+        // The page is whole before the file is touched; a failed write
+        // leaves no partial page and an older file as it was.
+        return writeWholeFile(output, page);
+    };
+    steps.writeError = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建输出文件: ")) + output;
+    steps.successLog = "[DocxToHtml] Conversion successful:";
+    return runOfficeConversion(input, output, progress, steps);
 }

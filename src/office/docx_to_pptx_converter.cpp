@@ -1,6 +1,7 @@
 #include "office/docx_to_pptx_converter.h"
 
 #include "app/tr_conv_error.h"
+#include "office/office_conversion.h"
 #include "office/docx_body_reader.h"
 #include "office/hex_color.h"
 #include "office/office_package_output.h"
@@ -314,30 +315,18 @@ OfficeConvertResult DocxToPptxConverter::convert(const QString& input, const QSt
                                                  const DocxToPptxOptions& options,
                                                  const std::function<void(int)>& progress) const
 {
-    OfficeConvertResult result;
-    if (!QFileInfo::exists(input)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "输入文件不存在: ")) + input;
-        return result;
-    }
-    if (progress)
-        progress(5);
     DocxDocument document;
-    if (!parseDocx(input, DocxReaderVariant::Pptx, document)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法解析 DOCX 文件"));
-        return result;
-    }
-    qDebug().noquote() << "[DocxToPptx] Parsed:" << document.paragraphs.size() << "paragraphs,"
-                       << document.tables.size() << "tables";
-    if (progress)
-        progress(40);
-    if (!writePptx(document, output, options)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法生成 PPTX 文件"));
-        return result;
-    }
-    if (progress)
-        progress(100);
-    qDebug().noquote() << "[DocxToPptx] Conversion successful:" << output;
-    result.success = true;
-    result.outputPath = output;
-    return result;
+    OfficeConversionSteps steps;
+    steps.read = [&] {
+        if (!parseDocx(input, DocxReaderVariant::Pptx, document))
+            return false;
+        qDebug().noquote() << "[DocxToPptx] Parsed:" << document.paragraphs.size() << "paragraphs,"
+                           << document.tables.size() << "tables";
+        return true;
+    };
+    steps.readError = QT_TRANSLATE_NOOP("ConvErrors", "无法解析 DOCX 文件");
+    steps.write = [&] { return writePptx(document, output, options); };
+    steps.writeError = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法生成 PPTX 文件"));
+    steps.successLog = "[DocxToPptx] Conversion successful:";
+    return runOfficeConversion(input, output, progress, steps);
 }

@@ -1,6 +1,7 @@
 #include "office/pptx_to_docx_converter.h"
 
 #include "app/tr_conv_error.h"
+#include "office/office_conversion.h"
 #include "export/wordprocessing_builders.h"
 #include "office/hex_color.h"
 #include "office/pptx_slide_reader.h"
@@ -89,29 +90,17 @@ OfficeConvertResult PptxToDocxConverter::convert(const QString& input, const QSt
                                                  const PptxToDocxOptions& options,
                                                  const std::function<void(int)>& progress) const
 {
-    OfficeConvertResult result;
-    if (!QFileInfo::exists(input)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "输入文件不存在: ")) + input;
-        return result;
-    }
-    if (progress)
-        progress(5);
     PptxPresentation presentation;
-    if (!parsePptx(input, PptxReaderVariant::Text, presentation)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法解析 PPTX 文件"));
-        return result;
-    }
-    qDebug().noquote() << "[PptxToDocx] Parsed:" << presentation.slides.size() << "slides";
-    if (progress)
-        progress(40);
-    if (!writeDocx(presentation, output, options)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法生成 DOCX 文件"));
-        return result;
-    }
-    if (progress)
-        progress(100);
-    qDebug().noquote() << "[PptxToDocx] Conversion successful:" << output;
-    result.success = true;
-    result.outputPath = output;
-    return result;
+    OfficeConversionSteps steps;
+    steps.read = [&] {
+        if (!parsePptx(input, PptxReaderVariant::Text, presentation))
+            return false;
+        qDebug().noquote() << "[PptxToDocx] Parsed:" << presentation.slides.size() << "slides";
+        return true;
+    };
+    steps.readError = QT_TRANSLATE_NOOP("ConvErrors", "无法解析 PPTX 文件");
+    steps.write = [&] { return writeDocx(presentation, output, options); };
+    steps.writeError = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法生成 DOCX 文件"));
+    steps.successLog = "[PptxToDocx] Conversion successful:";
+    return runOfficeConversion(input, output, progress, steps);
 }

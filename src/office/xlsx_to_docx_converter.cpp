@@ -1,6 +1,7 @@
 #include "office/xlsx_to_docx_converter.h"
 
 #include "app/tr_conv_error.h"
+#include "office/office_conversion.h"
 #include "export/wordprocessing_builders.h"
 #include "office/word_package_output.h"
 #include "office/xlsx_workbook_reader.h"
@@ -97,30 +98,18 @@ OfficeConvertResult XlsxToDocxConverter::convert(const QString& input, const QSt
                                                  const XlsxToDocxOptions& options,
                                                  const std::function<void(int)>& progress) const
 {
-    OfficeConvertResult result;
-    if (!QFileInfo::exists(input)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "输入文件不存在: ")) + input;
-        return result;
-    }
-    if (progress)
-        progress(5);
     XlsxWorkbookData workbook;
-    if (!parseXlsx(input, XlsxReaderVariant::Word, workbook)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法解析 XLSX 文件"));
-        return result;
-    }
-    qDebug().noquote() << "[XlsxToDocx] Parsed:" << workbook.sheets.size() << "sheets,"
-                       << workbook.sharedStrings.size() << "shared strings";
-    if (progress)
-        progress(40);
-    if (!writeDocx(workbook, output, options)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法生成 DOCX 文件"));
-        return result;
-    }
-    if (progress)
-        progress(100);
-    qDebug().noquote() << "[XlsxToDocx] Conversion successful:" << output;
-    result.success = true;
-    result.outputPath = output;
-    return result;
+    OfficeConversionSteps steps;
+    steps.read = [&] {
+        if (!parseXlsx(input, XlsxReaderVariant::Word, workbook))
+            return false;
+        qDebug().noquote() << "[XlsxToDocx] Parsed:" << workbook.sheets.size() << "sheets,"
+                           << workbook.sharedStrings.size() << "shared strings";
+        return true;
+    };
+    steps.readError = QT_TRANSLATE_NOOP("ConvErrors", "无法解析 XLSX 文件");
+    steps.write = [&] { return writeDocx(workbook, output, options); };
+    steps.writeError = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法生成 DOCX 文件"));
+    steps.successLog = "[XlsxToDocx] Conversion successful:";
+    return runOfficeConversion(input, output, progress, steps);
 }
