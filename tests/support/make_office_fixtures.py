@@ -18,26 +18,15 @@ KIND is one of
 
 Everything is deterministic.
 """
-import struct
 import sys
-import zlib
 
-WORDS = ("analysis market growth river signal harvest quantum lantern orbit "
-         "meadow circuit beacon harbor velvet summit prism cascade thunder "
-         "ember willow compass garnet horizon mosaic falcon timber crystal").split()
-CHINESE = "春江潮水连海平，海上明月共潮生。滟滟随波千万里，何处春江无月明。"
+# Shared with the PDF-to-Word fixtures: the word list, the Chinese text and
+# the PNG writer.
+from make_word_fixtures import CHINESE, WORDS, png_bytes
 
 
 def sentence(seed, count=12):
     return " ".join(WORDS[(seed * 7 + i * 3) % len(WORDS)] for i in range(count)) + "."
-
-
-def png_bytes(width=8, height=8):
-    rows = b"".join(b"\x00" + bytes([200, 40, 40]) * width for _ in range(height))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def make_docx(path, pages):
@@ -85,7 +74,7 @@ def make_docx(path, pages):
         tail.add_run().add_break(WD_BREAK.LINE)
         tail.add_run("after the break.")
         if seed == 0:
-            doc.add_picture(io.BytesIO(png_bytes()), width=Inches(1))
+            doc.add_picture(io.BytesIO(png_bytes(8, 8, 1)), width=Inches(1))
     doc.add_heading("Closing 结语", level=1)
     doc.add_paragraph(sentence(99, 16))
     doc.save(path)

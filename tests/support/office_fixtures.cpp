@@ -14,7 +14,7 @@ namespace OfficeFixtures {
 namespace {
 
 // Bump when make_office_fixtures.py changes what it writes.
-const QString kVersion = QStringLiteral("v1");
+const QString kVersion = QStringLiteral("v2");
 
 QString supportScript(const QString& name)
 {
