@@ -9,7 +9,7 @@
 #include "pdf/flow_text.h"
 #include "pdf/layout_analyzer.h"
 #include "pdf/page_rendering.h"
-#include "platform/fpdf/fpdf.h"
+#include "pdf/pdf_document_model.h"
 
 #include <QDebug>
 
@@ -32,6 +32,9 @@ struct FlowPage {
     std::vector<PlacedImage> pictures;
     PageSize size;           // 595 x 842 until the page has loaded
     bool ownContent = false; // text or pictures before paragraphs were joined across pages
+    // A page without content of its own shows as a picture of itself; it is
+    // rendered while the page is open and stored after the extracted ones.
+    std::vector<uint8_t> pagePicture;
 };
 
 std::string paragraphXml(const TextParagraph& paragraph)
@@ -43,38 +46,9 @@ std::string paragraphXml(const TextParagraph& paragraph)
     return xml;
 }
 
-bool holdsImageObject(FPDF_PAGEOBJECT object)
-{
-    if (!object)
-        return false;
-    switch (FPDFPageObj_GetType(object)) {
-    case FPDF_PAGEOBJ_IMAGE:
-        return true;
-    case FPDF_PAGEOBJ_FORM:
-        for (int i = 0, n = FPDFFormObj_CountObjects(object); i < n; ++i)
-            if (holdsImageObject(FPDFFormObj_GetObject(object, static_cast<unsigned long>(i))))
-                return true;
-        return false;
-    default:
-        return false;
-    }
-}
-
-// Cutting pictures out renders the whole page; most text pages hold none,
-// and a walk over their objects is far cheaper than a rendering.
-bool pageHoldsImages(FPDF_PAGE page)
-{
-    for (int i = 0, n = FPDFPage_CountObjects(page); i < n; ++i)
-        if (holdsImageObject(FPDFPage_GetObject(page, i)))
-            return true;
-    return false;
-}
-
-std::vector<PlacedImage> storePagePictures(FPDF_PAGE page, double dpi, DocxPictureParts& package)
+std::vector<PlacedImage> storePagePictures(const PdfPageModel& page, double dpi, DocxPictureParts& package)
 {
     std::vector<PlacedImage> pictures;
-    if (!pageHoldsImages(page))
-        return pictures;
     for (const ExtractedImage& image : ExtractPageImages(page, dpi)) {
         // The bytes are in the package already; the body needs only the geometry.
         PlacedImage placed = package.addExtracted(image);
@@ -82,21 +56,6 @@ std::vector<PlacedImage> storePagePictures(FPDF_PAGE page, double dpi, DocxPictu
             pictures.push_back(std::move(placed));
     }
     return pictures;
-}
-
-// A page with nothing of its own shows as a picture of itself. Empty when
-// that fails.
-std::string pagePictureXml(FPDF_DOCUMENT document, int pageIndex, const PageSize& size, double dpi,
-                           double scale, int& drawingId, DocxPictureParts& package)
-{
-    FPDF_PAGE page = FPDF_LoadPage(document, pageIndex);
-    if (!page)
-        return {};
-    const PlacedImage placed = package.addPagePicture(page, dpi, size.width, size.height);
-    FPDF_ClosePage(page);
-    if (placed.relId.empty())
-        return {};
-    return buildAnchoredImageXml(placed, drawingId++, scale);
 }
 
 } // namespace
@@ -123,8 +82,8 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
 
     reportProgress(progress, 0, pageCount);
     std::string body = docxDocumentOpening(false);
-    const HeaderFooterInfo headerFooter =
-        LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
+    PdfDocumentModel model(document, options.firstPageIndex, pageCount);
+    const HeaderFooterInfo headerFooter = LayoutAnalyzer::detectHeaderFooter(model);
 
     std::vector<FlowPage> pages;
     std::vector<std::vector<TextParagraph>> paragraphs;
@@ -133,15 +92,18 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
     for (int i = 0; i < pageCount && !cancelled; ++i) {
         FlowPage slot;
         std::vector<TextParagraph> text;
-        if (FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i)) {
-            slot.size = {FPDF_GetPageWidthF(page), FPDF_GetPageHeightF(page)};
+        const PdfPageModel& page = model.page(i);
+        if (page.loaded()) {
+            slot.size = {page.width(), page.height()};
             text = extractParagraphs(page);
             removeHeaderFooterParagraphs(text, headerFooter);
             if (options.extractImages)
                 slot.pictures = storePagePictures(page, options.dpi, package);
-            FPDF_ClosePage(page);
         }
         slot.ownContent = !text.empty() || !slot.pictures.empty();
+        if (!slot.ownContent)
+            slot.pagePicture = DocxPictureParts::pagePicturePng(page, options.dpi);
+        model.release(i);
         pages.push_back(std::move(slot));
         paragraphs.push_back(std::move(text));
         reportProgress(progress, i + 1, pageCount);
@@ -173,10 +135,10 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
                 body += kEmptyParagraph;
             continue;
         }
-        const std::string picture =
-            pagePictureXml(document, options.firstPageIndex + static_cast<int>(i), pages[i].size,
-                           options.dpi, scale, drawingId, package);
-        body += picture.empty() ? std::string(kEmptyParagraph) : picture;
+        const PlacedImage placed =
+            package.addPagePicture(pages[i].pagePicture, pages[i].size.width, pages[i].size.height);
+        body += placed.relId.empty() ? std::string(kEmptyParagraph)
+                                     : buildAnchoredImageXml(placed, drawingId++, scale);
     }
     if (pageCount < 1 || !anyContent)
         body += kEmptyParagraph;
