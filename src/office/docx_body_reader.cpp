@@ -6,9 +6,12 @@
 #include <QDebug>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+constexpr int kMaxGridSpan = 63;
 
 const char* tagOf(DocxReaderVariant variant)
 {
@@ -123,6 +126,9 @@ private:
                 const double twips = attrs.value(QLatin1String("w:w")).toDouble(&ok);
                 table.columnWidthsPt.append(ok ? twips / 20.0 : 0.0);
             }
+        } else if (name == u"gridSpan" || name == u"vMerge") {
+            if (inOuterTable() && inCell && !inParagraph())
+                readCellMerge(name, val());
         } else if (name == u"p") {
             paragraphs.emplace_back();
         } else if (name == u"r") {
@@ -155,6 +161,19 @@ private:
             const QString id = attrs.value(QLatin1String("r:embed")).toString();
             if (document.images.contains(id))
                 currentRun().imageRelId = id;
+        }
+    }
+
+    // Word allows 63 columns; a larger span is clamped so that a crafted
+    // value cannot blow up the grid.
+    void readCellMerge(QStringView name, QStringView value)
+    {
+        if (name == u"gridSpan") {
+            bool ok = false;
+            const int span = value.toInt(&ok);
+            cell.gridSpan = ok ? std::clamp(span, 1, kMaxGridSpan) : 1;
+        } else {
+            cell.verticalMerge = value == u"restart" ? DocxVerticalMerge::Restart : DocxVerticalMerge::Continue;
         }
     }
 

@@ -37,8 +37,12 @@ struct DocxParagraph {
     double spacingAfter = 0;
 };
 
+enum class DocxVerticalMerge { None, Restart, Continue };
+
 struct DocxTableCell {
     QList<DocxParagraph> paragraphs;
+    int gridSpan = 1; // grid columns the cell covers (w:gridSpan)
+    DocxVerticalMerge verticalMerge = DocxVerticalMerge::None; // w:vMerge
 };
 
 struct DocxTableRow {

@@ -3,6 +3,7 @@
 #include "app/tr_conv_error.h"
 #include "office/office_conversion.h"
 #include "office/docx_body_reader.h"
+#include "office/docx_table_grid.h"
 #include "office/hex_color.h"
 #include "office/office_text_output.h"
 
@@ -184,15 +185,26 @@ QString tableToHtml(const DocxTable& table)
                         .arg(QString::number(sum > 0 ? width / sum * 100.0 : 0.0, 'f', 1));
         html += QLatin1String("</colgroup>\n");
     }
-    for (qsizetype r = 0; r < table.rows.size(); ++r) {
+    // Merged cells span their grid columns and rows; a cell that a merge
+    // covers is not written again.
+    const std::vector<DocxGridCell> placed = placeTableCells(table);
+    size_t next = 0;
+    for (int r = 0; r < int(table.rows.size()); ++r) {
         const QLatin1String tag(r == 0 ? "th" : "td");
         html += QLatin1String("<tr>\n");
-        for (const DocxTableCell& cell : table.rows.at(r).cells) {
-            html += QLatin1Char('<') + tag + QLatin1Char('>');
-            for (qsizetype p = 0; p < cell.paragraphs.size(); ++p) {
+        for (; next < placed.size() && placed[next].row == r; ++next) {
+            const DocxGridCell& grid = placed[next];
+            html += QLatin1Char('<') + tag;
+            if (grid.colSpan > 1)
+                html += QStringLiteral(" colspan=\"%1\"").arg(grid.colSpan);
+            if (grid.rowSpan > 1)
+                html += QStringLiteral(" rowspan=\"%1\"").arg(grid.rowSpan);
+            html += QLatin1Char('>');
+            const QList<DocxParagraph>& paragraphs = grid.cell->paragraphs;
+            for (qsizetype p = 0; p < paragraphs.size(); ++p) {
                 if (p > 0)
                     html += QLatin1String("<br>");
-                html += runsToHtml(cell.paragraphs.at(p).runs, true);
+                html += runsToHtml(paragraphs.at(p).runs, true);
             }
             html += QLatin1String("</") + tag + QLatin1String(">\n");
         }

@@ -3,6 +3,7 @@
 #include "app/tr_conv_error.h"
 #include "office/office_conversion.h"
 #include "office/docx_body_reader.h"
+#include "office/docx_table_grid.h"
 #include "office/hex_color.h"
 #include "office/office_package_output.h"
 #include "ooxml/ooxml_names.h"
@@ -47,13 +48,6 @@ bool isHeading1(const DocxBodyItem& item, const DocxDocument& document)
     return item.kind == DocxBodyItemKind::Paragraph && document.paragraphs.at(item.index).headingLevel == 0;
 }
 
-int widestRow(const DocxTable& table)
-{
-    int k = 0;
-    for (const DocxTableRow& row : table.rows)
-        k = std::max(k, int(row.cells.size()));
-    return k;
-}
 
 const char* drawingAlignment(const QString& jc)
 {
@@ -119,9 +113,14 @@ std::string textBoxXml(const DocxSlidePage& page, const Geometry& g, int id)
 
 // The cell's text, and the font, size and bold of its first run that
 // changes the font from the start value.
-std::string tableCellXml(const DocxTableCell* cell)
+std::string tableCellXml(const DocxTableCell* cell, int gridSpan = 1, bool mergedIntoLeft = false)
 {
-    std::string xml = "<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p>";
+    std::string xml = "<a:tc";
+    if (gridSpan > 1)
+        xml += " gridSpan=\"" + num(gridSpan) + "\"";
+    if (mergedIntoLeft)
+        xml += " hMerge=\"1\"";
+    xml += "><a:txBody><a:bodyPr/><a:lstStyle/><a:p>";
     if (cell) {
         QString text;
         QString font = QStringLiteral("SimSun");
@@ -204,7 +203,7 @@ std::vector<DocxSlidePage> layoutSlidePages(const std::vector<DocxBodyItem>& gro
     for (const DocxBodyItem& item : group) {
         if (item.kind == DocxBodyItemKind::Paragraph)
             pages.front().paragraphs.push_back(&document.paragraphs.at(item.index));
-        else if (widestRow(document.tables.at(item.index)) > 0)
+        else if (gridColumnCount(document.tables.at(item.index)) > 0)
             tables.push_back(&document.tables.at(item.index));
     }
     int64_t y = g.mt;
@@ -233,7 +232,7 @@ std::string buildTableFrameXml(const DocxTableSlice& slice, const DocxToPptxOpti
                                int& shapeId)
 {
     const DocxTable& table = *slice.table;
-    const int k = widestRow(table);
+    const int k = gridColumnCount(table);
     if (k == 0 || slice.rowCount <= 0)
         return {};
     const Geometry g(options);
@@ -255,11 +254,28 @@ std::string buildTableFrameXml(const DocxTableSlice& slice, const DocxToPptxOpti
     for (int64_t width : widths)
         xml += "<a:gridCol w=\"" + num(width) + "\"/>";
     xml += "</a:tblGrid>";
+    // Cells stand at their grid columns; a cell spanning columns merges
+    // the ones to its right, and the rows below a vertical merge stay empty.
+    const std::vector<DocxGridCell> placed = placeTableCells(table);
+    auto next = std::lower_bound(placed.begin(), placed.end(), slice.firstRow,
+                                 [](const DocxGridCell& cell, int row) { return cell.row < row; });
     for (int r = slice.firstRow; r < slice.firstRow + slice.rowCount; ++r) {
-        const QList<DocxTableCell>& cells = table.rows.at(r).cells;
         xml += "<a:tr h=\"" + num(kRowHeight) + "\">";
-        for (int c = 0; c < k; ++c)
-            xml += tableCellXml(c < cells.size() ? &cells.at(c) : nullptr);
+        for (int c = 0; c < k;) {
+            if (next != placed.end() && next->row == r && next->column == c) {
+                const int span = std::min(next->colSpan, k - c);
+                xml += tableCellXml(next->cell, span);
+                for (int covered = 1; covered < span; ++covered)
+                    xml += tableCellXml(nullptr, 1, true);
+                c += span;
+                ++next;
+            } else {
+                xml += tableCellXml(nullptr);
+                ++c;
+            }
+        }
+        while (next != placed.end() && next->row == r)
+            ++next;
         xml += "</a:tr>";
     }
     xml += "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";

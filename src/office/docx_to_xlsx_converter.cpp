@@ -3,6 +3,7 @@
 #include "app/tr_conv_error.h"
 #include "office/office_conversion.h"
 #include "office/docx_body_reader.h"
+#include "office/docx_table_grid.h"
 #include "office/office_package_output.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/spreadsheet_part_texts.h"
@@ -49,10 +50,13 @@ DocxXlsxSheet tableSheet(const DocxTable& table, int number)
     sheet.name = "Table" + std::to_string(number);
     for (qsizetype i = 0; i < table.columnWidthsPt.size(); ++i)
         sheet.columnWidths[int(i)] = std::max(table.columnWidthsPt.at(i) / 7.0, 8.0);
-    for (qsizetype r = 0; r < table.rows.size(); ++r) {
-        const QList<DocxTableCell>& cells = table.rows.at(r).cells;
-        for (qsizetype c = 0; c < cells.size(); ++c)
-            sheet.cells.push_back(textCell(int(r), int(c), cellText(cells.at(c))));
+    // Each cell at its grid place; a merged cell also names its range.
+    for (const DocxGridCell& grid : placeTableCells(table)) {
+        sheet.cells.push_back(textCell(grid.row, grid.column, cellText(*grid.cell)));
+        if (grid.rowSpan > 1 || grid.colSpan > 1)
+            sheet.mergeRanges.push_back(columnLetters(grid.column) + std::to_string(grid.row + 1) + ":"
+                                        + columnLetters(grid.column + grid.colSpan - 1)
+                                        + std::to_string(grid.row + grid.rowSpan));
     }
     return sheet;
 }

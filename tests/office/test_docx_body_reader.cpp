@@ -71,7 +71,12 @@ QString describe(const DocxDocument& d)
                         text += r.text;
                     texts << text;
                 }
-                cells << texts.join(QLatin1Char('+'));
+                QString described = texts.join(QLatin1Char('+'));
+                if (cell.gridSpan > 1)
+                    described += QStringLiteral("^%1").arg(cell.gridSpan);
+                if (cell.verticalMerge != DocxVerticalMerge::None)
+                    described += cell.verticalMerge == DocxVerticalMerge::Restart ? "^r" : "^c";
+                cells << described;
             }
             rows << cells.join(QLatin1Char('|'));
         }
@@ -143,6 +148,12 @@ private slots:
                           "<w:tc><w:p/></w:tc></w:tr><w:tr><w:tc><w:p><w:r><w:t>C</w:t></w:r></w:p></w:tc></w:tr>"
                           "</w:tbl>")
             << "T[144,0](A+B|;C)" << true;
+        QTest::newRow("merged cells, crafted span clamped") << H
+            << QByteArray("<w:tbl><w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/><w:vMerge w:val=\"restart\"/></w:tcPr>"
+                          "<w:p><w:r><w:t>a</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:gridSpan w:val=\"99999\"/>"
+                          "</w:tcPr><w:p/></w:tc></w:tr><w:tr><w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc></w:tr>"
+                          "</w:tbl>")
+            << "T[](a^2^r|^63;^c)" << true;
         QTest::newRow("nested table stored once inside its cell") << H
             << QByteArray("<w:tbl><w:tr><w:tc><w:p><w:r><w:t>a</w:t></w:r></w:p>"
                           "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>n1</w:t></w:r></w:p></w:tc>"

@@ -111,6 +111,34 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<title>a&lt;b</title>")));
     }
 
+    // A cell spanning two columns and two rows, beside a plain one: HTML
+    // spans, workbook merge ranges and slide grid spans.
+    void mergedCells()
+    {
+        const DocxDocument d = documentOf(
+            "<w:tbl><w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/><w:vMerge w:val=\"restart\"/></w:tcPr>"
+            "<w:p><w:r><w:t>m</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>x</w:t></w:r></w:p></w:tc></w:tr>"
+            "<w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/><w:vMerge/></w:tcPr><w:p/></w:tc>"
+            "<w:tc><w:p><w:r><w:t>y</w:t></w:r></w:p></w:tc></w:tr></w:tbl>",
+            DocxReaderVariant::Html);
+        const DocxTable& t = d.tables.at(0);
+        QCOMPARE(tableToHtml(t), QStringLiteral("<table>\n<tr>\n<th colspan=\"2\" rowspan=\"2\">m</th>\n<th>x</th>\n"
+                                                "</tr>\n<tr>\n<td>y</td>\n</tr>\n</table>\n"));
+        const std::vector<DocxXlsxSheet> sheets = buildDocxSheets(d, {});
+        QCOMPARE(sheets.back().mergeRanges, std::vector<std::string>{"A1:B2"});
+        QCOMPARE(sheets.back().cells.size(), size_t(3));
+        QCOMPARE(sheets.back().cells[2].col, 2);
+
+        std::vector<DocxBodyItem> items(d.items.begin(), d.items.end());
+        const std::string slide = buildSlideXml(layoutSlidePages(items, d, {}).front(), {});
+        QVERIFY(wellFormed(slide));
+        const QString text = q(slide);
+        QCOMPARE(text.count(QStringLiteral("<a:gridCol ")), 3);
+        QCOMPARE(text.count(QStringLiteral("<a:tc gridSpan=\"2\">")), 1);
+        QCOMPARE(text.count(QStringLiteral("<a:tc hMerge=\"1\">")), 1);
+        QCOMPARE(text.count(QStringLiteral("<a:tc>")), 4);
+    }
+
     void slideGrouping_data()
     {
         QTest::addColumn<QByteArray>("body");

@@ -57,6 +57,17 @@ def texts_in_order(element, tag):
     return out
 
 
+def docx_row(tr):
+    """The row on its grid: a cell spanning n columns is followed by n - 1
+    empty ones; a cell a vertical merge covers is empty."""
+    cells = []
+    for tc in tr.findall(W + "tc"):
+        span = tc.find(W + "tcPr/" + W + "gridSpan")
+        cells.append(" ".join(texts_in_order(tc, W + "t")))
+        cells.extend([""] * ((int(span.get(W + "val")) if span is not None else 1) - 1))
+    return cells
+
+
 def docx_probe(path):
     import docx
     docx.Document(path)  # python-docx must open it
@@ -67,8 +78,7 @@ def docx_probe(path):
         for child in e:
             if child.tag == W + "tbl":
                 if not inside:
-                    tables.append([[" ".join(texts_in_order(tc, W + "t")) for tc in tr.findall(W + "tc")]
-                                   for tr in child.findall(W + "tr")])
+                    tables.append([docx_row(tr) for tr in child.findall(W + "tr")])
                 top_tables(child, True)
             else:
                 top_tables(child, inside)
@@ -123,6 +133,8 @@ class PageText(HTMLParser):
             self.tables[-1].append([])
         elif tag in ("td", "th") and self.depth == 1:
             self.cell = []
+            spans = dict(attrs)
+            self.span = (int(spans.get("rowspan", 1)), int(spans.get("colspan", 1)))
         elif tag == "br":
             self.parts.append(" ")
 
@@ -130,7 +142,7 @@ class PageText(HTMLParser):
         if tag == "table":
             self.depth -= 1
         elif tag in ("td", "th") and self.depth == 1 and self.cell is not None:
-            self.tables[-1][-1].append(" ".join(self.cell))
+            self.tables[-1][-1].append((" ".join(self.cell), self.span))
             self.cell = None
         elif tag in ("p", "li", "h1", "h2", "h3", "h4", "h5", "h6", "td", "th"):
             self.parts.append(" ")
@@ -143,13 +155,37 @@ class PageText(HTMLParser):
             self.cell.append(data)
 
 
+def html_grid(rows):
+    """Rows of (text, (rowspan, colspan)) laid on their grid; the places a
+    span covers are empty."""
+    grid, covered = [], set()
+    for r, row in enumerate(rows):
+        out, c = [], 0
+        for text, (rowspan, colspan) in row:
+            while (r, c) in covered:
+                out.append("")
+                c += 1
+            out.append(text)
+            out.extend([""] * (colspan - 1))
+            for dr in range(rowspan):
+                for dc in range(colspan):
+                    if dr or dc:
+                        covered.add((r + dr, c + dc))
+            c += colspan
+        while (r, c) in covered:
+            out.append("")
+            c += 1
+        grid.append(out)
+    return grid
+
+
 def html_probe(path):
     parser = PageText()
     with open(path, encoding="utf-8") as f:
         text = f.read()
     body = text.split("<body>", 1)[1] if "<body>" in text else text
     parser.feed(body)
-    return "".join(parser.parts), parser.tables
+    return "".join(parser.parts), [html_grid(rows) for rows in parser.tables]
 
 
 def pdf_probe(path):
