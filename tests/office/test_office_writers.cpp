@@ -5,6 +5,9 @@
 #include "office/pptx_to_docx_converter.h"
 #include "office/xlsx_to_docx_converter.h"
 
+#include "ooxml/spreadsheet_part_texts.h"
+#include "support/comma_locale.h"
+
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -137,6 +140,22 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("<a:tc gridSpan=\"2\">")), 1);
         QCOMPARE(text.count(QStringLiteral("<a:tc hMerge=\"1\">")), 1);
         QCOMPARE(text.count(QStringLiteral("<a:tc>")), 4);
+    }
+
+    void numbersIgnoreTheLocale()
+    {
+        const DocxDocument d = documentOf("<w:tbl><w:tblGrid><w:gridCol w:w=\"1440\"/><w:gridCol w:w=\"2880\"/>"
+                                          "</w:tblGrid>" + table(1).mid(7),
+                                          DocxReaderVariant::Html);
+        const CommaDecimalLocale german;
+        if (!german.active)
+            QSKIP("no locale with a decimal comma");
+        QVERIFY(tableToHtml(d.tables.at(0)).contains(QStringLiteral("width:33.3%")));
+        QVERIFY(q(buildWorksheetXml(buildDocxSheets(d, {}).back())).contains(QStringLiteral("width=\"10.285714\"")));
+        DocxRun run;
+        run.text = QStringLiteral("x");
+        run.sizeHalfPoints = 21;
+        QVERIFY(runToHtml(run, true).contains(QStringLiteral("font-size:10.5pt")));
     }
 
     void slideGrouping_data()
