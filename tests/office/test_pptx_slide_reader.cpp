@@ -1,5 +1,7 @@
 #include "office/pptx_slide_reader.h"
 
+#include "support/office_fixtures.h"
+
 #include <QStringList>
 #include <QtTest>
 
@@ -105,6 +107,40 @@ private slots:
         PptxSlide slide;
         QVERIFY(parseSlideXml(slideXml(shapes), variant, slide));
         QCOMPARE(describe(slide, variant), expected);
+    }
+
+    // A deck LibreOffice wrote: every text box keeps its size and its own
+    // fill, never its black text's colour (which made a black box hiding
+    // the text), and the text variant reads every slide's words.
+    void libreOfficeDeck()
+    {
+        const QString deck = OfficeFixtures::pptx();
+        QVERIFY(!deck.isEmpty());
+        PptxPresentation positioned;
+        QVERIFY(parsePptx(deck, PptxReaderVariant::Positioned, positioned));
+        QCOMPARE(positioned.slides.size(), 3);
+        int textShapes = 0;
+        for (const PptxSlide& slide : positioned.slides)
+            for (const PptxShape& shape : slide.shapes) {
+                QVERIFY(shape.rect.width() > 0 && shape.rect.height() > 0);
+                if (!shape.paragraphs.isEmpty()) {
+                    ++textShapes;
+                    QVERIFY(shape.fill != QColor(Qt::black));
+                }
+            }
+        QVERIFY(textShapes >= 4);
+
+        PptxPresentation text;
+        QVERIFY(parsePptx(deck, PptxReaderVariant::Text, text));
+        QCOMPARE(text.slides.size(), 3);
+        QString all;
+        for (const PptxSlide& slide : text.slides)
+            for (const PptxShape& shape : slide.shapes)
+                for (const PptxParagraph& p : shape.paragraphs)
+                    for (const PptxRun& r : p.runs)
+                        all += r.text + QLatin1Char(' ');
+        for (const char* expected : {"Deck title alpha", "bold red words", "T21", "春江潮水"})
+            QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
     }
 
     void slideSize()
