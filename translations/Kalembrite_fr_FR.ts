@@ -43,6 +43,10 @@
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>La fusion d&apos;images en un seul PDF n&apos;est pas encore disponible</translation>
     </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Le moteur intégré Office vers PDF n&apos;est pas encore disponible</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -919,6 +923,26 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Impossible d’écrire le fichier de sortie : %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Le script de conversion PDF avancée (tools/pdf2docx_convert.py) ou Python est introuvable.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Le PDF d&apos;entrée n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Impossible de démarrer Python : </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>La conversion PDF avancée a expiré ou a été annulée</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>La conversion pdf2docx a échoué</translation>
     </message>
 </context>
 </TS>

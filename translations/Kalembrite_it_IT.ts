@@ -43,6 +43,10 @@
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
     </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Il motore integrato da Office a PDF non è ancora disponibile</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -919,6 +923,26 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Impossibile scrivere il file di output: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Script di conversione PDF avanzata (tools/pdf2docx_convert.py) o Python non trovato.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Il PDF di input non esiste</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Impossibile avviare Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>La conversione PDF avanzata è scaduta o è stata annullata</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>Conversione pdf2docx non riuscita</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
 #include "conversion/jobs/job_results.h"
+#include "conversion/jobs/office_to_pdf_dual_engine.h"
 #include "conversion/output_naming.h"
 #include "office/docx_to_html_converter.h"
 #include "office/docx_to_pptx_converter.h"
@@ -13,22 +14,30 @@
 
 namespace Varnethert {
 
-// Kinds whose engines have not landed yet.
+// Office files to PDF: LibreOffice, else or after its failure the built-in
+// engine of the kind.
 
-ConversionJobResult ConversionJobService::runWordToPdf(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runWordToPdf(const ConversionJobRequest& request,
+                                                       const JobContext& job) const
 {
-    return unsupportedKindResult();
+    // The built-in Word engine reads packages only; an old .doc needs LibreOffice.
+    return runOfficeToPdfDualEngine(request, job, "[runWordToPdf]", convertDocxToPdfBuiltin,
+                                    startsLikePackage(request.inputPath));
 }
 
-ConversionJobResult ConversionJobService::runExcelToPdf(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runExcelToPdf(const ConversionJobRequest& request,
+                                                        const JobContext& job) const
 {
-    return unsupportedKindResult();
+    return runOfficeToPdfDualEngine(request, job, "[runExcelToPdf]", convertXlsxToPdfBuiltin, true);
 }
 
-ConversionJobResult ConversionJobService::runPptToPdf(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runPptToPdf(const ConversionJobRequest& request,
+                                                      const JobContext& job) const
 {
-    return unsupportedKindResult();
+    return runOfficeToPdfDualEngine(request, job, "[runPptToPdf]", convertPptxToPdfBuiltin, true);
 }
+
+// Office files to each other: the built-in engines.
 
 namespace {
 
