@@ -11,20 +11,48 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-// Column width in points: the reader's width (sheet width x 7) x 20 twips,
-// at least 360 twips; 1440 twips where the sheet gives none.
-double columnWidthPoints(const XlsxSheetData& sheet, int column)
+// A4 landscape less the two 720-twip margins.
+constexpr int kPageTextWidthTwips = 16838 - 2 * 720;
+
+// Column widths in twips: the reader's width (sheet width x 7) x 20, at
+// least 360; 1440 where the sheet gives none. A sheet wider than the page
+// is narrowed to it, so that no column runs off the page edge.
+std::vector<int> columnWidthsTwips(const XlsxSheetData& sheet, int columns)
 {
-    if (column < sheet.columnWidths.size())
-        return std::max(int(sheet.columnWidths.at(column) * 20), 360) / 20.0;
-    return 72.0;
+    std::vector<int> widths;
+    long long total = 0;
+    for (int c = 0; c < columns; ++c) {
+        widths.push_back(c < sheet.columnWidths.size() ? std::max(int(sheet.columnWidths.at(c) * 20), 360) : 1440);
+        total += widths.back();
+    }
+    if (total > kPageTextWidthTwips)
+        for (int& width : widths)
+            width = std::max(1, int(width * double(kPageTextWidthTwips) / double(total)));
+    return widths;
 }
 
-// A4 landscape less the two 720-twip margins.
-constexpr double kPageTextWidthPoints = (16838 - 2 * 720) / 20.0;
+void appendCell(std::string& xml, const std::string& width, const XlsxCellData* cell, bool header)
+{
+    xml += "<w:tc><w:tcPr><w:tcW w:w=\"";
+    xml += width;
+    xml += "\" w:type=\"dxa\"/>";
+    if (header)
+        xml += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9E2F3\"/>";
+    xml += "</w:tcPr><w:p>";
+    if (header)
+        xml += "<w:pPr><w:jc w:val=\"center\"/></w:pPr>";
+    if (cell && !cell->text.isEmpty()) {
+        xml += header ? "<w:r><w:rPr><w:b/></w:rPr>" : "<w:r><w:rPr/>";
+        xml += "<w:t xml:space=\"preserve\">";
+        xml += xmlEscapeText(cell->text.toStdString());
+        xml += "</w:t></w:r>";
+    }
+    xml += "</w:p></w:tc>";
+}
 
 } // namespace
 
@@ -35,36 +63,28 @@ std::string XlsxToDocxConverter::buildSheetTableXml(const XlsxSheetData& sheet, 
         columns = std::max(columns, int(row.size()));
     if (columns == 0)
         return {};
-    Varnethert::DetectedTable table;
-    table.rows = int(sheet.rows.size());
-    table.cols = columns;
-    table.hasBorders = true;
-    for (int c = 0; c < columns; ++c) {
-        table.colWidths.push_back(columnWidthPoints(sheet, c));
-        table.width += table.colWidths.back();
+    const std::vector<int> widths = columnWidthsTwips(sheet, columns);
+    std::vector<std::string> widthTexts;
+    for (int width : widths)
+        widthTexts.push_back(std::to_string(width));
+
+    std::string xml;
+    xml.reserve(size_t(sheet.rows.size()) * size_t(columns) * 110);
+    xml += "<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/><w:tblW w:w=\"0\" w:type=\"auto\"/>"
+           "<w:tblLayout w:type=\"fixed\"/><w:tblLook w:val=\"04A0\"/></w:tblPr><w:tblGrid>";
+    for (const std::string& width : widthTexts)
+        xml += "<w:gridCol w:w=\"" + width + "\"/>";
+    xml += "</w:tblGrid>";
+    for (qsizetype r = 0; r < sheet.rows.size(); ++r) {
+        const QList<XlsxCellData>& row = sheet.rows.at(r);
+        const bool header = r == 0 && options.firstRowHeader;
+        xml += header ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>";
+        for (int c = 0; c < columns; ++c)
+            appendCell(xml, widthTexts[size_t(c)], c < row.size() ? &row.at(c) : nullptr, header);
+        xml += "</w:tr>";
     }
-    // A sheet wider than the page is narrowed to it, so that no column
-    // runs off the page edge.
-    if (table.width > kPageTextWidthPoints) {
-        const double factor = kPageTextWidthPoints / table.width;
-        for (double& width : table.colWidths)
-            width *= factor;
-        table.width = kPageTextWidthPoints;
-    }
-    for (int r = 0; r < table.rows; ++r) {
-        const auto& row = sheet.rows.at(r);
-        for (int c = 0; c < columns; ++c) {
-            Varnethert::TableCell cell;
-            cell.row = r;
-            cell.col = c;
-            cell.width = table.colWidths[size_t(c)];
-            if (c < row.size())
-                cell.text = row.at(c).text.toStdString();
-            cell.bold = r == 0 && options.firstRowHeader;
-            table.cells.push_back(std::move(cell));
-        }
-    }
-    return Varnethert::buildTableXml(table, 1.0);
+    xml += "</w:tbl>";
+    return xml;
 }
 
 std::string XlsxToDocxConverter::buildDocumentXml(const XlsxWorkbookData& workbook, const XlsxToDocxOptions& options)
@@ -76,9 +96,12 @@ std::string XlsxToDocxConverter::buildDocumentXml(const XlsxWorkbookData& workbo
         if (headings)
             xml += "<w:p><w:pPr><w:pStyle w:val=\"Heading2\"/></w:pPr><w:r><w:t>"
                    + xmlEscapeText(sheet.name.toStdString()) + "</w:t></w:r></w:p>";
-        xml += buildSheetTableXml(sheet, options);
+        const std::string table = buildSheetTableXml(sheet, options);
+        xml += table;
         if (i + 1 < workbook.sheets.size())
             xml += "<w:p><w:pPr><w:spacing w:after=\"200\"/></w:pPr></w:p>";
+        else if (!table.empty())
+            xml += "<w:p/>"; // the body ends with a paragraph, as Word expects
     }
     xml += Varnethert::buildSectPrXml(841.9, 595.3, 1, 720);
     return xml + Varnethert::kDocxDocumentClosing;

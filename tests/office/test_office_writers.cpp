@@ -325,7 +325,15 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("<w:gridCol")), 4);
         QVERIFY(text.contains(QStringLiteral("<w:gridCol w:w=\"1400\"/><w:gridCol w:w=\"360\"/><w:gridCol w:w=\"1440\"/>")));
         QCOMPARE(text.count(QStringLiteral("<w:tc>")), 8);
-        QVERIFY(text.contains(QStringLiteral("<w:b/><w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/></w:rPr><w:t xml:space=\"preserve\">h1")));
+        QVERIFY(text.contains(QStringLiteral("<w:tr><w:trPr><w:tblHeader/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"1400\" "
+                                             "w:type=\"dxa\"/><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9E2F3\"/>"
+                                             "</w:tcPr><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr><w:b/>"
+                                             "</w:rPr><w:t xml:space=\"preserve\">h1</w:t></w:r></w:p></w:tc>")));
+        QVERIFY(text.contains(QStringLiteral("<w:r><w:rPr/><w:t xml:space=\"preserve\">x</w:t></w:r>")));
+        // The short header row is filled with empty cells.
+        QVERIFY(text.contains(QStringLiteral("w:w=\"1440\" w:type=\"dxa\"/><w:shd w:val=\"clear\" w:color=\"auto\" "
+                                             "w:fill=\"D9E2F3\"/></w:tcPr><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>"
+                                             "</w:p></w:tc></w:tr>")));
         QVERIFY(text.contains(QStringLiteral("&lt;z&gt;")));
         QVERIFY(text.contains(QStringLiteral("w:orient=\"landscape\"")));
 
