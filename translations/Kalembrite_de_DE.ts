@@ -20,6 +20,14 @@
         <translation>XLSX-Datei kann nicht gelesen werden</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Die PDF-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Das PDF kann nicht erstellt werden</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>DOCX-Datei kann nicht erstellt werden</translation>
     </message>

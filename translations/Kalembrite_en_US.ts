@@ -20,6 +20,14 @@
         <translation>Cannot parse the XLSX file</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Cannot create the PDF file</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Cannot create the PDF</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Cannot create the DOCX file</translation>
     </message>

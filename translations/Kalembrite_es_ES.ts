@@ -20,6 +20,14 @@
         <translation>No se puede analizar el archivo XLSX</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>No se puede generar el archivo PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>No se puede generar el PDF</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>No se puede generar el archivo DOCX</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>Impossible d&apos;analyser le fichier XLSX</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Impossible de générer le fichier PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Impossible de générer le PDF</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Impossible de générer le fichier DOCX</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>Impossibile analizzare il file XLSX</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Impossibile generare il file PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Impossibile generare il PDF</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Impossibile generare il file DOCX</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>XLSX ファイルを解析できません</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>PDF ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>PDF を生成できません</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>DOCX ファイルを生成できません</translation>
     </message>

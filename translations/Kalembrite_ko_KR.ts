@@ -20,6 +20,14 @@
         <translation>XLSX 파일을 분석할 수 없습니다</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>PDF 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>PDF를 생성할 수 없습니다</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>DOCX 파일을 생성할 수 없습니다</translation>
     </message>

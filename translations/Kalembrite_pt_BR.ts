@@ -20,6 +20,14 @@
         <translation>Não foi possível analisar o arquivo XLSX</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Não foi possível gerar o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Não foi possível gerar o PDF</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Não foi possível gerar o arquivo DOCX</translation>
     </message>

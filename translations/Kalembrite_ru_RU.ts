@@ -20,6 +20,14 @@
         <translation>Не удалось разобрать файл XLSX</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Не удаётся создать файл PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Не удаётся создать PDF</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Не удалось создать файл DOCX</translation>
     </message>

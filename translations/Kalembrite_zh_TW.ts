@@ -20,6 +20,14 @@
         <translation>無法解析 XLSX 檔案</translation>
     </message>
     <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>無法產生 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>無法產生 PDF</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>無法產生 DOCX 檔案</translation>
     </message>
