@@ -6,6 +6,7 @@
 #include "pdf/list_marker.h"
 #include "pdf/merge_sort.h"
 #include "pdf/ruling_sets.h"
+#include "pdf/unicode_text.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -410,7 +411,7 @@ std::vector<TextPiece> splitIntoPieces(std::vector<const BorderlessChar*> chars,
             && !piece.text.empty() && piece.text.back() != ' ')
             piece.text += ' ';
         piece.right = ch->right;
-        piece.text += ch->text;
+        appendUtf8(piece.text, ch->codePoint);
         previous = ch;
     }
     return pieces;

@@ -12,7 +12,11 @@
 #include "conversion/output_naming.h"
 #include "conversion/runners/pdf2docx_script_runner.h"
 #include "conversion/runners/pdf2docx_script_location.h"
+#include "export/html_converter.h"
 #include "export/pdf2docx_converter.h"
+#include "export/pdf2pptx_converter.h"
+#include "export/pdf2txt_converter.h"
+#include "export/png_converter.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -114,30 +118,67 @@ ConversionJobResult ConversionJobService::runPdfToWord(const ConversionJobReques
     return result;
 }
 
-// Kinds whose engines have not landed yet.
-ConversionJobResult ConversionJobService::runPdfToImage(const ConversionJobRequest&, const JobContext&) const
+namespace {
+
+// A PDF converter job of the common kind: the output beside the input's name
+// with `extension`, the options the request asks for, and the converter
+// published for stop while it runs.
+ConversionJobResult runPdfExport(IConverter& converter, const ConversionJobRequest& request,
+                                 const QString& extension, const ConvertOptions& options, const JobContext& job)
 {
-    return unsupportedKindResult();
+    const QString outputPath = outputPathFor(request, extension);
+    if (outputNamesInput(request.inputPath, outputPath))
+        return sameFileFailure();
+    return runPdfConverter(converter, request.inputPath, outputPath, options, job);
 }
 
+double pageImageDpi(int qualityLevel)
+{
+    switch (qualityLevel) {
+    case 0: return 300.0;
+    case 1: return 200.0;
+    default: return 120.0;
+    }
+}
+
+} // namespace
+
+ConversionJobResult ConversionJobService::runPdfToImage(const ConversionJobRequest& request,
+                                                        const JobContext& job) const
+{
+    const QString format = request.outputFormat.toLower();
+    ConvertOptions options = buildConvertOptions(request);
+    options.mergePages = request.mergePages;
+    options.dpi = pageImageDpi(request.qualityLevel);
+    PngConverter converter;
+    return runPdfExport(converter, request, format.isEmpty() ? QStringLiteral("png") : format, options, job);
+}
+
+// PDF to Excel has not landed yet.
 ConversionJobResult ConversionJobService::runPdfToExcel(const ConversionJobRequest&, const JobContext&) const
 {
     return unsupportedKindResult();
 }
 
-ConversionJobResult ConversionJobService::runPdfToPpt(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runPdfToPpt(const ConversionJobRequest& request,
+                                                      const JobContext& job) const
 {
-    return unsupportedKindResult();
+    Pdf2PptxConverter converter;
+    return runPdfExport(converter, request, QStringLiteral("pptx"), buildConvertOptions(request), job);
 }
 
-ConversionJobResult ConversionJobService::runPdfToTxt(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runPdfToTxt(const ConversionJobRequest& request,
+                                                      const JobContext& job) const
 {
-    return unsupportedKindResult();
+    Pdf2TxtConverter converter;
+    return runPdfExport(converter, request, QStringLiteral("txt"), buildConvertOptions(request), job);
 }
 
-ConversionJobResult ConversionJobService::runPdfToHtml(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runPdfToHtml(const ConversionJobRequest& request,
+                                                       const JobContext& job) const
 {
-    return unsupportedKindResult();
+    HtmlConverter converter;
+    return runPdfExport(converter, request, QStringLiteral("html"), buildConvertOptions(request), job);
 }
 
 } // namespace Varnethert
