@@ -44,6 +44,23 @@ bool hasChineseDateShape(const QString& text)
     return shape.match(text).hasMatch();
 }
 
+// Layout programs set a gap between Chinese characters and digits, which
+// comes back from the page as a space: "2024 年 1 月 15 日".
+QString withoutDateGaps(const QString& text)
+{
+    static const QRegularExpression gap(QStringLiteral("\\s*([年月日])\\s*"));
+    return QString(text).replace(gap, QStringLiteral("\\1"));
+}
+
+// Spreadsheets count 1900 as a leap year: serial 1 is 1900-01-01 and serial
+// 60 the 29 February that never was, so days from 1899-12-30 are right only
+// from March 1900 on; before that the count starts a day later.
+qint64 excelDaySerial(const QDate& date)
+{
+    const QDate epoch = date < QDate(1900, 3, 1) ? QDate(1899, 12, 31) : QDate(1899, 12, 30);
+    return epoch.daysTo(date);
+}
+
 // The day serial of a date text, 0 when the text is no date of the formats.
 qint64 dateSerial(const QString& text)
 {
@@ -53,7 +70,7 @@ qint64 dateSerial(const QString& text)
     for (const QString& format : formats) {
         const QDate date = QDate::fromString(text, format);
         if (date.isValid())
-            return QDate(1899, 12, 30).daysTo(date);
+            return excelDaySerial(date);
     }
     return 0;
 }
@@ -124,7 +141,7 @@ CellValue classifyCellValue(const std::string& text)
     if (rest.empty())
         return {};
 
-    const QString decoded = QString::fromStdString(rest);
+    const QString decoded = withoutDateGaps(QString::fromStdString(rest));
     const qint64 serial = dateSerial(decoded);
     if (serial >= 1 && serial <= kLastSerial)
         return {CellValueKind::Date, double(serial)};

@@ -37,7 +37,7 @@ bool holds(const QJsonObject& cell, const QString& sourceText)
     if (expected.kind == CellValueKind::Text)
         return sourceText.trimmed().isEmpty() ? cell.isEmpty() : value == sourceText;
     if (expected.kind == CellValueKind::Date)
-        return value == QDate(1899, 12, 30).addDays(qint64(expected.value)).toString(Qt::ISODate);
+        return value == QDate(1899, 12, expected.value < 61 ? 31 : 30).addDays(qint64(expected.value)).toString(Qt::ISODate);
     bool ok = false;
     return value.toDouble(&ok) == expected.value && ok;
 }
