@@ -28,7 +28,7 @@ namespace {
 
 using BenchProcess::Measured;
 using BenchProcess::out;
-using BenchProcess::timed;
+using BenchProcess::fastestOfThree;
 
 // Twenty pages, each with two ruled tables of 12 rows by 5 columns: words,
 // numbers, percentages and dates.
@@ -72,17 +72,6 @@ int convertOnce(const QString& pdf, const QString& output)
     std::fprintf(stderr, "xlsx: %s in %lld ms\n", result.success ? "ok" : qPrintable(result.message),
                  static_cast<long long>(result.elapsedMs));
     return result.success ? 0 : 1;
-}
-
-Measured fastestOfThree(const QString& program, const QStringList& arguments)
-{
-    Measured best = timed(program, arguments);
-    for (int k = 0; k < 2 && best.ok; ++k) {
-        const Measured again = timed(program, arguments);
-        if (again.ok && again.seconds < best.seconds)
-            best = again;
-    }
-    return best;
 }
 
 } // namespace
