@@ -220,7 +220,10 @@ ImageConvertResult ImageConverter::convert(const QString& inputPath, const QStri
 
     const QString f = format.toLower();
     const QByteArray q = qtFormatForExtension(format);
-    if (isOneOf(f, {"jpg", "jpeg", "bmp"}) && image.hasAlphaChannel())
+    // The portable any-maps hold no alpha either: flattened like JPEG and
+    // BMP, their transparent areas would otherwise show whatever colour
+    // hides under them.
+    if (isOneOf(f, {"jpg", "jpeg", "bmp", "ppm", "pgm", "pbm"}) && image.hasAlphaChannel())
         image = onWhite(image);
     const std::optional<int> quality = writerQuality(f, options);
 
