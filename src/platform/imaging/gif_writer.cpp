@@ -71,6 +71,34 @@ struct IndexedFrame {
     bool hasTransparency = false;
 };
 
+// giflib's median cut works on 5 bits per channel and names each box by its
+// 5-bit corner, so pure white would come out as 248: every entry becomes the
+// mean of the true colours it stands for instead.
+void refinePalette(const std::vector<GifByteType>& red, const std::vector<GifByteType>& green,
+                   const std::vector<GifByteType>& blue, const std::vector<GifByteType>& indices,
+                   GifColorType* colors)
+{
+    struct Sum {
+        uint64_t r = 0, g = 0, b = 0, count = 0;
+    };
+    std::vector<Sum> sums(kPaletteSize);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        Sum& sum = sums[indices[i]];
+        sum.r += red[i];
+        sum.g += green[i];
+        sum.b += blue[i];
+        ++sum.count;
+    }
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const Sum& sum = sums[std::size_t(i)];
+        if (sum.count == 0)
+            continue;
+        const uint64_t half = sum.count / 2;
+        colors[i] = GifColorType{GifByteType((sum.r + half) / sum.count), GifByteType((sum.g + half) / sum.count),
+                                 GifByteType((sum.b + half) / sum.count)};
+    }
+}
+
 // Quantises the visible pixels only, so that transparent ones take no
 // palette entry from them.
 bool quantise(const RasterFrame& frame, IndexedFrame& indexed)
@@ -110,6 +138,7 @@ bool quantise(const RasterFrame& frame, IndexedFrame& indexed)
     for (std::size_t i = 0; i < pixelCount; ++i)
         if (frame.bgra[i * 4 + 3] >= kAlphaThreshold)
             indexed.indices[i] = visibleIndices[next++];
+    refinePalette(red, green, blue, visibleIndices, colors);
     return true;
 }
 
