@@ -58,7 +58,7 @@ int Decoder::frameCount() const
 
 bool Decoder::frameSize(int index, int& width, int& height) const
 {
-    if (!source || index < 0)
+    if (!source || index < 0 || index >= frameCount())
         return false;
     QImageReader reader(source->path);
     if (!seekFrame(reader, index))
@@ -73,7 +73,7 @@ bool Decoder::frameSize(int index, int& width, int& height) const
 
 bool Decoder::copyFrame(int index, std::vector<uint8_t>& bgra, int& width, int& height) const
 {
-    if (!source || index < 0)
+    if (!source || index < 0 || index >= frameCount())
         return false;
     QImageReader reader(source->path);
     QImage image;

@@ -22,7 +22,7 @@ struct RasterFrame {
     const uint8_t* row(int y) const { return bgra.data() + std::size_t(y) * std::size_t(width) * 4; }
 };
 
-// Owns a file descriptor opened for writing; closing it reports whether
+// Owns a file descriptor opened for reading and writing; closing it reports whether
 // everything reached the file.
 class OutputFile {
 public:

@@ -26,7 +26,8 @@ OutputFile::~OutputFile()
 OutputFile OutputFile::openTruncating(const QString& path)
 {
     const QByteArray local = QFile::encodeName(path);
-    return OutputFile(::open(local.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // Readable too: libtiff reads its earlier directories back to link the next.
+    return OutputFile(::open(local.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
 }
 
 bool OutputFile::writeAll(const void* data, std::size_t size) const
