@@ -1,9 +1,11 @@
+#include "image/image_converter.h"
 #include "image/tga_codec.h"
 
 #include "support/image_fixtures.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,6 +112,27 @@ private slots:
         QCOMPARE(error, message);
         QVERIFY(image.isNull());
         QVERIFY(!readTga(path, image, nullptr));
+    }
+
+    // Qt's reader refuses a true-colour TGA that carries a colour map; the
+    // converter then reads it with the built-in reader, which skips the map.
+    void converterFallsBackToTheBuiltInReader()
+    {
+        QByteArray bytes = tgaFile(2, 2, 1, 24, 0x20);
+        bytes[1] = 1; // colour map of 2 entries of 24 bits
+        bytes[5] = 2;
+        bytes[7] = 24;
+        bytes += QByteArray(6, '\0') + QByteArray("\x10\x20\x30\x40\x50\x60", 6);
+        const QString path = dir.filePath(QStringLiteral("mapped.tga"));
+        QVERIFY(writeFile(path, bytes));
+        QVERIFY(QImageReader(path).read().isNull());
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[ImageConverter\\] Loaded \\(TGA\\):")));
+        const QString output = dir.filePath(QStringLiteral("mapped.png"));
+        const ImageConvertResult result = ImageConverter().convert(path, output, QStringLiteral("png"), {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QImage written(output);
+        QCOMPARE(written.pixel(0, 0), qRgb(0x30, 0x20, 0x10));
+        QCOMPARE(written.pixel(1, 0), qRgb(0x60, 0x50, 0x40));
     }
 
     // Surplus packets after the last pixel are ignored.
