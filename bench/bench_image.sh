@@ -4,7 +4,8 @@
 #   - COUNT photographs of 12 megapixels (JPEG) to PNG and to WebP:
 #     bench_image vs vips and ImageMagick (mogrify);
 #   - the same photographs into one PDF: bench_image vs PyMuPDF placing the
-#     JPEG files as they are (ImageMagick's policy forbids writing PDF);
+#     JPEG files as they are (Debian's ImageMagick policy forbids writing PDF;
+#     PyMuPDF stores a repeated file once, so its size is a floor, not a peer);
 #   - a 50-page PDF of photographs compressed: bench_image vs
 #     gs -sDEVICE=pdfwrite -dPDFSETTINGS=/ebook, with the output sizes.
 #   bench/bench_image.sh BUILD_DIR [COUNT]
@@ -85,7 +86,6 @@ for format in png webp; do
         sh "$work/vips" "$suffix" $photos
     echo "  output_mb $(folder_mb "$work/vips")"
     rm -rf "$work/magick" && mkdir "$work/magick"
-    # shellcheck disable=SC2086
     # ImageMagick at its own PNG setting (zlib level 7, adaptive filters), at quality 95 for WebP.
     quality_option=""
     [ "$format" = webp ] && quality_option="-quality 95"
