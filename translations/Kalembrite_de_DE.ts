@@ -267,6 +267,14 @@
         <source>编码帧初始化失败</source>
         <translation>Encoder-Frame konnte nicht initialisiert werden</translation>
     </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Die eingebaute Office-zu-PDF-Engine ist noch nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1143,6 +1151,26 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Das erweiterte PDF-Konvertierungsskript (tools/pdf2docx_convert.py) oder Python wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Die Eingabe-PDF existiert nicht</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Python kann nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>Die erweiterte PDF-Konvertierung ist abgelaufen oder wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx-Konvertierung fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -267,6 +267,14 @@
         <source>编码帧初始化失败</source>
         <translation>Failed to initialise the encoder frame</translation>
     </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Merging images into one PDF is not available yet</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>The built-in Office to PDF engine is not available yet</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1143,6 +1151,26 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Cannot write the output file: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>The enhanced PDF conversion script (tools/pdf2docx_convert.py) or Python was not found.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>The input PDF does not exist</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Cannot start Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>The enhanced PDF conversion timed out or was cancelled</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx conversion failed</translation>
     </message>
 </context>
 </TS>

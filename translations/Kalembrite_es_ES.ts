@@ -267,6 +267,14 @@
         <source>编码帧初始化失败</source>
         <translation>No se pudo inicializar el fotograma de codificación</translation>
     </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>El motor integrado de Office a PDF aún no está disponible</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1143,6 +1151,26 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>No se puede escribir el archivo de salida: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>No se encontró el script de conversión avanzada de PDF (tools/pdf2docx_convert.py) o Python.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>El PDF de entrada no existe</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>No se puede iniciar Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>La conversión avanzada de PDF agotó el tiempo o se canceló</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>La conversión con pdf2docx falló</translation>
     </message>
 </context>
 </TS>

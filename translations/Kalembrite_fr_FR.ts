@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>HEIC 图像数据无效</source>
-        <translation>Données d'image HEIC invalides</translation>
+        <translation>Données d&apos;image HEIC invalides</translation>
     </message>
     <message>
         <source>HEIC 解码失败: %1</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>TIFF 帧初始化失败</source>
-        <translation>Échec de l'initialisation de l'image TIFF</translation>
+        <translation>Échec de l&apos;initialisation de l&apos;image TIFF</translation>
     </message>
     <message>
         <source>TIFF 帧提交失败</source>
-        <translation>Échec de la finalisation de l'image TIFF</translation>
+        <translation>Échec de la finalisation de l&apos;image TIFF</translation>
     </message>
     <message>
         <source>TIFF 文件提交失败</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>WIC 无法打开图片</source>
-        <translation>Le composant d'imagerie ne peut pas ouvrir l'image</translation>
+        <translation>Le composant d&apos;imagerie ne peut pas ouvrir l&apos;image</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>WebP 帧初始化失败</source>
-        <translation>Échec de l'initialisation de l'image WebP</translation>
+        <translation>Échec de l&apos;initialisation de l&apos;image WebP</translation>
     </message>
     <message>
         <source>WebP 帧提交失败</source>
-        <translation>Échec de la finalisation de l'image WebP</translation>
+        <translation>Échec de la finalisation de l&apos;image WebP</translation>
     </message>
     <message>
         <source>WebP 文件提交失败</source>
@@ -97,27 +97,27 @@
     </message>
     <message>
         <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
-        <translation>Échec de l'enregistrement GIF : WIC et le module Qt (qgif.dll) ont été essayés.</translation>
+        <translation>Échec de l&apos;enregistrement GIF : WIC et le module Qt (qgif.dll) ont été essayés.</translation>
     </message>
     <message>
         <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
-        <translation>Échec de l'enregistrement ICO : WIC et le module Qt (qico.dll) ont été essayés.</translation>
+        <translation>Échec de l&apos;enregistrement ICO : WIC et le module Qt (qico.dll) ont été essayés.</translation>
     </message>
     <message>
         <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
-        <translation>Échec de l'enregistrement TGA : ni l'encodeur intégré ni le module Qt (qtga.dll) n'ont réussi.</translation>
+        <translation>Échec de l&apos;enregistrement TGA : ni l&apos;encodeur intégré ni le module Qt (qtga.dll) n&apos;ont réussi.</translation>
     </message>
     <message>
         <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
-        <translation>Échec de l'enregistrement TIFF : le module TIFF de Qt (qtiff.dll) est absent. WIC a aussi été essayé, sans succès.</translation>
+        <translation>Échec de l&apos;enregistrement TIFF : le module TIFF de Qt (qtiff.dll) est absent. WIC a aussi été essayé, sans succès.</translation>
     </message>
     <message>
         <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
-        <translation>Échec de l'enregistrement WebP : le module WebP de Qt (qwebp.dll) est absent. WIC a aussi été essayé, sans succès (Windows 10 1809+ requis).</translation>
+        <translation>Échec de l&apos;enregistrement WebP : le module WebP de Qt (qwebp.dll) est absent. WIC a aussi été essayé, sans succès (Windows 10 1809+ requis).</translation>
     </message>
     <message>
         <source>保存图片失败: </source>
-        <translation>Échec de l'enregistrement de l'image : </translation>
+        <translation>Échec de l&apos;enregistrement de l&apos;image : </translation>
     </message>
     <message>
         <source>像素格式设置失败</source>
@@ -129,31 +129,31 @@
     </message>
     <message>
         <source>写入 TGA 失败</source>
-        <translation>Échec de l'écriture du TGA</translation>
+        <translation>Échec de l&apos;écriture du TGA</translation>
     </message>
     <message>
         <source>写入 TIFF 像素失败</source>
-        <translation>Échec de l'écriture des pixels TIFF</translation>
+        <translation>Échec de l&apos;écriture des pixels TIFF</translation>
     </message>
     <message>
         <source>写入 WebP 像素失败</source>
-        <translation>Échec de l'écriture des pixels WebP</translation>
+        <translation>Échec de l&apos;écriture des pixels WebP</translation>
     </message>
     <message>
         <source>写入像素失败</source>
-        <translation>Échec de l'écriture des pixels</translation>
+        <translation>Échec de l&apos;écriture des pixels</translation>
     </message>
     <message>
         <source>图像为空</source>
-        <translation>L'image est vide</translation>
+        <translation>L&apos;image est vide</translation>
     </message>
     <message>
         <source>图片尺寸无效</source>
-        <translation>Dimensions de l'image invalides</translation>
+        <translation>Dimensions de l&apos;image invalides</translation>
     </message>
     <message>
         <source>图片无帧数据</source>
-        <translation>L'image ne contient aucune trame</translation>
+        <translation>L&apos;image ne contient aucune trame</translation>
     </message>
     <message>
         <source>帧提交失败</source>
@@ -161,11 +161,11 @@
     </message>
     <message>
         <source>无法创建 GIF 编码器</source>
-        <translation>Impossible de créer l'encodeur GIF</translation>
+        <translation>Impossible de créer l&apos;encodeur GIF</translation>
     </message>
     <message>
         <source>无法创建 ICO 编码器</source>
-        <translation>Impossible de créer l'encodeur ICO</translation>
+        <translation>Impossible de créer l&apos;encodeur ICO</translation>
     </message>
     <message>
         <source>无法创建 PDF 文件</source>
@@ -173,19 +173,19 @@
     </message>
     <message>
         <source>无法创建 TIFF 帧</source>
-        <translation>Impossible de créer l'image TIFF</translation>
+        <translation>Impossible de créer l&apos;image TIFF</translation>
     </message>
     <message>
         <source>无法创建 TIFF 编码器</source>
-        <translation>Impossible de créer l'encodeur TIFF</translation>
+        <translation>Impossible de créer l&apos;encodeur TIFF</translation>
     </message>
     <message>
         <source>无法创建 WebP 帧</source>
-        <translation>Impossible de créer l'image WebP</translation>
+        <translation>Impossible de créer l&apos;image WebP</translation>
     </message>
     <message>
         <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
-        <translation>Impossible de créer l'encodeur WebP (Windows 10 1809 ou ultérieur requis)</translation>
+        <translation>Impossible de créer l&apos;encodeur WebP (Windows 10 1809 ou ultérieur requis)</translation>
     </message>
     <message>
         <source>无法创建新的 PDF 页面</source>
@@ -193,15 +193,15 @@
     </message>
     <message>
         <source>无法创建编码帧</source>
-        <translation>Impossible de créer la trame d'encodage</translation>
+        <translation>Impossible de créer la trame d&apos;encodage</translation>
     </message>
     <message>
         <source>无法初始化 HEIF 解码器</source>
-        <translation>Impossible d'initialiser le décodeur HEIF</translation>
+        <translation>Impossible d&apos;initialiser le décodeur HEIF</translation>
     </message>
     <message>
         <source>无法加载 HEIC/HEIF 图片</source>
-        <translation>Impossible de charger l'image HEIC/HEIF</translation>
+        <translation>Impossible de charger l&apos;image HEIC/HEIF</translation>
     </message>
     <message>
         <source>无法加载 HEIC/HEIF: %1</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>无法加载图片: %1 (%2)</source>
-        <translation>Impossible de charger l'image : %1 (%2)</translation>
+        <translation>Impossible de charger l&apos;image : %1 (%2)</translation>
     </message>
     <message>
         <source>无法加载图片文件: </source>
@@ -221,19 +221,19 @@
     </message>
     <message>
         <source>无法打开 HEIC/HEIF 文件: %1</source>
-        <translation>Impossible d'ouvrir le fichier HEIC/HEIF : %1</translation>
+        <translation>Impossible d&apos;ouvrir le fichier HEIC/HEIF : %1</translation>
     </message>
     <message>
         <source>无法打开 PDF 文件</source>
-        <translation>Impossible d'ouvrir le fichier PDF</translation>
+        <translation>Impossible d&apos;ouvrir le fichier PDF</translation>
     </message>
     <message>
         <source>无法打开 TGA 文件</source>
-        <translation>Impossible d'ouvrir le fichier TGA</translation>
+        <translation>Impossible d&apos;ouvrir le fichier TGA</translation>
     </message>
     <message>
         <source>无法打开输出文件</source>
-        <translation>Impossible d'ouvrir le fichier de sortie</translation>
+        <translation>Impossible d&apos;ouvrir le fichier de sortie</translation>
     </message>
     <message>
         <source>无法构建 QImage</source>
@@ -245,11 +245,11 @@
     </message>
     <message>
         <source>无法读取 HEIC 主图像: %1</source>
-        <translation>Impossible de lire l'image principale HEIC : %1</translation>
+        <translation>Impossible de lire l&apos;image principale HEIC : %1</translation>
     </message>
     <message>
         <source>无法读取图片帧</source>
-        <translation>Impossible de lire la trame de l'image</translation>
+        <translation>Impossible de lire la trame de l&apos;image</translation>
     </message>
     <message>
         <source>没有可转换的图片</source>
@@ -261,11 +261,19 @@
     </message>
     <message>
         <source>用户已取消</source>
-        <translation>Annulé par l'utilisateur</translation>
+        <translation>Annulé par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>编码帧初始化失败</source>
-        <translation>Échec de l'initialisation de la trame d'encodage</translation>
+        <translation>Échec de l&apos;initialisation de la trame d&apos;encodage</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La fusion d&apos;images en un seul PDF n&apos;est pas encore disponible</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Le moteur intégré Office vers PDF n&apos;est pas encore disponible</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1151,26 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Impossible d’écrire le fichier de sortie : %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Le script de conversion PDF avancée (tools/pdf2docx_convert.py) ou Python est introuvable.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Le PDF d&apos;entrée n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Impossible de démarrer Python : </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>La conversion PDF avancée a expiré ou a été annulée</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>La conversion pdf2docx a échoué</translation>
     </message>
 </context>
 </TS>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>WIC 无法打开图片</source>
-        <translation>Il componente di imaging non riesce ad aprire l'immagine</translation>
+        <translation>Il componente di imaging non riesce ad aprire l&apos;immagine</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>保存图片失败: </source>
-        <translation>Impossibile salvare l'immagine: </translation>
+        <translation>Impossibile salvare l&apos;immagine: </translation>
     </message>
     <message>
         <source>像素格式设置失败</source>
@@ -145,15 +145,15 @@
     </message>
     <message>
         <source>图像为空</source>
-        <translation>L'immagine è vuota</translation>
+        <translation>L&apos;immagine è vuota</translation>
     </message>
     <message>
         <source>图片尺寸无效</source>
-        <translation>Dimensioni dell'immagine non valide</translation>
+        <translation>Dimensioni dell&apos;immagine non valide</translation>
     </message>
     <message>
         <source>图片无帧数据</source>
-        <translation>L'immagine non contiene fotogrammi</translation>
+        <translation>L&apos;immagine non contiene fotogrammi</translation>
     </message>
     <message>
         <source>帧提交失败</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>无法加载 HEIC/HEIF 图片</source>
-        <translation>Impossibile caricare l'immagine HEIC/HEIF</translation>
+        <translation>Impossibile caricare l&apos;immagine HEIC/HEIF</translation>
     </message>
     <message>
         <source>无法加载 HEIC/HEIF: %1</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>无法加载图片: %1 (%2)</source>
-        <translation>Impossibile caricare l'immagine: %1 (%2)</translation>
+        <translation>Impossibile caricare l&apos;immagine: %1 (%2)</translation>
     </message>
     <message>
         <source>无法加载图片文件: </source>
@@ -245,11 +245,11 @@
     </message>
     <message>
         <source>无法读取 HEIC 主图像: %1</source>
-        <translation>Impossibile leggere l'immagine principale HEIC: %1</translation>
+        <translation>Impossibile leggere l&apos;immagine principale HEIC: %1</translation>
     </message>
     <message>
         <source>无法读取图片帧</source>
-        <translation>Impossibile leggere il fotogramma dell'immagine</translation>
+        <translation>Impossibile leggere il fotogramma dell&apos;immagine</translation>
     </message>
     <message>
         <source>没有可转换的图片</source>
@@ -261,11 +261,19 @@
     </message>
     <message>
         <source>用户已取消</source>
-        <translation>Annullato dall'utente</translation>
+        <translation>Annullato dall&apos;utente</translation>
     </message>
     <message>
         <source>编码帧初始化失败</source>
         <translation>Inizializzazione del fotogramma di codifica non riuscita</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Il motore integrato da Office a PDF non è ancora disponibile</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1151,26 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Impossibile scrivere il file di output: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Script di conversione PDF avanzata (tools/pdf2docx_convert.py) o Python non trovato.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Il PDF di input non esiste</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Impossibile avviare Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>La conversione PDF avanzata è scaduta o è stata annullata</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>Conversione pdf2docx non riuscita</translation>
     </message>
 </context>
 </TS>

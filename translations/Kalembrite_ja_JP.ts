@@ -267,6 +267,14 @@
         <source>编码帧初始化失败</source>
         <translation>エンコードフレームの初期化に失敗しました</translation>
     </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>画像を1つのPDFに結合する機能はまだ利用できません</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>内蔵の Office→PDF エンジンはまだ提供されていません</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1143,6 +1151,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>出力ファイルに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>PDF 拡張変換スクリプト（tools/pdf2docx_convert.py）または Python が見つかりません。</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>入力 PDF が存在しません</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Python を起動できません：</translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>PDF 拡張変換がタイムアウトしたか、キャンセルされました</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx 変換に失敗しました</translation>
     </message>
 </context>
 </TS>

@@ -267,6 +267,14 @@
         <source>编码帧初始化失败</source>
         <translation>인코딩 프레임 초기화 실패</translation>
     </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>내장 Office→PDF 엔진은 아직 제공되지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1143,6 +1151,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>출력 파일에 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>PDF 고급 변환 스크립트(tools/pdf2docx_convert.py) 또는 Python을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>입력 PDF가 없습니다</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Python을 시작할 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>PDF 고급 변환 시간이 초과되었거나 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx 변환에 실패했습니다</translation>
     </message>
 </context>
 </TS>

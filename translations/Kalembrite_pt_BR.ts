@@ -267,6 +267,14 @@
         <source>编码帧初始化失败</source>
         <translation>Falha ao inicializar o quadro de codificação</translation>
     </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>O mecanismo integrado de Office para PDF ainda não está disponível</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1143,6 +1151,26 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Não foi possível gravar o arquivo de saída: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>O script de conversão avançada de PDF (tools/pdf2docx_convert.py) ou o Python não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>O PDF de entrada não existe</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Não foi possível iniciar o Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>A conversão avançada de PDF expirou ou foi cancelada</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>A conversão com pdf2docx falhou</translation>
     </message>
 </context>
 </TS>

@@ -267,6 +267,14 @@
         <source>编码帧初始化失败</source>
         <translation>Не удалось инициализировать кадр кодировщика</translation>
     </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Объединение изображений в один PDF пока недоступно</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Встроенный модуль преобразования Office в PDF пока недоступен</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1143,6 +1151,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Не удалось записать выходной файл: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Не найден скрипт расширенного преобразования PDF (tools/pdf2docx_convert.py) или Python.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Входной PDF не существует</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Не удалось запустить Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>Время расширенного преобразования PDF истекло, или оно отменено</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>Ошибка преобразования pdf2docx</translation>
     </message>
 </context>
 </TS>

@@ -267,6 +267,14 @@
         <source>编码帧初始化失败</source>
         <translation>編碼影格初始化失敗</translation>
     </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>合併圖片為PDF的功能尚未提供</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>內建的 Office 轉 PDF 引擎尚未提供</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1143,6 +1151,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>無法寫入輸出檔案：%1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>找不到 PDF 增強轉換指令碼（tools/pdf2docx_convert.py）或 Python。</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>輸入 PDF 不存在</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>無法啟動 Python：</translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>PDF 增強轉換逾時或已取消</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx 轉換失敗</translation>
     </message>
 </context>
 </TS>

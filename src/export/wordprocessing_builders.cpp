@@ -1,5 +1,6 @@
 #include "export/wordprocessing_builders.h"
 
+#include "export/table_occupancy.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/xml_escape_text.h"
 #include "pdf/font_names.h"
@@ -157,17 +158,7 @@ std::string buildTableXml(const DetectedTable& table, double scale)
 
     const int rows = table.rows;
     const int cols = table.cols;
-    std::vector<int> grid(size_t(std::max(rows, 1)) * size_t(std::max(cols, 1)), -1);
-    for (size_t i = 0; i < table.cells.size(); ++i) {
-        const TableCell& cell = table.cells[i];
-        for (int j = 0; j < std::max(cell.rowSpan, 1) && cell.row + j < rows; ++j)
-            for (int k = 0; k < std::max(cell.colSpan, 1) && cell.col + k < cols; ++k) {
-                const int r = cell.row + j;
-                const int c = cell.col + k;
-                if (r >= 0 && c >= 0)
-                    grid[size_t(r) * size_t(cols) + size_t(c)] = int(i);
-            }
-    }
+    const std::vector<int> grid = tableOccupancy(table);
 
     for (int r = 0; r < rows; ++r) {
         xml += "<w:tr>";

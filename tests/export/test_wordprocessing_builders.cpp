@@ -3,6 +3,7 @@
 #include "ooxml/ooxml_names.h"
 #include "ooxml/opc_package_writer.h"
 
+#include "support/table_fixtures.h"
 #include "support/testing_env.h"
 
 #include <QBuffer>
@@ -78,14 +79,7 @@ DetectedTable mergedTable()
     t.colWidths = {100, 100, 100};
     t.hasBorders = true;
     auto cell = [](int r, int c, int rs, int cs, const std::string& text) {
-        TableCell cell;
-        cell.row = r;
-        cell.col = c;
-        cell.rowSpan = rs;
-        cell.colSpan = cs;
-        cell.text = text;
-        cell.fontSize = 20;
-        return cell;
+        return TableFixtures::cell(r, c, rs, cs, text, 20);
     };
     t.cells = {cell(0, 0, 2, 2, "Merged & <big>"), cell(0, 2, 1, 1, "Right"), cell(1, 2, 1, 1, "\xe5\x8f\xb3"),
                cell(2, 0, 1, 1, "Bottom"), cell(2, 1, 1, 1, "")};
