@@ -1,7 +1,7 @@
 #include "image/heic_decoder.h"
 
 #include "app/tr_conv_error.h"
-#include "image/tga_codec.h"
+#include "image/image_allocation_limit.h"
 
 #include <QFileInfo>
 

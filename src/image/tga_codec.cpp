@@ -1,9 +1,9 @@
 #include "image/tga_codec.h"
 
 #include "app/tr_conv_error.h"
+#include "image/image_allocation_limit.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <cstring>
 
@@ -82,13 +82,6 @@ bool decodeRunLength(const QByteArray& file, qint64 position, int bytesPerPixel,
 }
 
 } // namespace
-
-bool fitsImageAllocationLimit(qint64 width, qint64 height)
-{
-    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    const qint64 bytes = width * height * 4;
-    return width > 0 && height > 0 && (limitBytes <= 0 || bytes <= limitBytes);
-}
 
 QImage copyTgaPixels(const TgaPixelSource& source, int bytesPerPixel)
 {

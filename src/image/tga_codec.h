@@ -26,8 +26,3 @@ QImage copyTgaPixels(const TgaPixelSource& source, int bytesPerPixel);
 
 // Writes an uncompressed 32-bit TGA with its rows top down.
 bool writeTga(const QImage& image, const QString& path, QString* error);
-
-// True when a 32-bit image of that size stays within the allocation limit
-// that Qt's image readers keep, so that a small header cannot ask for
-// gigabytes.
-bool fitsImageAllocationLimit(qint64 width, qint64 height);
