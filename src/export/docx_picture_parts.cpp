@@ -54,7 +54,7 @@ std::vector<uint8_t> DocxPictureParts::pagePicturePng(const PdfPageModel& page, 
     std::vector<uint8_t> pixels;
     int w = 0, h = 0, stride = 0;
     const double renderDpi = dpi > 0 ? std::min(dpi, 150.0) : 120.0;
-    if (!page.loaded() || !renderPageBgra(page.page(), renderDpi, pixels, w, h, stride))
+    if (!renderPageBgra(page, renderDpi, pixels, w, h, stride))
         return {};
     return encodePngBgra(pixels.data(), w, h, stride);
 }
