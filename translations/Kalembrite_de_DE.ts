@@ -275,6 +275,42 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>Die eingebaute Office-zu-PDF-Engine ist noch nicht verfügbar</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Eingabedatei existiert nicht: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Ausgabedatei kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Seite %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

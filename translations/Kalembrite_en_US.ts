@@ -275,6 +275,42 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>The built-in Office to PDF engine is not available yet</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Input file does not exist: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Cannot parse the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Cannot parse the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Cannot parse the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Cannot create the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Cannot create the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Cannot create the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Cannot create the output file: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

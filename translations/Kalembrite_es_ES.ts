@@ -275,6 +275,42 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>El motor integrado de Office a PDF aún no está disponible</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>El archivo de entrada no existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>No se puede analizar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>No se puede analizar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>No se puede analizar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>No se puede generar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>No se puede generar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>No se puede generar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>No se puede crear el archivo de salida: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -275,6 +275,42 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>Le moteur intégré Office vers PDF n&apos;est pas encore disponible</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Le fichier d&apos;entrée n&apos;existe pas : </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Impossible de générer le fichier DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Impossible de générer le fichier XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Impossible de générer le fichier PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Impossible de créer le fichier de sortie : </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -275,6 +275,42 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>内蔵の Office→PDF エンジンはまだ提供されていません</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>入力ファイルが存在しません: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>出力ファイルを作成できません: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>%1 ページ</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -275,6 +275,42 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>내장 Office→PDF 엔진은 아직 제공되지 않습니다</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>입력 파일이 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>출력 파일을 만들 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>%1페이지</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -275,6 +275,42 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>O mecanismo integrado de Office para PDF ainda não está disponível</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>O arquivo de entrada não existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Não foi possível analisar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Não foi possível analisar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Não foi possível analisar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Não foi possível gerar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Não foi possível gerar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Não foi possível gerar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Não foi possível criar o arquivo de saída: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -275,6 +275,42 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>內建的 Office 轉 PDF 引擎尚未提供</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>輸入檔案不存在: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>無法解析 DOCX 檔案</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>無法解析 PPTX 檔案</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>無法解析 XLSX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>無法產生 DOCX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>無法產生 XLSX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>無法產生 PPTX 檔案</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>無法建立輸出檔案: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>第 %1 頁</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
