@@ -75,6 +75,40 @@ QString widePdf()
                                       800, 842);
 }
 
+// Page 1: a ruled 2 x 2 table at (100, 100)-(300, 160) with a picture whose
+// top left corner lies on the table's edge, a picture below it and a line
+// of text; page 2: nothing at all.
+const char kPicturesPdf[] = R"PY(
+import sys, fitz
+def picture(w, h, colour):
+    pix = fitz.Pixmap(fitz.csRGB, fitz.IRect(0, 0, w, h), False)
+    pix.set_rect(pix.irect, colour)
+    return pix.tobytes("png")
+doc = fitz.open()
+page = doc.new_page(width=595, height=842)
+for y in (100, 130, 160):
+    page.draw_line((100, y), (300, y), width=0.5)
+for x in (100, 200, 300):
+    page.draw_line((x, 100), (x, 160), width=0.5)
+for x, y, t in ((104, 120, "Name"), (204, 120, "Qty"), (104, 150, "Pen"), (204, 150, "3")):
+    page.insert_text((x, y), t, fontsize=10)
+page.insert_image(fitz.Rect(300, 160, 360, 200), stream=picture(30, 20, (200, 40, 40)))
+page.insert_image(fitz.Rect(100, 300, 250, 400), stream=picture(60, 40, (40, 200, 40)))
+page.insert_text((100, 500), "Below the pictures", fontsize=12)
+doc.new_page(width=595, height=842)
+doc.save(sys.argv[1])
+)PY";
+
+QString picturesPdf()
+{
+    return TestEnv::cachedFixture(QStringLiteral("xlsx-v1-pictures.pdf"), [](const QString& path) {
+        const auto out = TestEnv::runPythonCode(QString::fromUtf8(kPicturesPdf), {path});
+        if (!out.ok())
+            qWarning("%s", out.standardError.constData());
+        return out.ok();
+    });
+}
+
 QJsonObject cellOf(const QJsonObject& sheet, const QString& ref)
 {
     return sheet.value("cells").toObject().value(ref).toObject();
@@ -151,6 +185,24 @@ private slots:
         const QString shown = QString::fromUtf8(file.readAll());
         QVERIFY2(shown.contains("13812345678") && shown.contains("110101199003071234") && shown.contains("项目"),
                  qPrintable(shown));
+    }
+
+    void picturesBelowTheTextOutsideTables()
+    {
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(picturesPdf(), out.path());
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject book = XlsxProbe::read(result.outputPath);
+        const QJsonObject first = XlsxProbe::sheet(book, "Page1");
+        QCOMPARE(cellOf(first, "A1").value("value").toString(), QStringLiteral("Name"));
+        QCOMPARE(cellOf(first, "B2").value("value").toString(), QStringLiteral("3"));
+        QCOMPARE(cellOf(first, "A4").value("value").toString(), QStringLiteral("Below the pictures"));
+        // The picture on the table's edge belongs to the table.
+        QCOMPARE(first.value("images").toInt(), 1);
+        const QJsonObject empty = XlsxProbe::sheet(book, "Page2");
+        QVERIFY(!empty.isEmpty());
+        QVERIFY(empty.value("cells").toObject().isEmpty());
+        QCOMPARE(empty.value("images").toInt(), 0);
     }
 
     void sheetsAreNamedByPositionInTheRange()
