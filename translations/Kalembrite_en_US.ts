@@ -7,6 +7,66 @@
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>Merging images into one PDF is not available yet</translation>
     </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>OCR image does not exist</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Cannot send the request to the PaddleOCR process</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR did not answer in time; make sure it is installed: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR returned invalid data</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>PaddleOCR recognition failed</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>The PaddleOCR environment is not ready</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Cannot start the PaddleOCR process: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>OCR start-up timed out. Run: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>PaddleOCR start-up timed out. Run: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>The PaddleOCR worker failed to initialise</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR could not render the PDF page</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR could not encode the PNG image</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Cannot create the OCR temporary folder</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Cannot write the OCR temporary image</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Invalid PDF page</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -793,10 +853,6 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
         <translation>Invalid input or output path</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Text recognition (OCR) is not available in this version</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Unknown error</translation>
     </message>
@@ -883,6 +939,18 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Cannot write the output file: %1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python not found. Install Python 3.9+ and add it to PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py not found</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Local PP-OCR ONNX models found; install: pip install rapidocr-onnxruntime</translation>
     </message>
 </context>
 </TS>
