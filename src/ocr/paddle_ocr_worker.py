@@ -82,7 +82,10 @@ def die_with_parent():
 
 
 def run_tesseract(path, languages):
-    command = ["tesseract", path, "stdout", "-l", languages, "--psm", "3", "tsv"]
+    # Page segmentation 4 (one column of lines of any size): the automatic
+    # mode (3) breaks short CJK pages into bogus blocks. Lines that run
+    # across columns or table cells are split again at wide gaps below.
+    command = ["tesseract", path, "stdout", "-l", languages, "--psm", "4", "tsv"]
     # One thread per page: OpenMP's spinning threads make tesseract several
     # times slower on a busy machine and gain little on one page.
     env = dict(os.environ)
