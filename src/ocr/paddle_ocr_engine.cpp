@@ -86,12 +86,12 @@ QString PaddleOcrEngine::name()
 
 bool PaddleOcrEngine::isAvailable(QString* why)
 {
-    if (findPython().isEmpty()) {
+    if (!workerReady && findPython().isEmpty()) {
         if (why)
             *why = QCoreApplication::translate("Varnethert", "未找到 Python，请安装 Python 3.9+ 并加入 PATH");
         return false;
     }
-    if (findOcrWorkerScript().isEmpty()) {
+    if (!workerReady && findOcrWorkerScript().isEmpty()) {
         if (why)
             *why = QCoreApplication::translate("Varnethert", "未找到 paddle_ocr_worker.py");
         return false;
@@ -257,6 +257,7 @@ bool PaddleOcrEngine::ensureWorker(QString& error)
     const QJsonObject ready = parseObject(trimmed);
     if (ready.value(QLatin1String("ok")).toBool(false)) {
         qDebug().noquote() << "[PaddleOCR] Worker ready:" << script;
+        workerReady = true;
         return true;
     }
     error = ready.value(QLatin1String("error")).toString();
@@ -271,6 +272,7 @@ bool PaddleOcrEngine::ensureWorker(QString& error)
 
 void PaddleOcrEngine::stopWorker()
 {
+    workerReady = false;
     if (!process)
         return;
     if (process->state() != QProcess::NotRunning) {

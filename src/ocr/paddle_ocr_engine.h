@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -63,6 +64,10 @@ private:
 
     QMutex mutex;
     std::unique_ptr<QProcess> process;
+    // Set while a worker has answered ready and not been stopped: its
+    // interpreter and script are known to work, so the availability test
+    // (run twice per page) needs no interpreter probes meanwhile.
+    std::atomic<bool> workerReady{false};
     OcrWorkerOutput output;
     Limits limits;
 };

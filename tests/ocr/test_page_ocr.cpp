@@ -205,6 +205,7 @@ private slots:
         QVERIFY(ocrPageParagraphs(page, options, &error).empty());
         QCOMPARE(error, QStringLiteral("model says no"));
 
+        ocrEngine().shutdown();
         qputenv("KALEMBRITE_OCR_WORKER", QFile::encodeName(m_dir.filePath(QStringLiteral("missing.py"))));
         QVERIFY(ocrImage(std::vector<uint8_t>(16, 255), 2, 2, 8, options, &error).isEmpty());
         QCOMPARE(error, QStringLiteral("未找到 paddle_ocr_worker.py"));
