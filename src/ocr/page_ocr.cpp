@@ -7,11 +7,8 @@
 #include "pdf/page_rendering.h"
 #include "pdf/unicode_text.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QFile>
-#include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -39,24 +36,6 @@ TextRun ocrRun(const QString& text)
 double ocrDpiOf(const ConvertOptions& options)
 {
     return options.ocrDpi > 0 ? options.ocrDpi : kDefaultOcrDpi;
-}
-
-// The page as an 8-bit grey PNG: tesseract reads it a quarter faster than
-// the same page with colour and alpha, and recognises from grey anyway.
-std::vector<uint8_t> encodeOcrPng(const std::vector<uint8_t>& pixels, int width, int height, int stride)
-{
-    if (width <= 0 || height <= 0 || stride < width * 4 || pixels.size() < std::size_t(stride) * std::size_t(height))
-        return {};
-    const QImage page(pixels.data(), width, height, stride, QImage::Format_RGB32);
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    if (!device.open(QIODevice::WriteOnly))
-        return {};
-    QImageWriter writer(&device, "png");
-    writer.setQuality(70);
-    if (!writer.write(page.convertToFormat(QImage::Format_Grayscale8)))
-        return {};
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 struct PageImage {
@@ -209,7 +188,11 @@ QList<OcrLine> ocrImage(const std::vector<uint8_t>& pixels, int width, int heigh
     };
     if (error)
         error->clear();
-    const std::vector<uint8_t> png = encodeOcrPng(pixels, width, height, stride);
+    // Grey, not BGRA: tesseract reads an 8-bit grey page a quarter faster
+    // than one with colour and alpha, and recognises from grey anyway.
+    if (pixels.size() < std::size_t(std::max(stride, 0)) * std::size_t(std::max(height, 0)))
+        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 编码 PNG 失败")));
+    const std::vector<uint8_t> png = encodePngGrey(pixels.data(), width, height, stride);
     if (png.empty())
         return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 编码 PNG 失败")));
     QTemporaryDir dir;

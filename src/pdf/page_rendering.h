@@ -16,6 +16,9 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
 // Encodes BGRA pixels as a PNG file; empty on any failure.
 std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride);
 
+// The same pixels as an 8-bit grey PNG (alpha ignored); empty on any failure.
+std::vector<uint8_t> encodePngGrey(const uint8_t* pixels, int width, int height, int stride);
+
 namespace Varnethert {
 
 class PdfPageModel;

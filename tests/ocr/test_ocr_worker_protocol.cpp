@@ -5,6 +5,7 @@
 #include "support/testing_env.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -238,6 +239,8 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.error));
         engine.shutdown();
         QVERIFY(logLines().contains(QStringLiteral("quit")));
+        const QString pid = logLines().first().section(QLatin1Char(' '), 1);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid)); // ended and reaped
     }
 };
 
