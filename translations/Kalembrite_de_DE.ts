@@ -67,6 +67,46 @@
         <source>无效的 PDF 页</source>
         <translation>Ungültige PDF-Seite</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Eingabedatei existiert nicht: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Ausgabedatei kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Die eingebaute Office-zu-PDF-Engine ist noch nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -951,6 +991,26 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Lokale PP-OCR-ONNX-Modelle gefunden; installieren Sie: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Das erweiterte PDF-Konvertierungsskript (tools/pdf2docx_convert.py) oder Python wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Die Eingabe-PDF existiert nicht</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Python kann nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>Die erweiterte PDF-Konvertierung ist abgelaufen oder wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx-Konvertierung fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

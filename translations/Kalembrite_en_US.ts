@@ -67,6 +67,46 @@
         <source>无效的 PDF 页</source>
         <translation>Invalid PDF page</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Input file does not exist: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Cannot parse the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Cannot parse the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Cannot parse the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Cannot create the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Cannot create the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Cannot create the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Cannot create the output file: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>The built-in Office to PDF engine is not available yet</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -951,6 +991,26 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Local PP-OCR ONNX models found; install: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>The enhanced PDF conversion script (tools/pdf2docx_convert.py) or Python was not found.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>The input PDF does not exist</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Cannot start Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>The enhanced PDF conversion timed out or was cancelled</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx conversion failed</translation>
     </message>
 </context>
 </TS>

@@ -122,6 +122,12 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
     return true;
 }
 
+bool renderPageBgra(const Varnethert::PdfPageModel& page, double dpi, std::vector<uint8_t>& pixels, int& width,
+                    int& height, int& stride)
+{
+    return page.loaded() && renderPageBgra(page.page(), dpi, pixels, width, height, stride);
+}
+
 namespace {
 
 std::vector<uint8_t> encodePng(const QImage& image)
