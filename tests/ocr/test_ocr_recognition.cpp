@@ -10,6 +10,8 @@
 #include "support/testing_env.h"
 
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Varnethert;
@@ -79,6 +81,36 @@ private slots:
         QVERIFY2(errorRate <= maxErrorRate, qPrintable(QStringLiteral("CER %1: %2").arg(errorRate).arg(recognised)));
         // Lines 1.6 line heights (62 pixels) apart are paragraphs of their own.
         QCOMPARE(paragraphs.size(), std::size_t(lines.size()));
+    }
+
+    // A damaged file and one whose header claims a huge picture fail that
+    // request only; the worker goes on with the next.
+    void badImagesFailWithoutEndingTheWorker()
+    {
+        QTemporaryDir dir;
+        const QString damaged = dir.filePath(QStringLiteral("damaged.png"));
+        const QString huge = dir.filePath(QStringLiteral("huge.png"));
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG\r\n\x1a\n this is no picture");
+        file.close();
+        QFile header(huge);
+        QVERIFY(header.open(QIODevice::WriteOnly));
+        header.write(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000186a0000186a00806000000"));
+        header.close();
+        for (const QString& path : {damaged, huge}) {
+            const OcrResult result = ocrEngine().recognize(path, QStringLiteral("en"));
+            QVERIFY(!result.ok);
+            QVERIFY2(result.error.startsWith(QLatin1String(path == huge ? "image too large" : "recognition failed")),
+                     qPrintable(result.error));
+        }
+        const QString blank = dir.filePath(QStringLiteral("blank.png"));
+        QImage white(200, 100, QImage::Format_Grayscale8);
+        white.fill(255);
+        QVERIFY(white.save(blank));
+        const OcrResult next = ocrEngine().recognize(blank, QStringLiteral("en"));
+        QVERIFY2(next.ok, qPrintable(next.error));
+        QVERIFY(next.lines.isEmpty());
     }
 
     void aScannedRuledTableIsReadIntoItsCells()
