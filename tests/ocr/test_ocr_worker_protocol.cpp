@@ -4,6 +4,7 @@
 
 #include "support/testing_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -219,8 +220,27 @@ private slots:
         QCOMPARE(engine.recognize(m_image, QString()).error, why);
         QCOMPARE(engine.name(), QStringLiteral("PaddleOCR"));
 
-        qputenv("PATH", "relative/bin:.:");
+        // A script in the current directory is never taken: only the
+        // executable's folder and its ocr/ count.
+        qunsetenv("KALEMBRITE_OCR_WORKER");
+        QVERIFY(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/tests/ocr/fake_ocr_worker.py"),
+                            m_dir.filePath(QStringLiteral("paddle_ocr_worker.py"))));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
         QVERIFY(!engine.isAvailable(&why));
+        QDir::setCurrent(previous);
+        QCOMPARE(why, QStringLiteral("未找到 paddle_ocr_worker.py"));
+
+        // Nor an interpreter there, whatever PATH says.
+        QFile fakePython(m_dir.filePath(QStringLiteral("python3")));
+        QVERIFY(fakePython.open(QIODevice::WriteOnly));
+        fakePython.write("#!/bin/sh\necho Python 3.11\n");
+        fakePython.close();
+        fakePython.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", "relative/bin:.:");
+        QDir::setCurrent(m_dir.path());
+        QVERIFY(!engine.isAvailable(&why));
+        QDir::setCurrent(previous);
         QCOMPARE(why, QStringLiteral("未找到 Python，请安装 Python 3.9+ 并加入 PATH"));
     }
 
