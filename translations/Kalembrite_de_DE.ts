@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>OCR-Bild existiert nicht</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Anfrage kann nicht an den PaddleOCR-Prozess gesendet werden</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR hat nicht rechtzeitig geantwortet; prüfen Sie die Installation: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR hat ungültige Daten geliefert</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>PaddleOCR-Erkennung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>Die PaddleOCR-Umgebung ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>PaddleOCR-Prozess kann nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Zeitüberschreitung beim Start der OCR. Führen Sie aus: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Zeitüberschreitung beim Start von PaddleOCR. Führen Sie aus: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Initialisierung des PaddleOCR-Workers fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR konnte die PDF-Seite nicht rendern</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR konnte das PNG-Bild nicht kodieren</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Temporärer OCR-Ordner kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Temporäres OCR-Bild kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Ungültige PDF-Seite</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Eingabedatei existiert nicht: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Ausgabedatei kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Die eingebaute Office-zu-PDF-Engine ist noch nicht verfügbar</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>GIF-Datei konnte nicht abgeschlossen werden</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Encoder-Frame konnte nicht initialisiert werden</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>Die eingebaute Office-zu-PDF-Engine ist noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>Eingabedatei existiert nicht: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>DOCX-Datei kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>PPTX-Datei kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>XLSX-Datei kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>DOCX-Datei kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>XLSX-Datei kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>PPTX-Datei kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Ausgabedatei kann nicht erstellt werden: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
         <translation>Ungültiger Eingabe- oder Ausgabepfad</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Die Texterkennung (OCR) ist in dieser Version noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -1187,6 +1243,18 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python nicht gefunden. Installieren Sie Python 3.9+ und fügen Sie es zu PATH hinzu</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py nicht gefunden</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Lokale PP-OCR-ONNX-Modelle gefunden; installieren Sie: pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>

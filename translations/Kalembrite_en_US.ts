@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Merging images into one PDF is not available yet</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>OCR image does not exist</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Cannot send the request to the PaddleOCR process</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR did not answer in time; make sure it is installed: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR returned invalid data</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>PaddleOCR recognition failed</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>The PaddleOCR environment is not ready</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Cannot start the PaddleOCR process: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>OCR start-up timed out. Run: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>PaddleOCR start-up timed out. Run: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>The PaddleOCR worker failed to initialise</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR could not render the PDF page</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR could not encode the PNG image</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Cannot create the OCR temporary folder</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Cannot write the OCR temporary image</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Invalid PDF page</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Input file does not exist: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Cannot parse the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Cannot parse the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Cannot parse the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Cannot create the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Cannot create the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Cannot create the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Cannot create the output file: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>The built-in Office to PDF engine is not available yet</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>Failed to commit the GIF file</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Failed to initialise the encoder frame</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Merging images into one PDF is not available yet</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>The built-in Office to PDF engine is not available yet</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>Input file does not exist: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>Cannot parse the DOCX file</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>Cannot parse the PPTX file</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>Cannot parse the XLSX file</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>Cannot create the DOCX file</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>Cannot create the XLSX file</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>Cannot create the PPTX file</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Cannot create the output file: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
         <translation>Invalid input or output path</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Text recognition (OCR) is not available in this version</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Unknown error</translation>
     </message>
@@ -1187,6 +1243,18 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Cannot write the output file: %1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python not found. Install Python 3.9+ and add it to PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py not found</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Local PP-OCR ONNX models found; install: pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>

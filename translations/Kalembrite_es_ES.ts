@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>La imagen de OCR no existe</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>No se puede enviar la solicitud al proceso de PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR no respondió a tiempo; compruebe que está instalado: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR devolvió datos no válidos</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>Falló el reconocimiento de PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>El entorno de PaddleOCR no está listo</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>No se puede iniciar el proceso de PaddleOCR: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Se agotó el tiempo de inicio de OCR. Ejecute: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Se agotó el tiempo de inicio de PaddleOCR. Ejecute: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>No se pudo inicializar el worker de PaddleOCR</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR no pudo representar la página PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR no pudo codificar la imagen PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>No se puede crear la carpeta temporal de OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>No se puede escribir la imagen temporal de OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Página PDF no válida</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>El archivo de entrada no existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>No se puede analizar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>No se puede analizar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>No se puede analizar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>No se puede generar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>No se puede generar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>No se puede generar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>No se puede crear el archivo de salida: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>El motor integrado de Office a PDF aún no está disponible</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>No se pudo confirmar el archivo GIF</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>No se pudo inicializar el fotograma de codificación</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>El motor integrado de Office a PDF aún no está disponible</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>El archivo de entrada no existe: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>No se puede analizar el archivo DOCX</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>No se puede analizar el archivo PPTX</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>No se puede analizar el archivo XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>No se puede generar el archivo DOCX</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>No se puede generar el archivo XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>No se puede generar el archivo PPTX</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>No se puede crear el archivo de salida: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Página %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
         <translation>Ruta de entrada o de salida no válida</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>El reconocimiento de texto (OCR) aún no está disponible en esta versión</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Error desconocido</translation>
     </message>
@@ -1187,6 +1243,18 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>No se puede escribir el archivo de salida: %1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>No se encontró Python. Instale Python 3.9+ y añádalo a PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>No se encontró paddle_ocr_worker.py</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Se detectaron modelos PP-OCR ONNX locales; instale: pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>

@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La fusion d&apos;images en un seul PDF n&apos;est pas encore disponible</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>L&apos;image OCR n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Impossible d&apos;envoyer la requête au processus PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR n&apos;a pas répondu à temps ; vérifiez l&apos;installation : pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR a renvoyé des données non valides</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>La reconnaissance PaddleOCR a échoué</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>L&apos;environnement PaddleOCR n&apos;est pas prêt</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Impossible de démarrer le processus PaddleOCR : </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Délai de démarrage de l&apos;OCR dépassé. Exécutez : pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Délai de démarrage de PaddleOCR dépassé. Exécutez : pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Échec de l&apos;initialisation du worker PaddleOCR</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>L&apos;OCR n&apos;a pas pu rendre la page PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>L&apos;OCR n&apos;a pas pu encoder l&apos;image PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Impossible de créer le dossier temporaire de l&apos;OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Impossible d&apos;écrire l&apos;image temporaire de l&apos;OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Page PDF non valide</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Le fichier d&apos;entrée n&apos;existe pas : </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Impossible de générer le fichier DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Impossible de générer le fichier XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Impossible de générer le fichier PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Impossible de créer le fichier de sortie : </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Le moteur intégré Office vers PDF n&apos;est pas encore disponible</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>Échec de la finalisation du fichier GIF</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Échec de l&apos;initialisation de la trame d&apos;encodage</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>La fusion d&apos;images en un seul PDF n&apos;est pas encore disponible</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>Le moteur intégré Office vers PDF n&apos;est pas encore disponible</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>Le fichier d&apos;entrée n&apos;existe pas : </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>Impossible d&apos;analyser le fichier DOCX</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>Impossible d&apos;analyser le fichier PPTX</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>Impossible d&apos;analyser le fichier XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>Impossible de générer le fichier DOCX</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>Impossible de générer le fichier XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>Impossible de générer le fichier PPTX</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Impossible de créer le fichier de sortie : </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
         <translation>Chemin d&apos;entrée ou de sortie non valide</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>La reconnaissance de texte (OCR) n&apos;est pas encore disponible dans cette version</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -1187,6 +1243,18 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Impossible d’écrire le fichier de sortie : %1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python introuvable. Installez Python 3.9+ et ajoutez-le au PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py introuvable</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Modèles PP-OCR ONNX locaux détectés ; installez : pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>

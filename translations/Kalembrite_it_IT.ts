@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>L&apos;immagine OCR non esiste</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Impossibile inviare la richiesta al processo PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR non ha risposto in tempo; verifica l&apos;installazione: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR ha restituito dati non validi</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>Riconoscimento PaddleOCR non riuscito</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>L&apos;ambiente PaddleOCR non è pronto</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Impossibile avviare il processo PaddleOCR: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Timeout all&apos;avvio dell&apos;OCR. Esegui: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Timeout all&apos;avvio di PaddleOCR. Esegui: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Inizializzazione del worker PaddleOCR non riuscita</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>L&apos;OCR non è riuscito a eseguire il rendering della pagina PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>L&apos;OCR non è riuscito a codificare l&apos;immagine PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Impossibile creare la cartella temporanea dell&apos;OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Impossibile scrivere l&apos;immagine temporanea dell&apos;OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Pagina PDF non valida</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Il file di input non esiste: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Impossibile analizzare il file DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Impossibile analizzare il file PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Impossibile analizzare il file XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Impossibile generare il file DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Impossibile generare il file XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Impossibile generare il file PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Impossibile creare il file di output: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Il motore integrato da Office a PDF non è ancora disponibile</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>Impossibile finalizzare il file GIF</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Inizializzazione del fotogramma di codifica non riuscita</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>Il motore integrato da Office a PDF non è ancora disponibile</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>Il file di input non esiste: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>Impossibile analizzare il file DOCX</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>Impossibile analizzare il file PPTX</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>Impossibile analizzare il file XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>Impossibile generare il file DOCX</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>Impossibile generare il file XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>Impossibile generare il file PPTX</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Impossibile creare il file di output: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Pagina %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
         <translation>Percorso di input o di output non valido</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Il riconoscimento del testo (OCR) non è ancora disponibile in questa versione</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Errore sconosciuto</translation>
     </message>
@@ -1187,6 +1243,18 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Impossibile scrivere il file di output: %1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python non trovato. Installa Python 3.9+ e aggiungilo al PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py non trovato</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Modelli PP-OCR ONNX locali rilevati; installa: pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>

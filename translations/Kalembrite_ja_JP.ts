@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>画像を1つのPDFに結合する機能はまだ利用できません</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>OCR 画像が存在しません</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>PaddleOCR プロセスに要求を送信できません</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR の応答がタイムアウトしました。インストールを確認してください: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR が無効なデータを返しました</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>PaddleOCR の認識に失敗しました</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>PaddleOCR 環境の準備ができていません</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>PaddleOCR プロセスを起動できません: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>OCR の起動がタイムアウトしました。実行してください: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>PaddleOCR の起動がタイムアウトしました。実行してください: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>PaddleOCR worker の初期化に失敗しました</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR 用の PDF ページのレンダリングに失敗しました</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR 用の PNG エンコードに失敗しました</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>OCR 用の一時フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>OCR 用の一時画像を書き込めません</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>無効な PDF ページ</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>入力ファイルが存在しません: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>出力ファイルを作成できません: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>内蔵の Office→PDF エンジンはまだ提供されていません</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>GIF ファイルの確定に失敗しました</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>エンコードフレームの初期化に失敗しました</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>画像を1つのPDFに結合する機能はまだ利用できません</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>内蔵の Office→PDF エンジンはまだ提供されていません</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>入力ファイルが存在しません: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>DOCX ファイルを解析できません</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>PPTX ファイルを解析できません</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>XLSX ファイルを解析できません</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>DOCX ファイルを生成できません</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>XLSX ファイルを生成できません</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>PPTX ファイルを生成できません</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>出力ファイルを作成できません: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>%1 ページ</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>入力または出力のパスが無効です</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>このバージョンでは文字認識（OCR）はまだ利用できません</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>不明なエラー</translation>
     </message>
@@ -1187,6 +1243,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>出力ファイルに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python が見つかりません。Python 3.9 以降をインストールして PATH に追加してください</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py が見つかりません</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>ローカルの PP-OCR ONNX モデルを検出しました。インストールが必要: pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>

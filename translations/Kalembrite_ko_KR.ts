@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>OCR 이미지가 없습니다</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>PaddleOCR 프로세스에 요청을 보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR 응답 시간이 초과되었습니다. 설치를 확인하세요: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR가 잘못된 데이터를 반환했습니다</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>PaddleOCR 인식에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>PaddleOCR 환경이 준비되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>PaddleOCR 프로세스를 시작할 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>OCR 시작 시간이 초과되었습니다. 실행하세요: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>PaddleOCR 시작 시간이 초과되었습니다. 실행하세요: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>PaddleOCR worker 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR용 PDF 페이지 렌더링에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR용 PNG 인코딩에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>OCR 임시 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>OCR 임시 이미지를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>잘못된 PDF 페이지</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>입력 파일이 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>출력 파일을 만들 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>내장 Office→PDF 엔진은 아직 제공되지 않습니다</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>GIF 파일을 확정하지 못했습니다</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>인코딩 프레임 초기화 실패</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>내장 Office→PDF 엔진은 아직 제공되지 않습니다</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>입력 파일이 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>DOCX 파일을 분석할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>PPTX 파일을 분석할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>XLSX 파일을 분석할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>DOCX 파일을 생성할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>XLSX 파일을 생성할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>PPTX 파일을 생성할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>출력 파일을 만들 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>%1페이지</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>입력 또는 출력 경로가 잘못되었습니다</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>이 버전에서는 아직 문자 인식(OCR)을 사용할 수 없습니다</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>알 수 없는 오류</translation>
     </message>
@@ -1187,6 +1243,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>출력 파일에 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python을 찾을 수 없습니다. Python 3.9+를 설치하고 PATH에 추가하세요</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>로컬 PP-OCR ONNX 모델이 감지되었습니다. 설치 필요: pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>

@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>A imagem de OCR não existe</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Não é possível enviar a solicitação ao processo do PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>O PaddleOCR não respondeu a tempo; verifique a instalação: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>O PaddleOCR retornou dados inválidos</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>Falha no reconhecimento do PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>O ambiente do PaddleOCR não está pronto</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Não é possível iniciar o processo do PaddleOCR: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Tempo de inicialização do OCR esgotado. Execute: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Tempo de inicialização do PaddleOCR esgotado. Execute: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Falha ao inicializar o worker do PaddleOCR</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>O OCR não conseguiu renderizar a página PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>O OCR não conseguiu codificar a imagem PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Não é possível criar a pasta temporária do OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Não é possível gravar a imagem temporária do OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Página PDF inválida</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>O arquivo de entrada não existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Não foi possível analisar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Não foi possível analisar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Não foi possível analisar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Não foi possível gerar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Não foi possível gerar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Não foi possível gerar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Não foi possível criar o arquivo de saída: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>O mecanismo integrado de Office para PDF ainda não está disponível</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>Falha ao finalizar o arquivo GIF</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Falha ao inicializar o quadro de codificação</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>O mecanismo integrado de Office para PDF ainda não está disponível</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>O arquivo de entrada não existe: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>Não foi possível analisar o arquivo DOCX</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>Não foi possível analisar o arquivo PPTX</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>Não foi possível analisar o arquivo XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>Não foi possível gerar o arquivo DOCX</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>Não foi possível gerar o arquivo XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>Não foi possível gerar o arquivo PPTX</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Não foi possível criar o arquivo de saída: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Página %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
         <translation>Caminho de entrada ou de saída inválido</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>O reconhecimento de texto (OCR) ainda não está disponível nesta versão</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Erro desconhecido</translation>
     </message>
@@ -1187,6 +1243,18 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Não foi possível gravar o arquivo de saída: %1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python não encontrado. Instale o Python 3.9+ e adicione-o ao PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py não encontrado</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Modelos PP-OCR ONNX locais detectados; instale: pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>

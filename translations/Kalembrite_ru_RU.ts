@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Объединение изображений в один PDF пока недоступно</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>Изображение для OCR не существует</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Не удалось отправить запрос процессу PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR не ответил вовремя; проверьте установку: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR вернул недопустимые данные</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>Ошибка распознавания PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>Среда PaddleOCR не готова</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Не удалось запустить процесс PaddleOCR: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Истекло время запуска OCR. Выполните: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Истекло время запуска PaddleOCR. Выполните: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Не удалось инициализировать worker PaddleOCR</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR не удалось отрисовать страницу PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR не удалось закодировать изображение PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Не удалось создать временную папку OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Не удалось записать временное изображение OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Недопустимая страница PDF</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Входной файл не существует: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Не удалось разобрать файл DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Не удалось разобрать файл PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Не удалось разобрать файл XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Не удалось создать файл DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Не удалось создать файл XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Не удалось создать файл PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Не удалось создать выходной файл: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Встроенный модуль преобразования Office в PDF пока недоступен</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>Не удалось завершить файл GIF</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Не удалось инициализировать кадр кодировщика</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Объединение изображений в один PDF пока недоступно</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>Встроенный модуль преобразования Office в PDF пока недоступен</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>Входной файл не существует: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>Не удалось разобрать файл DOCX</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>Не удалось разобрать файл PPTX</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>Не удалось разобрать файл XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>Не удалось создать файл DOCX</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>Не удалось создать файл XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>Не удалось создать файл PPTX</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Не удалось создать выходной файл: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Страница %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Недопустимый путь ввода или вывода</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Распознавание текста (OCR) пока недоступно в этой версии</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Неизвестная ошибка</translation>
     </message>
@@ -1187,6 +1243,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Не удалось записать выходной файл: %1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python не найден. Установите Python 3.9+ и добавьте его в PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>Не найден paddle_ocr_worker.py</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Найдены локальные модели PP-OCR ONNX; установите: pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>

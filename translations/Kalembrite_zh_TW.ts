@@ -4,6 +4,110 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>合併圖片為PDF的功能尚未提供</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>OCR 圖片不存在</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>無法向 PaddleOCR 程序傳送請求</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR 回應逾時，請確認已安裝: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR 傳回無效資料</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>PaddleOCR 辨識失敗</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>PaddleOCR 環境未就緒</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>無法啟動 PaddleOCR 程序: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>OCR 啟動逾時。請執行: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>PaddleOCR 啟動逾時。請執行: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>PaddleOCR worker 初始化失敗</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR 算繪 PDF 頁面失敗</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR 編碼 PNG 失敗</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>無法建立 OCR 暫存目錄</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>無法寫入 OCR 暫存圖片</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>無效的 PDF 頁面</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>輸入檔案不存在: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>無法解析 DOCX 檔案</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>無法解析 PPTX 檔案</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>無法解析 XLSX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>無法產生 DOCX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>無法產生 XLSX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>無法產生 PPTX 檔案</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>無法建立輸出檔案: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>第 %1 頁</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>內建的 Office 轉 PDF 引擎尚未提供</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>GIF 檔案提交失敗</translation>
     </message>
@@ -266,50 +370,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>編碼影格初始化失敗</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>合併圖片為PDF的功能尚未提供</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>內建的 Office 轉 PDF 引擎尚未提供</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>輸入檔案不存在: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>無法解析 DOCX 檔案</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>無法解析 PPTX 檔案</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>無法解析 XLSX 檔案</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>無法產生 DOCX 檔案</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>無法產生 XLSX 檔案</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>無法產生 PPTX 檔案</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>無法建立輸出檔案: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>第 %1 頁</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1157,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>輸入或輸出路徑無效</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>此版本尚未提供文字辨識（OCR）功能</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>未知錯誤</translation>
     </message>
@@ -1187,6 +1243,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>無法寫入輸出檔案：%1</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>未找到 Python，請安裝 Python 3.9+ 並加入 PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>未找到 paddle_ocr_worker.py</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>已偵測到本機 PP-OCR ONNX 模型，需安裝: pip install rapidocr-onnxruntime</translation>
     </message>
     <message>
         <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
