@@ -26,17 +26,23 @@ const QHash<char16_t, char16_t>& radicalIdeographs()
         const QRawFont font = QRawFont::fromFont(QFont(family));
         if (!font.isValid())
             return;
+        const auto glyphsOfRange = [&font](char16_t first, char16_t last) {
+            QString range;
+            for (char16_t code = first; code <= last; ++code)
+                range.append(QChar(code));
+            return font.glyphIndexesForString(range);
+        };
         QHash<quint32, char16_t> ideographOfGlyph;
-        for (char16_t code = 0x4E00; code <= 0x9FFF; ++code) {
-            const quint32 glyph = font.glyphIndexesForString(QString(QChar(code))).value(0);
-            if (glyph != 0 && !ideographOfGlyph.contains(glyph))
-                ideographOfGlyph.insert(glyph, code);
+        const QList<quint32> ideographGlyphs = glyphsOfRange(0x4E00, 0x9FFF);
+        for (qsizetype i = 0; i < ideographGlyphs.size(); ++i) {
+            if (ideographGlyphs[i] != 0 && !ideographOfGlyph.contains(ideographGlyphs[i]))
+                ideographOfGlyph.insert(ideographGlyphs[i], char16_t(0x4E00 + i));
         }
-        for (char16_t code = 0x2E80; code <= 0x2FDF; ++code) {
-            const quint32 glyph = font.glyphIndexesForString(QString(QChar(code))).value(0);
-            const auto ideograph = ideographOfGlyph.constFind(glyph);
-            if (glyph != 0 && ideograph != ideographOfGlyph.cend())
-                table.insert(code, *ideograph);
+        const QList<quint32> radicalGlyphs = glyphsOfRange(0x2E80, 0x2FDF);
+        for (qsizetype i = 0; i < radicalGlyphs.size(); ++i) {
+            const auto ideograph = ideographOfGlyph.constFind(radicalGlyphs[i]);
+            if (radicalGlyphs[i] != 0 && ideograph != ideographOfGlyph.cend())
+                table.insert(char16_t(0x2E80 + i), *ideograph);
         }
     });
     return table;

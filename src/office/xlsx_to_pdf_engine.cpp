@@ -92,34 +92,57 @@ private:
         m_painter.setFont(m_bodyFont);
         const QFontMetricsF body = m_painter.fontMetrics();
         const double lastRowTop = m_options.pageHeight - m_options.marginBottom - kRowHeight;
+        const qsizetype columns = endColumn - firstColumn;
+        double pageTop = y;
         for (qsizetype r = 0; r < sheet.rows.size(); ++r) {
             if (r > 0 && y > lastRowTop) {
+                drawGrid(pageTop, y, columns, cellWidth);
                 startPage();
-                y = m_options.marginTop;
+                y = pageTop = m_options.marginTop;
             }
-            const QList<XlsxCellData>& row = sheet.rows[r];
-            for (qsizetype j = firstColumn; j < endColumn; ++j) {
-                const double x = m_options.marginLeft + double(j - firstColumn) * cellWidth;
-                m_painter.setPen(m_gridPen);
-                m_painter.drawRect(device(x, y, cellWidth, kRowHeight));
-            }
-            // Cell texts last, over the grid: like a spreadsheet, a text runs
-            // on over the empty cells to its right and is elided only where
-            // a filled cell or the band's end stops it.
-            m_painter.setPen(Qt::black);
-            for (qsizetype j = firstColumn; j < std::min(endColumn, row.size()); ++j) {
-                if (row[j].text.isEmpty())
-                    continue;
-                qsizetype span = 1;
-                while (j + span < endColumn && (j + span >= row.size() || row[j + span].text.isEmpty()))
-                    ++span;
-                const double x = m_options.marginLeft + double(j - firstColumn) * cellWidth;
-                const double width = double(span) * cellWidth - 2 * kCellInset;
-                m_painter.drawText(device(x + kCellInset, y + kCellInset, width, kRowHeight - 2 * kCellInset),
-                                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                                   body.elidedText(row[j].text, Qt::ElideRight, int(width * kScale)));
-            }
+            drawRowTexts(sheet.rows[r], firstColumn, endColumn, cellWidth, y, body);
             y += kRowHeight;
+        }
+        drawGrid(pageTop, y, columns, cellWidth);
+    }
+
+    // The frames of the cells from `top` to `bottom` (the rows of one page),
+    // as whole lines.
+    void drawGrid(double top, double bottom, qsizetype columns, double cellWidth)
+    {
+        m_painter.setPen(m_gridPen);
+        const double left = m_options.marginLeft;
+        const double right = left + double(columns) * cellWidth;
+        for (double y = top; y <= bottom + 0.01; y += kRowHeight)
+            m_painter.drawLine(QPointF(left, y) * kScale, QPointF(right, y) * kScale);
+        for (qsizetype j = 0; j <= columns; ++j) {
+            const double x = left + double(j) * cellWidth;
+            m_painter.drawLine(QPointF(x, top) * kScale, QPointF(x, bottom) * kScale);
+        }
+    }
+
+    // Like a spreadsheet, a text runs on over the empty cells to its right
+    // and is elided only where a filled cell or the band's end stops it; it
+    // sits on one line, centred in its row.
+    void drawRowTexts(const QList<XlsxCellData>& row, qsizetype firstColumn, qsizetype endColumn, double cellWidth,
+                      double y, const QFontMetricsF& body)
+    {
+        m_painter.setPen(Qt::black);
+        const double baseline =
+            (y + kRowHeight / 2) * kScale + (body.ascent() - body.descent()) / 2;
+        for (qsizetype j = firstColumn; j < std::min(endColumn, row.size()); ++j) {
+            if (row[j].text.isEmpty())
+                continue;
+            qsizetype span = 1;
+            while (j + span < endColumn && (j + span >= row.size() || row[j + span].text.isEmpty()))
+                ++span;
+            const double x = m_options.marginLeft + double(j - firstColumn) * cellWidth + kCellInset;
+            const double width = (double(span) * cellWidth - 2 * kCellInset) * kScale;
+            QString text = row[j].text;
+            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (body.horizontalAdvance(text) > width)
+                text = body.elidedText(text, Qt::ElideRight, int(width));
+            m_painter.drawText(QPointF(x * kScale, baseline), text);
         }
     }
 
