@@ -42,16 +42,8 @@ bool hasEncoder(std::initializer_list<const char*> names, std::initializer_list<
 
 bool openInput(TranscodeContext& context, const QString& path, QString* error)
 {
-    int result = openMediaInput(path, &context.input);
-    if (result < 0) {
-        *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法打开输入文件: "), result);
+    if (!openMediaWithStreams(path, &context.input, error))
         return false;
-    }
-    result = avformat_find_stream_info(context.input.get(), nullptr);
-    if (result < 0) {
-        *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法获取流信息: "), result);
-        return false;
-    }
     context.inVideoIndex = firstStreamOf(context.input.get(), AVMEDIA_TYPE_VIDEO);
     context.inAudioIndex = firstStreamOf(context.input.get(), AVMEDIA_TYPE_AUDIO);
     context.durationUs = containerDurationUs(context.input.get());

@@ -1,5 +1,9 @@
 #include "media/media_input.h"
 
+#include "media/media_errors.h"
+
+#include <QCoreApplication>
+
 #include <cstring>
 #include <string>
 
@@ -82,6 +86,21 @@ int openMediaInput(const QString& path, InputFormatHandle* input)
     }
     input->reset(context);
     return 0;
+}
+
+bool openMediaWithStreams(const QString& path, InputFormatHandle* input, QString* error)
+{
+    int result = openMediaInput(path, input);
+    if (result < 0) {
+        *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法打开输入文件: "), result);
+        return false;
+    }
+    result = avformat_find_stream_info(input->get(), nullptr);
+    if (result < 0) {
+        *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法获取流信息: "), result);
+        return false;
+    }
+    return true;
 }
 
 qint64 containerDurationUs(const AVFormatContext* input)

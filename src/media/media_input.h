@@ -14,6 +14,10 @@ namespace AVConvert {
 // error code.
 int openMediaInput(const QString& path, InputFormatHandle* input);
 
+// openMediaInput, then the stream information read. On failure *error says
+// which of the two failed, with FFmpeg's text.
+bool openMediaWithStreams(const QString& path, InputFormatHandle* input, QString* error);
+
 // The container duration in microseconds; 0 when it is unknown.
 qint64 containerDurationUs(const AVFormatContext* input);
 

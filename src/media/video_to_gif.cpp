@@ -58,16 +58,8 @@ GifSize gifSizeFor(int requestedWidth, int sourceWidth, int sourceHeight)
 
 bool openGifInput(GifContext& gif, const QString& inputPath, QString* error)
 {
-    int result = openMediaInput(inputPath, &gif.input);
-    if (result < 0) {
-        *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法打开输入文件: "), result);
+    if (!openMediaWithStreams(inputPath, &gif.input, error))
         return false;
-    }
-    result = avformat_find_stream_info(gif.input.get(), nullptr);
-    if (result < 0) {
-        *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法获取流信息: "), result);
-        return false;
-    }
     gif.videoIndex = firstStreamOf(gif.input.get(), AVMEDIA_TYPE_VIDEO);
     if (gif.videoIndex < 0) {
         *error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "找不到视频流"));
