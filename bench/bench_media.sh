@@ -1,8 +1,9 @@
 #!/bin/sh
 # Compares the media jobs with the ffmpeg command doing the same work with
 # the same encoders and settings, on a 60-second 1080p H.264 + AAC clip (to
-# MP4, WebM, AVI and GIF) and a 10-minute WAV (to MP3); then probes a table of
-# 200 media files. Prints wall time and peak memory of each run.
+# MP4, WebM, AVI and GIF), a 10-minute WAV and 10 hours of silence (to MP3);
+# then probes a table of 200 media files. Prints wall time, CPU time and peak
+# memory of each run.
 #   bench/bench_media.sh BUILD_DIR
 set -eu
 build=${1:-build}
@@ -17,7 +18,7 @@ ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc2=size=1920x1080:rate=30:
 ffmpeg -hide_banner -loglevel error -f lavfi -i sine=frequency=330:sample_rate=44100:duration=600 -ac 2 \
     -c:a pcm_s16le "$work/talk.wav"
 
-# name, then the command; prints "name seconds peak-MB"
+# name, then the command; prints "name wall-seconds peak-MB cpu-seconds"
 measure() {
     name=$1
     shift
@@ -27,7 +28,9 @@ measure() {
     }
     wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.txt")
     peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
-    echo "$name $(echo "$wall" | awk -F: '{ if (NF == 3) print $1 * 3600 + $2 * 60 + $3; else print $1 * 60 + $2 }') $((peak / 1024))"
+    user=$(sed -n 's/.*User time (seconds): //p' "$work/time.txt")
+    sys=$(sed -n 's/.*System time (seconds): //p' "$work/time.txt")
+    echo "$name $(echo "$wall" | awk -F: '{ if (NF == 3) print $1 * 3600 + $2 * 60 + $3; else print $1 * 60 + $2 }') $((peak / 1024)) $(echo "$user $sys" | awk '{ print $1 + $2 }')"
 }
 
 pair() {
@@ -39,7 +42,7 @@ pair() {
     mkdir -p "$work/ours" "$work/peer"
     ours=$(measure "$label" "$bench" job "$kind" "$input" "$work/ours" "$format")
     peer=$(measure "$label" ffmpeg -hide_banner -loglevel error -nostdin -y -i "$input" "$@" "$work/peer/out.$format")
-    echo "$ours $peer" | awk '{ printf "%-10s ours %7.2f s %5d MB | ffmpeg %7.2f s %5d MB | ratio %.2f\n", $1, $2, $3, $5, $6, $2 / $5 }'
+    echo "$ours $peer" | awk '{ printf "%-5s ours %7.2f s (cpu %7.2f s) %5d MB | ffmpeg %7.2f s (cpu %7.2f s) %5d MB | ratio %.2f (cpu %.2f)\n", $1, $2, $4, $3, $6, $8, $7, $2 / $6, $4 / $8 }'
     rm -rf "$work/ours" "$work/peer"
 }
 
@@ -52,6 +55,9 @@ pair avi video "$work/clip.mp4" avi \
 pair gif gif "$work/clip.mp4" gif \
     -vf fps=15,scale=480:270:flags=bilinear -pix_fmt rgb8 -c:v gif -loop 0
 pair mp3 audio "$work/talk.wav" mp3 -c:a libmp3lame -b:a 128k -reservoir 0
+# Ten hours of silence (8 kHz mono FLAC): time and memory must stay bounded.
+ffmpeg -hide_banner -loglevel error -f lavfi -i anullsrc=r=8000:cl=mono -t 36000 -c:a flac "$work/silence.flac"
+pair 10h audio "$work/silence.flac" mp3 -c:a libmp3lame -b:a 128k -reservoir 0
 
 # A file table of 200 media files: ten kinds, twenty copies each.
 mkdir -p "$work/table" "$work/seed"
