@@ -13,6 +13,7 @@
 #include "conversion/convert_options.h"
 #include "export/docx_layout_writer.h"
 #include "pdf/pdf_access.h"
+#include "pdf/pdf_document_handle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,7 +123,8 @@ int convertOnce(const QString& pdfPath, const QString& keep)
     QMutexLocker lock(&pdfiumMutex());
     QByteArray buffer;
     QString error;
-    FPDF_DOCUMENT document = loadPdfDocument(pdfPath, nullptr, &buffer, &error);
+    const PdfDocumentHandle owner(loadPdfDocument(pdfPath, nullptr, &buffer, &error));
+    const FPDF_DOCUMENT document = owner.get();
     if (!document) {
         out() << "cannot open " << pdfPath << ": " << error << Qt::endl;
         return 1;
@@ -135,7 +137,6 @@ int convertOnce(const QString& pdfPath, const QString& keep)
     const QString target = keep.isEmpty() ? dir.filePath(QStringLiteral("out.docx")) : keep;
     const bool ok = writeDocxLayout(document, pages, target, ConvertOptions(), {}, cancelled);
     const qint64 ms = timer.elapsed();
-    FPDF_CloseDocument(document);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     out() << (ok ? "ok " : "failed ") << pages << ' ' << ms << ' ' << usage.ru_maxrss << Qt::endl;

@@ -9,6 +9,7 @@
 
 #include "ooxml/ooxml_names.h"
 #include "ooxml/opc_package_reader.h"
+#include "ooxml/opc_library_session.h"
 #include "ooxml/opc_package_writer.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,8 @@ void makeData(const QString& dir)
 
 int writePackage(const QString& dir, const QString& package)
 {
-    if (opcInitLibrary() != 0)
+    const OpcLibrarySession session;
+    if (!session.ok())
         return 1;
     int rc = 0;
     {
@@ -98,13 +100,13 @@ int writePackage(const QString& dir, const QString& package)
             rc = 1;
         }
     }
-    opcFreeLibrary();
     return rc;
 }
 
 int readPackage(const QString& package)
 {
-    if (opcInitLibrary() != 0)
+    const OpcLibrarySession session;
+    if (!session.ok())
         return 1;
     qint64 total = 0;
     {
@@ -119,7 +121,6 @@ int readPackage(const QString& package)
             total += readPart(reader.container, target).size();
         reader.close();
     }
-    opcFreeLibrary();
     if (total != qint64(kParts) * kPartSize) {
         std::fprintf(stderr, "read %lld bytes\n", static_cast<long long>(total));
         return 1;

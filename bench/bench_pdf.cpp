@@ -8,6 +8,9 @@
 
 #include "pdf/page_rendering.h"
 #include "pdf/pdf_access.h"
+#include "pdf/pdf_document_handle.h"
+#include "pdf/pdf_page_handle.h"
+#include "pdf/text_page_handle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,18 +24,19 @@
 
 namespace {
 
+using namespace Varnethert;
+
 qint64 renderAll(FPDF_DOCUMENT document, int pages)
 {
     QElapsedTimer timer;
     timer.start();
     std::vector<uint8_t> pixels;
     for (int i = 0; i < pages; ++i) {
-        FPDF_PAGE page = FPDF_LoadPage(document, i);
+        const PdfPageHandle page(FPDF_LoadPage(document, i));
         if (!page)
             continue;
         int width = 0, height = 0, stride = 0;
-        renderPageBgra(page, 150.0, pixels, width, height, stride);
-        FPDF_ClosePage(page);
+        renderPageBgra(page.get(), 150.0, pixels, width, height, stride);
     }
     return timer.nsecsElapsed();
 }
@@ -43,15 +47,13 @@ qint64 textAll(FPDF_DOCUMENT document, int pages, long long& characters)
     timer.start();
     characters = 0;
     for (int i = 0; i < pages; ++i) {
-        FPDF_PAGE page = FPDF_LoadPage(document, i);
+        const PdfPageHandle page(FPDF_LoadPage(document, i));
         if (!page)
             continue;
-        FPDF_TEXTPAGE text = FPDFText_LoadPage(page);
-        const int n = FPDFText_CountChars(text);
+        const TextPageHandle text(page.get());
+        const int n = FPDFText_CountChars(text.get());
         for (int c = 0; c < n; ++c)
-            characters += FPDFText_GetUnicode(text, c) != 0;
-        FPDFText_ClosePage(text);
-        FPDF_ClosePage(page);
+            characters += FPDFText_GetUnicode(text.get(), c) != 0;
     }
     return timer.nsecsElapsed();
 }
@@ -70,7 +72,8 @@ int main(int argc, char** argv)
     QMutexLocker lock(&pdfiumMutex());
     QByteArray bytes;
     QString error;
-    FPDF_DOCUMENT document = loadPdfDocument(QString::fromLocal8Bit(argv[1]), nullptr, &bytes, &error);
+    Varnethert::PdfDocumentHandle owner(loadPdfDocument(QString::fromLocal8Bit(argv[1]), nullptr, &bytes, &error));
+    const FPDF_DOCUMENT document = owner.get();
     if (!document) {
         std::fprintf(stderr, "cannot open: %s\n", qPrintable(error));
         return 1;
@@ -90,7 +93,7 @@ int main(int argc, char** argv)
         bestRender = std::min(bestRender, render);
         bestText = std::min(bestText, text);
     }
-    FPDF_CloseDocument(document);
+    owner.reset();
     std::printf("pages %d\n", pages);
     std::printf("render_150dpi_ms first %.1f best %.1f\n", firstRender / 1e6, bestRender / 1e6);
     std::printf("text_pages_ms first %.1f best %.1f\n", firstText / 1e6, bestText / 1e6);

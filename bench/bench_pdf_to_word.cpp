@@ -5,7 +5,10 @@
 //                                        LibreOffice to PDF), run both
 //                                        converters under /usr/bin/time -v and
 //                                        print wall time and peak memory
-//   bench_pdf_to_word convert PDF OUTDIR one runJob, as the measured child
+//   bench_pdf_to_word convert PDF OUTDIR [MODE]
+//                                        one runJob, as the measured child;
+//                                        prints its time and how many pages
+//                                        it loaded, read and rendered
 //
 // Goals: at least five times faster than LibreOffice's import, peak memory
 // under 300 MB.
@@ -14,6 +17,7 @@
 #include "conversion/conversion_job_result.h"
 #include "conversion/jobs/conversion_job_service.h"
 #include "conversion/convert_kinds.h"
+#include "platform/fpdf/fpdf_call_counts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,8 +127,10 @@ int convertOnce(const QString& pdf, const QString& outputDir, int mode)
     timer.start();
     const Varnethert::ConversionJobResult result =
         Varnethert::conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
-    std::fprintf(stderr, "runJob %s: %s in %lld ms\n", qPrintable(QFileInfo(pdf).fileName()),
-                 result.success ? "ok" : qPrintable(result.message), static_cast<long long>(timer.elapsed()));
+    const FPDF_CALL_COUNTS work = FPDF_GetCallCounts();
+    std::fprintf(stderr, "runJob %s: %s in %lld ms; pages loaded %ld, text pages %ld, renders %ld\n",
+                 qPrintable(QFileInfo(pdf).fileName()), result.success ? "ok" : qPrintable(result.message),
+                 static_cast<long long>(timer.elapsed()), work.pageLoads, work.textPageLoads, work.pageRenders);
     return result.success ? 0 : 1;
 }
 

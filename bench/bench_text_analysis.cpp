@@ -6,6 +6,8 @@
 #include "pdf/flow_text.h"
 #include "pdf/layout_analyzer.h"
 #include "pdf/pdf_access.h"
+#include "pdf/pdf_document_handle.h"
+#include "pdf/pdf_document_model.h"
 #include "pdf/positioned_text.h"
 
 #include <QCoreApplication>
@@ -60,7 +62,8 @@ int main(int argc, char** argv)
     QMutexLocker lock(&pdfiumMutex());
     QByteArray bytes;
     QString error;
-    FPDF_DOCUMENT document = loadPdfDocument(path, nullptr, &bytes, &error);
+    const Varnethert::PdfDocumentHandle owner(loadPdfDocument(path, nullptr, &bytes, &error));
+    const FPDF_DOCUMENT document = owner.get();
     if (!document) {
         std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(path), qPrintable(error));
         return 1;
@@ -73,13 +76,16 @@ int main(int argc, char** argv)
         paragraphs = blocks = 0;
         QElapsedTimer timer;
         timer.start();
+        // As a converter reads them: each page loaded once, its text page
+        // built once for both analyses.
+        Varnethert::PdfDocumentModel model(document, 0, pages);
         for (int i = 0; i < pages; ++i) {
-            FPDF_PAGE page = FPDF_LoadPage(document, i);
-            if (!page)
+            const Varnethert::PdfPageModel& page = model.page(i);
+            if (!page.loaded())
                 continue;
             paragraphs += long(Varnethert::extractParagraphs(page).size());
             blocks += long(Varnethert::extractLayoutBlocks(page).size());
-            FPDF_ClosePage(page);
+            model.release(i);
         }
         const double seconds = timer.nsecsElapsed() / 1e9;
         best = std::max(best, pages / seconds);
@@ -94,6 +100,5 @@ int main(int argc, char** argv)
     std::printf("paragraphs + blocks: %.1f pages/s (best of 5 rounds; goal 100)\n", best);
     std::printf("header/footer detection over %d pages: %.1f ms, %zu signatures\n",
                 std::min(pages, 20), detectMs, info.signatures.size());
-    FPDF_CloseDocument(document);
     return 0;
 }

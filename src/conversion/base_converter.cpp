@@ -1,12 +1,12 @@
 #include "conversion/base_converter.h"
 
 #include "pdf/pdf_access.h"
+#include "pdf/pdf_document_handle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutexLocker>
 
-#include <memory>
 
 namespace Varnethert {
 
@@ -35,11 +35,6 @@ PageRange narrowRange(int startPage, int endPage, int pageCount)
     return range;
 }
 
-struct DocumentCloser {
-    void operator()(fpdf_document_t__* document) const { FPDF_CloseDocument(document); }
-};
-using OpenDocument = std::unique_ptr<fpdf_document_t__, DocumentCloser>;
-
 QString cancelledMessage()
 {
     return translated(QT_TRANSLATE_NOOP("Varnethert", "转换已取消"));
@@ -67,7 +62,7 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     const QByteArray password = options.password.toUtf8();
     QByteArray fileBytes;
     QString loadError;
-    const OpenDocument document(loadPdfDocument(
+    const PdfDocumentHandle document(loadPdfDocument(
         inputPath, options.password.isEmpty() ? nullptr : password.constData(), &fileBytes, &loadError));
     if (!document) {
         result.message = loadError.isEmpty() ? translated(QT_TRANSLATE_NOOP("Varnethert", "无法打开 PDF 文件"))

@@ -3,7 +3,7 @@
 #include "conversion/convert_options.h"
 #include "conversion/convert_result.h"
 #include "conversion/page_progress_callback.h"
-#include "platform/fpdf/fpdf.h"
+#include "pdf/pdf_handles.h"
 
 #include <QString>
 
@@ -22,12 +22,16 @@ public:
     virtual ConvertResult convert(const QString& inputPath, const QString& outputPath, const ConvertOptions& options,
                                   PageProgressCallback progress) = 0;
     virtual bool isAvailable() const = 0;
-    // The page work over pages options.firstPageIndex .. + pageCount - 1;
-    // false on failure. Called with the PDF lock held.
-    virtual bool doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
-                           const ConvertOptions& options, PageProgressCallback progress) = 0;
 
     std::atomic<bool> cancelled{false};
+
+protected:
+    // The page work over pages options.firstPageIndex .. + pageCount - 1;
+    // false on failure. Called by convert with the PDF lock held; the
+    // document is opaque here, so that holders of a converter (the job
+    // service, the stop action) never see the PDF library.
+    virtual bool doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
+                           const ConvertOptions& options, PageProgressCallback progress) = 0;
 };
 
 } // namespace Varnethert

@@ -2,19 +2,16 @@
 
 #include "conversion/base_converter.h"
 #include "conversion/convert_options.h"
-#include "export/docx_package_start.h"
+#include "export/docx_package_build.h"
 #include "export/docx_picture_parts.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
-#include "ooxml/ooxml_names.h"
-#include "ooxml/opc_package_writer.h"
 #include "pdf/flow_text.h"
 #include "pdf/layout_analyzer.h"
 #include "pdf/page_rendering.h"
+#include "pdf/pdf_document_model.h"
 #include "pdf/positioned_text.h"
 #include "pdf/table_detector.h"
-#include "platform/fpdf/fpdf.h"
-#include "platform/opc/opc.h"
 
 #include <QDebug>
 
@@ -84,37 +81,6 @@ bool insideOrOnEdge(double x, double y, const LayoutRect& r)
     return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
 }
 
-std::vector<std::vector<PlacedImage>> storePictures(FPDF_DOCUMENT document, int pageCount,
-                                                    const ConvertOptions& options, DocxPictureParts& package,
-                                                    const std::atomic<bool>& cancelled)
-{
-    std::vector<std::vector<PlacedImage>> pictures(std::size_t(std::max(pageCount, 0)));
-    if (!options.extractImages)
-        return pictures;
-    for (int i = 0; i < pageCount && !cancelled; ++i) {
-        FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i);
-        if (!page)
-            continue;
-        for (const ExtractedImage& image : ExtractPageImages(page, options.dpi)) {
-            PlacedImage placed = package.addExtracted(image);
-            if (!placed.relId.empty())
-                pictures[std::size_t(i)].push_back(std::move(placed));
-        }
-        FPDF_ClosePage(page);
-    }
-    return pictures;
-}
-
-// The page as a picture of itself behind the text; empty when rendering fails.
-std::string pagePictureXml(FPDF_PAGE page, double width, double height, const ConvertOptions& options,
-                           double scale, int& drawingId, DocxPictureParts& package)
-{
-    const PlacedImage placed = package.addPagePicture(page, options.dpi, width, height);
-    if (placed.relId.empty())
-        return {};
-    return buildAnchoredImageXml(placed, drawingId++, scale);
-}
-
 // The table floats at its place on the page. Left in the flow, every table
 // would start at the top of its page, over the text boxes above it.
 std::string floatingTableXml(const DetectedTable& table, double scale)
@@ -136,70 +102,89 @@ std::string floatingTableXml(const DetectedTable& table, double scale)
     return xml;
 }
 
-struct PageOutcome {
-    std::string xml;
-    bool wroteContent = false; // a paragraph, text box or table
+// What the body shows of one page, read while the page is open.
+struct PageContent {
+    std::vector<TextParagraph> paragraphs; // a page written as flowed paragraphs
+    std::vector<TextBlock> blocks;         // or as text boxes
+    std::vector<DetectedTable> tables;
+    bool any() const { return !paragraphs.empty() || !blocks.empty() || !tables.empty(); }
 };
 
-PageOutcome pageBody(FPDF_PAGE page, const ConvertOptions& options, const TableDetector& detector,
-                     const HeaderFooterInfo& headerFooter, double scale, int& drawingId)
+PageContent readPageContent(const PdfPageModel& page, const ConvertOptions& options, const TableDetector& detector,
+                            const HeaderFooterInfo& headerFooter)
 {
-    PageOutcome out;
+    PageContent content;
     // Recognition of scanned pages is not wired into this writer yet: every
     // page is written from its own text, as with OCR switched off.
-    std::vector<DetectedTable> tables;
     if (options.detectTables)
-        tables = detector.detect(page);
+        content.tables = detector.detect(page);
     std::vector<LayoutRect> tableRects;
-    for (const DetectedTable& t : tables)
+    for (const DetectedTable& t : content.tables)
         tableRects.push_back({t.x, t.y, t.width, t.height});
 
     if (!options.positionedText || isFragmentedTextPage(page)) {
-        std::vector<TextParagraph> paragraphs = extractParagraphs(page);
-        removeHeaderFooterParagraphs(paragraphs, headerFooter);
-        for (const TextParagraph& paragraph : paragraphs) {
-            out.xml += paragraphXml(paragraph);
-            out.wroteContent = true;
-        }
-    } else {
-        std::vector<TextBlock> blocks = extractLayoutBlocks(page);
-        removeHeaderFooterBlocks(blocks, headerFooter);
-        for (TextBlock block : blocks) {
-            // Text that starts inside a table is written in the table's cells.
-            // So is text centred in one: a text box's top reaches above the
-            // glyphs, over a table's top border when the cells have no top
-            // padding.
-            const double centreX = block.x + block.width / 2;
-            const double centreY = block.y + block.height / 2;
-            const auto inTable = std::find_if(tableRects.begin(), tableRects.end(), [&](const LayoutRect& r) {
-                return insideOrOnEdge(block.x, block.y, r) || insideOrOnEdge(centreX, centreY, r);
-            });
-            if (inTable != tableRects.end()) {
-                // A paragraph under a table, at the left edge of the table's
-                // first column, can come joined to that column's cells. It
-                // keeps its own text; its box starts below the table.
-                const double lineHeight = block.runs.empty() ? 12.0 : std::max(block.runs.front().fontSize / 2.0, 4.0);
-                const double tableBottom = inTable->y + inTable->height;
-                if (block.y + block.height <= tableBottom + lineHeight
-                    || !stripLeadingCellText(block, tables[std::size_t(inTable - tableRects.begin())]))
-                    continue;
-                block.height = block.y + block.height - tableBottom;
-                block.y = tableBottom;
-            }
-            out.xml += buildAnchoredTextBoxXml(block, drawingId++, scale);
-            out.wroteContent = true;
-        }
+        content.paragraphs = extractParagraphs(page);
+        removeHeaderFooterParagraphs(content.paragraphs, headerFooter);
+        return content;
     }
-    for (const DetectedTable& table : tables) {
+    std::vector<TextBlock> blocks = extractLayoutBlocks(page);
+    removeHeaderFooterBlocks(blocks, headerFooter);
+    for (TextBlock& block : blocks) {
+        // Text that starts inside a table is written in the table's cells.
+        // So is text centred in one: a text box's top reaches above the
+        // glyphs, over a table's top border when the cells have no top
+        // padding.
+        const double centreX = block.x + block.width / 2;
+        const double centreY = block.y + block.height / 2;
+        const auto inTable = std::find_if(tableRects.begin(), tableRects.end(), [&](const LayoutRect& r) {
+            return insideOrOnEdge(block.x, block.y, r) || insideOrOnEdge(centreX, centreY, r);
+        });
+        if (inTable != tableRects.end()) {
+            // A paragraph under a table, at the left edge of the table's
+            // first column, can come joined to that column's cells. It
+            // keeps its own text; its box starts below the table.
+            const double lineHeight = block.runs.empty() ? 12.0 : std::max(block.runs.front().fontSize / 2.0, 4.0);
+            const double tableBottom = inTable->y + inTable->height;
+            if (block.y + block.height <= tableBottom + lineHeight
+                || !stripLeadingCellText(block, content.tables[std::size_t(inTable - tableRects.begin())]))
+                continue;
+            block.height = block.y + block.height - tableBottom;
+            block.y = tableBottom;
+        }
+        content.blocks.push_back(std::move(block));
+    }
+    return content;
+}
+
+std::string pageContentXml(const PageContent& content, double scale, int& drawingId)
+{
+    std::string xml;
+    for (const TextParagraph& paragraph : content.paragraphs)
+        xml += paragraphXml(paragraph);
+    for (const TextBlock& block : content.blocks)
+        xml += buildAnchoredTextBoxXml(block, drawingId++, scale);
+    for (const DetectedTable& table : content.tables) {
         // LibreOffice anchors a floating table to the paragraph before it;
         // without one (at the start of a section) it stacks the tables of
         // all pages on the first.
-        out.xml += kEmptyParagraph;
-        out.xml += floatingTableXml(table, scale);
-        out.wroteContent = true;
+        xml += kEmptyParagraph;
+        xml += floatingTableXml(table, scale);
     }
-    return out;
+    return xml;
 }
+
+// Everything the body needs of one page, kept until the body is written:
+// the scale of every text box depends on the sizes of all pages.
+struct LayoutPage {
+    bool loaded = false;
+    double width = 0;
+    double height = 0;
+    PageContent content;
+    std::vector<PlacedImage> pictures;
+    // A page that shows nothing of the above becomes a picture of itself,
+    // stored after every extracted picture.
+    std::vector<uint8_t> pagePicture;
+};
 
 } // namespace
 
@@ -224,94 +209,95 @@ std::vector<std::size_t> linesOutsideRects(std::size_t lineCount, const std::vec
 bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outputPath, const ConvertOptions& options,
                      const PageProgressCallback& progress, const std::atomic<bool>& cancelled)
 {
-    if (opcInitLibrary() != 0)
+    DocxPackageBuild build(kDocxLayoutStylesXml);
+    if (!build.open(outputPath))
         return false;
-    bool committed = false;
-    {
-        OpcPackageWriter writer;
-        QString error;
-        if (!writer.open(outputPath, &error)) {
-            qWarning() << "[DocxConverter]" << error;
-            opcFreeLibrary();
-            return false;
-        }
-        opcContainer* container = writer.container;
-        const opcPart documentPart = startDocxPackage(container, kDocxLayoutStylesXml);
-        BaseConverter::reportProgress(progress, 0, pageCount);
+    BaseConverter::reportProgress(progress, 0, pageCount);
+    DocxPictureParts& package = build.pictures();
 
-        DocxPictureParts package(container, documentPart);
-        const std::vector<std::vector<PlacedImage>> pictures =
-            storePictures(document, pageCount, options, package, cancelled);
+    TableDetector detector;
+    detector.detectBorderless = options.detectBorderlessTables;
+    PdfDocumentModel model(document, options.firstPageIndex, pageCount);
+    const HeaderFooterInfo headerFooter = LayoutAnalyzer::detectHeaderFooter(model);
 
-        TableDetector detector;
-        detector.detectBorderless = options.detectBorderlessTables;
-        const HeaderFooterInfo headerFooter =
-            LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
-
-        std::string body = docxDocumentOpening(true);
-
-        std::vector<PageSize> sizes;
-        for (int i = 0; i < pageCount; ++i) {
-            FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i);
-            if (!page)
-                continue;
-            sizes.push_back({FPDF_GetPageWidthF(page), FPDF_GetPageHeightF(page)});
-            FPDF_ClosePage(page);
-        }
-        const double scale = fitToA4Scale(sizes);
-
-        int drawingId = 1;
-        bool lastPageWrote = false;
-        for (int u = 0; u < pageCount && !cancelled; ++u) {
-            FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + u);
-            if (!page)
-                continue;
-            const double width = FPDF_GetPageWidthF(page);
-            const double height = FPDF_GetPageHeightF(page);
-            const bool landscape = width > height;
-
-            PageOutcome outcome = pageBody(page, options, detector, headerFooter, scale, drawingId);
-            body += outcome.xml;
-            const std::vector<PlacedImage>& pagePictures = pictures[std::size_t(u)];
-            if (!pagePictures.empty()) {
-                for (const PlacedImage& picture : pagePictures)
-                    body += buildAnchoredImageXml(picture, drawingId++, scale);
-            } else if (!outcome.wroteContent) {
-                body += pagePictureXml(page, width, height, options, scale, drawingId, package);
+    std::vector<LayoutPage> pages(std::size_t(std::max(pageCount, 0)));
+    std::vector<PageSize> sizes;
+    int read = 0;
+    for (; read < pageCount && !cancelled; ++read) {
+        const PdfPageModel& page = model.page(read);
+        LayoutPage& slot = pages[std::size_t(read)];
+        if (page.loaded()) {
+            slot.loaded = true;
+            slot.width = page.width();
+            slot.height = page.height();
+            sizes.push_back({slot.width, slot.height});
+            if (options.extractImages) {
+                for (const ExtractedImage& image : ExtractPageImages(page, options.dpi)) {
+                    PlacedImage placed = package.addExtracted(image);
+                    if (!placed.relId.empty())
+                        slot.pictures.push_back(std::move(placed));
+                }
             }
-            const bool wroteOwn = outcome.wroteContent || !pagePictures.empty();
-            if ((options.keepPageSize || options.keepPageBreaks) && u != pageCount - 1)
-                body += "<w:p><w:pPr>" + buildSectPrXml(width * scale, height * scale, landscape ? 1 : 0, kSectionMargin)
-                    + "</w:pPr></w:p>";
-            if (u == pageCount - 1)
-                lastPageWrote = wroteOwn;
-            FPDF_ClosePage(page);
-            BaseConverter::reportProgress(progress, u + 1, pageCount);
+            slot.content = readPageContent(page, options, detector, headerFooter);
+            if (slot.pictures.empty() && !slot.content.any())
+                slot.pagePicture = DocxPictureParts::pagePicturePng(page, options.dpi);
+            BaseConverter::reportProgress(progress, read + 1, pageCount);
         }
-        if (pageCount < 1) {
-            body += kEmptyParagraph;
-            body += "<w:sectPr/>";
-        } else {
-            if (!lastPageWrote)
-                body += kEmptyParagraph;
-            FPDF_PAGE last = FPDF_LoadPage(document, options.firstPageIndex + pageCount - 1);
-            if (last) {
-                const double width = FPDF_GetPageWidthF(last);
-                const double height = FPDF_GetPageHeightF(last);
-                body += buildSectPrXml(width * scale, height * scale, width > height ? 1 : 0, kSectionMargin);
-                FPDF_ClosePage(last);
-            } else {
-                body += "<w:sectPr/>";
-            }
-        }
-        body += kDocxDocumentClosing;
-        writePartBytes(container, documentPart, body);
-        committed = writer.commit(&error);
-        if (!committed)
-            qWarning() << "[DocxConverter]" << error;
+        model.release(read);
     }
-    opcFreeLibrary();
-    return committed;
+    // A stop leaves the pages not yet read out; their sizes still count.
+    for (int i = read; i < pageCount; ++i) {
+        const PdfPageModel& page = model.page(i);
+        LayoutPage& slot = pages[std::size_t(i)];
+        slot.loaded = page.loaded();
+        slot.width = page.width();
+        slot.height = page.height();
+        if (slot.loaded)
+            sizes.push_back({slot.width, slot.height});
+        model.release(i);
+    }
+    const double scale = fitToA4Scale(sizes);
+
+    std::string body = docxDocumentOpening(true);
+    int drawingId = 1;
+    bool lastPageWrote = false;
+    for (int u = 0; u < read; ++u) {
+        const LayoutPage& page = pages[std::size_t(u)];
+        if (!page.loaded)
+            continue;
+        body += pageContentXml(page.content, scale, drawingId);
+        if (!page.pictures.empty()) {
+            for (const PlacedImage& picture : page.pictures)
+                body += buildAnchoredImageXml(picture, drawingId++, scale);
+        } else if (!page.content.any()) {
+            const PlacedImage placed = package.addPagePicture(page.pagePicture, page.width, page.height);
+            if (!placed.relId.empty())
+                body += buildAnchoredImageXml(placed, drawingId++, scale);
+        }
+        const bool landscape = page.width > page.height;
+        if ((options.keepPageSize || options.keepPageBreaks) && u != pageCount - 1)
+            body += "<w:p><w:pPr>"
+                + buildSectPrXml(page.width * scale, page.height * scale, landscape ? 1 : 0, kSectionMargin)
+                + "</w:pPr></w:p>";
+        if (u == pageCount - 1)
+            lastPageWrote = page.content.any() || !page.pictures.empty();
+    }
+    if (pageCount < 1) {
+        body += kEmptyParagraph;
+        body += "<w:sectPr/>";
+    } else {
+        if (!lastPageWrote)
+            body += kEmptyParagraph;
+        const LayoutPage& last = pages.back();
+        if (last.loaded) {
+            body += buildSectPrXml(last.width * scale, last.height * scale, last.width > last.height ? 1 : 0,
+                                   kSectionMargin);
+        } else {
+            body += "<w:sectPr/>";
+        }
+    }
+    body += kDocxDocumentClosing;
+    return build.commit(body);
 }
 
 } // namespace Varnethert

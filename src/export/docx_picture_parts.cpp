@@ -5,6 +5,7 @@
 
 #include "ooxml/ooxml_names.h"
 #include "ooxml/opc_package_writer.h"
+#include "pdf/pdf_page_model.h"
 
 namespace Varnethert {
 
@@ -55,15 +56,19 @@ PlacedImage DocxPictureParts::addExtracted(const ExtractedImage& image)
     return placed;
 }
 
-PlacedImage DocxPictureParts::addPagePicture(FPDF_PAGE page, double dpi, double width, double height)
+std::vector<uint8_t> DocxPictureParts::pagePicturePng(const PdfPageModel& page, double dpi)
 {
-    PlacedImage placed;
     std::vector<uint8_t> pixels;
     int w = 0, h = 0, stride = 0;
     const double renderDpi = dpi > 0 ? std::min(dpi, 150.0) : 120.0;
-    if (!page || !renderPageBgra(page, renderDpi, pixels, w, h, stride))
-        return placed;
-    const std::vector<uint8_t> png = encodePngBgra(pixels.data(), w, h, stride);
+    if (!page.loaded() || !renderPageBgra(page.page(), renderDpi, pixels, w, h, stride))
+        return {};
+    return encodePngBgra(pixels.data(), w, h, stride);
+}
+
+PlacedImage DocxPictureParts::addPagePicture(const std::vector<uint8_t>& png, double width, double height)
+{
+    PlacedImage placed;
     if (png.empty())
         return placed;
     placed.relId = add("word/media/page%03d.png", "rIdPage%d", png);

@@ -6,10 +6,11 @@
 
 #include "export/placed_image.h"
 #include "pdf/page_rendering.h"
-#include "platform/fpdf/fpdf.h"
 #include "platform/opc/opc.h"
 
 namespace Varnethert {
+
+class PdfPageModel;
 
 // The picture parts of a Word document under one running number, each with
 // its relationship from the main document part. Extracted pictures and
@@ -27,10 +28,14 @@ public:
     // The relationship id is empty when it could not be stored.
     PlacedImage addExtracted(const ExtractedImage& image);
 
-    // Renders the page (at no more than 150 dpi, 120 when dpi is not set, to
-    // keep the package small) and stores it as a picture of width x height
-    // points at the page's origin. The relationship id is empty on failure.
-    PlacedImage addPagePicture(FPDF_PAGE page, double dpi, double width, double height);
+    // The page rendered as a picture of itself, at no more than 150 dpi (120
+    // when dpi is not set) to keep the package small; empty on failure.
+    static std::vector<uint8_t> pagePicturePng(const PdfPageModel& page, double dpi);
+
+    // Stores a page picture (pagePicturePng) as a picture of width x height
+    // points at the page's origin. The relationship id is empty when the
+    // picture is empty or could not be stored.
+    PlacedImage addPagePicture(const std::vector<uint8_t>& png, double width, double height);
 
 private:
     opcContainer* m_container;

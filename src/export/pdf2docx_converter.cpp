@@ -2,17 +2,14 @@
 
 #include "conversion/convert_options.h"
 #include "export/docx_layout_writer.h"
-#include "export/docx_package_start.h"
+#include "export/docx_package_build.h"
 #include "export/docx_picture_parts.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
-#include "ooxml/ooxml_names.h"
-#include "ooxml/opc_package_writer.h"
 #include "pdf/flow_text.h"
 #include "pdf/layout_analyzer.h"
 #include "pdf/page_rendering.h"
-#include "platform/fpdf/fpdf.h"
-#include "platform/opc/opc.h"
+#include "pdf/pdf_document_model.h"
 
 #include <QDebug>
 
@@ -35,6 +32,9 @@ struct FlowPage {
     std::vector<PlacedImage> pictures;
     PageSize size;           // 595 x 842 until the page has loaded
     bool ownContent = false; // text or pictures before paragraphs were joined across pages
+    // A page without content of its own shows as a picture of itself; it is
+    // rendered while the page is open and stored after the extracted ones.
+    std::vector<uint8_t> pagePicture;
 };
 
 std::string paragraphXml(const TextParagraph& paragraph)
@@ -46,38 +46,9 @@ std::string paragraphXml(const TextParagraph& paragraph)
     return xml;
 }
 
-bool holdsImageObject(FPDF_PAGEOBJECT object)
-{
-    if (!object)
-        return false;
-    switch (FPDFPageObj_GetType(object)) {
-    case FPDF_PAGEOBJ_IMAGE:
-        return true;
-    case FPDF_PAGEOBJ_FORM:
-        for (int i = 0, n = FPDFFormObj_CountObjects(object); i < n; ++i)
-            if (holdsImageObject(FPDFFormObj_GetObject(object, static_cast<unsigned long>(i))))
-                return true;
-        return false;
-    default:
-        return false;
-    }
-}
-
-// Cutting pictures out renders the whole page; most text pages hold none,
-// and a walk over their objects is far cheaper than a rendering.
-bool pageHoldsImages(FPDF_PAGE page)
-{
-    for (int i = 0, n = FPDFPage_CountObjects(page); i < n; ++i)
-        if (holdsImageObject(FPDFPage_GetObject(page, i)))
-            return true;
-    return false;
-}
-
-std::vector<PlacedImage> storePagePictures(FPDF_PAGE page, double dpi, DocxPictureParts& package)
+std::vector<PlacedImage> storePagePictures(const PdfPageModel& page, double dpi, DocxPictureParts& package)
 {
     std::vector<PlacedImage> pictures;
-    if (!pageHoldsImages(page))
-        return pictures;
     for (const ExtractedImage& image : ExtractPageImages(page, dpi)) {
         // The bytes are in the package already; the body needs only the geometry.
         PlacedImage placed = package.addExtracted(image);
@@ -85,21 +56,6 @@ std::vector<PlacedImage> storePagePictures(FPDF_PAGE page, double dpi, DocxPictu
             pictures.push_back(std::move(placed));
     }
     return pictures;
-}
-
-// A page with nothing of its own shows as a picture of itself. Empty when
-// that fails.
-std::string pagePictureXml(FPDF_DOCUMENT document, int pageIndex, const PageSize& size, double dpi,
-                           double scale, int& drawingId, DocxPictureParts& package)
-{
-    FPDF_PAGE page = FPDF_LoadPage(document, pageIndex);
-    if (!page)
-        return {};
-    const PlacedImage placed = package.addPagePicture(page, dpi, size.width, size.height);
-    FPDF_ClosePage(page);
-    if (placed.relId.empty())
-        return {};
-    return buildAnchoredImageXml(placed, drawingId++, scale);
 }
 
 } // namespace
@@ -119,95 +75,83 @@ bool Pdf2DocxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
 bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
                                       const ConvertOptions& options, const PageProgressCallback& progress)
 {
-    if (opcInitLibrary() != 0)
+    DocxPackageBuild build(kDocxFlowStylesXml);
+    if (!build.open(outputPath))
         return false;
-    bool committed = false;
-    {
-        OpcPackageWriter writer;
-        QString error;
-        if (!writer.open(outputPath, &error)) {
-            qWarning().noquote() << "[DocxConverter]" << error;
-        } else {
-            opcContainer* container = writer.container;
-            const opcPart documentPart = startDocxPackage(container, kDocxFlowStylesXml);
+    DocxPictureParts& package = build.pictures();
 
-            reportProgress(progress, 0, pageCount);
-            std::string body = docxDocumentOpening(false);
-            const HeaderFooterInfo headerFooter =
-                LayoutAnalyzer::detectHeaderFooter(document, options.firstPageIndex, pageCount);
+    reportProgress(progress, 0, pageCount);
+    std::string body = docxDocumentOpening(false);
+    PdfDocumentModel model(document, options.firstPageIndex, pageCount);
+    const HeaderFooterInfo headerFooter = LayoutAnalyzer::detectHeaderFooter(model);
 
-            DocxPictureParts package(container, documentPart);
-            std::vector<FlowPage> pages;
-            std::vector<std::vector<TextParagraph>> paragraphs;
-            pages.reserve(static_cast<size_t>(std::max(pageCount, 0)));
-            paragraphs.reserve(pages.capacity());
-            for (int i = 0; i < pageCount && !cancelled; ++i) {
-                FlowPage slot;
-                std::vector<TextParagraph> text;
-                if (FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i)) {
-                    slot.size = {FPDF_GetPageWidthF(page), FPDF_GetPageHeightF(page)};
-                    text = extractParagraphs(page);
-                    removeHeaderFooterParagraphs(text, headerFooter);
-                    if (options.extractImages)
-                        slot.pictures = storePagePictures(page, options.dpi, package);
-                    FPDF_ClosePage(page);
-                }
-                slot.ownContent = !text.empty() || !slot.pictures.empty();
-                pages.push_back(std::move(slot));
-                paragraphs.push_back(std::move(text));
-                reportProgress(progress, i + 1, pageCount);
-            }
-
-            joinParagraphsAcrossPages(paragraphs);
-            std::vector<PageSize> sizes;
-            for (const FlowPage& page : pages)
-                sizes.push_back(page.size);
-            const double scale = fitToA4Scale(sizes);
-
-            // A stop during the page loop still writes the pages gathered so
-            // far; a stop from here on ends the body early.
-            const bool stoppedWhileReading = cancelled;
-            bool anyContent = false;
-            int drawingId = 1;
-            for (size_t i = 0; i < pages.size() && (stoppedWhileReading || !cancelled); ++i) {
-                if (i > 0)
-                    body += kPageBreakParagraph;
-                for (const TextParagraph& paragraph : paragraphs[i])
-                    body += paragraphXml(paragraph);
-                for (const PlacedImage& picture : pages[i].pictures)
-                    body += buildAnchoredImageXml(picture, drawingId++, scale);
-                if (pages[i].ownContent) {
-                    anyContent = true;
-                    // A page whose only text went on the previous page's last
-                    // paragraph keeps its place, not a picture of that text.
-                    if (paragraphs[i].empty() && pages[i].pictures.empty())
-                        body += kEmptyParagraph;
-                    continue;
-                }
-                const std::string picture =
-                    pagePictureXml(document, options.firstPageIndex + static_cast<int>(i), pages[i].size,
-                                   options.dpi, scale, drawingId, package);
-                body += picture.empty() ? std::string(kEmptyParagraph) : picture;
-            }
-            if (pageCount < 1 || !anyContent)
-                body += kEmptyParagraph;
-
-            const PageSize first = pages.empty() ? PageSize{} : pages.front().size;
-            const double width = scale * first.width;
-            const double height = scale * first.height;
-            // Half an inch all round, as in the layout writer: without a
-            // margin the reflowed text runs to the paper's edge, where a
-            // printer cuts it.
-            body += buildSectPrXml(width, height, width > height ? 1 : 0, kFlowMargin);
-            body += kDocxDocumentClosing;
-            writePartBytes(container, documentPart, body);
-            committed = writer.commit(&error);
-            if (!committed)
-                qWarning().noquote() << "[DocxConverter]" << error;
+    std::vector<FlowPage> pages;
+    std::vector<std::vector<TextParagraph>> paragraphs;
+    pages.reserve(static_cast<size_t>(std::max(pageCount, 0)));
+    paragraphs.reserve(pages.capacity());
+    for (int i = 0; i < pageCount && !cancelled; ++i) {
+        FlowPage slot;
+        std::vector<TextParagraph> text;
+        const PdfPageModel& page = model.page(i);
+        if (page.loaded()) {
+            slot.size = {page.width(), page.height()};
+            text = extractParagraphs(page);
+            removeHeaderFooterParagraphs(text, headerFooter);
+            if (options.extractImages)
+                slot.pictures = storePagePictures(page, options.dpi, package);
         }
+        slot.ownContent = !text.empty() || !slot.pictures.empty();
+        if (!slot.ownContent)
+            slot.pagePicture = DocxPictureParts::pagePicturePng(page, options.dpi);
+        model.release(i);
+        pages.push_back(std::move(slot));
+        paragraphs.push_back(std::move(text));
+        reportProgress(progress, i + 1, pageCount);
     }
-    opcFreeLibrary();
-    return committed;
+
+    joinParagraphsAcrossPages(paragraphs);
+    std::vector<PageSize> sizes;
+    for (const FlowPage& page : pages)
+        sizes.push_back(page.size);
+    const double scale = fitToA4Scale(sizes);
+
+    // A stop during the page loop still writes the pages gathered so
+    // far; a stop from here on ends the body early.
+    const bool stoppedWhileReading = cancelled;
+    bool anyContent = false;
+    int drawingId = 1;
+    for (size_t i = 0; i < pages.size() && (stoppedWhileReading || !cancelled); ++i) {
+        if (i > 0)
+            body += kPageBreakParagraph;
+        for (const TextParagraph& paragraph : paragraphs[i])
+            body += paragraphXml(paragraph);
+        for (const PlacedImage& picture : pages[i].pictures)
+            body += buildAnchoredImageXml(picture, drawingId++, scale);
+        if (pages[i].ownContent) {
+            anyContent = true;
+            // A page whose only text went on the previous page's last
+            // paragraph keeps its place, not a picture of that text.
+            if (paragraphs[i].empty() && pages[i].pictures.empty())
+                body += kEmptyParagraph;
+            continue;
+        }
+        const PlacedImage placed =
+            package.addPagePicture(pages[i].pagePicture, pages[i].size.width, pages[i].size.height);
+        body += placed.relId.empty() ? std::string(kEmptyParagraph)
+                                     : buildAnchoredImageXml(placed, drawingId++, scale);
+    }
+    if (pageCount < 1 || !anyContent)
+        body += kEmptyParagraph;
+
+    const PageSize first = pages.empty() ? PageSize{} : pages.front().size;
+    const double width = scale * first.width;
+    const double height = scale * first.height;
+    // Half an inch all round, as in the layout writer: without a
+    // margin the reflowed text runs to the paper's edge, where a
+    // printer cuts it.
+    body += buildSectPrXml(width, height, width > height ? 1 : 0, kFlowMargin);
+    body += kDocxDocumentClosing;
+    return build.commit(body);
 }
 
 } // namespace Varnethert

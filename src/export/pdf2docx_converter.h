@@ -15,6 +15,8 @@ public:
     QString name() const override;
     QString extension() const override;
     QString description() const override;
+
+protected:
     bool doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
                    const ConvertOptions& options, PageProgressCallback progress) override;
 

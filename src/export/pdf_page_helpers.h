@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pdf/header_footer_info.h"
+#include "pdf/page_classification.h"
 #include "pdf/pdf_handles.h"
 #include "pdf/text_block.h"
 #include "pdf/text_run.h"
@@ -14,14 +15,8 @@ struct ConvertOptions;
 // Page helpers shared by the PDF to Word writers and the PDF to Excel
 // converter. They run under the PDF lock held by the converter framework.
 
-enum class PageContentKind : int {
-    Text = 0,    // enough selectable text
-    Scanned = 1, // an image of a page, for OCR
-    Mixed = 2,   // text and a large picture
-};
-
-// Tells a text page from a scanned one by its visible characters and the
-// share of the page that pictures cover.
+// classifyPageContent of pdf/page_classification.h with the options'
+// minimum of characters.
 PageContentKind classifyPageContent(FPDF_PAGE page, const ConvertOptions& options);
 
 struct PageSize {

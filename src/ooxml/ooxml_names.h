@@ -46,6 +46,13 @@ inline constexpr const char* kCtExtendedProperties = "application/vnd.openxmlfor
 inline constexpr const char* kCtWordDocument = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 inline constexpr const char* kCtWordStyles = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
 inline constexpr const char* kCtPresentation = "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml";
+inline constexpr const char* kCtTheme = "application/vnd.openxmlformats-officedocument.theme+xml";
+inline constexpr const char* kCtSlideMaster = "application/vnd.openxmlformats-officedocument.presentationml.slideMaster+xml";
+inline constexpr const char* kCtSlideLayout = "application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml";
+inline constexpr const char* kCtSlide = "application/vnd.openxmlformats-officedocument.presentationml.slide+xml";
+inline constexpr const char* kCtPresProps = "application/vnd.openxmlformats-officedocument.presentationml.presProps+xml";
+inline constexpr const char* kCtTableStyles = "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
+inline constexpr const char* kCtViewProps = "application/vnd.openxmlformats-officedocument.presentationml.viewProps+xml";
 inline constexpr const char* kCtWorkbook = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
 
 } // namespace OoxmlNames

@@ -3,7 +3,7 @@
 #include "pdf/char_style.h"
 #include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
-#include "pdf/text_page_handle.h"
+#include "pdf/pdf_page_model.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
 
@@ -231,33 +231,37 @@ std::vector<TextParagraph> linesToParagraphs(const std::vector<TextLine>& lines)
 
 } // namespace
 
-std::vector<TextParagraph> extractParagraphs(FPDF_PAGE page)
+std::vector<TextParagraph> extractParagraphs(const PdfPageModel& page)
 {
-    if (!page)
+    const FPDF_TEXTPAGE textPage = page.textPage();
+    if (!textPage)
         return {};
-    std::vector<CharInfo> chars;
-    {
-        const TextPageHandle textPage(page);
-        if (!textPage.get())
-            return {};
-        const int count = FPDFText_CountChars(textPage.get());
-        if (count > 0)
-            chars = collectCharacters(textPage.get(), count);
-    }
+    const int count = FPDFText_CountChars(textPage);
+    if (count <= 0)
+        return {};
+    const std::vector<CharInfo> chars = collectCharacters(textPage, count);
     if (chars.empty())
         return {};
     return linesToParagraphs(LineBuilder().build(chars));
 }
 
+std::vector<TextParagraph> extractParagraphs(FPDF_PAGE page)
+{
+    return extractParagraphs(PdfPageModel(page));
+}
+
+bool isFragmentedTextPage(const PdfPageModel& page)
+{
+    const FPDF_TEXTPAGE textPage = page.textPage();
+    if (!textPage)
+        return false;
+    const int count = FPDFText_CountChars(textPage);
+    return count >= 100 && FPDFText_CountRects(textPage, 0, count) > 0.5 * count;
+}
+
 bool isFragmentedTextPage(FPDF_PAGE page)
 {
-    if (!page)
-        return false;
-    const TextPageHandle textPage(page);
-    if (!textPage.get())
-        return false;
-    const int count = FPDFText_CountChars(textPage.get());
-    return count >= 100 && FPDFText_CountRects(textPage.get(), 0, count) > 0.5 * count;
+    return isFragmentedTextPage(PdfPageModel(page));
 }
 
 } // namespace Varnethert

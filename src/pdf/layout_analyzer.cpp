@@ -1,6 +1,7 @@
 #include "pdf/layout_analyzer.h"
 
 #include "pdf/merge_sort.h"
+#include "pdf/pdf_document_model.h"
 #include "pdf/positioned_text.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
@@ -125,19 +126,28 @@ std::string LayoutAnalyzer::normalizeSignature(const std::string& utf8)
 HeaderFooterInfo LayoutAnalyzer::detectHeaderFooter(FPDF_DOCUMENT document, int firstPage,
                                                     int pageCount)
 {
-    HeaderFooterInfo info;
     if (!document || pageCount < 3)
+        return {};
+    PdfDocumentModel pages(document, firstPage, std::min(pageCount, kSampledPages));
+    return detectHeaderFooter(pages);
+}
+
+HeaderFooterInfo LayoutAnalyzer::detectHeaderFooter(PdfDocumentModel& pages)
+{
+    HeaderFooterInfo info;
+    const int pageCount = pages.pageCount();
+    if (!pages.document() || pageCount < 3)
         return info;
-    const int sampled = std::min(pageCount, 20);
+    const int sampled = std::min(pageCount, kSampledPages);
     const int need = static_cast<int>(std::ceil(0.6 * sampled));
 
     std::unordered_map<std::string, int> headerCounts;
     std::unordered_map<std::string, int> footerCounts;
-    for (int index = firstPage; index < firstPage + sampled; ++index) {
-        FPDF_PAGE page = FPDF_LoadPage(document, index);
-        if (!page)
+    for (int index = 0; index < sampled; ++index) {
+        const PdfPageModel& page = pages.page(index);
+        if (!page.loaded())
             continue;
-        const double height = FPDF_GetPageHeightF(page);
+        const double height = page.height();
         std::unordered_set<std::string> headers;
         std::unordered_set<std::string> footers;
         std::vector<TextBlock> headerBlocks;
@@ -147,7 +157,7 @@ HeaderFooterInfo LayoutAnalyzer::detectHeaderFooter(FPDF_DOCUMENT document, int 
             if (signature.size() > 1)
                 set.insert(std::move(signature));
         };
-        for (TextBlock& block : extractTextRects(page)) {
+        for (TextBlock block : page.textRects()) {
             const bool inHeader = block.y < 0.12 * height;
             const bool inFooter = block.y + block.height > 0.88 * height;
             if (!inHeader && !inFooter)
@@ -166,7 +176,6 @@ HeaderFooterInfo LayoutAnalyzer::detectHeaderFooter(FPDF_DOCUMENT document, int 
             note(headers, text);
         for (const std::string& text : joinedRowTexts(std::move(footerBlocks)))
             note(footers, text);
-        FPDF_ClosePage(page);
         for (const std::string& signature : headers)
             ++headerCounts[signature];
         for (const std::string& signature : footers)

@@ -1,5 +1,8 @@
 #include "pdf/page_rendering.h"
 
+#include "pdf/pdf_bitmap_handle.h"
+#include "pdf/pdf_page_model.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -20,21 +23,6 @@ int scaledSide(double scale, double points)
     return std::max(1, int(std::round(scale * points)));
 }
 
-struct Matrix {
-    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
-};
-
-// The product that applies `inner` first, then `outer`.
-Matrix concat(const Matrix& inner, const Matrix& outer)
-{
-    return {inner.a * outer.a + inner.b * outer.c,
-            inner.a * outer.b + inner.b * outer.d,
-            inner.c * outer.a + inner.d * outer.c,
-            inner.c * outer.b + inner.d * outer.d,
-            inner.e * outer.a + inner.f * outer.c + outer.e,
-            inner.e * outer.b + inner.f * outer.d + outer.f};
-}
-
 struct PageRaster {
     std::vector<uint8_t> pixels;
     int width = 0;
@@ -44,7 +32,7 @@ struct PageRaster {
     double pageHeight = 0;
 };
 
-void cutImage(FPDF_PAGE page, const PageRaster& raster, FPDF_PAGEOBJECT object, const Matrix& m,
+void cutImage(FPDF_PAGE page, const PageRaster& raster, FPDF_PAGEOBJECT object, const Varnethert::PageMatrix& m,
               std::vector<Varnethert::ExtractedImage>& out)
 {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -54,8 +42,8 @@ void cutImage(FPDF_PAGE page, const PageRaster& raster, FPDF_PAGEOBJECT object, 
     const double ys[4] = {bottom, bottom, top, top};
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (int i = 0; i < 4; ++i) {
-        const double x = m.a * xs[i] + m.c * ys[i] + m.e;
-        const double y = m.b * xs[i] + m.d * ys[i] + m.f;
+        double x = 0, y = 0;
+        m.map(xs[i], ys[i], x, y);
         if (i == 0) {
             minX = maxX = x;
             minY = maxY = y;
@@ -101,25 +89,6 @@ void cutImage(FPDF_PAGE page, const PageRaster& raster, FPDF_PAGEOBJECT object, 
     out.push_back(std::move(image));
 }
 
-void walkObject(FPDF_PAGE page, const PageRaster& raster, FPDF_PAGEOBJECT object, const Matrix& m,
-                std::vector<Varnethert::ExtractedImage>& out)
-{
-    if (!object)
-        return;
-    const int type = FPDFPageObj_GetType(object);
-    if (type == FPDF_PAGEOBJ_FORM) {
-        FS_MATRIX f{1, 0, 0, 1, 0, 0};
-        if (!FPDFPageObj_GetMatrix(object, &f))
-            f = FS_MATRIX{1, 0, 0, 1, 0, 0};
-        const Matrix inner = concat(Matrix{f.a, f.b, f.c, f.d, f.e, f.f}, m);
-        const int count = FPDFFormObj_CountObjects(object);
-        for (int i = 0; i < count; ++i)
-            walkObject(page, raster, FPDFFormObj_GetObject(object, (unsigned long)i), inner, out);
-    } else if (type == FPDF_PAGEOBJ_IMAGE) {
-        cutImage(page, raster, object, m, out);
-    }
-}
-
 } // namespace
 
 bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, int& width, int& height,
@@ -145,11 +114,11 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
     } catch (const std::bad_alloc&) {
         return false;
     }
-    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(width, height, FPDFBitmap_BGRA, pixels.data(), stride);
+    const Varnethert::PdfBitmapHandle bitmap(
+        FPDFBitmap_CreateEx(width, height, FPDFBitmap_BGRA, pixels.data(), stride));
     if (!bitmap)
         return false;
-    FPDF_RenderPageBitmap(bitmap, page, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT);
-    FPDFBitmap_Destroy(bitmap);
+    FPDF_RenderPageBitmap(bitmap.get(), page, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT);
     return true;
 }
 
@@ -176,20 +145,30 @@ std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height,
 
 namespace Varnethert {
 
-std::vector<ExtractedImage> ExtractPageImages(FPDF_PAGE page, double dpi)
+std::vector<ExtractedImage> ExtractPageImages(const PdfPageModel& page, double dpi)
 {
     std::vector<ExtractedImage> images;
-    if (!page)
+    // Cutting pictures out renders the whole page; most text pages hold
+    // none, and their object walk is far cheaper than a rendering.
+    if (!page.loaded() || !page.holdsImages())
         return images;
     PageRaster raster;
-    raster.pageWidth = FPDF_GetPageWidthF(page);
-    raster.pageHeight = FPDF_GetPageHeightF(page);
-    if (!renderPageBgra(page, dpi, raster.pixels, raster.width, raster.height, raster.stride))
+    raster.pageWidth = page.width();
+    raster.pageHeight = page.height();
+    if (!renderPageBgra(page.page(), dpi, raster.pixels, raster.width, raster.height, raster.stride))
         return images;
-    const int count = FPDFPage_CountObjects(page);
-    for (int i = 0; i < count; ++i)
-        walkObject(page, raster, FPDFPage_GetObject(page, i), Matrix{}, images);
+    for (const PageObjectEntry& entry : page.objects()) {
+        if (entry.type == FPDF_PAGEOBJ_IMAGE)
+            cutImage(page.page(), raster, entry.object, entry.formMatrix, images);
+    }
     return images;
+}
+
+std::vector<ExtractedImage> ExtractPageImages(FPDF_PAGE page, double dpi)
+{
+    if (!page)
+        return {};
+    return ExtractPageImages(PdfPageModel(page), dpi);
 }
 
 } // namespace Varnethert

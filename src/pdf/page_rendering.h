@@ -18,6 +18,8 @@ std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height,
 
 namespace Varnethert {
 
+class PdfPageModel;
+
 // One picture of a page, cut from the page's rendering.
 struct ExtractedImage {
     double x = 0;      // points from the page's left edge
@@ -31,6 +33,8 @@ struct ExtractedImage {
 
 // The page's pictures in the order of its object tree (forms included), each
 // a PNG of what the page shows in the picture's rectangle at `dpi`.
+// Renders the page only when it holds pictures.
+std::vector<ExtractedImage> ExtractPageImages(const PdfPageModel& page, double dpi);
 std::vector<ExtractedImage> ExtractPageImages(FPDF_PAGE page, double dpi);
 
 } // namespace Varnethert

@@ -12,7 +12,8 @@ QRecursiveMutex& pdfiumMutex();
 
 // Reads the whole file at `path` into `buffer` and opens it as a PDF with the
 // UTF-8 `password` (null for none). The buffer must outlive the document,
-// which the caller closes with FPDF_CloseDocument while holding pdfiumMutex().
+// which the caller owns through a PdfDocumentHandle (pdf_document_handle.h)
+// and lets go of while holding pdfiumMutex().
 // On failure returns null and, when `error` is not null, stores a translated
 // reason there.
 FPDF_DOCUMENT loadPdfDocument(const QString& path, const char* password, QByteArray* buffer, QString* error);

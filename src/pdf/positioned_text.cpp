@@ -4,7 +4,7 @@
 #include "pdf/merge_sort.h"
 #include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
-#include "pdf/text_page_handle.h"
+#include "pdf/pdf_page_model.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
 
@@ -266,26 +266,26 @@ bool goesIntoTextLine(uint32_t c)
 
 } // namespace
 
-std::vector<TextBlock> extractTextRects(FPDF_PAGE page)
+std::vector<TextBlock> readTextRects(const PdfPageModel& page)
 {
     std::vector<TextBlock> blocks;
-    TextPageHandle textPage(page);
-    if (!textPage.get())
+    const FPDF_TEXTPAGE textPage = page.textPage();
+    if (!textPage)
         return blocks;
-    const int count = FPDFText_CountChars(textPage.get());
+    const int count = FPDFText_CountChars(textPage);
     if (count <= 0)
         return blocks;
-    const double pageHeight = FPDF_GetPageHeightF(page);
-    const int rectCount = FPDFText_CountRects(textPage.get(), 0, count);
-    CharStyleReader styles(textPage.get());
+    const double pageHeight = page.height();
+    const int rectCount = FPDFText_CountRects(textPage, 0, count);
+    CharStyleReader styles(textPage);
     for (int i = 0; i < rectCount; ++i) {
         double left = 0, top = 0, right = 0, bottom = 0;
-        if (!FPDFText_GetRect(textPage.get(), i, &left, &top, &right, &bottom))
+        if (!FPDFText_GetRect(textPage, i, &left, &top, &right, &bottom))
             continue;
-        std::string text = boundedText(textPage.get(), left, top, right, bottom);
+        std::string text = boundedText(textPage, left, top, right, bottom);
         if (text.empty() || isBlankText(text))
             continue;
-        int styleChar = FPDFText_GetCharIndexAtPos(textPage.get(), left, top, 5, 5);
+        int styleChar = FPDFText_GetCharIndexAtPos(textPage, left, top, 5, 5);
         if (styleChar < 0)
             styleChar = 0;
         TextBlock block;
@@ -293,10 +293,28 @@ std::vector<TextBlock> extractTextRects(FPDF_PAGE page)
         block.y = pageHeight - top;
         block.width = right - left;
         block.height = top - bottom;
-        block.runs.push_back(rectangleRun(textPage.get(), styles, styleChar, std::move(text)));
+        block.runs.push_back(rectangleRun(textPage, styles, styleChar, std::move(text)));
         blocks.push_back(std::move(block));
     }
     return blocks;
+}
+
+std::vector<TextBlock> extractTextRects(const PdfPageModel& page)
+{
+    return page.textRects();
+}
+
+std::vector<TextBlock> extractTextRects(FPDF_PAGE page)
+{
+    return readTextRects(PdfPageModel(page));
+}
+
+std::vector<TextBlock> extractLayoutBlocks(const PdfPageModel& page)
+{
+    std::vector<TextBlock> rects = extractTextRects(page);
+    if (rects.empty())
+        return {};
+    return joinIntoParagraphs(joinIntoLines(std::move(rects)));
 }
 
 std::vector<TextBlock> extractLayoutBlocks(FPDF_PAGE page)
@@ -307,20 +325,20 @@ std::vector<TextBlock> extractLayoutBlocks(FPDF_PAGE page)
     return joinIntoParagraphs(joinIntoLines(std::move(rects)));
 }
 
-std::vector<TextParagraph> extractTextLines(FPDF_PAGE page)
+std::vector<TextParagraph> extractTextLines(const PdfPageModel& page)
 {
     std::vector<TextParagraph> lines;
-    TextPageHandle textPage(page);
-    if (!textPage.get())
+    const FPDF_TEXTPAGE textPage = page.textPage();
+    if (!textPage)
         return lines;
-    const int count = FPDFText_CountChars(textPage.get());
-    CharStyleReader styles(textPage.get());
+    const int count = FPDFText_CountChars(textPage);
+    CharStyleReader styles(textPage);
 
     TextParagraph line;
     RunBuffer run;
 
     for (int i = 0; i < count; ++i) {
-        const uint32_t c = FPDFText_GetUnicode(textPage.get(), i);
+        const uint32_t c = FPDFText_GetUnicode(textPage, i);
         if (c == 0)
             continue;
         if (c == '\r' || c == '\n') {
@@ -338,7 +356,7 @@ std::vector<TextParagraph> extractTextLines(FPDF_PAGE page)
         if (!(s >= 4 && s <= 100)) {
             double left = 0, right = 0, bottom = 0, top = 0;
             // Without a box (a generated space, say) the size falls back to 11 pt.
-            s = FPDFText_GetCharBox(textPage.get(), i, &left, &right, &bottom, &top)
+            s = FPDFText_GetCharBox(textPage, i, &left, &right, &bottom, &top)
                 ? std::abs(top - bottom) : 0;
             if (!(s > 0.1))
                 s = 11;
@@ -360,6 +378,11 @@ std::vector<TextParagraph> extractTextLines(FPDF_PAGE page)
     if (!line.empty())
         lines.push_back(std::move(line));
     return lines;
+}
+
+std::vector<TextParagraph> extractTextLines(FPDF_PAGE page)
+{
+    return extractTextLines(PdfPageModel(page));
 }
 
 } // namespace Varnethert

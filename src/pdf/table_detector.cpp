@@ -3,6 +3,7 @@
 #include "pdf/table_detector.h"
 
 #include "pdf/font_names.h"
+#include "pdf/list_marker.h"
 #include "pdf/merge_sort.h"
 
 #include <QDebug>
@@ -451,53 +452,6 @@ std::vector<PieceLine> groupIntoLines(std::vector<BorderlessChar>& chars)
 
 bool isAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-// The first code point of UTF-8 text and the number of its bytes.
-char32_t firstCodePoint(const std::string& text, std::size_t& length)
-{
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    length = 0;
-    if (text.empty())
-        return 0;
-    const unsigned char lead = b(0);
-    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (length > text.size()) {
-        length = text.size();
-        return 0xFFFD;
-    }
-    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (std::size_t i = 1; i < length; ++i)
-        c = (c << 6) | (b(i) & 0x3F);
-    return c;
-}
-
-// A bullet ("•", "-", a symbol font's private glyph) or an enumerator
-// ("1.", "12)", "a.", "(3)", "iv.", "2、"): what stands before a list item.
-bool isListMarker(const std::string& text)
-{
-    std::size_t length = 0;
-    const char32_t first = firstCodePoint(text, length);
-    if (length == text.size()) // one character
-        return (first > 0x20 && first < 0x7F && !std::isalnum(int(first))) || (first >= 0xA1 && first <= 0xBF)
-               || (first >= 0x2000 && first <= 0x2BFF)  // punctuation, arrows, shapes, dingbats
-               || (first >= 0xE000 && first <= 0xF8FF); // a symbol font's own bullets
-    std::string body = text;
-    if (body.front() == '(')
-        body.erase(0, 1);
-    static const std::string ideographicComma = "\xE3\x80\x81";
-    std::size_t end = 0;
-    if (body.size() > ideographicComma.size()
-        && body.compare(body.size() - ideographicComma.size(), ideographicComma.size(), ideographicComma) == 0)
-        end = body.size() - ideographicComma.size();
-    else if (!body.empty() && (body.back() == '.' || body.back() == ')'))
-        end = body.size() - 1;
-    if (end == 0 || end > 4)
-        return false;
-    const std::string label = body.substr(0, end);
-    const bool digits = std::all_of(label.begin(), label.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const bool letter = label.size() == 1 && std::isalpha(static_cast<unsigned char>(label[0]));
-    const bool roman = std::all_of(label.begin(), label.end(), [](char c) { return std::strchr("ivxIVX", c) != nullptr; });
-    return digits || letter || roman;
-}
 
 // The table of one block of lines, when its pieces line up in columns.
 bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, DetectedTable& table)

@@ -2,6 +2,7 @@
 
 #include "pdf/detected_table.h"
 #include "pdf/line_segment.h"
+#include "pdf/page_matrix.h"
 #include "pdf/pdf_handles.h"
 
 #include <QString>
@@ -15,6 +16,8 @@ typedef struct fpdf_pageobject_t__* FPDF_PAGEOBJECT;
 
 namespace Varnethert {
 
+class PdfPageModel;
+
 // Finds the tables of one PDF page: the grid formed by the page's rulings
 // (one per page at most, with its cell text and merged cells), then tables
 // laid out by text alignment alone. A plain value; keeps no state between
@@ -27,12 +30,8 @@ public:
     bool detectBorderless = true;
 
     // Ruled table first, then the borderless ones. Never fails.
+    std::vector<DetectedTable> detect(const PdfPageModel& page) const;
     std::vector<DetectedTable> detect(FPDF_PAGE page) const;
-
-    // A page-space transform: x' = a·x + c·y + e, y' = b·x + d·y + f
-    struct Matrix {
-        double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
-    };
 
     // One page character as the cell filler sees it (page space, y up).
     struct TableChar {
@@ -74,8 +73,8 @@ private:
     using GridPoint = std::pair<long long, long long>;
 
     // The page's rulings as drawn; logs how they merge.
-    std::vector<LineSegment> extractLines(FPDF_PAGE page) const;
-    void addPathSegments(FPDF_PAGEOBJECT path, const Matrix& matrix, std::vector<LineSegment>& segments,
+    std::vector<LineSegment> extractLines(const PdfPageModel& page) const;
+    void addPathSegments(FPDF_PAGEOBJECT path, const PageMatrix& matrix, std::vector<LineSegment>& segments,
                          PathCounters& counters) const;
     // Joins collinear rulings whose gap is at most `joinGap` (5 x tolerance
     // when negative).
@@ -89,11 +88,11 @@ private:
                           const std::vector<LineSegment>& horizontal, const std::vector<LineSegment>& vertical,
                           double pageHeight) const;
 
-    void fillCellText(FPDF_PAGE page, DetectedTable& table) const;
+    void fillCellText(const PdfPageModel& page, DetectedTable& table) const;
     static std::vector<TableChar> collectTableChars(FPDF_TEXTPAGE textPage);
     static void fillCellTextFromChars(const std::vector<TableChar>& chars, double pageHeight, DetectedTable& table);
 
-    std::vector<DetectedTable> detectBorderlessTables(FPDF_PAGE page) const;
+    std::vector<DetectedTable> detectBorderlessTables(const PdfPageModel& page) const;
     static std::vector<BorderlessChar> collectBorderlessChars(FPDF_TEXTPAGE textPage);
     static std::vector<DetectedTable> borderlessTablesFromChars(std::vector<BorderlessChar> chars, double pageHeight);
 };

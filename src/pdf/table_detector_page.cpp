@@ -5,7 +5,7 @@
 
 #include "pdf/char_style.h"
 #include "pdf/font_names.h"
-#include "pdf/text_page_handle.h"
+#include "pdf/pdf_page_model.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
 
@@ -18,29 +18,8 @@ namespace Varnethert {
 
 namespace {
 
-using Matrix = TableDetector::Matrix;
 constexpr int kForceBold = 0x40000;
 constexpr int kItalic = 0x40;
-constexpr int kMaxFormDepth = 8;
-
-// The form's matrix applied first, then the current one.
-Matrix concat(const Matrix& m, const Matrix& cur)
-{
-    Matrix r;
-    r.a = m.a * cur.a + m.b * cur.c;
-    r.b = m.a * cur.b + m.b * cur.d;
-    r.c = m.c * cur.a + m.d * cur.c;
-    r.d = m.c * cur.b + m.d * cur.d;
-    r.e = m.e * cur.a + m.f * cur.c + cur.e;
-    r.f = m.e * cur.b + m.f * cur.d + cur.f;
-    return r;
-}
-
-void apply(const Matrix& m, double x, double y, double& outX, double& outY)
-{
-    outX = m.a * x + m.c * y + m.e;
-    outY = m.b * x + m.d * y + m.f;
-}
 
 struct TypeCensus {
     int text = 0;
@@ -51,24 +30,20 @@ struct TypeCensus {
     int unknown = 0;
 };
 
-void countTypes(FPDF_PAGEOBJECT object, int depth, TypeCensus& census)
+TypeCensus countTypes(const std::vector<PageObjectEntry>& objects)
 {
-    if (!object || depth > kMaxFormDepth)
-        return;
-    switch (FPDFPageObj_GetType(object)) {
-    case FPDF_PAGEOBJ_TEXT: ++census.text; break;
-    case FPDF_PAGEOBJ_PATH: ++census.path; break;
-    case FPDF_PAGEOBJ_IMAGE: ++census.image; break;
-    case FPDF_PAGEOBJ_SHADING: ++census.shading; break;
-    case FPDF_PAGEOBJ_FORM: {
-        ++census.form;
-        const int n = FPDFFormObj_CountObjects(object);
-        for (int i = 0; i < n; ++i)
-            countTypes(FPDFFormObj_GetObject(object, static_cast<unsigned long>(i)), depth + 1, census);
-        break;
+    TypeCensus census;
+    for (const PageObjectEntry& entry : objects) {
+        switch (entry.type) {
+        case FPDF_PAGEOBJ_TEXT: ++census.text; break;
+        case FPDF_PAGEOBJ_PATH: ++census.path; break;
+        case FPDF_PAGEOBJ_IMAGE: ++census.image; break;
+        case FPDF_PAGEOBJ_SHADING: ++census.shading; break;
+        case FPDF_PAGEOBJ_FORM: ++census.form; break;
+        default: ++census.unknown; break;
+        }
     }
-    default: ++census.unknown; break;
-    }
+    return census;
 }
 
 std::string fontInfo(FPDF_TEXTPAGE textPage, int index, int& flags)
@@ -86,10 +61,17 @@ std::string fontInfo(FPDF_TEXTPAGE textPage, int index, int& flags)
 
 std::vector<DetectedTable> TableDetector::detect(FPDF_PAGE page) const
 {
-    std::vector<DetectedTable> result;
     if (!page)
+        return {};
+    return detect(PdfPageModel(page));
+}
+
+std::vector<DetectedTable> TableDetector::detect(const PdfPageModel& page) const
+{
+    std::vector<DetectedTable> result;
+    if (!page.loaded())
         return result;
-    const double pageHeight = FPDF_GetPageHeightF(page);
+    const double pageHeight = page.height();
     qDebug() << "[TableDetector] ========== Detecting tables ==========";
 
     const std::vector<LineSegment> rulings = extractLines(page);
@@ -110,45 +92,19 @@ std::vector<DetectedTable> TableDetector::detect(FPDF_PAGE page) const
     return result;
 }
 
-std::vector<LineSegment> TableDetector::extractLines(FPDF_PAGE page) const
+std::vector<LineSegment> TableDetector::extractLines(const PdfPageModel& page) const
 {
-    const int count = FPDFPage_CountObjects(page);
-    qDebug() << "[TableDetector] Page has" << count << "objects";
+    const std::vector<PageObjectEntry>& objects = page.objects();
+    qDebug() << "[TableDetector] Page has" << FPDFPage_CountObjects(page.page()) << "objects";
 
     std::vector<LineSegment> segments;
     PathCounters counters;
-    struct Walker {
-        const TableDetector& detector;
-        std::vector<LineSegment>& segments;
-        PathCounters& counters;
-        void visit(FPDF_PAGEOBJECT object, const Matrix& matrix, int depth)
-        {
-            if (!object)
-                return;
-            const int type = FPDFPageObj_GetType(object);
-            if (type == FPDF_PAGEOBJ_FORM) {
-                // Deeply nested forms are malformed or hostile; stop descending.
-                if (depth >= 64)
-                    return;
-                FS_MATRIX raw{1, 0, 0, 1, 0, 0};
-                Matrix own;
-                if (FPDFPageObj_GetMatrix(object, &raw))
-                    own = Matrix{raw.a, raw.b, raw.c, raw.d, raw.e, raw.f};
-                const Matrix combined = concat(own, matrix);
-                const int n = FPDFFormObj_CountObjects(object);
-                for (int i = 0; i < n; ++i)
-                    visit(FPDFFormObj_GetObject(object, static_cast<unsigned long>(i)), combined, depth + 1);
-            } else if (type == FPDF_PAGEOBJ_PATH) {
-                detector.addPathSegments(object, matrix, segments, counters);
-            }
-        }
-    } walker{*this, segments, counters};
-    for (int i = 0; i < count; ++i)
-        walker.visit(FPDFPage_GetObject(page, i), Matrix(), 0);
+    for (const PageObjectEntry& entry : objects) {
+        if (entry.type == FPDF_PAGEOBJ_PATH)
+            addPathSegments(entry.object, entry.formMatrix, segments, counters);
+    }
 
-    TypeCensus census;
-    for (int i = 0; i < count; ++i)
-        countTypes(FPDFPage_GetObject(page, i), 0, census);
+    const TypeCensus census = countTypes(objects);
     qDebug() << "[TableDetector] Types: text=" << census.text << "path=" << census.path << "image=" << census.image
              << "shading=" << census.shading << "form=" << census.form << "unknown=" << census.unknown;
     qDebug() << "[TableDetector] Found" << counters.paths << "paths," << counters.thinBoxes << "rects,"
@@ -168,7 +124,7 @@ std::vector<LineSegment> TableDetector::extractLines(FPDF_PAGE page) const
     return segments;
 }
 
-void TableDetector::addPathSegments(FPDF_PAGEOBJECT path, const Matrix& m, std::vector<LineSegment>& segments,
+void TableDetector::addPathSegments(FPDF_PAGEOBJECT path, const PageMatrix& m, std::vector<LineSegment>& segments,
                                     PathCounters& counters) const
 {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -177,10 +133,10 @@ void TableDetector::addPathSegments(FPDF_PAGEOBJECT path, const Matrix& m, std::
     ++counters.paths;
 
     double cx[4], cy[4];
-    apply(m, left, bottom, cx[0], cy[0]);
-    apply(m, right, bottom, cx[1], cy[1]);
-    apply(m, right, top, cx[2], cy[2]);
-    apply(m, left, top, cx[3], cy[3]);
+    m.map(left, bottom, cx[0], cy[0]);
+    m.map(right, bottom, cx[1], cy[1]);
+    m.map(right, top, cx[2], cy[2]);
+    m.map(left, top, cx[3], cy[3]);
     const double minX = *std::min_element(cx, cx + 4);
     const double maxX = *std::max_element(cx, cx + 4);
     const double minY = *std::min_element(cy, cy + 4);
@@ -222,7 +178,7 @@ void TableDetector::addPathSegments(FPDF_PAGEOBJECT path, const Matrix& m, std::
         if (!segment || !FPDFPathSegment_GetPoint(segment, &px, &py))
             continue;
         double x = 0, y = 0;
-        apply(m, px, py, x, y);
+        m.map(px, py, x, y);
         switch (FPDFPathSegment_GetType(segment)) {
         case FPDF_SEGMENT_MOVETO:
             endPolyline();
@@ -263,13 +219,12 @@ std::vector<TableDetector::TableChar> TableDetector::collectTableChars(FPDF_TEXT
     return chars;
 }
 
-void TableDetector::fillCellText(FPDF_PAGE page, DetectedTable& table) const
+void TableDetector::fillCellText(const PdfPageModel& page, DetectedTable& table) const
 {
-    const double pageHeight = FPDF_GetPageHeightF(page);
-    const TextPageHandle textPage(page);
-    if (!textPage.get())
+    const FPDF_TEXTPAGE textPage = page.textPage();
+    if (!textPage)
         return;
-    fillCellTextFromChars(collectTableChars(textPage.get()), pageHeight, table);
+    fillCellTextFromChars(collectTableChars(textPage), page.height(), table);
     const auto filled = std::count_if(table.cells.begin(), table.cells.end(),
                                       [](const TableCell& c) { return !c.text.empty(); });
     qDebug() << "[TableDetector] Filled" << filled << "/" << table.cells.size() << "cells with content";
@@ -332,12 +287,12 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
     return chars;
 }
 
-std::vector<DetectedTable> TableDetector::detectBorderlessTables(FPDF_PAGE page) const
+std::vector<DetectedTable> TableDetector::detectBorderlessTables(const PdfPageModel& page) const
 {
-    const TextPageHandle textPage(page);
-    if (!textPage.get())
+    const FPDF_TEXTPAGE textPage = page.textPage();
+    if (!textPage)
         return {};
-    return borderlessTablesFromChars(collectBorderlessChars(textPage.get()), FPDF_GetPageHeightF(page));
+    return borderlessTablesFromChars(collectBorderlessChars(textPage), page.height());
 }
 
 } // namespace Varnethert

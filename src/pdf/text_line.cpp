@@ -1,5 +1,6 @@
 #include "pdf/text_line.h"
 
+#include "pdf/list_marker.h"
 #include "pdf/unicode_text.h"
 
 #include <algorithm>
@@ -19,84 +20,17 @@ bool isLetter(uint32_t c)
         || (c >= 0x0370 && c <= 0x03FF) || (c >= 0x0400 && c <= 0x04FF);
 }
 
-bool isBulletMark(uint32_t c)
+// The start of the line's text, long enough for any list marker and what
+// follows it.
+std::string leadingText(const std::vector<TextRun>& runs)
 {
-    switch (c) {
-    case 0x2022: case 0x2023: case 0x2043: case 0x25A0: case 0x25A1: case 0x25AA: case 0x25AB:
-    case 0x25C6: case 0x25C7: case 0x25CB: case 0x25CF: case 0x25E6: case 0x2756: case 0x27A2:
-    case 0x2713: case 0x2714:
-    // Bullets of symbol fonts, as their private-use codes come out of the PDF.
-    case 0xF06E: case 0xF076: case 0xF0A7: case 0xF0A8: case 0xF0B7: case 0xF0D8: case 0xF0FC:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isChineseNumeral(uint32_t c)
-{
-    switch (c) {
-    case 0x4E00: case 0x4E8C: case 0x4E09: case 0x56DB: case 0x4E94: case 0x516D: case 0x4E03:
-    case 0x516B: case 0x4E5D: case 0x5341:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The first `count` code points of the runs' text, leading blanks skipped.
-std::u32string leadingCodePoints(const std::vector<TextRun>& runs, std::size_t count)
-{
-    std::u32string out;
+    std::string text;
     for (const TextRun& run : runs) {
-        std::size_t pos = 0;
-        while (pos < run.text.size() && out.size() < count) {
-            int length = 0;
-            const uint32_t c = decodeUtf8At(run.text, pos, length);
-            if (length == 0)
-                return out;
-            pos += std::size_t(length);
-            if (!(out.empty() && (c == ' ' || c == '\t' || c == 0x00A0 || c == 0x3000)))
-                out += char32_t(c);
-        }
+        text += run.text;
+        if (text.size() >= 48)
+            break;
     }
-    return out;
-}
-
-// "• item", "1. item", "12) item", "(3) item", "a) item", "一、item", "2、item".
-bool startsWithListMarker(const std::vector<TextRun>& runs)
-{
-    const std::u32string head = leadingCodePoints(runs, 6);
-    if (head.empty())
-        return false;
-    if (isBulletMark(head[0]))
-        return true;
-    std::size_t i = 0;
-    const bool parenthesised = head[0] == '(';
-    if (parenthesised)
-        ++i;
-    const std::size_t start = i;
-    while (i < head.size() && i - start < 3 && head[i] >= '0' && head[i] <= '9')
-        ++i;
-    const bool digits = i > start;
-    if (!digits && i < head.size() && head[i] >= 'a' && head[i] <= 'z' && (parenthesised
-        || (i + 1 < head.size() && head[i + 1] == ')')))
-        ++i;
-    if (i == start) {
-        if (isChineseNumeral(head[0]) && head.size() > 1 && head[1] == 0x3001)
-            return true;
-        return false;
-    }
-    if (i >= head.size())
-        return false;
-    const char32_t mark = head[i];
-    if (parenthesised)
-        return mark == ')' && i + 1 < head.size() && (head[i + 1] == ' ' || head[i + 1] == '\t');
-    if (digits && mark == 0x3001)
-        return true;
-    if (mark != ')' && !(digits && mark == '.'))
-        return false;
-    return i + 1 < head.size() && (head[i + 1] == ' ' || head[i + 1] == '\t');
+    return text;
 }
 
 // The run ends in a hyphen (hyphen-minus, hyphen or soft hyphen) that follows a letter.
@@ -136,7 +70,7 @@ bool lineContinuesParagraph(const TextLine& a, const TextLine& b)
     if (!(std::abs(b.left - a.left) <= m || std::abs(b.right - a.right) <= m))
         return false;
     // A list item is a paragraph of its own even where the items line up.
-    return !startsWithListMarker(b.runs);
+    return !startsWithListMarker(leadingText(b.runs));
 }
 
 void appendLineToParagraph(TextParagraph& paragraph, std::vector<TextRun> lineRuns)

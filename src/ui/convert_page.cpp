@@ -18,29 +18,24 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTimer>
 #include <QUrl>
 #include <QThread>
-#include <QThreadPool>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <stdexcept>
+#include <optional>
 
 #include "app/app_settings.h"
-#include "conversion/jobs/conversion_job_service.h"
-#include "conversion/convert_type_icon.h"
-#include "conversion/i_converter.h"
+#include "conversion/catalogue/conversion_catalogue.h"
+#include "conversion/catalogue/convert_type_icon.h"
+#include "conversion/inputs/pdf_page_counter.h"
 
 #include "media/media_probe.h"
 #include "ocr/ocr_engine.h"
-#include "pdf/pdf_access.h"
 
 namespace {
 
@@ -53,9 +48,6 @@ constexpr int kButtonColumn = 5;
 // What a row's progress bar shows beyond its percentage, kept so that a
 // language change can say it again.
 const char* const kRowStateProperty = "kmRowState";
-const char* const kRowStateDone = "done";
-const char* const kRowStateFailed = "failed";
-const char* const kRowStateStopped = "stopped";
 const char* const kRowMessageProperty = "kmRowMessage";
 
 const char* const kProgressNormalStyle =
@@ -72,15 +64,6 @@ const char* const kProgressFailedStyle =
     "QProgressBar { border: none; border-radius: 3px; background: #fff1f0; color: #ff4d4f;"
     " text-align: center; font-size: 13px; }"
     "QProgressBar::chunk { background: #ffccc7; border-radius: 3px; }";
-
-const QStringList kImageExtensions = {"jpg", "jpeg", "png", "bmp", "tif", "tiff", "webp", "gif",
-                                      "ico", "tga", "ppm", "pgm", "pbm", "heic", "heif"};
-const QStringList kVideoExtensions = {"mp4", "avi", "mkv", "mov", "wmv", "flv", "webm",
-                                      "m4v", "mpeg", "mpg", "3gp", "ts", "mts", "vob"};
-const QStringList kAudioExtensions = {"mp3", "aac", "wav", "flac", "ogg",
-                                      "wma", "m4a", "ape", "aiff", "opus"};
-const QStringList kImageToPdfExtensions = {"jpg", "jpeg", "png", "bmp", "tif",
-                                           "tiff", "webp", "gif", "heic", "heif"};
 
 QString fileSuffix(const QString& path)
 {
@@ -154,6 +137,12 @@ bool defaultOcrAvailability(QString* why)
 
 ConvertPage::ConvertPage(QWidget* parent) : QWidget(parent)
 {
+    batch = new BatchController(this);
+    connect(batch, &BatchController::rowProgress, this, &ConvertPage::updateRowProgress);
+    connect(batch, &BatchController::rowStateChanged, this, &ConvertPage::showRowState);
+    connect(batch, &BatchController::finished, this, &ConvertPage::onConvertFinished);
+    pageCounter = new PdfPageCounter(this);
+    connect(pageCounter, &PdfPageCounter::counted, this, &ConvertPage::showPageCount);
     setDesktopOpener({});
     setFileDialogs({}, {});
     setJobRunner({});
@@ -169,117 +158,12 @@ ConvertPage::~ConvertPage()
 }
 
 // ---------------------------------------------------------------------------
-// Per-kind tables
-
-QStringList ConvertPage::outputFormatsFor(int type)
-{
-    switch (type) {
-    case VideoToVideo: return {"MP4", "AVI", "MKV", "MOV", "WMV", "FLV", "WEBM"};
-    case VideoToGif: return {"GIF"};
-    case VideoToAudio: return {"MP3", "AAC", "WAV", "FLAC", "OGG"};
-    case GifToVideo: return {"MP4", "AVI", "WEBM"};
-    case VideoCompress: return {"MP4", "AVI", "MKV"};
-    case AudioToAudio: return {"MP3", "AAC", "WAV", "FLAC", "OGG", "WMA", "M4A"};
-    case AudioCompress: return {"MP3", "AAC", "OGG"};
-    case ImageToImage: return {"JPG", "PNG", "BMP", "TIFF", "WEBP", "GIF", "TGA", "ICO"};
-    case ImageCompress: return {"JPG", "WEBP", "PNG"};
-    case PdfToImage: return {"PNG", "JPG", "BMP", "TIFF"};
-    case PdfToWord: return {"DOCX"};
-    case PdfToExcel: return {"XLSX"};
-    case PdfToPpt: return {"PPTX"};
-    case PdfToTxt: return {"TXT"};
-    case PdfToHtml: return {"HTML"};
-    case PdfCompress:
-    case ImageToPdf:
-    case WordToPdf:
-    case ExcelToPdf:
-    case PptToPdf: return {"PDF"};
-    case WordToExcel: return {"XLSX"};
-    case WordToPpt: return {"PPTX"};
-    case WordToHtml: return {"HTML"};
-    case ExcelToWord:
-    case PptToWord: return {"DOCX"};
-    default: return {};
-    }
-}
-
-unsigned ConvertPage::optionRowsFor(int type)
-{
-    switch (type) {
-    case VideoToGif: return GifOption;
-    case VideoToAudio:
-    case AudioToAudio: return AudioOption;
-    case VideoCompress:
-    case AudioCompress: return QualityOption;
-    case ImageToImage: return ScaleOption | QualityOption | DpiOption;
-    case ImageCompress: return ScaleOption | QualityOption;
-    case PdfToImage: return QualityLevelOption | MergeOption | PdfOption;
-    case PdfToWord: return OcrOption | PdfOption | PdfModeOption;
-    case PdfToExcel:
-    case PdfToPpt: return PdfOption;
-    case PdfToTxt:
-    case PdfToHtml: return OcrOption | PdfOption;
-    case PdfCompress: return QualityOption | PdfOption;
-    case ImageToPdf: return MergeOption;
-    default: return 0;
-    }
-}
-
-QStringList ConvertPage::acceptedExtensionsFor(int category, int type)
-{
-    switch (category) {
-    case Video: return type == GifToVideo ? QStringList{"gif"} : kVideoExtensions;
-    case Audio: return kAudioExtensions;
-    case Image: return kImageExtensions;
-    case PdfToFile: return {"pdf"};
-    case FileToPdf:
-        switch (type) {
-        case ImageToPdf: return kImageToPdfExtensions;
-        case WordToPdf: return {"docx"};
-        case ExcelToPdf: return {"xlsx"};
-        case PptToPdf: return {"pptx"};
-        default: return {};
-        }
-    case WordConvert:
-        switch (type) {
-        case ExcelToWord: return {"xlsx"};
-        case PptToWord: return {"pptx"};
-        default: return {"docx"};
-        }
-    default: return {};
-    }
-}
+// Per-kind texts
 
 QString ConvertPage::convertTypeTitle(int type)
 {
-    switch (type) {
-    case VideoToVideo: return tr("视频格式转换");
-    case VideoToGif: return tr("视频转GIF");
-    case VideoToAudio: return tr("视频转音频");
-    case GifToVideo: return tr("GIF转视频");
-    case VideoCompress: return tr("视频压缩");
-    case AudioToAudio: return tr("音频格式转换");
-    case AudioCompress: return tr("音频压缩");
-    case ImageToImage: return tr("图片格式转换");
-    case ImageCompress: return tr("图片压缩");
-    case PdfToImage: return tr("PDF转图片");
-    case PdfToWord: return tr("PDF转Word");
-    case PdfToExcel: return tr("PDF转 Excel");
-    case PdfToPpt: return tr("PDF转PPT");
-    case PdfToTxt: return tr("PDF转TXT");
-    case PdfToHtml: return tr("PDF转HTML");
-    case PdfCompress: return tr("PDF压缩");
-    case ImageToPdf: return tr("图片转PDF");
-    case WordToPdf: return tr("Word转PDF");
-    case ExcelToPdf: return tr("Excel转PDF");
-    case PptToPdf: return tr("PPT转PDF");
-    case WordToExcel: return tr("Word转Excel");
-    case WordToPpt: return tr("Word转PPT");
-    case WordToHtml: return tr("Word转HTML");
-    case ExcelToWord: return tr("Excel转Word");
-    case PptToWord: return tr("PPT转Word");
-    default: return tr("格式转换");
-    }
+    const Varnethert::ConversionKind* kind = Varnethert::conversionKind(type);
+    return kind ? tr(kind->pageTitle) : tr("格式转换");
 }
 
 QString ConvertPage::formatDuration(qint64 milliseconds)
@@ -315,7 +199,7 @@ QString ConvertPage::trDisplayError(const QString& text)
 
 QStringList ConvertPage::acceptedExtensions() const
 {
-    return acceptedExtensionsFor(currentCategory, currentType);
+    return Varnethert::acceptedExtensionsFor(currentCategory, currentType);
 }
 
 bool ConvertPage::isAcceptedFile(const QString& path) const
@@ -326,45 +210,8 @@ bool ConvertPage::isAcceptedFile(const QString& path) const
 
 QString ConvertPage::fileDialogFilter() const
 {
-    QString filter;
-    const int type = currentType;
-    switch (currentCategory) {
-    case Video:
-        filter = tr("所有视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm *.m4v *.mpeg *.mpg *.3gp *.ts *.mts *.vob *.gif);;MP4 文件 (*.mp4);;AVI 文件 (*.avi);;MKV 文件 (*.mkv);;MOV 文件 (*.mov);;WMV 文件 (*.wmv);;FLV 文件 (*.flv);;WebM 文件 (*.webm);;GIF 文件 (*.gif);;");
-        break;
-    case Audio:
-        filter = tr("所有音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a *.ape *.aiff *.opus);;MP3 文件 (*.mp3);;AAC 文件 (*.aac);;WAV 文件 (*.wav);;FLAC 文件 (*.flac);;OGG 文件 (*.ogg);;WMA 文件 (*.wma);;M4A 文件 (*.m4a);;");
-        break;
-    case Image:
-        filter = tr("所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico *.tga *.ppm *.pgm *.pbm *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;WebP 文件 (*.webp);;GIF 文件 (*.gif);;HEIC 文件 (*.heic *.heif);;ICO 文件 (*.ico);;");
-        break;
-    case PdfToFile:
-        filter = tr("PDF 文件 (*.pdf);;");
-        break;
-    case FileToPdf:
-        if (type == ImageToPdf)
-            filter = tr("所有图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.heic *.heif);;JPEG 文件 (*.jpg *.jpeg);;PNG 文件 (*.png);;BMP 文件 (*.bmp);;TIFF 文件 (*.tif *.tiff);;HEIC 文件 (*.heic *.heif);;");
-        else if (type == WordToPdf)
-            filter = tr("Word 文件 (*.docx);;");
-        else if (type == ExcelToPdf)
-            filter = tr("Excel 文件 (*.xlsx);;");
-        else if (type == PptToPdf)
-            filter = tr("PowerPoint 文件 (*.pptx);;");
-        break;
-    case WordConvert:
-        if (type == ExcelToWord)
-            filter = tr("Excel 文件 (*.xlsx);;");
-        else if (type == PptToWord)
-            filter = tr("PowerPoint 文件 (*.pptx);;");
-        else
-            filter = tr("Word 文件 (*.docx);;");
-        break;
-    default:
-        break;
-    }
-    if (filter.isEmpty())
-        filter = tr("所有支持的文件 (*.pdf *.docx *.xlsx *.pptx *.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.mp4 *.avi *.mkv *.mov *.mp3 *.aac *.wav *.flac);;文档文件 (*.pdf *.docx *.xlsx *.pptx);;图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff *.webp *.gif *.ico);;视频文件 (*.mp4 *.avi *.mkv *.mov *.wmv *.flv *.webm);;音频文件 (*.mp3 *.aac *.wav *.flac *.ogg *.wma *.m4a);;");
-    return filter + tr("所有文件 (*.*)");
+    const char* filter = Varnethert::dialogFilterFor(currentCategory, currentType);
+    return tr(filter ? filter : Varnethert::genericDialogFilter()) + tr(Varnethert::allFilesFilter());
 }
 
 // ---------------------------------------------------------------------------
@@ -486,7 +333,7 @@ void ConvertPage::setupUi()
     qualityLevelLabel = new QLabel(tr("输出质量"));
     qualityLevelCombo = makeCombo(75);
     qualityLevelCombo->addItems({tr("原图"), tr("高清"), tr("标准")});
-    mergeCheck = new QCheckBox(tr("拼接成一张图片"));
+    mergeCheck = new QCheckBox(tr(Varnethert::defaultMergeText()));
 
     scaleLabel = new QLabel(tr("分辨率"));
     makePercentPair(10, 200, 100, 100, 100, scaleSlider, scaleSpin);
@@ -647,10 +494,6 @@ void ConvertPage::setupUi()
         "QPushButton#browseBtn:pressed { background: #f0f0f0; }"));
     pageLayout->addWidget(optionsPanel);
 
-    pageCountRetryTimer = new QTimer(this);
-    pageCountRetryTimer->setInterval(250);
-    connect(pageCountRetryTimer, &QTimer::timeout, this, &ConvertPage::retryPendingPageCounts);
-
     updateStartButton();
     currentCategory = Image;
     currentType = ImageToImage;
@@ -677,15 +520,19 @@ void ConvertPage::fitPageRangeSpins()
 
 void ConvertPage::applyConvertType()
 {
+    using namespace Varnethert;
     const int type = currentType;
+    const ConversionKind* kind = conversionKind(type);
     formatCombo->clear();
-    formatCombo->addItems(outputFormatsFor(type));
-    if (type == ImageCompress || type == PdfCompress)
-        setQualityAndScale(qualitySpin, qualitySlider, 70);
-    if (type == ImageCompress)
-        setQualityAndScale(scaleSpin, scaleSlider, 80);
+    if (kind) {
+        formatCombo->addItems(kind->outputFormats);
+        if (kind->presetQuality > 0)
+            setQualityAndScale(qualitySpin, qualitySlider, kind->presetQuality);
+        if (kind->presetScale > 0)
+            setQualityAndScale(scaleSpin, scaleSlider, kind->presetScale);
+    }
 
-    const unsigned rows = optionRowsFor(type);
+    const unsigned rows = kind ? kind->options : 0;
     formatCombo->show();
     qualityLevelLabel->setVisible(rows & QualityLevelOption);
     qualityLevelCombo->setVisible(rows & QualityLevelOption);
@@ -699,27 +546,16 @@ void ConvertPage::applyConvertType()
     pdfRow->setVisible(rows & PdfOption);
     pdfModeLabel->setVisible(rows & PdfModeOption);
     pdfModeCombo->setVisible(rows & PdfModeOption);
-    mergeCheck->setText(type == ImageToPdf ? tr("合并为一个PDF") : tr("拼接成一张图片"));
-    const bool compress = type == VideoCompress || type == AudioCompress || type == ImageCompress
-                          || type == PdfCompress;
-    qualityLabel->setText(compress ? tr("压缩质量") : tr("输出质量"));
+    mergeCheck->setText(tr(kind && kind->mergeText ? kind->mergeText : defaultMergeText()));
+    qualityLabel->setText(kind && kind->compression ? tr("压缩质量") : tr("输出质量"));
     placeOcrRow();
 
+    const ConversionGroup* group = conversionGroup(currentCategory);
+    if (!group)
+        group = conversionGroup(PdfToFile); // the document headers
     QStringList headers;
-    switch (currentCategory) {
-    case Image:
-        headers = {tr("文件名称"), tr("大小"), tr("尺寸"), tr("格式"), tr("状态"), tr("操作")};
-        break;
-    case Video:
-        headers = {tr("文件名称"), tr("大小"), tr("时长"), tr("分辨率"), tr("状态"), tr("操作")};
-        break;
-    case Audio:
-        headers = {tr("文件名称"), tr("大小"), tr("时长"), tr("比特率"), tr("状态"), tr("操作")};
-        break;
-    default:
-        headers = {tr("文件名称"), tr("大小"), tr("页数"), tr("格式"), tr("状态"), tr("操作")};
-        break;
-    }
+    for (const char* header : group->columnHeaders)
+        headers.append(tr(header));
     fileTable->setHorizontalHeaderLabels(headers);
     fitInfoColumns();
 
@@ -1054,17 +890,18 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
     if (!detailItem || !formatItem)
         return;
     const QString suffix = fileSuffix(path);
-    if (currentCategory == Image || currentType == ImageToPdf) {
+    const Varnethert::FileDetail detail = Varnethert::fileDetailFor(currentCategory, currentType);
+    if (detail == Varnethert::FileDetail::PictureSize) {
         QImageReader reader(path);
         reader.setAutoDetectImageFormat(true);
         const QSize size = reader.size();
         if (size.isValid())
             detailItem->setText(QStringLiteral("%1\u00d7%2").arg(size.width()).arg(size.height()));
         formatItem->setText(suffix.toUpper());
-    } else if (currentCategory == Video || currentCategory == Audio) {
+    } else if (detail == Varnethert::FileDetail::VideoInfo || detail == Varnethert::FileDetail::AudioInfo) {
         const AVConvert::MediaInfo media = AVConvert::probeMediaInfo(path);
         detailItem->setText(formatDuration(media.durationMs));
-        if (currentCategory == Audio)
+        if (detail == Varnethert::FileDetail::AudioInfo)
             formatItem->setText(media.audioBitrate > 0 ? QStringLiteral("%1 kbps").arg(media.audioBitrate / 1000)
                                                        : suffix.toUpper());
         else
@@ -1073,32 +910,22 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
                                     : suffix.toUpper());
     } else if (suffix.toLower() == QLatin1String("pdf")) {
         formatItem->setText(QStringLiteral("PDF"));
-        if (!fillPdfPageCount(row, path)) {
-            // A PDF conversion holds the PDF lock; count the pages once it is free
-            // rather than freezing the window until the conversion ends.
-            pendingPageCounts.append({fileTable->item(row, 0) ? fileTable->item(row, 0)->data(RowIdRole).toULongLong() : 0,
-                                      path});
-            pageCountRetryTimer->start();
-        }
+        // While a PDF conversion holds the PDF lock the count arrives later.
+        const quint64 rowId = fileTable->item(row, 0) ? fileTable->item(row, 0)->data(RowIdRole).toULongLong() : 0;
+        if (const std::optional<int> pages = pageCounter->count(rowId, path))
+            showPageCount(rowId, *pages);
     } else {
         detailItem->setText(QStringLiteral("-"));
         formatItem->setText(suffix.toUpper());
     }
 }
 
-void ConvertPage::retryPendingPageCounts()
+void ConvertPage::showPageCount(quint64 rowId, int pages)
 {
-    QList<QPair<quint64, QString>> waiting;
-    for (const auto& [rowId, path] : std::as_const(pendingPageCounts)) {
-        const int row = rowOfId(rowId);
-        if (row < 0)
-            continue; // removed meanwhile
-        if (!fillPdfPageCount(row, path))
-            waiting.append({rowId, path});
-    }
-    pendingPageCounts = waiting;
-    if (pendingPageCounts.isEmpty())
-        pageCountRetryTimer->stop();
+    const int row = rowOfId(rowId);
+    QTableWidgetItem* detail = row >= 0 ? fileTable->item(row, 2) : nullptr;
+    if (detail && pages >= 0)
+        detail->setText(QString::number(pages));
 }
 
 void ConvertPage::onRemoveSelected()
@@ -1304,42 +1131,17 @@ void ConvertPage::showMessage(QMessageBox::Icon icon, const QString& title, cons
     box.exec();
 }
 
-bool ConvertPage::fillPdfPageCount(int row, const QString& path)
-{
-    // A running PDF conversion holds the PDF lock for its whole document, so
-    // only try it; the caller retries later instead of blocking the window.
-    QRecursiveMutex& lock = pdfiumMutex();
-    if (!lock.tryLock())
-        return false;
-    QByteArray buffer;
-    if (FPDF_DOCUMENT document = loadPdfDocument(path, nullptr, &buffer, nullptr)) {
-        const int pages = FPDF_GetPageCount(document);
-        FPDF_CloseDocument(document);
-        if (QTableWidgetItem* detail = fileTable->item(row, 2))
-            detail->setText(QString::number(pages));
-    }
-    lock.unlock();
-    return true;
-}
-
 // ---------------------------------------------------------------------------
 // Batch
 
 bool ConvertPage::isBatchRunning() const
 {
-    return running.load();
+    return batch->isRunning();
 }
 
 void ConvertPage::setJobRunner(JobRunner runner)
 {
-    jobRunner = runner ? std::move(runner)
-                       : JobRunner([](const Varnethert::ConversionJobRequest& request,
-                                      const std::function<void(int)>& progress,
-                                      const std::function<bool()>& keepGoing,
-                                      Varnethert::IConverter** converter, QMutex* mutex) {
-                             return Varnethert::conversionJobService().runJob(request, progress, keepGoing,
-                                                                              converter, mutex);
-                         });
+    batch->setJobRunner(std::move(runner));
 }
 
 void ConvertPage::setOcrAvailability(OcrAvailability availability)
@@ -1349,7 +1151,7 @@ void ConvertPage::setOcrAvailability(OcrAvailability availability)
 
 void ConvertPage::setMergedImagesRunner(MergedImagesRunner runner)
 {
-    mergedImagesRunner = runner ? std::move(runner) : MergedImagesRunner(ImageConvert::mergeImagesIntoPdf);
+    batch->setMergedImagesRunner(std::move(runner));
 }
 
 Varnethert::ConversionJobRequest ConvertPage::readRequestTemplate() const
@@ -1361,7 +1163,9 @@ Varnethert::ConversionJobRequest ConvertPage::readRequestTemplate() const
     // Options the kind hides keep the request's defaults: a page range left
     // over from a PDF kind must not cut a presentation short, and OCR ticked
     // for one kind must not switch it on for another.
-    const unsigned rows = optionRowsFor(currentType);
+    using namespace Varnethert;
+    const ConversionKind* kind = conversionKind(currentType);
+    const unsigned rows = kind ? kind->options : 0;
     if (rows & QualityLevelOption)
         request.qualityLevel = qualityLevelCombo->currentIndex();
     if (rows & MergeOption)
@@ -1398,10 +1202,10 @@ void ConvertPage::onStartConvert()
         showMessage(QMessageBox::Information, tr("提示"), tr("请先添加要转换的文件"));
         return;
     }
-    if (running.load() || (batchWatcher && batchWatcher->isRunning()))
+    if (batch->isBusy())
         return;
-    const int type = currentType;
-    if (ocrCheck->isChecked() && (type == PdfToWord || type == PdfToTxt || type == PdfToHtml)) {
+    const Varnethert::ConversionKind* kind = Varnethert::conversionKind(currentType);
+    if (ocrCheck->isChecked() && kind && (kind->options & Varnethert::OcrOption)) {
         QString why;
         if (!ocrAvailability(&why)) {
             showMessage(QMessageBox::Warning, tr("OCR 不可用"),
@@ -1409,7 +1213,7 @@ void ConvertPage::onStartConvert()
             return;
         }
     }
-    QList<BatchTask> tasks;
+    QList<BatchController::Task> tasks;
     for (int row = 0; row < fileTable->rowCount(); ++row) {
         const QTableWidgetItem* item = fileTable->item(row, 0);
         if (!item || item->checkState() != Qt::Checked)
@@ -1423,136 +1227,15 @@ void ConvertPage::onStartConvert()
         return;
     }
     requestTemplate = readRequestTemplate();
-    running = true;
+    if (!batch->start(tasks, requestTemplate))
+        return;
     successCount = failureCount = 0;
     stopped = false;
 
     startButton->setEnabled(true);
     updateStartButton();
     setBatchControlsEnabled(false);
-
-    if (!batchWatcher)
-        batchWatcher = new QFutureWatcher<void>(this);
-    connect(batchWatcher, &QFutureWatcher<void>::finished, this, &ConvertPage::onConvertFinished,
-            Qt::UniqueConnection);
     qDebug() << "[ConvertPage] Starting conversion on worker thread, tasks:" << tasks.size();
-
-    // The task gets its own copies of everything it needs and reads no widget.
-    const Varnethert::ConversionJobRequest request = requestTemplate;
-    const JobRunner runner = jobRunner;
-    const MergedImagesRunner mergedRunner = mergedImagesRunner;
-    batchWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, tasks, request, runner, mergedRunner] {
-        const BatchOutcome outcome = runConversionBatch(tasks, request, runner, mergedRunner);
-        successCount = outcome.successCount;
-        failureCount = outcome.failureCount;
-        stopped = outcome.stopped;
-    }));
-}
-
-ConvertPage::BatchOutcome ConvertPage::runConversionBatch(const QList<BatchTask>& tasks,
-                                                          const Varnethert::ConversionJobRequest& request,
-                                                          const JobRunner& runner,
-                                                          const MergedImagesRunner& mergedRunner)
-{
-    if (request.type == ImageToPdf && request.mergePages && tasks.size() >= 2)
-        return runMergedImagesToPdf(tasks, request, mergedRunner);
-
-    BatchOutcome outcome;
-    bool endedByStop = false;
-    for (const BatchTask& task : tasks) {
-        if (!running.load()) {
-            endedByStop = true;
-            break;
-        }
-        updateRowProgress(task.rowId, 10);
-        try {
-            convertFile(task, request, runner);
-            if (running.load()) {
-                updateRowProgress(task.rowId, 100);
-                ++outcome.successCount;
-            } else {
-                markRowFailed(task.rowId, tr("已停止"));
-                endedByStop = true;
-                break;
-            }
-        } catch (const std::exception& error) {
-            markRowFailed(task.rowId, QString::fromUtf8(error.what()));
-            ++outcome.failureCount;
-        } catch (...) {
-            markRowFailed(task.rowId, tr("未知错误"));
-            ++outcome.failureCount;
-        }
-    }
-    outcome.stopped = endedByStop || !running.load();
-    return outcome;
-}
-
-ConvertPage::BatchOutcome ConvertPage::runMergedImagesToPdf(const QList<BatchTask>& tasks,
-                                                            const Varnethert::ConversionJobRequest& request,
-                                                            const MergedImagesRunner& mergedRunner)
-{
-    BatchOutcome outcome;
-    QStringList images;
-    for (const BatchTask& task : tasks) {
-        images.append(task.path);
-        updateRowProgress(task.rowId, 10);
-    }
-    const QFileInfo first(images.first());
-    const QString folder = request.outputDir.isEmpty() ? first.absolutePath() : request.outputDir;
-    const QString outputPath = folder + QLatin1Char('/') + first.completeBaseName() + QStringLiteral("_merged.pdf");
-    const auto markAll = [&](const QString& message) {
-        for (const BatchTask& task : tasks)
-            markRowFailed(task.rowId, message);
-    };
-    try {
-        const ImageConvert::MergedImagesPdfResult result = mergedRunner(
-            images, outputPath,
-            [&](int current, int, int percent) {
-                if (current >= 1 && current <= tasks.size())
-                    updateRowProgress(tasks.at(current - 1).rowId, 20 + percent * 70 / 100);
-            },
-            [this] { return !running.load(); });
-        if (!running.load()) {
-            markAll(tr("已停止"));
-            outcome.stopped = true;
-        } else if (result.success) {
-            for (const BatchTask& task : tasks)
-                updateRowProgress(task.rowId, 100);
-            outcome.successCount = int(tasks.size());
-        } else {
-            markAll(result.message);
-            outcome.failureCount = int(tasks.size());
-        }
-    } catch (const std::exception& error) {
-        markAll(QString::fromUtf8(error.what()));
-        outcome.failureCount = int(tasks.size());
-    }
-    if (!running.load())
-        outcome.stopped = true;
-    return outcome;
-}
-
-void ConvertPage::convertFile(const BatchTask& task, const Varnethert::ConversionJobRequest& base,
-                              const JobRunner& runner)
-{
-    QString folder = base.outputDir;
-    if (folder.isEmpty())
-        folder = defaultOutputDir();
-    if (folder.isEmpty())
-        folder = QFileInfo(task.path).absolutePath();
-    qDebug().noquote() << "[ConvertPage] Convert type:" << base.type << "file:" << task.path;
-    updateRowProgress(task.rowId, 30);
-
-    Varnethert::ConversionJobRequest request = base;
-    request.inputPath = task.path;
-    request.outputDir = folder;
-    const quint64 rowId = task.rowId;
-    const Varnethert::ConversionJobResult result = runner(
-        request, [this, rowId](int percent) { updateRowProgress(rowId, percent); },
-        [this] { return running.load(); }, &currentConverter, &converterMutex);
-    if (!result.success)
-        throw std::runtime_error(result.message.toUtf8().toStdString());
-    updateRowProgress(rowId, 90);
 }
 
 void ConvertPage::updateRowProgress(quint64 rowId, int value)
@@ -1571,7 +1254,7 @@ void ConvertPage::updateRowProgress(quint64 rowId, int value)
         bar->setFormat(QStringLiteral("%p%"));
         bar->setStyleSheet(QLatin1String(kProgressNormalStyle));
     } else {
-        bar->setProperty(kRowStateProperty, kRowStateDone);
+        bar->setProperty(kRowStateProperty, int(BatchController::RowState::Done));
         bar->setFormat(tr("✓ 完成"));
         bar->setStyleSheet(QLatin1String(kProgressDoneStyle));
     }
@@ -1587,12 +1270,43 @@ void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
     QProgressBar* bar = rowProgressBar(rowOfId(rowId));
     if (!bar)
         return;
-    const QString shown = trDisplayError(message);
-    bar->setProperty(kRowStateProperty, shown == tr("已停止") ? kRowStateStopped : kRowStateFailed);
+    bar->setProperty(kRowStateProperty, int(BatchController::RowState::Failed));
     bar->setProperty(kRowMessageProperty, message);
     bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
     bar->setFormat(tr("失败"));
-    bar->setToolTip(shown);
+    bar->setToolTip(failureText(message));
+}
+
+void ConvertPage::markRowStopped(quint64 rowId)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, rowId] { markRowStopped(rowId); }, Qt::QueuedConnection);
+        return;
+    }
+    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
+    if (!bar)
+        return;
+    bar->setProperty(kRowStateProperty, int(BatchController::RowState::Stopped));
+    bar->setProperty(kRowMessageProperty, QVariant());
+    bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
+    bar->setFormat(tr("失败"));
+    bar->setToolTip(tr("已停止"));
+}
+
+void ConvertPage::showRowState(quint64 rowId, BatchController::RowState state, const QString& message)
+{
+    if (state == BatchController::RowState::Failed)
+        markRowFailed(rowId, message);
+    else if (state == BatchController::RowState::Stopped)
+        markRowStopped(rowId);
+}
+
+// A failure message as the row shows it: an engine's or the job service's
+// text in their contexts, else one of the page's own texts.
+QString ConvertPage::failureText(const QString& message)
+{
+    const QString shown = trDisplayError(message);
+    return shown == message && !message.isEmpty() ? tr(message.toUtf8().constData()) : shown;
 }
 
 // The texts that the batch put on the rows follow a language change. A failed
@@ -1604,15 +1318,23 @@ void ConvertPage::retranslateRowStates()
         QProgressBar* bar = rowProgressBar(row);
         if (!bar)
             continue;
-        const QString state = bar->property(kRowStateProperty).toString();
-        if (state == QLatin1String(kRowStateDone)) {
+        const QVariant state = bar->property(kRowStateProperty);
+        if (!state.isValid())
+            continue;
+        switch (BatchController::RowState(state.toInt())) {
+        case BatchController::RowState::Done:
             bar->setFormat(tr("✓ 完成"));
-        } else if (state == QLatin1String(kRowStateFailed)) {
+            break;
+        case BatchController::RowState::Failed:
             bar->setFormat(tr("失败"));
-            bar->setToolTip(trDisplayError(bar->property(kRowMessageProperty).toString()));
-        } else if (state == QLatin1String(kRowStateStopped)) {
+            bar->setToolTip(failureText(bar->property(kRowMessageProperty).toString()));
+            break;
+        case BatchController::RowState::Stopped:
             bar->setFormat(tr("失败"));
             bar->setToolTip(tr("已停止"));
+            break;
+        default:
+            break;
         }
     }
 }
@@ -1626,27 +1348,22 @@ void ConvertPage::setBatchControlsEnabled(bool enabled)
 
 void ConvertPage::onStopConvert()
 {
-    if (!running.load())
+    if (!batch->stop())
         return;
-    running = false;
-    cancelPublishedConverter();
     startButton->setText(tr("正在停止..."));
     startButton->setIcon(QIcon());
     startButton->setEnabled(false);
     qDebug() << "[ConvertPage] Stop requested";
 }
 
-void ConvertPage::onConvertFinished()
+void ConvertPage::onConvertFinished(int succeeded, int failed, bool wasStopped)
 {
-    running = false;
-    {
-        QMutexLocker lock(&converterMutex);
-        currentConverter = nullptr;
-    }
+    successCount = succeeded;
+    failureCount = failed;
+    stopped = wasStopped;
     startButton->setEnabled(true);
     updateStartButton();
     setBatchControlsEnabled(true);
-    retryPendingPageCounts();
     const QString text = stopped ? tr("转换已停止。\n成功: %1 个\n失败: %2 个")
                                  : tr("转换完成。\n成功: %1 个\n失败: %2 个");
     showMessage(QMessageBox::Information, tr("转换结果"), text.arg(successCount).arg(failureCount));
@@ -1655,27 +1372,15 @@ void ConvertPage::onConvertFinished()
 
 void ConvertPage::stopAndWait()
 {
-    if (!batchWatcher || !batchWatcher->isRunning())
-        return;
-    disconnect(batchWatcher, &QFutureWatcher<void>::finished, this, &ConvertPage::onConvertFinished);
-    onStopConvert();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    batchWatcher->waitForFinished();
-    QApplication::restoreOverrideCursor();
-    // The page may live on (it does in tests): give the controls back.
-    running = false;
-    {
-        QMutexLocker lock(&converterMutex);
-        currentConverter = nullptr;
+    if (batch->isBusy()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        batch->stopAndWait();
+        QApplication::restoreOverrideCursor();
+        // The page may live on (it does in tests): give the controls back.
+        startButton->setEnabled(true);
+        updateStartButton();
+        setBatchControlsEnabled(true);
     }
-    startButton->setEnabled(true);
-    updateStartButton();
-    setBatchControlsEnabled(true);
-}
-
-void ConvertPage::cancelPublishedConverter()
-{
-    QMutexLocker lock(&converterMutex);
-    if (currentConverter)
-        currentConverter->cancelled = true;
+    // No page count may touch the PDF library once the program releases it.
+    pageCounter->waitForDone();
 }

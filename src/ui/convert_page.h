@@ -1,26 +1,20 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QMessageBox>
-#include <QMutex>
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include <atomic>
 #include <functional>
 
 #include "conversion/conversion_job_request.h"
-#include "conversion/conversion_job_result.h"
 #include "conversion/convert_kinds.h"
-#include "image/merged_images_pdf.h"
+#include "ui/convert/batch_controller.h"
 
-namespace Varnethert {
-class IConverter;
-}
+class PdfPageCounter;
 
 class QCheckBox;
 class QComboBox;
@@ -33,7 +27,6 @@ class QSlider;
 class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
-class QTimer;
 class QUrl;
 
 // The conversion page: the file table of one conversion kind, the options the
@@ -41,21 +34,6 @@ class QUrl;
 class ConvertPage : public QWidget, public KalembriteKinds {
     Q_OBJECT
 public:
-    // The option rows of the panel; a kind shows only the rows it uses, and
-    // only those rows' values reach its jobs.
-    enum OptionRow : unsigned {
-        QualityLevelOption = 1u << 0,
-        MergeOption = 1u << 1,
-        QualityOption = 1u << 2,
-        ScaleOption = 1u << 3,
-        DpiOption = 1u << 4,
-        GifOption = 1u << 5,
-        AudioOption = 1u << 6,
-        OcrOption = 1u << 7,
-        PdfOption = 1u << 8, // password and page range
-        PdfModeOption = 1u << 9,
-    };
-
     // Item data roles of a row's column-0 item.
     static constexpr int PathRole = Qt::UserRole;
     static constexpr int RowIdRole = Qt::UserRole + 1;
@@ -66,22 +44,14 @@ public:
     using DesktopOpener = std::function<bool(const QUrl& url)>;
     using OpenFilesDialog = std::function<QStringList(const QString& title, const QString& filter)>;
     using FolderDialog = std::function<QString(const QString& title)>; // empty when cancelled
-    using JobRunner = std::function<Varnethert::ConversionJobResult(
-        const Varnethert::ConversionJobRequest& request, const std::function<void(int)>& progress,
-        const std::function<bool()>& keepGoing, Varnethert::IConverter** currentConverter,
-        QMutex* converterMutex)>;
+    using JobRunner = BatchController::JobRunner;
     using OcrAvailability = std::function<bool(QString* why)>;
-    using MergedImagesRunner = std::function<ImageConvert::MergedImagesPdfResult(
-        const QStringList& images, const QString& outputPath,
-        const ImageConvert::MergedImagesProgress& progress, const std::function<bool()>& cancel)>;
+    using MergedImagesRunner = BatchController::MergedImagesRunner;
 
     explicit ConvertPage(QWidget* parent = nullptr);
     ~ConvertPage() override;
 
-    // Per-kind tables.
-    static QStringList outputFormatsFor(int type);
-    static unsigned optionRowsFor(int type);
-    static QStringList acceptedExtensionsFor(int category, int type);
+    // The translated task title of a kind.
     static QString convertTypeTitle(int type);
     static QString formatDuration(qint64 milliseconds);
     static QString formatFileSize(qint64 bytes);
@@ -190,6 +160,7 @@ public slots:
     // Row display; callable from any thread (posted to the page's thread).
     void updateRowProgress(quint64 rowId, int value);
     void markRowFailed(quint64 rowId, const QString& message);
+    void markRowStopped(quint64 rowId);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -203,8 +174,7 @@ private:
     static QString backHomeIconPath();
     static QString ocrToolTip();
     void fillRowInfo(int row, const QString& path);
-    bool fillPdfPageCount(int row, const QString& path);
-    void retryPendingPageCounts();
+    void showPageCount(quint64 rowId, int pages);
     void appendFileRow(const QString& path);
     void fitInfoColumns();
     void rememberRow(quint64 rowId, const QModelIndex& index);
@@ -220,47 +190,23 @@ private:
     void onBrowseOutputDir();
     void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
-    struct BatchTask {
-        quint64 rowId = 0;
-        QString path;
-    };
-    struct BatchOutcome {
-        int successCount = 0;
-        int failureCount = 0;
-        bool stopped = false;
-    };
-    BatchOutcome runConversionBatch(const QList<BatchTask>& tasks,
-                                    const Varnethert::ConversionJobRequest& request,
-                                    const JobRunner& runner,
-                                    const MergedImagesRunner& mergedRunner);
-    BatchOutcome runMergedImagesToPdf(const QList<BatchTask>& tasks,
-                                      const Varnethert::ConversionJobRequest& request,
-                                      const MergedImagesRunner& mergedRunner);
-    void convertFile(const BatchTask& task, const Varnethert::ConversionJobRequest& base,
-                     const JobRunner& runner);
     void setBatchControlsEnabled(bool enabled);
-    void cancelPublishedConverter();
-    void onConvertFinished();
+    void showRowState(quint64 rowId, BatchController::RowState state, const QString& message);
+    static QString failureText(const QString& message);
+    void onConvertFinished(int succeeded, int failed, bool wasStopped);
 
     quint64 nextRowId = 1;
     QHash<quint64, QPersistentModelIndex> rowIndexes;
-    // PDF rows whose page count waits for the PDF lock (identity and path).
-    QList<QPair<quint64, QString>> pendingPageCounts;
-    QTimer* pageCountRetryTimer = nullptr;
+    PdfPageCounter* pageCounter = nullptr;
     MessageSink messageSink;
     DesktopOpener desktopOpener;
     OpenFilesDialog openFilesDialog;
     FolderDialog folderDialog;
-    JobRunner jobRunner;
     OcrAvailability ocrAvailability;
-    MergedImagesRunner mergedImagesRunner;
 
-    // Batch state. running is written on the GUI thread and read by the batch
-    // task; the counts are written by the task and read once it has finished.
-    std::atomic<bool> running{false};
-    QFutureWatcher<void>* batchWatcher = nullptr;
-    Varnethert::IConverter* currentConverter = nullptr;
-    QMutex converterMutex;
+    // The batch runs in the controller; the page keeps what the last batch
+    // was started with and what it came to.
+    BatchController* batch = nullptr;
     int successCount = 0;
     int failureCount = 0;
     bool stopped = false;

@@ -8,7 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "conversion/convert_type_icon.h"
+#include "conversion/catalogue/conversion_catalogue.h"
+#include "conversion/catalogue/convert_type_icon.h"
 #include "ui/mini_stack.h"
 #include "ui/mini_stack_panel.h"
 
@@ -21,30 +22,6 @@ constexpr int buttonsPerRow = 7;
 constexpr int typeButtonPadding = 13;
 constexpr int typeButtonIconGap = 6;
 const char* const expandDefaultProperty = "kmExpandDefault";
-
-struct SectionLayout {
-    Kinds::ConvertCategory category;
-    const char* iconKey;
-    bool expandedAtStart;
-    QList<Kinds::ConvertType> kinds;
-};
-
-const QList<SectionLayout>& sectionLayouts()
-{
-    static const QList<SectionLayout> entries{
-        {Kinds::PdfToFile, "pdf", true,
-         {Kinds::PdfToImage, Kinds::PdfToWord, Kinds::PdfToExcel, Kinds::PdfToPpt, Kinds::PdfToTxt,
-          Kinds::PdfToHtml, Kinds::PdfCompress}},
-        {Kinds::FileToPdf, "to_pdf", false, {Kinds::ImageToPdf, Kinds::WordToPdf, Kinds::ExcelToPdf, Kinds::PptToPdf}},
-        {Kinds::WordConvert, "word", false,
-         {Kinds::WordToExcel, Kinds::WordToPpt, Kinds::WordToHtml, Kinds::ExcelToWord, Kinds::PptToWord}},
-        {Kinds::Video, "video", false,
-         {Kinds::VideoToVideo, Kinds::VideoToGif, Kinds::VideoToAudio, Kinds::GifToVideo, Kinds::VideoCompress}},
-        {Kinds::Audio, "audio", false, {Kinds::AudioToAudio, Kinds::AudioCompress}},
-        {Kinds::Image, "image", false, {Kinds::ImageToImage, Kinds::ImageCompress}},
-    };
-    return entries;
-}
 
 const QString typeButtonStyle = QStringLiteral(
     "QPushButton {  background: #ffffff;  border: 1px solid #dbe3ee;  border-radius: 8px;  padding: 6px 12px;  "
@@ -63,47 +40,14 @@ HomePage::~HomePage() = default;
 
 QString HomePage::sectionTitle(int category) const
 {
-    switch (category) {
-    case Kinds::Video: return tr("视频格式转换");
-    case Kinds::Audio: return tr("音频格式转换");
-    case Kinds::Image: return tr("图片格式转换");
-    case Kinds::PdfToFile: return tr("PDF转文件");
-    case Kinds::FileToPdf: return tr("文件转PDF");
-    case Kinds::WordConvert: return tr("Word转换");
-    default: return QString();
-    }
+    const Varnethert::ConversionGroup* group = Varnethert::conversionGroup(category);
+    return group ? tr(group->sectionTitle) : QString();
 }
 
 QString HomePage::kindText(int type) const
 {
-    switch (type) {
-    case Kinds::VideoToVideo: return tr("视频格式转换");
-    case Kinds::VideoToGif: return tr("视频转GIF");
-    case Kinds::VideoToAudio: return tr("视频转音频");
-    case Kinds::GifToVideo: return tr("GIF转视频");
-    case Kinds::VideoCompress: return tr("视频压缩");
-    case Kinds::AudioToAudio: return tr("音频格式转换");
-    case Kinds::AudioCompress: return tr("音频压缩");
-    case Kinds::ImageToImage: return tr("图片格式转换");
-    case Kinds::ImageCompress: return tr("图片压缩");
-    case Kinds::PdfToImage: return tr("PDF转图片");
-    case Kinds::PdfToWord: return tr("PDF转Word");
-    case Kinds::PdfToExcel: return tr("PDF转Excel");
-    case Kinds::PdfToPpt: return tr("PDF转PPT");
-    case Kinds::PdfToTxt: return tr("PDF转TXT");
-    case Kinds::PdfToHtml: return tr("PDF转HTML");
-    case Kinds::PdfCompress: return tr("PDF压缩");
-    case Kinds::ImageToPdf: return tr("图片转PDF");
-    case Kinds::WordToPdf: return tr("Word转PDF");
-    case Kinds::ExcelToPdf: return tr("Excel转PDF");
-    case Kinds::PptToPdf: return tr("PPT转PDF");
-    case Kinds::WordToExcel: return tr("Word转Excel");
-    case Kinds::WordToPpt: return tr("Word转PPT");
-    case Kinds::WordToHtml: return tr("Word转HTML");
-    case Kinds::ExcelToWord: return tr("Excel转Word");
-    case Kinds::PptToWord: return tr("PPT转Word");
-    default: return QString();
-    }
+    const Varnethert::ConversionKind* kind = Varnethert::conversionKind(type);
+    return kind ? tr(kind->homeLabel) : QString();
 }
 
 void HomePage::setupUi()
@@ -138,13 +82,13 @@ void HomePage::setupUi()
     contentLayout->addStretch();
     scrollArea->setWidget(scrollContent);
 
-    for (const SectionLayout& section : sectionLayouts()) {
-        MiniStackPanel* panel = addSection(iconResourcePath(section.iconKey), sectionTitle(section.category), section.category,
-                                           section.expandedAtStart);
+    for (const Varnethert::ConversionGroup& group : Varnethert::conversionGroups()) {
+        MiniStackPanel* panel = addSection(iconResourcePath(group.iconKey), sectionTitle(group.category),
+                                           group.category, group.expandedAtStart);
         QList<KindText> kinds;
-        for (Kinds::ConvertType type : section.kinds)
-            kinds.append({type, kindText(type)});
-        fillSection(panel, section.category, kinds);
+        for (const Varnethert::ConversionKind* kind : Varnethert::kindsOfGroup(group.category))
+            kinds.append({Kinds::ConvertType(kind->type), kindText(kind->type)});
+        fillSection(panel, group.category, kinds);
     }
 }
 

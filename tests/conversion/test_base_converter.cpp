@@ -1,5 +1,6 @@
 // The PDF converter framework: page range, messages, stop handling, progress.
 
+#include "pdf/pdf_page_handle.h"
 #include "conversion/base_converter.h"
 #include "pdf/pdf_access.h"
 #include "support/pdf_fixtures.h"
@@ -32,10 +33,8 @@ public:
                 pdfiumMutex().unlock();
         }).join();
         for (int i = 0; i < pageCount; ++i) {
-            FPDF_PAGE page = FPDF_LoadPage(document, options.firstPageIndex + i);
-            if (page)
+            if (const PdfPageHandle page(FPDF_LoadPage(document, options.firstPageIndex + i)); page)
                 ++pagesLoaded;
-            FPDF_ClosePage(page);
             if (stopOnPage == i + 1)
                 cancelled = true;
             reportProgress(progress, i + 1, pageCount);

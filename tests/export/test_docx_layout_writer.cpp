@@ -1,6 +1,7 @@
 // PDF to Word in layout mode: sections per page, text boxes, tables with
 // merged cells, pictures of empty pages; the documents open in python-docx
 // and LibreOffice.
+#include "pdf/pdf_document_handle.h"
 #include "export/docx_layout_writer.h"
 
 #include "conversion/conversion_job_request.h"
@@ -25,16 +26,13 @@ namespace {
 
 struct Document {
     QByteArray bytes;
+    Varnethert::PdfDocumentHandle owner;
     FPDF_DOCUMENT handle = nullptr;
     explicit Document(const QByteArray& data) : bytes(data)
     {
         if (!bytes.isEmpty())
-            handle = FPDF_LoadMemDocument(bytes.constData(), int(bytes.size()), nullptr);
-    }
-    ~Document()
-    {
-        if (handle)
-            FPDF_CloseDocument(handle);
+            owner = Varnethert::PdfDocumentHandle(FPDF_LoadMemDocument(bytes.constData(), int(bytes.size()), nullptr));
+        handle = owner.get();
     }
 };
 

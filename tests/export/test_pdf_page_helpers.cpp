@@ -1,3 +1,5 @@
+#include "pdf/pdf_document_handle.h"
+#include "pdf/pdf_page_handle.h"
 #include "conversion/convert_options.h"
 #include "export/pdf_page_helpers.h"
 #include "pdf/pdf_access.h"
@@ -203,14 +205,12 @@ private slots:
         QMutexLocker lock(&pdfiumMutex());
         QByteArray buffer;
         QString error;
-        FPDF_DOCUMENT document = loadPdfDocument(path, nullptr, &buffer, &error);
+        const Varnethert::PdfDocumentHandle document(loadPdfDocument(path, nullptr, &buffer, &error));
         QVERIFY2(document, qPrintable(error));
-        FPDF_PAGE page = FPDF_LoadPage(document, 0);
+        const Varnethert::PdfPageHandle page(FPDF_LoadPage(document.get(), 0));
         QVERIFY(page);
         ConvertOptions options;
-        QCOMPARE(int(Varnethert::classifyPageContent(page, options)), kind);
-        FPDF_ClosePage(page);
-        FPDF_CloseDocument(document);
+        QCOMPARE(int(Varnethert::classifyPageContent(page.get(), options)), kind);
     }
 };
 

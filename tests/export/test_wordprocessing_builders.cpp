@@ -1,3 +1,4 @@
+#include "ooxml/opc_library_session.h"
 #include "export/wordprocessing_builders.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/opc_package_writer.h"
@@ -295,7 +296,8 @@ private slots:
         // A layout-style document with every kind of fragment, written the
         // way the Word writers write theirs.
         const QString target = dir.filePath(QStringLiteral("built.docx"));
-        QCOMPARE(opcInitLibrary(), 0);
+        const OpcLibrarySession session;
+        QVERIFY(session.ok());
         {
             OpcPackageWriter writer;
             QString error;
@@ -340,7 +342,6 @@ private slots:
             QVERIFY(writePartBytes(c, doc, docxDocumentOpening(true) + body + kDocxDocumentClosing));
             QVERIFY2(writer.commit(&error), qPrintable(error));
         }
-        opcFreeLibrary();
 
         // Every XML part is well-formed.
         const QString unpacked = dir.filePath(QStringLiteral("unpacked"));

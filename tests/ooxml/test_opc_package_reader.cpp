@@ -1,3 +1,4 @@
+#include "ooxml/opc_library_session.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/opc_package_reader.h"
 #include "ooxml/opc_package_writer.h"
@@ -53,6 +54,7 @@ const QByteArray kPresentationOpen = "<p:presentation xmlns:p=\"http://schemas.o
 class TestOpcPackageReader : public QObject {
     Q_OBJECT
 
+    const OpcLibrarySession session;
     QTemporaryDir dir;
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
@@ -60,9 +62,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        QCOMPARE(opcInitLibrary(), 0);
+        QVERIFY(session.ok());
     }
-    void cleanupTestCase() { opcFreeLibrary(); }
 
     void openReportsWhyAFileIsNoPackage_data()
     {

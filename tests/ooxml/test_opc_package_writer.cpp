@@ -1,3 +1,4 @@
+#include "ooxml/opc_library_session.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/opc_package_reader.h"
 #include "ooxml/opc_package_writer.h"
@@ -58,15 +59,15 @@ QStringList tempPackages()
 class TestOpcPackageWriter : public QObject {
     Q_OBJECT
 
+    const OpcLibrarySession session;
     QTemporaryDir dir;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        QCOMPARE(opcInitLibrary(), 0);
+        QVERIFY(session.ok());
     }
-    void cleanupTestCase() { opcFreeLibrary(); }
 
     void commitWritesACompletePackage()
     {

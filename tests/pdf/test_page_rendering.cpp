@@ -1,5 +1,7 @@
 // Page rendering, cutting pictures out of the rendering, PNG encoding.
 
+#include "pdf/pdf_document_handle.h"
+#include "pdf/pdf_page_handle.h"
 #include "pdf/page_rendering.h"
 #include "support/pdf_fixtures.h"
 
@@ -15,24 +17,21 @@ namespace {
 
 struct Opened {
     QByteArray bytes;
+    Varnethert::PdfDocumentHandle documentOwner;
+    Varnethert::PdfPageHandle pageOwner;
     FPDF_DOCUMENT document = nullptr;
     FPDF_PAGE page = nullptr;
-    ~Opened()
-    {
-        if (page)
-            FPDF_ClosePage(page);
-        if (document)
-            FPDF_CloseDocument(document);
-    }
 };
 
 std::unique_ptr<Opened> open(const QJsonObject& description)
 {
     auto o = std::make_unique<Opened>();
     o->bytes = PdfFixtures::bytes(description);
-    o->document = FPDF_LoadMemDocument(o->bytes.constData(), int(o->bytes.size()), nullptr);
+    o->documentOwner = Varnethert::PdfDocumentHandle(FPDF_LoadMemDocument(o->bytes.constData(), int(o->bytes.size()), nullptr));
+    o->document = o->documentOwner.get();
     if (o->document)
-        o->page = FPDF_LoadPage(o->document, 0);
+        o->pageOwner = Varnethert::PdfPageHandle(FPDF_LoadPage(o->document, 0));
+    o->page = o->pageOwner.get();
     return o;
 }
 

@@ -1,5 +1,7 @@
 // Tables of real pages: rulings drawn every common way, under transforms and
 // inside forms, and tables aligned by text alone.
+#include "pdf/pdf_document_handle.h"
+#include "pdf/pdf_page_handle.h"
 #include "pdf/table_detector.h"
 
 #include "platform/fpdf/fpdf.h"
@@ -70,15 +72,10 @@ QString gridContent(Drawing drawing)
 
 struct LoadedPage {
     QByteArray bytes;
+    Varnethert::PdfDocumentHandle documentOwner;
+    Varnethert::PdfPageHandle pageOwner;
     FPDF_DOCUMENT document = nullptr;
     FPDF_PAGE page = nullptr;
-    ~LoadedPage()
-    {
-        if (page)
-            FPDF_ClosePage(page);
-        if (document)
-            FPDF_CloseDocument(document);
-    }
 };
 
 bool load(LoadedPage& loaded, const QByteArray& bytes, int pageIndex = 0)
@@ -86,10 +83,13 @@ bool load(LoadedPage& loaded, const QByteArray& bytes, int pageIndex = 0)
     loaded.bytes = bytes;
     if (bytes.isEmpty())
         return false;
-    loaded.document = FPDF_LoadMemDocument(loaded.bytes.constData(), int(loaded.bytes.size()), nullptr);
+    loaded.documentOwner =
+        Varnethert::PdfDocumentHandle(FPDF_LoadMemDocument(loaded.bytes.constData(), int(loaded.bytes.size()), nullptr));
+    loaded.document = loaded.documentOwner.get();
     if (!loaded.document)
         return false;
-    loaded.page = FPDF_LoadPage(loaded.document, pageIndex);
+    loaded.pageOwner = Varnethert::PdfPageHandle(FPDF_LoadPage(loaded.document, pageIndex));
+    loaded.page = loaded.pageOwner.get();
     return loaded.page != nullptr;
 }
 

@@ -2,6 +2,8 @@
 // DOCX tables (2 to 8 columns, merged cells, Chinese and Latin text) must come
 // out with their exact grid and cell texts; tables aligned by text alone must
 // have at least 90 % of their cells' texts in the right cell.
+#include "pdf/pdf_document_handle.h"
+#include "pdf/pdf_page_handle.h"
 #include "pdf/table_detector.h"
 
 #include "platform/fpdf/fpdf.h"
@@ -206,6 +208,8 @@ std::vector<KnownTable> knownTables()
 
 struct Page {
     QByteArray bytes;
+    Varnethert::PdfDocumentHandle documentOwner;
+    Varnethert::PdfPageHandle pageOwner;
     FPDF_DOCUMENT document = nullptr;
     FPDF_PAGE page = nullptr;
     explicit Page(const QString& path)
@@ -214,16 +218,12 @@ struct Page {
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
         if (!bytes.isEmpty())
-            document = FPDF_LoadMemDocument(bytes.constData(), int(bytes.size()), nullptr);
+            documentOwner =
+                Varnethert::PdfDocumentHandle(FPDF_LoadMemDocument(bytes.constData(), int(bytes.size()), nullptr));
+        document = documentOwner.get();
         if (document)
-            page = FPDF_LoadPage(document, 0);
-    }
-    ~Page()
-    {
-        if (page)
-            FPDF_ClosePage(page);
-        if (document)
-            FPDF_CloseDocument(document);
+            pageOwner = Varnethert::PdfPageHandle(FPDF_LoadPage(document, 0));
+        page = pageOwner.get();
     }
 };
 

@@ -5,27 +5,15 @@
 TestPdfDocument::TestPdfDocument(const QString& path)
     : m_lock(&pdfiumMutex())
 {
-    m_document = loadPdfDocument(path, nullptr, &m_bytes, &m_error);
-}
-
-TestPdfDocument::~TestPdfDocument()
-{
-    if (m_document)
-        FPDF_CloseDocument(m_document);
+    m_document = Varnethert::PdfDocumentHandle(loadPdfDocument(path, nullptr, &m_bytes, &m_error));
 }
 
 int TestPdfDocument::pageCount() const
 {
-    return m_document ? FPDF_GetPageCount(m_document) : 0;
+    return m_document ? FPDF_GetPageCount(m_document.get()) : 0;
 }
 
 TestPdfDocument::Page::Page(FPDF_DOCUMENT document, int index)
     : m_page(document ? FPDF_LoadPage(document, index) : nullptr)
 {
-}
-
-TestPdfDocument::Page::~Page()
-{
-    if (m_page)
-        FPDF_ClosePage(m_page);
 }

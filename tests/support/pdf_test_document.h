@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdf/pdf_document_handle.h"
+#include "pdf/pdf_page_handle.h"
 #include "platform/fpdf/fpdf.h"
 
 #include <QByteArray>
@@ -12,32 +14,28 @@
 class TestPdfDocument {
 public:
     explicit TestPdfDocument(const QString& path);
-    ~TestPdfDocument();
     TestPdfDocument(const TestPdfDocument&) = delete;
     TestPdfDocument& operator=(const TestPdfDocument&) = delete;
 
-    bool isOpen() const { return m_document != nullptr; }
+    bool isOpen() const { return bool(m_document); }
     QString error() const { return m_error; }
-    FPDF_DOCUMENT handle() const { return m_document; }
+    FPDF_DOCUMENT handle() const { return m_document.get(); }
     int pageCount() const;
 
     // A loaded page, closed when the value goes away.
     class Page {
     public:
         Page(FPDF_DOCUMENT document, int index);
-        ~Page();
-        Page(const Page&) = delete;
-        Page& operator=(const Page&) = delete;
-        FPDF_PAGE handle() const { return m_page; }
-        operator FPDF_PAGE() const { return m_page; }
+        FPDF_PAGE handle() const { return m_page.get(); }
+        operator FPDF_PAGE() const { return m_page.get(); }
 
     private:
-        FPDF_PAGE m_page = nullptr;
+        Varnethert::PdfPageHandle m_page;
     };
 
 private:
     QMutexLocker<QRecursiveMutex> m_lock;
     QByteArray m_bytes;
     QString m_error;
-    FPDF_DOCUMENT m_document = nullptr;
+    Varnethert::PdfDocumentHandle m_document; // closed before the lock goes
 };

@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "conversion/convert_type_icon.h"
+#include "conversion/catalogue/convert_type_icon.h"
 
 using Kinds = KalembriteKinds;
 

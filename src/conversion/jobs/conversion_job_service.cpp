@@ -2,7 +2,7 @@
 
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
-#include "conversion/convert_kinds.h"
+#include "conversion/catalogue/conversion_catalogue.h"
 #include "conversion/jobs/job_results.h"
 
 #include <QDebug>
@@ -13,35 +13,8 @@ namespace Varnethert {
 
 ConversionJobService::Job ConversionJobService::jobForKind(int type)
 {
-    using S = ConversionJobService;
-    switch (type) {
-    case KalembriteKinds::VideoToVideo:
-    case KalembriteKinds::VideoToGif:
-    case KalembriteKinds::VideoToAudio:
-    case KalembriteKinds::GifToVideo:
-    case KalembriteKinds::VideoCompress:
-    case KalembriteKinds::AudioToAudio:
-    case KalembriteKinds::AudioCompress: return &S::runAv;
-    case KalembriteKinds::ImageToImage: return &S::runImageConvert;
-    case KalembriteKinds::ImageCompress: return &S::runImageCompress;
-    case KalembriteKinds::PdfToImage: return &S::runPdfToImage;
-    case KalembriteKinds::PdfToWord: return &S::runPdfToWord;
-    case KalembriteKinds::PdfToExcel: return &S::runPdfToExcel;
-    case KalembriteKinds::PdfToPpt: return &S::runPdfToPpt;
-    case KalembriteKinds::PdfToTxt: return &S::runPdfToTxt;
-    case KalembriteKinds::PdfToHtml: return &S::runPdfToHtml;
-    case KalembriteKinds::PdfCompress: return &S::runPdfCompress;
-    case KalembriteKinds::ImageToPdf: return &S::runImageToPdf;
-    case KalembriteKinds::WordToPdf: return &S::runWordToPdf;
-    case KalembriteKinds::ExcelToPdf: return &S::runExcelToPdf;
-    case KalembriteKinds::PptToPdf: return &S::runPptToPdf;
-    case KalembriteKinds::WordToExcel: return &S::runWordToExcel;
-    case KalembriteKinds::WordToPpt: return &S::runWordToPpt;
-    case KalembriteKinds::WordToHtml: return &S::runWordToHtml;
-    case KalembriteKinds::ExcelToWord: return &S::runExcelToWord;
-    case KalembriteKinds::PptToWord: return &S::runPptToWord;
-    default: return nullptr;
-    }
+    const ConversionKind* kind = conversionKind(type);
+    return kind ? kind->job : nullptr;
 }
 
 ConversionJobResult ConversionJobService::runJob(const ConversionJobRequest& request,

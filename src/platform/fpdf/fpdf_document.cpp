@@ -209,6 +209,7 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT handle, int pageIndex)
     Document* document = toDocument(handle);
     if (!document || pageIndex < 0)
         return nullptr;
+    countPageLoad();
     fz_context* ctx = context();
     pdf_page* page = nullptr;
     fz_rect bounds = fz_empty_rect;

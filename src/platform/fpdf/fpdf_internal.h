@@ -21,6 +21,11 @@ namespace kfpdf {
 fz_context* context();
 void setLastError(unsigned long code);
 
+// The counters of fpdf_call_counts.h.
+void countPageLoad();
+void countTextPageLoad();
+void countPageRender();
+
 // MuPDF's messages go to the application's log, never to the caller.
 // `what` may be null.
 void logWarning(const char* what, const char* message);

@@ -159,6 +159,7 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmapHandle, FPDF_PAGE pageHandle, int s
     Page* page = toPage(pageHandle);
     if (!bitmap || !page || sizeX <= 0 || sizeY <= 0)
         return;
+    countPageRender();
     fz_context* ctx = context();
     // MuPDF applies the page's own transform first; ctm continues from there.
     const fz_matrix ctm =

@@ -321,6 +321,7 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE handle)
     Page* page = toPage(handle);
     if (!page)
         return nullptr;
+    countTextPageLoad();
     loadPageObjects(*page);
     auto* text = new TextPage;
     text->page = page;

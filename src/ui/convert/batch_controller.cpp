@@ -1,0 +1,267 @@
+#include "ui/convert/batch_controller.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+
+#include "app/app_settings.h"
+#include "conversion/convert_kinds.h"
+#include "conversion/i_converter.h"
+#include "conversion/jobs/conversion_job_service.h"
+
+namespace {
+
+Varnethert::ConversionJobResult failedResult(const QString& message)
+{
+    Varnethert::ConversionJobResult result;
+    result.success = false;
+    result.message = message;
+    return result;
+}
+
+} // namespace
+
+BatchController::BatchController(QObject* parent) : QObject(parent)
+{
+    setJobRunner({});
+    setMergedImagesRunner({});
+}
+
+BatchController::~BatchController()
+{
+    stopAndWait();
+}
+
+void BatchController::setJobRunner(JobRunner runner)
+{
+    jobRunner = runner ? std::move(runner)
+                       : JobRunner([](const Varnethert::ConversionJobRequest& request,
+                                      const std::function<void(int)>& progress,
+                                      const std::function<bool()>& keepGoing,
+                                      Varnethert::IConverter** converter, QMutex* mutex) {
+                             return Varnethert::conversionJobService().runJob(request, progress, keepGoing,
+                                                                              converter, mutex);
+                         });
+}
+
+void BatchController::setMergedImagesRunner(MergedImagesRunner runner)
+{
+    mergedImagesRunner = runner ? std::move(runner) : MergedImagesRunner(ImageConvert::mergeImagesIntoPdf);
+}
+
+bool BatchController::isRunning() const
+{
+    return running.load();
+}
+
+bool BatchController::isBusy() const
+{
+    return running.load() || (batchWatcher && batchWatcher->isRunning());
+}
+
+BatchController::RowState BatchController::rowState(quint64 rowId) const
+{
+    return rowStates.value(rowId, RowState::Waiting);
+}
+
+bool BatchController::start(const QList<Task>& tasks, const Varnethert::ConversionJobRequest& requestTemplate)
+{
+    if (isBusy())
+        return false;
+    rowStates.clear();
+    for (const Task& task : tasks)
+        rowStates.insert(task.rowId, RowState::Waiting);
+    running = true;
+    outcome = Outcome();
+    if (!batchWatcher)
+        batchWatcher = new QFutureWatcher<void>(this);
+    connect(batchWatcher, &QFutureWatcher<void>::finished, this, &BatchController::onTaskFinished,
+            Qt::UniqueConnection);
+
+    // The task gets its own copies of everything it needs.
+    const JobRunner runner = jobRunner;
+    const MergedImagesRunner mergedRunner = mergedImagesRunner;
+    batchWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+                                              [this, tasks, requestTemplate, runner, mergedRunner] {
+                                                  outcome = runConversionBatch(tasks, requestTemplate, runner,
+                                                                               mergedRunner);
+                                              }));
+    return true;
+}
+
+bool BatchController::stop()
+{
+    if (!running.load())
+        return false;
+    running = false;
+    cancelPublishedConverter();
+    return true;
+}
+
+void BatchController::stopAndWait()
+{
+    if (!batchWatcher || !batchWatcher->isRunning())
+        return;
+    disconnect(batchWatcher, &QFutureWatcher<void>::finished, this, &BatchController::onTaskFinished);
+    stop();
+    batchWatcher->waitForFinished();
+    running = false;
+    clearPublishedConverter();
+}
+
+void BatchController::onTaskFinished()
+{
+    running = false;
+    clearPublishedConverter();
+    emit finished(outcome.successCount, outcome.failureCount, outcome.stopped);
+}
+
+BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& tasks,
+                                                             const Varnethert::ConversionJobRequest& request,
+                                                             const JobRunner& runner,
+                                                             const MergedImagesRunner& mergedRunner)
+{
+    if (request.type == KalembriteKinds::ImageToPdf && request.mergePages && tasks.size() >= 2)
+        return runMergedImagesToPdf(tasks, request, mergedRunner);
+
+    Outcome result;
+    bool endedByStop = false;
+    for (const Task& task : tasks) {
+        if (!running.load()) {
+            endedByStop = true;
+            break;
+        }
+        reportState(task.rowId, RowState::Running);
+        reportProgress(task.rowId, 10);
+        const Varnethert::ConversionJobResult job = convertFile(task, request, runner);
+        if (!job.success) {
+            reportState(task.rowId, RowState::Failed, job.message);
+            ++result.failureCount;
+        } else if (running.load()) {
+            reportProgress(task.rowId, 100);
+            reportState(task.rowId, RowState::Done);
+            ++result.successCount;
+        } else {
+            // It succeeded after the stop: counted neither way.
+            reportState(task.rowId, RowState::Stopped);
+            endedByStop = true;
+            break;
+        }
+    }
+    result.stopped = endedByStop || !running.load();
+    return result;
+}
+
+BatchController::Outcome BatchController::runMergedImagesToPdf(const QList<Task>& tasks,
+                                                               const Varnethert::ConversionJobRequest& request,
+                                                               const MergedImagesRunner& mergedRunner)
+{
+    Outcome result;
+    QStringList images;
+    for (const Task& task : tasks) {
+        images.append(task.path);
+        reportState(task.rowId, RowState::Running);
+        reportProgress(task.rowId, 10);
+    }
+    const QFileInfo first(images.first());
+    const QString folder = request.outputDir.isEmpty() ? first.absolutePath() : request.outputDir;
+    const QString outputPath = folder + QLatin1Char('/') + first.completeBaseName() + QStringLiteral("_merged.pdf");
+    const auto markAll = [&](RowState state, const QString& message) {
+        for (const Task& task : tasks)
+            reportState(task.rowId, state, message);
+    };
+    ImageConvert::MergedImagesPdfResult merged;
+    try {
+        merged = mergedRunner(
+            images, outputPath,
+            [&](int current, int, int percent) {
+                if (current >= 1 && current <= tasks.size())
+                    reportProgress(tasks.at(current - 1).rowId, 20 + percent * 70 / 100);
+            },
+            [this] { return !running.load(); });
+    } catch (const std::exception& error) {
+        merged.success = false;
+        merged.message = QString::fromUtf8(error.what());
+    }
+    if (!running.load()) {
+        markAll(RowState::Stopped, QString());
+        result.stopped = true;
+    } else if (merged.success) {
+        for (const Task& task : tasks)
+            reportProgress(task.rowId, 100);
+        markAll(RowState::Done, QString());
+        result.successCount = int(tasks.size());
+    } else {
+        markAll(RowState::Failed, merged.message);
+        result.failureCount = int(tasks.size());
+    }
+    return result;
+}
+
+Varnethert::ConversionJobResult BatchController::convertFile(const Task& task,
+                                                             const Varnethert::ConversionJobRequest& base,
+                                                             const JobRunner& runner)
+{
+    QString folder = base.outputDir;
+    if (folder.isEmpty())
+        folder = defaultOutputDir();
+    if (folder.isEmpty())
+        folder = QFileInfo(task.path).absolutePath();
+    qDebug().noquote() << "[ConvertPage] Convert type:" << base.type << "file:" << task.path;
+    reportProgress(task.rowId, 30);
+
+    Varnethert::ConversionJobRequest request = base;
+    request.inputPath = task.path;
+    request.outputDir = folder;
+    const quint64 rowId = task.rowId;
+    Varnethert::ConversionJobResult result;
+    // The job service never throws; a runner handed in from elsewhere might,
+    // and its exception ends this file only.
+    try {
+        result = runner(
+            request, [this, rowId](int percent) { reportProgress(rowId, percent); },
+            [this] { return running.load(); }, &currentConverter, &converterMutex);
+    } catch (const std::exception& error) {
+        return failedResult(QString::fromUtf8(error.what()));
+    } catch (...) {
+        return failedResult(QCoreApplication::translate("ConvertPage", "未知错误"));
+    }
+    if (result.success)
+        reportProgress(rowId, 90);
+    return result;
+}
+
+void BatchController::reportProgress(quint64 rowId, int percent)
+{
+    QMetaObject::invokeMethod(
+        this, [this, rowId, percent] { emit rowProgress(rowId, percent); }, Qt::QueuedConnection);
+}
+
+void BatchController::reportState(quint64 rowId, RowState state, const QString& message)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, rowId, state, message] {
+            rowStates.insert(rowId, state);
+            emit rowStateChanged(rowId, state, message);
+        },
+        Qt::QueuedConnection);
+}
+
+void BatchController::cancelPublishedConverter()
+{
+    QMutexLocker lock(&converterMutex);
+    if (currentConverter)
+        currentConverter->cancelled = true;
+}
+
+void BatchController::clearPublishedConverter()
+{
+    QMutexLocker lock(&converterMutex);
+    currentConverter = nullptr;
+}

@@ -1,0 +1,175 @@
+#include "ooxml/spreadsheet_part_texts.h"
+
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <clocale>
+#include <limits>
+
+namespace {
+
+bool wellFormed(const std::string& xml)
+{
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+PdfXlsxCell cell(int row, int col, std::string text, int kind = CellValueKind::Text, double value = 0)
+{
+    PdfXlsxCell c;
+    c.row = row;
+    c.col = col;
+    c.text = std::move(text);
+    c.kind = kind;
+    c.value = value;
+    return c;
+}
+
+std::string sheetXmlOf(const std::vector<PdfXlsxCell>& cells)
+{
+    PdfXlsxSheet sheet;
+    sheet.cells = cells;
+    return buildWorksheetXml(sheet);
+}
+
+} // namespace
+
+class TestSpreadsheetPartTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnLettersCountInBase26_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("letters");
+        const std::pair<int, const char*> cases[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {27, "AB"}, {701, "ZZ"},
+                                                     {702, "AAA"}, {16383, "XFD"}, {-1, ""},
+                                                     {std::numeric_limits<int>::max(), "FXSHRXX"}};
+        for (const auto& [index, letters] : cases)
+            QTest::addRow("%d", index) << index << QString::fromLatin1(letters);
+    }
+    void columnLettersCountInBase26()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, letters);
+        QCOMPARE(QString::fromStdString(columnLetters(index)), letters);
+    }
+
+    void cellsCarryReferenceStyleAndValue_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain text") << 0 << false << false << 0.0 << "a"
+                                    << "<c r=\"B3\" t=\"inlineStr\"><is><t>a</t></is></c>";
+        QTest::newRow("bold text") << 0 << true << false << 0.0 << "a"
+                                   << "<c r=\"B3\" s=\"5\" t=\"inlineStr\"><is><t>a</t></is></c>";
+        QTest::newRow("edge spaces kept") << 0 << false << false << 0.0 << " a "
+                                          << "<t xml:space=\"preserve\"> a </t>";
+        QTest::newRow("markup escaped") << 0 << false << false << 0.0 << "<&\"'>\x01"
+                                        << "<t>&lt;&amp;&quot;&apos;&gt;</t>";
+        QTest::newRow("bold italic integer") << 3 << true << true << 42.0 << ""
+                                             << "<c r=\"B3\" s=\"18\"><v>42</v></c>";
+        QTest::newRow("decimal shortest") << 4 << false << false << 2.50 << "" << "<v>2.5</v>";
+        QTest::newRow("tenth") << 4 << false << false << 0.1 << "" << "<v>0.1</v>";
+        QTest::newRow("all digits kept") << 4 << false << false << 1234567.891234 << ""
+                                         << "<v>1234567.891234</v>";
+        QTest::newRow("percent fraction") << 2 << false << false << 0.25 << "" << "s=\"2\"><v>0.25</v>";
+        QTest::newRow("not a number is text") << 4 << false << false << std::nan("") << "n/a"
+                                              << "<c r=\"B3\" t=\"inlineStr\"><is><t>n/a</t>";
+    }
+    void cellsCarryReferenceStyleAndValue()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        PdfXlsxCell c = cell(2, 1, text.toStdString(), kind, value);
+        c.bold = bold;
+        c.italic = italic;
+        const std::string xml = sheetXmlOf({c});
+        QVERIFY(wellFormed(xml));
+        QVERIFY2(xml.find(expected.toStdString()) != std::string::npos, xml.c_str());
+    }
+
+    void numbersIgnoreTheLocale()
+    {
+        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+        const std::string saved = previous ? previous : "C";
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("no German locale on this machine");
+        PdfXlsxSheet sheet;
+        sheet.cells = {cell(0, 0, "", CellValueKind::Decimal, 1.5)};
+        sheet.columnWidths[0] = 12.5;
+        sheet.rowHeights[0] = 20.25;
+        const std::string xml = buildWorksheetXml(sheet);
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        QVERIFY(xml.find("<v>1.5</v>") != std::string::npos);
+        QVERIFY(xml.find("width=\"12.500000\"") != std::string::npos);
+        QVERIFY(xml.find("ht=\"20.250000\" customHeight=\"1\"") != std::string::npos);
+    }
+
+    void sheetLayout()
+    {
+        PdfXlsxSheet sheet;
+        QCOMPARE(buildWorksheetXml(sheet).find("<cols>"), std::string::npos);
+        QVERIFY(buildWorksheetXml(sheet).find("<sheetData></sheetData></worksheet>") != std::string::npos);
+
+        // Cells added out of column order, a duplicate, negative and
+        // off-grid places, a height for a row without cells.
+        sheet.cells = {cell(1, 2, "c"), cell(1, 0, "a"), cell(1, 0, "dup"), cell(0, -1, "neg"),
+                       cell(0, SpreadsheetParts::kMaxColumns, "far"), cell(3, 1, "b")};
+        sheet.columnWidths = {{1, 8.0}, {-1, 3.0}, {0, 4.0}};
+        sheet.rowHeights = {{2, 30.0}};
+        sheet.mergeRanges = {"A2:C2"};
+        const std::string xml = buildWorksheetXml(sheet);
+        QVERIFY(wellFormed(xml));
+        QVERIFY2(xml.find("<cols><col min=\"1\" max=\"1\" width=\"4.000000\" customWidth=\"1\"/>"
+                          "<col min=\"2\" max=\"2\" width=\"8.000000\" customWidth=\"1\"/></cols>")
+                     != std::string::npos,
+                 xml.c_str());
+        QVERIFY(xml.find("<sheetData><row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>a</t></is></c>"
+                         "<c r=\"C2\" t=\"inlineStr\"><is><t>c</t></is></c></row>"
+                         "<row r=\"4\"><c r=\"B4\"")
+                != std::string::npos);
+        for (const char* absent : {"dup", "neg", "far", "r=\"3\"", "r=\"1\""})
+            QVERIFY2(xml.find(absent) == std::string::npos, absent);
+        QVERIFY(xml.find("<mergeCells count=\"1\"><mergeCell ref=\"A2:C2\"/></mergeCells></worksheet>")
+                != std::string::npos);
+    }
+
+    void fixedPartsAreWellFormed()
+    {
+        const std::string styles = buildStylesXml();
+        QVERIFY(styles.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<styleSheet", 0) == 0);
+        QVERIFY(wellFormed(styles));
+        QVERIFY(styles.find("<cellXfs count=\"20\">") != std::string::npos);
+        // Slot 18: italic and bold (font 3), integer format (id 1).
+        size_t at = styles.find("<cellXfs");
+        for (int i = 0; i <= 18; ++i)
+            at = styles.find("<xf ", at + 1);
+        QVERIFY(styles.compare(at, 27, "<xf numFmtId=\"1\" fontId=\"3\"") == 0);
+
+        const std::string strings = buildSharedStringsXml({"x", "a&b", " y"});
+        QVERIFY(wellFormed(strings));
+        QVERIFY(strings.find("count=\"3\" uniqueCount=\"3\"><si><t>x</t></si><si><t>a&amp;b</t></si>"
+                             "<si><t xml:space=\"preserve\"> y</t></si></sst>")
+                != std::string::npos);
+
+        const std::string workbook = buildWorkbookXml({{"表<1>", "rIdSheet1"}, {"B", "rIdSheet2"}});
+        QVERIFY(wellFormed(workbook));
+        QVERIFY(workbook.find("<sheets><sheet name=\"表&lt;1&gt;\" sheetId=\"1\" r:id=\"rIdSheet1\"/>"
+                              "<sheet name=\"B\" sheetId=\"2\" r:id=\"rIdSheet2\"/></sheets></workbook>")
+                != std::string::npos);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpreadsheetPartTexts)
+#include "test_spreadsheet_part_texts.moc"

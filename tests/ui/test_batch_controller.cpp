@@ -1,0 +1,127 @@
+#include <QtTest>
+
+#include <QSemaphore>
+
+#include "conversion/convert_kinds.h"
+#include "ui/convert/batch_controller.h"
+
+using RowState = BatchController::RowState;
+using Varnethert::ConversionJobRequest;
+using Varnethert::ConversionJobResult;
+
+namespace {
+
+ConversionJobResult result(bool success, const QString& message = QString())
+{
+    ConversionJobResult job;
+    job.success = success;
+    job.message = message;
+    return job;
+}
+
+QList<BatchController::Task> tasks(int count)
+{
+    QList<BatchController::Task> list;
+    for (int i = 1; i <= count; ++i)
+        list.append({quint64(i), QStringLiteral("/in/file%1.pdf").arg(i)});
+    return list;
+}
+
+ConversionJobRequest pdfToText()
+{
+    ConversionJobRequest request;
+    request.type = KalembriteKinds::PdfToTxt;
+    request.outputDir = QStringLiteral("/out");
+    return request;
+}
+
+} // namespace
+
+class TestBatchController : public QObject {
+    Q_OBJECT
+private slots:
+    // A failed job is a result like any other: its row fails with the job's
+    // message and the batch goes on with the next file.
+    void failedResultsTravelAsResults()
+    {
+        BatchController batch;
+        batch.setJobRunner([](const ConversionJobRequest& request, const std::function<void(int)>&,
+                              const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            return request.inputPath.endsWith(QLatin1String("2.pdf")) ? result(false, QStringLiteral("PDF 已加密"))
+                                                                      : result(true);
+        });
+        QSignalSpy finished(&batch, &BatchController::finished);
+        QSignalSpy states(&batch, &BatchController::rowStateChanged);
+        QVERIFY(batch.start(tasks(3), pdfToText()));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first(), (QVariantList{2, 1, false}));
+        QCOMPARE(batch.rowState(1), RowState::Done);
+        QCOMPARE(batch.rowState(2), RowState::Failed);
+        QCOMPARE(batch.rowState(3), RowState::Done);
+        bool failureReported = false;
+        for (const QVariantList& change : std::as_const(states)) {
+            if (change.at(0).toULongLong() == 2 && change.at(1).value<RowState>() == RowState::Failed)
+                failureReported = change.at(2).toString() == QStringLiteral("PDF 已加密");
+        }
+        QVERIFY(failureReported);
+        QVERIFY(!batch.isBusy());
+    }
+
+    // A stop during a file: the file that still succeeds is Stopped (counted
+    // neither way), no later file starts, and a second start is refused while
+    // the task ends.
+    void stopEndsTheBatchAfterTheRunningFile()
+    {
+        BatchController batch;
+        QSemaphore started;
+        QSemaphore stopAsked;
+        int runs = 0;
+        batch.setJobRunner([&](const ConversionJobRequest&, const std::function<void(int)>&,
+                               const std::function<bool()>& keepGoing, Varnethert::IConverter**, QMutex*) {
+            ++runs;
+            started.release();
+            stopAsked.acquire();
+            return result(!keepGoing());
+        });
+        QSignalSpy finished(&batch, &BatchController::finished);
+        QVERIFY(batch.start(tasks(2), pdfToText()));
+        started.acquire();
+        QVERIFY(batch.isRunning());
+        QVERIFY(batch.stop());
+        QVERIFY(!batch.isRunning());
+        QVERIFY(batch.isBusy());
+        QVERIFY(!batch.start(tasks(1), pdfToText()));
+        QVERIFY(!batch.stop());
+        stopAsked.release();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first(), (QVariantList{0, 0, true}));
+        QCOMPARE(runs, 1);
+        QCOMPARE(batch.rowState(1), RowState::Stopped);
+        QCOMPARE(batch.rowState(2), RowState::Waiting);
+    }
+
+    // stopAndWait returns once the task has ended and reports no end.
+    void stopAndWaitEndsWithoutFinished()
+    {
+        BatchController batch;
+        QSemaphore started;
+        batch.setJobRunner([&](const ConversionJobRequest&, const std::function<void(int)>&,
+                               const std::function<bool()>& keepGoing, Varnethert::IConverter**, QMutex*) {
+            started.release();
+            while (keepGoing())
+                QThread::yieldCurrentThread();
+            return result(false, QStringLiteral("已取消"));
+        });
+        QSignalSpy finished(&batch, &BatchController::finished);
+        batch.stopAndWait(); // nothing runs: returns at once
+        QVERIFY(batch.start(tasks(2), pdfToText()));
+        started.acquire();
+        batch.stopAndWait();
+        QVERIFY(!batch.isBusy());
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBatchController)
+#include "test_batch_controller.moc"
