@@ -1,7 +1,7 @@
 #!/bin/sh
 # Compares the media jobs with the ffmpeg command doing the same work with
 # the same encoders and settings, on a 60-second 1080p H.264 + AAC clip (to
-# MP4, WebM, AVI and GIF), a 10-minute WAV and 10 hours of silence (to MP3);
+# MP4, AVI and GIF; its first ten seconds to WebM), a 10-minute WAV and 10 hours of silence (to MP3);
 # then probes a table of 200 media files. Prints wall time, CPU time and peak
 # memory of each run.
 #   bench/bench_media.sh BUILD_DIR
@@ -15,6 +15,9 @@ export QT_QPA_PLATFORM=offscreen
 ffmpeg -hide_banner -loglevel error -f lavfi -i testsrc2=size=1920x1080:rate=30:duration=60 \
     -f lavfi -i sine=frequency=440:sample_rate=48000:duration=60 -ac 2 \
     -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a aac -shortest "$work/clip.mp4"
+# libvpx at its "good" deadline takes minutes per 1080p minute: WebM runs on
+# the first ten seconds.
+ffmpeg -hide_banner -loglevel error -i "$work/clip.mp4" -t 10 -c copy "$work/clip10.mp4"
 ffmpeg -hide_banner -loglevel error -f lavfi -i sine=frequency=330:sample_rate=44100:duration=600 -ac 2 \
     -c:a pcm_s16le "$work/talk.wav"
 
@@ -42,13 +45,13 @@ pair() {
     mkdir -p "$work/ours" "$work/peer"
     ours=$(measure "$label" "$bench" job "$kind" "$input" "$work/ours" "$format")
     peer=$(measure "$label" ffmpeg -hide_banner -loglevel error -nostdin -y -i "$input" "$@" "$work/peer/out.$format")
-    echo "$ours $peer" | awk '{ printf "%-5s ours %7.2f s (cpu %7.2f s) %5d MB | ffmpeg %7.2f s (cpu %7.2f s) %5d MB | ratio %.2f (cpu %.2f)\n", $1, $2, $4, $3, $6, $8, $7, $2 / $6, $4 / $8 }'
+    echo "$ours $peer" | awk '{ printf "%-8s ours %7.2f s (cpu %7.2f s) %5d MB | ffmpeg %7.2f s (cpu %7.2f s) %5d MB | ratio %.2f (cpu %.2f)\n", $1, $2, $4, $3, $6, $8, $7, $2 / $6, $4 / $8 }'
     rm -rf "$work/ours" "$work/peer"
 }
 
 pair mp4 video "$work/clip.mp4" mp4 \
     -c:v libx264 -preset medium -crf 23 -g 12 -bf 0 -pix_fmt yuv420p -c:a aac -b:a 128k
-pair webm video "$work/clip.mp4" webm \
+pair webm10s video "$work/clip10.mp4" webm \
     -c:v libvpx -deadline good -crf 32 -g 120 -bf 0 -pix_fmt yuv420p -c:a libvorbis -b:a 128k
 pair avi video "$work/clip.mp4" avi \
     -c:v mpeg4 -b:v 2M -g 12 -bf 0 -pix_fmt yuv420p -c:a libmp3lame -b:a 128k -reservoir 0
