@@ -2,6 +2,7 @@
 
 #include "media/codec_io.h"
 #include "media/frame_pacer.h"
+#include "media/media_input.h"
 
 #include <QDebug>
 
@@ -17,6 +18,8 @@ namespace {
 
 // One run's buffers and counters.
 struct LoopState {
+    explicit LoopState(TranscodeContext& transcode) : context(transcode) {}
+
     TranscodeContext& context;
     PacketHandle encoded{av_packet_alloc()};
     FrameHandle decoded{av_frame_alloc()};
@@ -188,17 +191,12 @@ void flushEncoders(LoopState& state)
     }
 }
 
-qint64 positionUs(const AVPacket* packet, const AVStream* stream)
-{
-    return av_rescale_q(packet->pts, stream->time_base, AV_TIME_BASE_Q);
-}
-
 } // namespace
 
 bool runEncodeLoop(TranscodeContext& context, bool videoEnabled, bool audioEnabled,
                    const AVProgressCallback& progress)
 {
-    LoopState state{context};
+    LoopState state(context);
     PacketHandle packet(av_packet_alloc());
     if (!packet || !state.ready())
         return false;
@@ -223,7 +221,7 @@ bool runEncodeLoop(TranscodeContext& context, bool videoEnabled, bool audioEnabl
         PacketUnref unref(packet.get());
         ++totalPackets;
         if (progress && context.durationUs > 0 && packet->pts != AV_NOPTS_VALUE && ++timedPackets % 24 == 0
-            && !progress(positionUs(packet.get(), context.input->streams[packet->stream_index]), context.durationUs)) {
+            && !progress(packetPositionUs(context.input.get(), packet.get()), context.durationUs)) {
             cancelled = true;
             break;
         }

@@ -13,7 +13,9 @@ namespace AVConvert {
 // that a variable or different input frame rate keeps its timing: a picture
 // that lands on a slot already taken is dropped, a gap stays a gap (the
 // player shows the previous picture longer). Pictures without a timestamp
-// take the next slot, thinned evenly when the output rate is lower.
+// take the next slot, thinned evenly when the output rate is lower; a
+// timeline that jumps back, or ahead by more than ten seconds, goes on from
+// the last picture.
 class FramePacer {
 public:
     // originUs: the input's start time; inputTimeBase: the stream's;
@@ -25,6 +27,11 @@ public:
     qint64 place(const AVFrame* frame);
 
 private:
+    // A longer pause between two pictures is a break in the timeline.
+    static constexpr double maxGapSeconds = 10.0;
+
+    qint64 slotOf(qint64 timestamp) const;
+    qint64 maxGapSlots() const;
     qint64 placeUntimed();
 
     AVRational inputTimeBase_;

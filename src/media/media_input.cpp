@@ -110,6 +110,12 @@ qint64 containerDurationUs(const AVFormatContext* input)
     return input->duration;
 }
 
+qint64 packetPositionUs(const AVFormatContext* input, const AVPacket* packet)
+{
+    const qint64 position = av_rescale_q(packet->pts, input->streams[packet->stream_index]->time_base, AV_TIME_BASE_Q);
+    return input->start_time == AV_NOPTS_VALUE ? position : position - input->start_time;
+}
+
 int firstStreamOf(const AVFormatContext* input, AVMediaType type)
 {
     for (unsigned i = 0; i < input->nb_streams; ++i) {

@@ -21,6 +21,9 @@ bool openMediaWithStreams(const QString& path, InputFormatHandle* input, QString
 // The container duration in microseconds; 0 when it is unknown.
 qint64 containerDurationUs(const AVFormatContext* input);
 
+// Where a packet with a timestamp lies, in microseconds from the input's start.
+qint64 packetPositionUs(const AVFormatContext* input, const AVPacket* packet);
+
 // The first stream of the given type, or -1.
 int firstStreamOf(const AVFormatContext* input, AVMediaType type);
 

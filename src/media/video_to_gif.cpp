@@ -228,7 +228,7 @@ AVConvertResult AVConverter::videoToGif(const QString& inputPath, const QString&
         if (packet->stream_index != gif.videoIndex)
             continue;
         if (progress && gif.durationUs > 0 && packet->pts != AV_NOPTS_VALUE
-            && !progress(av_rescale_q(packet->pts, stream->time_base, AV_TIME_BASE_Q), gif.durationUs)) {
+            && !progress(packetPositionUs(gif.input.get(), packet.get()), gif.durationUs)) {
             cancelled = true;
             break;
         }

@@ -71,6 +71,9 @@ private slots:
         QTest::newRow("variable frame rate to MP4")
             << MediaFixtures::variableRateMkv() << "mp4" << optionsAsking("libx264", "aac") << true
             << "mov,mp4,m4a,3gp,3g2,mj2" << "h264" << -1 << "" << 0 << 0;
+        QTest::newRow("picture size changes in mid-stream")
+            << MediaFixtures::resolutionChangeTs() << "mp4" << optionsAsking("libx264", "aac") << true
+            << "mov,mp4,m4a,3gp,3g2,mj2" << "h264" << 100 << "" << 0 << 0;
         QTest::newRow("video to MP3") << mp4 << "mp3" << optionsAsking("", "libmp3lame") << false << "mp3" << "" << 0
                                       << "mp3" << 2 << 44100;
         QTest::newRow("WAV to MP3") << wav << "mp3" << optionsAsking("", "libmp3lame") << false << "mp3" << "" << 0
@@ -116,6 +119,7 @@ private slots:
         QFETCH(int, frames);
         if (frames > 0)
             QVERIFY2(qAbs(probe.videoFrames - frames) <= 2, qPrintable(QString::number(probe.videoFrames)));
+        // The first picture sets the size; later ones are scaled to it.
         if (video && frames != 0)
             QCOMPARE(QSize(probe.width, probe.height), QSize(160, 120));
         QTEST(probe.audioCodec, "audioCodec");

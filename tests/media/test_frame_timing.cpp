@@ -97,6 +97,12 @@ private slots:
                 uneven << n * 40;
         }
         QTest::newRow("variable rate keeps its gaps") << uneven << 1000 << 25 << 25.0 << 34 << qint64(49);
+        QTest::newRow("timeline starting again goes on") << evenTimestamps(50, 40) + evenTimestamps(50, 40) << 1000 << 25
+                                                         << 25.0 << 100 << qint64(99);
+        QTest::newRow("a leap of a minute goes on") << evenTimestamps(50, 40) + evenTimestamps(50, 40, 60000) << 1000
+                                                    << 25 << 25.0 << 100 << qint64(99);
+        QTest::newRow("a pause of five seconds stays") << evenTimestamps(50, 40) + evenTimestamps(50, 40, 7000) << 1000
+                                                       << 25 << 25.0 << 100 << qint64(224);
         QTest::newRow("no timestamps, 30 to 15") << QList<qint64>(60, AV_NOPTS_VALUE) << 30 << 15 << 30.0 << 30
                                                  << qint64(29);
     }

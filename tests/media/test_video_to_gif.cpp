@@ -36,12 +36,15 @@ private slots:
         QTest::addColumn<int>("fps");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("frames");
+        QTest::addColumn<double>("seconds");
         const QString mp4 = MediaFixtures::h264AacMp4();
-        QTest::newRow("automatic width, 10 fps") << mp4 << 0 << 0 << QSize(160, 120) << 20;
-        QTest::newRow("odd width rounds down, height keeps the shape") << mp4 << 81 << 12 << QSize(80, 60) << 24;
-        QTest::newRow("faster than the input keeps every frame") << mp4 << 480 << 30 << QSize(480, 360) << 50;
-        QTest::newRow("WebM input") << MediaFixtures::vp9OpusWebm() << 120 << 15 << QSize(120, 90) << 30;
-        QTest::newRow("variable frame rate") << MediaFixtures::variableRateMkv() << 0 << 25 << QSize(160, 120) << 34;
+        QTest::newRow("automatic width, 10 fps") << mp4 << 0 << 0 << QSize(160, 120) << 20 << 2.0;
+        QTest::newRow("odd width rounds down, height keeps the shape") << mp4 << 81 << 12 << QSize(80, 60) << 24 << 2.0;
+        QTest::newRow("faster than the input keeps every frame") << mp4 << 480 << 30 << QSize(480, 360) << 50 << 2.0;
+        QTest::newRow("WebM input") << MediaFixtures::vp9OpusWebm() << 120 << 15 << QSize(120, 90) << 30 << 2.0;
+        QTest::newRow("picture size changes in mid-stream")
+            << MediaFixtures::resolutionChangeTs() << 0 << 10 << QSize(160, 120) << 40 << 4.0;
+        QTest::newRow("variable frame rate") << MediaFixtures::variableRateMkv() << 0 << 25 << QSize(160, 120) << 34 << 2.0;
     }
     void sizeAndRate()
     {
@@ -53,10 +56,12 @@ private slots:
         int calls = 0;
         const AVConvertResult result = AVConverter().videoToGif(input, output, width, fps, [&](qint64 position, qint64 duration) {
             ++calls;
-            return position <= duration;
+            // Positions count from the input's start.
+            return position >= 0 && position <= duration;
         });
         QVERIFY2(result.success, qPrintable(result.message));
-        QVERIFY(qAbs(result.durationMs - 2000) <= 100);
+        QFETCH(double, seconds);
+        QVERIFY(qAbs(result.durationMs - seconds * 1000) <= 100);
         QVERIFY(calls > 10); // every timed video packet asks
         const MediaFixtures::Probe probe = MediaFixtures::probe(output);
         QCOMPARE(probe.container, QStringLiteral("gif"));
@@ -64,7 +69,7 @@ private slots:
         QTEST(QSize(probe.width, probe.height), "size");
         QFETCH(int, frames);
         QVERIFY2(qAbs(probe.videoFrames - frames) <= 2, qPrintable(QString::number(probe.videoFrames)));
-        QVERIFY2(qAbs(probe.durationS - 2.0) <= 0.1, qPrintable(QString::number(probe.durationS)));
+        QVERIFY2(qAbs(probe.durationS - seconds) <= 0.1, qPrintable(QString::number(probe.durationS)));
         QCOMPARE(probe.audioStreams, 0);
         // Repeats for ever: the NETSCAPE2.0 extension with a loop count of 0.
         QFile file(output);

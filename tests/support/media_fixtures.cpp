@@ -129,6 +129,36 @@ QString truncatedTs()
     });
 }
 
+QString resolutionChangeTs()
+{
+    // Two clips joined by ffmpeg's concat list into one stream whose picture
+    // size changes, its timestamps running on.
+    return TestEnv::cachedFixture(QStringLiteral("media-resolution-change.ts"), [](const QString& path) {
+        QByteArray list = "ffconcat version 1.0\n";
+        for (const char* size : {"160x120", "320x240"}) {
+            const QString part = made(QStringLiteral("media-part-%1.ts").arg(QLatin1String(size)),
+                                      lavfi(QStringLiteral("testsrc=size=%1:rate=25:duration=2").arg(QLatin1String(size)))
+                                          + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+            if (part.isEmpty())
+                return false;
+            list += "file '" + part.toUtf8() + "'\n";
+        }
+        const QString listPath = path + QStringLiteral(".txt");
+        QFile listFile(listPath);
+        if (!listFile.open(QIODevice::WriteOnly))
+            return false;
+        listFile.write(list);
+        listFile.close();
+        const QString target = path + QStringLiteral(".ts");
+        const bool ok = TestEnv::run(QStringLiteral("ffmpeg"), {"-hide_banner", "-loglevel", "error", "-y", "-f", "concat",
+                                                                "-safe", "0", "-i", listPath, "-c", "copy", target})
+                            .ok();
+        QFile::remove(listPath);
+        QFile::remove(path);
+        return ok && QFile::rename(target, path);
+    });
+}
+
 Probe probe(const QString& path)
 {
     Probe result;

@@ -23,6 +23,7 @@ QString surround71Wav(); // 7.1, one second
 QString variableRateMkv(); // frames at uneven intervals
 QString subtitleOnlyMkv(); // no audio or video stream
 QString truncatedTs();  // the first 1,128 bytes of an MPEG-TS file
+QString resolutionChangeTs(); // 2 s at 160 x 120, then 2 s at 320 x 240
 
 // What ffprobe reads from a media file.
 struct Probe {
