@@ -35,20 +35,10 @@ struct LoopState {
     }
 };
 
-// The encoder picture, allocated once and made writable for every frame
-// (the encoder may still hold the previous one).
-bool preparePicture(LoopState& state)
+// A decoded picture that already has the encoder's size and pixel format.
+bool fitsEncoder(const AVFrame* frame, const AVCodecContext* encoder)
 {
-    AVFrame* picture = state.picture.get();
-    if (!picture->buf[0]) {
-        const AVCodecContext* encoder = state.context.videoEncoder.get();
-        picture->format = encoder->pix_fmt;
-        picture->width = encoder->width;
-        picture->height = encoder->height;
-        if (av_frame_get_buffer(picture, 0) < 0)
-            return false;
-    }
-    return av_frame_make_writable(picture) >= 0;
+    return frame->width == encoder->width && frame->height == encoder->height && frame->format == encoder->pix_fmt;
 }
 
 // A null packet drains the decoder.
@@ -64,13 +54,16 @@ void processVideoPacket(LoopState& state, const AVPacket* packet)
         const qint64 pts = state.pacer->place(frame);
         if (pts < 0)
             continue;
-        if (!preparePicture(state))
-            return;
-        if (!context.scaler.scale(frame, state.picture.get()))
-            continue;
-        state.picture->pts = pts;
-        if (!encodeAndWrite(context.videoEncoder.get(), state.picture.get(), context.output.get(),
-                            context.outVideoIndex, state.encoded.get()))
+        AVFrame* picture = frame;
+        if (!fitsEncoder(frame, context.videoEncoder.get())) {
+            if (!context.scaler.scale(frame, state.picture.get()))
+                continue;
+            picture = state.picture.get();
+        }
+        picture->pts = pts;
+        picture->pict_type = AV_PICTURE_TYPE_NONE; // the encoder chooses
+        if (!encodeAndWrite(context.videoEncoder.get(), picture, context.output.get(), context.outVideoIndex,
+                            state.encoded.get()))
             return;
     }
 }

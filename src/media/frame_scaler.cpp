@@ -28,6 +28,14 @@ bool FrameScaler::scale(const AVFrame* source, AVFrame* target)
 {
     if (!prepare(source->width, source->height, AVPixelFormat(source->format)))
         return false;
+    if (!target->buf[0] || !av_frame_is_writable(target)) {
+        av_frame_unref(target);
+        target->format = targetFormat_;
+        target->width = targetWidth_;
+        target->height = targetHeight_;
+        if (av_frame_get_buffer(target, 0) < 0)
+            return false;
+    }
     sws_scale(scaler_.get(), source->data, source->linesize, 0, source->height, target->data, target->linesize);
     return true;
 }

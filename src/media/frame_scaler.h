@@ -15,8 +15,10 @@ public:
     // Prepares for pictures of this source; false when no scaler can be made.
     bool prepare(int width, int height, AVPixelFormat format);
 
-    // Scales `source` into `target`, whose buffers have the target's size and
-    // format. False when the source has no usable picture.
+    // Scales `source` into `target`, giving it buffers of the target's size
+    // and format that nobody else holds: an encoder that kept a reference to
+    // the previous picture keeps it, and this one goes into fresh buffers
+    // rather than into a copy. False when the source has no usable picture.
     bool scale(const AVFrame* source, AVFrame* target);
 
     void reset();

@@ -139,15 +139,7 @@ public:
     {
     }
 
-    bool ready()
-    {
-        if (!encoded_ || !decoded_ || !picture_)
-            return false;
-        picture_->format = AV_PIX_FMT_RGB8;
-        picture_->width = gif_.encoder->width;
-        picture_->height = gif_.encoder->height;
-        return av_frame_get_buffer(picture_.get(), 32) >= 0;
-    }
+    bool ready() const { return encoded_ && decoded_ && picture_; }
 
     void write(const AVPacket* packet)
     {
@@ -159,7 +151,7 @@ public:
             const qint64 pts = pacer_.place(frame);
             if (pts < 0)
                 continue;
-            if (av_frame_make_writable(picture_.get()) < 0 || !gif_.scaler.scale(frame, picture_.get()))
+            if (!gif_.scaler.scale(frame, picture_.get()))
                 continue;
             picture_->pts = pts;
             if (!encodeAndWrite(gif_.encoder.get(), picture_.get(), gif_.output.get(), 0, encoded_.get()))
