@@ -217,8 +217,8 @@ AVConvertResult AVConverter::transcode(const QString& inputPath, const QString& 
         return transcodeExternal(inputPath, outputPath, options, videoEnabled, audioEnabled, progress);
     }
     if (webm) {
-        const bool vp8Registered = avcodec_find_encoder_by_name("libvpx") != nullptr;
-        qDebug() << "[AVConverter] WebM: libvpx registered=" << int(vp8Registered);
+        // FFmpeg's own builds name their VP8 encoder "libvpx".
+        qDebug() << "[AVConverter] WebM: libvpx-vp8 registered=" << int(hasEncoder({"libvpx-vp8", "libvpx"}, {}));
         if (!hasEncoder({"libvpx-vp8", "libvpx", "libvpx-vp9"}, {AV_CODEC_ID_VP8, AV_CODEC_ID_VP9})) {
             qDebug() << "[AVConverter] No VP8 encoder in loaded avcodec; using external ffmpeg";
             return transcodeExternal(inputPath, outputPath, options, videoEnabled, audioEnabled, progress);
