@@ -163,6 +163,46 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 benötigt ein FFmpeg mit libmp3lame oder ein ffmpeg-Programm neben der Anwendung)</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Eingabedatei existiert nicht: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Ausgabedatei kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Die eingebaute Office-zu-PDF-Engine ist noch nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1039,6 +1079,26 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Das erweiterte PDF-Konvertierungsskript (tools/pdf2docx_convert.py) oder Python wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Die Eingabe-PDF existiert nicht</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Python kann nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>Die erweiterte PDF-Konvertierung ist abgelaufen oder wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx-Konvertierung fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>视频画面尺寸无效</source>
-        <translation>The video's picture size is invalid</translation>
+        <translation>The video&apos;s picture size is invalid</translation>
     </message>
     <message>
         <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
@@ -162,6 +162,46 @@
     <message>
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 needs an FFmpeg build with libmp3lame, or an ffmpeg program beside the application)</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Input file does not exist: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Cannot parse the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Cannot parse the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Cannot parse the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Cannot create the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Cannot create the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Cannot create the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Cannot create the output file: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>The built-in Office to PDF engine is not available yet</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1079,26 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Cannot write the output file: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>The enhanced PDF conversion script (tools/pdf2docx_convert.py) or Python was not found.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>The input PDF does not exist</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Cannot start Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>The enhanced PDF conversion timed out or was cancelled</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx conversion failed</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,46 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 necesita un FFmpeg con libmp3lame o un programa ffmpeg junto a la aplicación)</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>El archivo de entrada no existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>No se puede analizar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>No se puede analizar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>No se puede analizar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>No se puede generar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>No se puede generar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>No se puede generar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>No se puede crear el archivo de salida: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>El motor integrado de Office a PDF aún no está disponible</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1039,6 +1079,26 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>No se puede escribir el archivo de salida: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>No se encontró el script de conversión avanzada de PDF (tools/pdf2docx_convert.py) o Python.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>El PDF de entrada no existe</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>No se puede iniciar Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>La conversión avanzada de PDF agotó el tiempo o se canceló</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>La conversión con pdf2docx falló</translation>
     </message>
 </context>
 </TS>

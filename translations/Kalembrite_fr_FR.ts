@@ -163,6 +163,46 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (le MP3 nécessite un FFmpeg avec libmp3lame, ou un programme ffmpeg à côté de l’application)</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Le fichier d&apos;entrée n&apos;existe pas : </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Impossible de générer le fichier DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Impossible de générer le fichier XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Impossible de générer le fichier PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Impossible de créer le fichier de sortie : </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Le moteur intégré Office vers PDF n&apos;est pas encore disponible</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1039,6 +1079,26 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Impossible d’écrire le fichier de sortie : %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Le script de conversion PDF avancée (tools/pdf2docx_convert.py) ou Python est introuvable.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Le PDF d&apos;entrée n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Impossible de démarrer Python : </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>La conversion PDF avancée a expiré ou a été annulée</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>La conversion pdf2docx a échoué</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,46 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (l’MP3 richiede un FFmpeg con libmp3lame o un programma ffmpeg accanto all’applicazione)</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Il file di input non esiste: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Impossibile analizzare il file DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Impossibile analizzare il file PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Impossibile analizzare il file XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Impossibile generare il file DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Impossibile generare il file XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Impossibile generare il file PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Impossibile creare il file di output: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Il motore integrato da Office a PDF non è ancora disponibile</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1039,6 +1079,26 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Impossibile scrivere il file di output: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Script di conversione PDF avanzata (tools/pdf2docx_convert.py) o Python non trovato.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Il PDF di input non esiste</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Impossibile avviare Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>La conversione PDF avanzata è scaduta o è stata annullata</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>Conversione pdf2docx non riuscita</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,46 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation>（MP3 には libmp3lame を含む FFmpeg か、プログラムの横に置いた ffmpeg が必要です）</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>入力ファイルが存在しません: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>出力ファイルを作成できません: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>内蔵の Office→PDF エンジンはまだ提供されていません</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1039,6 +1079,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>出力ファイルに書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>PDF 拡張変換スクリプト（tools/pdf2docx_convert.py）または Python が見つかりません。</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>入力 PDF が存在しません</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Python を起動できません：</translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>PDF 拡張変換がタイムアウトしたか、キャンセルされました</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx 変換に失敗しました</translation>
     </message>
 </context>
 </TS>

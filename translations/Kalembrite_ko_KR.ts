@@ -163,6 +163,46 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3에는 libmp3lame이 포함된 FFmpeg 또는 프로그램 옆의 ffmpeg 프로그램이 필요합니다)</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>입력 파일이 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>출력 파일을 만들 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>내장 Office→PDF 엔진은 아직 제공되지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1039,6 +1079,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>출력 파일에 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>PDF 고급 변환 스크립트(tools/pdf2docx_convert.py) 또는 Python을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>입력 PDF가 없습니다</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Python을 시작할 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>PDF 고급 변환 시간이 초과되었거나 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx 변환에 실패했습니다</translation>
     </message>
 </context>
 </TS>

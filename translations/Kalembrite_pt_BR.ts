@@ -163,6 +163,46 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (o MP3 precisa de um FFmpeg com libmp3lame ou de um programa ffmpeg ao lado do aplicativo)</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>O arquivo de entrada não existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Não foi possível analisar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Não foi possível analisar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Não foi possível analisar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Não foi possível gerar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Não foi possível gerar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Não foi possível gerar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Não foi possível criar o arquivo de saída: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>O mecanismo integrado de Office para PDF ainda não está disponível</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1039,6 +1079,26 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Não foi possível gravar o arquivo de saída: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>O script de conversão avançada de PDF (tools/pdf2docx_convert.py) ou o Python não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>O PDF de entrada não existe</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Não foi possível iniciar o Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>A conversão avançada de PDF expirou ou foi cancelada</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>A conversão com pdf2docx falhou</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,46 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (для MP3 нужен FFmpeg с libmp3lame или программа ffmpeg рядом с приложением)</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Входной файл не существует: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Не удалось разобрать файл DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Не удалось разобрать файл PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Не удалось разобрать файл XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Не удалось создать файл DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Не удалось создать файл XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Не удалось создать файл PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Не удалось создать выходной файл: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Встроенный модуль преобразования Office в PDF пока недоступен</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1039,6 +1079,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>Не удалось записать выходной файл: %1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>Не найден скрипт расширенного преобразования PDF (tools/pdf2docx_convert.py) или Python.</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>Входной PDF не существует</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>Не удалось запустить Python: </translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>Время расширенного преобразования PDF истекло, или оно отменено</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>Ошибка преобразования pdf2docx</translation>
     </message>
 </context>
 </TS>

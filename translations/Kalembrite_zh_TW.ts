@@ -163,6 +163,46 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程式旁放置 ffmpeg 程式）</translation>
     </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>輸入檔案不存在: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>無法解析 DOCX 檔案</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>無法解析 PPTX 檔案</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>無法解析 XLSX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>無法產生 DOCX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>無法產生 XLSX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>無法產生 PPTX 檔案</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>無法建立輸出檔案: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>第 %1 頁</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>內建的 Office 轉 PDF 引擎尚未提供</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1039,6 +1079,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>无法写入输出文件：%1</source>
         <translation>無法寫入輸出檔案：%1</translation>
+    </message>
+    <message>
+        <source>未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。</source>
+        <translation>找不到 PDF 增強轉換指令碼（tools/pdf2docx_convert.py）或 Python。</translation>
+    </message>
+    <message>
+        <source>输入 PDF 不存在</source>
+        <translation>輸入 PDF 不存在</translation>
+    </message>
+    <message>
+        <source>无法启动 Python：</source>
+        <translation>無法啟動 Python：</translation>
+    </message>
+    <message>
+        <source>PDF 增强转换超时或已取消</source>
+        <translation>PDF 增強轉換逾時或已取消</translation>
+    </message>
+    <message>
+        <source>pdf2docx 转换失败</source>
+        <translation>pdf2docx 轉換失敗</translation>
     </message>
 </context>
 </TS>

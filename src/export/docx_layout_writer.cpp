@@ -181,9 +181,8 @@ struct LayoutPage {
     double height = 0;
     PageContent content;
     std::vector<PlacedImage> pictures;
-    // A page that shows nothing of the above becomes a picture of itself,
-    // stored after every extracted picture.
-    std::vector<uint8_t> pagePicture;
+    // A page that shows nothing of the above becomes a picture of itself.
+    PlacedImage pagePicture;
 };
 
 } // namespace
@@ -239,8 +238,11 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
                 }
             }
             slot.content = readPageContent(page, options, detector, headerFooter);
+            // Stored at once, in page order with the extracted pictures, so
+            // that no rendering waits in memory for the end of the document.
             if (slot.pictures.empty() && !slot.content.any())
-                slot.pagePicture = DocxPictureParts::pagePicturePng(page, options.dpi);
+                slot.pagePicture = package.addPagePicture(DocxPictureParts::pagePicturePng(page, options.dpi),
+                                                          slot.width, slot.height);
             BaseConverter::reportProgress(progress, read + 1, pageCount);
         }
         model.release(read);
@@ -269,10 +271,8 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
         if (!page.pictures.empty()) {
             for (const PlacedImage& picture : page.pictures)
                 body += buildAnchoredImageXml(picture, drawingId++, scale);
-        } else if (!page.content.any()) {
-            const PlacedImage placed = package.addPagePicture(page.pagePicture, page.width, page.height);
-            if (!placed.relId.empty())
-                body += buildAnchoredImageXml(placed, drawingId++, scale);
+        } else if (!page.content.any() && !page.pagePicture.relId.empty()) {
+            body += buildAnchoredImageXml(page.pagePicture, drawingId++, scale);
         }
         const bool landscape = page.width > page.height;
         if ((options.keepPageSize || options.keepPageBreaks) && u != pageCount - 1)

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ooxml/ooxml_names.h"
-#include "ooxml/opc_package_writer.h"
+#include "ooxml/picture_part.h"
 #include "pdf/pdf_page_model.h"
 
 namespace Varnethert {
@@ -29,14 +28,8 @@ std::string DocxPictureParts::add(const char* namePattern, const char* idPattern
                                   const std::vector<uint8_t>& png)
 {
     const int k = m_next++;
-    const std::string name = numbered(namePattern, k);
-    const opcPart part = opcPartCreate(m_container, name.c_str(), OoxmlNames::kCtPng, 0);
-    if (!part || !writePartBytes(m_container, part, reinterpret_cast<const char*>(png.data()),
-                                 static_cast<uint32_t>(png.size())))
-        return {};
     const std::string id = numbered(idPattern, k);
-    if (opcRelationAdd(m_container, m_document, id.c_str(), name.c_str(), OoxmlNames::kRelImage)
-        == OPC_RELATION_INVALID)
+    if (!addPicturePart(m_container, m_document, numbered(namePattern, k), id, png))
         return {};
     return id;
 }
@@ -61,7 +54,7 @@ std::vector<uint8_t> DocxPictureParts::pagePicturePng(const PdfPageModel& page, 
     std::vector<uint8_t> pixels;
     int w = 0, h = 0, stride = 0;
     const double renderDpi = dpi > 0 ? std::min(dpi, 150.0) : 120.0;
-    if (!page.loaded() || !renderPageBgra(page.page(), renderDpi, pixels, w, h, stride))
+    if (!renderPageBgra(page, renderDpi, pixels, w, h, stride))
         return {};
     return encodePngBgra(pixels.data(), w, h, stride);
 }

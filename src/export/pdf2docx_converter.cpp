@@ -32,9 +32,9 @@ struct FlowPage {
     std::vector<PlacedImage> pictures;
     PageSize size;           // 595 x 842 until the page has loaded
     bool ownContent = false; // text or pictures before paragraphs were joined across pages
-    // A page without content of its own shows as a picture of itself; it is
-    // rendered while the page is open and stored after the extracted ones.
-    std::vector<uint8_t> pagePicture;
+    // A page without content of its own shows as a picture of itself, stored
+    // while the page is open, in page order with the extracted pictures.
+    PlacedImage pagePicture;
 };
 
 std::string paragraphXml(const TextParagraph& paragraph)
@@ -102,7 +102,8 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
         }
         slot.ownContent = !text.empty() || !slot.pictures.empty();
         if (!slot.ownContent)
-            slot.pagePicture = DocxPictureParts::pagePicturePng(page, options.dpi);
+            slot.pagePicture = package.addPagePicture(DocxPictureParts::pagePicturePng(page, options.dpi),
+                                                      slot.size.width, slot.size.height);
         model.release(i);
         pages.push_back(std::move(slot));
         paragraphs.push_back(std::move(text));
@@ -135,10 +136,9 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
                 body += kEmptyParagraph;
             continue;
         }
-        const PlacedImage placed =
-            package.addPagePicture(pages[i].pagePicture, pages[i].size.width, pages[i].size.height);
-        body += placed.relId.empty() ? std::string(kEmptyParagraph)
-                                     : buildAnchoredImageXml(placed, drawingId++, scale);
+        const PlacedImage& picture = pages[i].pagePicture;
+        body += picture.relId.empty() ? std::string(kEmptyParagraph)
+                                      : buildAnchoredImageXml(picture, drawingId++, scale);
     }
     if (pageCount < 1 || !anyContent)
         body += kEmptyParagraph;

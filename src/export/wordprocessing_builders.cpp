@@ -1,5 +1,6 @@
 #include "export/wordprocessing_builders.h"
 
+#include "export/table_occupancy.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/xml_escape_text.h"
 #include "pdf/font_names.h"
@@ -106,12 +107,12 @@ std::string cellXml(const DetectedTable& table, const TableCell& cell, int r, in
     if (origin && !cell.text.empty()) {
         const std::string font = cell.fontName.empty() ? std::string("SimSun") : cell.fontName;
         xml += "<w:r><w:rPr>" + fontAttributes(font, font);
-        const std::string size = std::to_string(scaledHalfPoints(cell.fontSize, scale));
-        xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
         if (cell.bold)
             xml += "<w:b/>";
         if (cell.italic)
             xml += "<w:i/>";
+        const std::string size = std::to_string(scaledHalfPoints(cell.fontSize, scale));
+        xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
         xml += "</w:rPr><w:t xml:space=\"preserve\">" + xmlEscapeText(cell.text) + "</w:t></w:r>";
     }
     xml += "</w:p></w:tc>";
@@ -124,15 +125,16 @@ std::string buildRunXml(const TextRun& run)
 {
     const std::string font = run.fontName.empty() ? std::string("SimSun") : run.fontName;
     const std::string eastAsian = (!run.eastAsian || isCjkFontName(font)) ? font : std::string("SimSun");
+    // Run properties in the schema's order, which strict readers insist on.
     std::string xml = "<w:r><w:rPr>" + fontAttributes(font, eastAsian);
-    const std::string size = std::to_string(run.fontSize);
-    xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
-    if (!run.color.empty() && run.color != "000000")
-        xml += "<w:color w:val=\"" + xmlEscapeText(run.color) + "\"/>";
     if (run.bold)
         xml += "<w:b/>";
     if (run.italic)
         xml += "<w:i/>";
+    if (!run.color.empty() && run.color != "000000")
+        xml += "<w:color w:val=\"" + xmlEscapeText(run.color) + "\"/>";
+    const std::string size = std::to_string(run.fontSize);
+    xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
     xml += "</w:rPr><w:t xml:space=\"preserve\">" + xmlEscapeText(run.text) + "</w:t></w:r>";
     return xml;
 }
@@ -157,17 +159,7 @@ std::string buildTableXml(const DetectedTable& table, double scale)
 
     const int rows = table.rows;
     const int cols = table.cols;
-    std::vector<int> grid(size_t(std::max(rows, 1)) * size_t(std::max(cols, 1)), -1);
-    for (size_t i = 0; i < table.cells.size(); ++i) {
-        const TableCell& cell = table.cells[i];
-        for (int j = 0; j < std::max(cell.rowSpan, 1) && cell.row + j < rows; ++j)
-            for (int k = 0; k < std::max(cell.colSpan, 1) && cell.col + k < cols; ++k) {
-                const int r = cell.row + j;
-                const int c = cell.col + k;
-                if (r >= 0 && c >= 0)
-                    grid[size_t(r) * size_t(cols) + size_t(c)] = int(i);
-            }
-    }
+    const std::vector<int> grid = tableOccupancy(table);
 
     for (int r = 0; r < rows; ++r) {
         xml += "<w:tr>";

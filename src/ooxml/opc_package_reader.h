@@ -9,8 +9,8 @@
 #include <QString>
 
 // Holds an Office package read whole into memory; the container reads over
-// `data` without a copy. The caller initialises the package library
-// (opcInitLibrary) before open and releases it (opcFreeLibrary) after close.
+// `data` without a copy. The caller keeps the package library initialised
+// (an OpcLibrarySession) from before open until after close.
 class OpcPackageReader {
 public:
     OpcPackageReader() = default;

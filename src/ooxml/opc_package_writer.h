@@ -10,8 +10,9 @@
 // Builds a new Office package in a temporary file ("km_<uuid>.tmp.zip" in the
 // system's temporary folder) and moves it over the target only on commit, so
 // a failed conversion never leaves a half-written package under the output
-// name. The caller initialises the package library (opcInitLibrary) before
-// open and releases it (opcFreeLibrary) after commit.
+// name. The caller keeps the package library initialised (an
+// OpcLibrarySession) from before open until after commit; OfficePackageBuild
+// does both for a writer.
 class OpcPackageWriter {
 public:
     OpcPackageWriter() = default;

@@ -1,6 +1,7 @@
 #include "pdf/flow_text.h"
 
 #include "pdf/char_style.h"
+#include "pdf/page_char.h"
 #include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
 #include "pdf/pdf_page_model.h"
@@ -16,25 +17,6 @@ namespace Varnethert {
 
 namespace {
 
-// One collected character of a page, or a line-break marker.
-struct CharInfo {
-    uint32_t codePoint = 0;
-    double left = 0;
-    double right = 0;
-    double bottom = 0;
-    double top = 0;
-    int fontSize = 0; // half-points
-    std::string fontName;
-    std::string color;
-    bool bold = false;
-    bool italic = false;
-    bool isCjk = false;
-    bool isBreak = false;
-    // The library reported a blank (space, TAB, no-break or ideographic
-    // space) between this character and the one collected before it.
-    bool blankBefore = false;
-};
-
 bool isBlank(uint32_t c)
 {
     return c == '\t' || c == ' ' || c == 0x00A0 || c == 0x3000;
@@ -45,9 +27,9 @@ bool isSkippedInFlow(uint32_t c)
     return isBlank(c) || c < 32 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF;
 }
 
-std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
+std::vector<PageChar> collectCharacters(FPDF_TEXTPAGE textPage, int count)
 {
-    std::vector<CharInfo> chars;
+    std::vector<PageChar> chars;
     chars.reserve(static_cast<std::size_t>(count));
     CharStyleReader styles(textPage);
     bool blankPending = false;
@@ -56,7 +38,7 @@ std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
         if (c == 0)
             continue;
         if (c == '\r' || c == '\n') {
-            CharInfo marker;
+            PageChar marker;
             marker.isBreak = true;
             chars.push_back(std::move(marker));
             blankPending = false;
@@ -66,11 +48,11 @@ std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
             blankPending = blankPending || isBlank(c);
             continue;
         }
-        CharInfo ch;
+        PageChar ch;
         if (!FPDFText_GetCharBox(textPage, i, &ch.left, &ch.right, &ch.bottom, &ch.top))
             continue;
         ch.codePoint = c;
-        ch.blankBefore = blankPending;
+        ch.spaceBefore = blankPending;
         blankPending = false;
 
         double s = styles.scaledFontSize(i);
@@ -79,11 +61,11 @@ std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
             if (!(s > 0.1))
                 s = 11;
         }
-        ch.fontSize = static_cast<int>(std::round(std::max(8.0, s) * 2));
+        ch.halfPoints = static_cast<int>(std::round(std::max(8.0, s) * 2));
         if (!chars.empty() && !chars.back().isBreak) {
-            const int p = chars.back().fontSize;
-            if (p > 0 && std::abs(ch.fontSize - p) <= 2)
-                ch.fontSize = p;
+            const int p = chars.back().halfPoints;
+            if (p > 0 && std::abs(ch.halfPoints - p) <= 2)
+                ch.halfPoints = p;
         }
 
         CharStyle style = styles.read(i, "Calibri");
@@ -91,7 +73,7 @@ std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
         ch.color = std::move(style.color);
         ch.bold = style.bold;
         ch.italic = style.italic;
-        ch.isCjk = isCjkCodePoint(c);
+        ch.eastAsian = isCjkCodePoint(c);
         chars.push_back(std::move(ch));
     }
     return chars;
@@ -100,9 +82,9 @@ std::vector<CharInfo> collectCharacters(FPDF_TEXTPAGE textPage, int count)
 // Builds the lines of pass 2 from the collected characters.
 class LineBuilder {
 public:
-    std::vector<TextLine> build(const std::vector<CharInfo>& chars)
+    std::vector<TextLine> build(const std::vector<PageChar>& chars)
     {
-        for (const CharInfo& ch : chars) {
+        for (const PageChar& ch : chars) {
             if (ch.isBreak)
                 addBreak();
             else
@@ -123,14 +105,14 @@ private:
         m_run.forgetSize();
     }
 
-    void addCharacter(const CharInfo& ch)
+    void addCharacter(const PageChar& ch)
     {
         if (!m_lines.empty() && m_lines.back().fontSize > 0 && isOnLine(ch, m_lines.back())) {
             TextLine& line = m_lines.back();
             if (!m_run.empty()) {
                 // The character before this one is the buffer's last.
                 const bool previousCjk = isCjkCodePoint(m_run.lastCodePoint());
-                if (isWordGap(ch, line) && !(previousCjk && ch.isCjk) && !m_run.endsWithSpace())
+                if (isWordGap(ch, line) && !(previousCjk && ch.eastAsian) && !m_run.endsWithSpace())
                     m_run.append(' ');
                 if (m_run.style() != styleOf(ch)) {
                     flushRun();
@@ -152,7 +134,7 @@ private:
         line.right = ch.right;
         line.top = ch.top;
         line.bottom = ch.bottom;
-        line.fontSize = ch.fontSize;
+        line.fontSize = ch.halfPoints;
         line.fontName = ch.fontName;
         line.color = ch.color;
         line.bold = ch.bold;
@@ -168,27 +150,27 @@ private:
     // after overhangs and invents them between narrow glyphs. The library's
     // blanks, real or made from the glyph advances, mark the words; only a gap
     // wider than any glyph margin (a whole em) counts without one.
-    static bool isWordGap(const CharInfo& ch, const TextLine& line)
+    static bool isWordGap(const PageChar& ch, const TextLine& line)
     {
-        if (ch.blankBefore)
+        if (ch.spaceBefore)
             return true;
-        const double em = ch.fontSize / 2.0;
+        const double em = ch.halfPoints / 2.0;
         return ch.left - line.right > em;
     }
 
-    static bool isOnLine(const CharInfo& ch, const TextLine& line)
+    static bool isOnLine(const PageChar& ch, const TextLine& line)
     {
-        const double larger = std::max(ch.fontSize, line.fontSize) / 2.0;
+        const double larger = std::max(ch.halfPoints, line.fontSize) / 2.0;
         const double distance = std::abs((ch.top + ch.bottom) / 2 - (line.top + line.bottom) / 2);
         return std::max(1.0, larger) * 0.6 > distance;
     }
 
-    static RunBuffer::Style styleOf(const CharInfo& ch)
+    static RunBuffer::Style styleOf(const PageChar& ch)
     {
-        return {ch.fontName, ch.fontSize, ch.color, ch.bold, ch.italic};
+        return {ch.fontName, ch.halfPoints, ch.color, ch.bold, ch.italic};
     }
 
-    void takeStyle(const CharInfo& ch) { m_run.setStyle(styleOf(ch)); }
+    void takeStyle(const PageChar& ch) { m_run.setStyle(styleOf(ch)); }
 
     void flushRun()
     {
@@ -239,7 +221,7 @@ std::vector<TextParagraph> extractParagraphs(const PdfPageModel& page)
     const int count = FPDFText_CountChars(textPage);
     if (count <= 0)
         return {};
-    const std::vector<CharInfo> chars = collectCharacters(textPage, count);
+    const std::vector<PageChar> chars = collectCharacters(textPage, count);
     if (chars.empty())
         return {};
     return linesToParagraphs(LineBuilder().build(chars));

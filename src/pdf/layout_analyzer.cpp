@@ -129,10 +129,15 @@ HeaderFooterInfo LayoutAnalyzer::detectHeaderFooter(FPDF_DOCUMENT document, int 
     if (!document || pageCount < 3)
         return {};
     PdfDocumentModel pages(document, firstPage, std::min(pageCount, kSampledPages));
-    return detectHeaderFooter(pages);
+    return sampleHeaderFooter(pages, false);
 }
 
 HeaderFooterInfo LayoutAnalyzer::detectHeaderFooter(PdfDocumentModel& pages)
+{
+    return sampleHeaderFooter(pages, true);
+}
+
+HeaderFooterInfo LayoutAnalyzer::sampleHeaderFooter(PdfDocumentModel& pages, bool keepSampledPages)
 {
     HeaderFooterInfo info;
     const int pageCount = pages.pageCount();
@@ -176,6 +181,10 @@ HeaderFooterInfo LayoutAnalyzer::detectHeaderFooter(PdfDocumentModel& pages)
             note(headers, text);
         for (const std::string& text : joinedRowTexts(std::move(footerBlocks)))
             note(footers, text);
+        // Nobody reads a page again after a one-off detection; a page
+        // closed at once keeps the working set small.
+        if (!keepSampledPages)
+            pages.release(index);
         for (const std::string& signature : headers)
             ++headerCounts[signature];
         for (const std::string& signature : footers)

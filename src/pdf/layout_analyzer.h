@@ -27,6 +27,9 @@ public:
     // The text with blanks dropped, ASCII lower-cased and every run of digits
     // folded into one '#': "Page 12 of 240" -> "page#of#", "第 3 页" -> "第#页".
     static std::string normalizeSignature(const std::string& utf8);
+
+private:
+    static HeaderFooterInfo sampleHeaderFooter(PdfDocumentModel& pages, bool keepSampledPages);
 };
 
 } // namespace Varnethert

@@ -122,6 +122,12 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
     return true;
 }
 
+bool renderPageBgra(const Varnethert::PdfPageModel& page, double dpi, std::vector<uint8_t>& pixels, int& width,
+                    int& height, int& stride)
+{
+    return page.loaded() && renderPageBgra(page.page(), dpi, pixels, width, height, stride);
+}
+
 std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride)
 {
     if (!pixels || width <= 0 || height <= 0 || stride < width * 4)

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Varnethert {
+class PdfPageModel;
+}
+
 // Renders the page at `dpi` into 32-bit BGRA pixels, rows top down, on white,
 // with annotations. Each side is round(dpi / 72 × points), at least 1; a page
 // that would exceed 4096 pixels per side or 16,777,216 pixels is shrunk by
@@ -12,13 +16,14 @@
 // be made.
 bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, int& width, int& height,
                     int& stride);
+// The same for a page of a conversion; false for a page that did not load.
+bool renderPageBgra(const Varnethert::PdfPageModel& page, double dpi, std::vector<uint8_t>& pixels, int& width,
+                    int& height, int& stride);
 
 // Encodes BGRA pixels as a PNG file; empty on any failure.
 std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride);
 
 namespace Varnethert {
-
-class PdfPageModel;
 
 // One picture of a page, cut from the page's rendering.
 struct ExtractedImage {

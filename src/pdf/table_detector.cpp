@@ -5,6 +5,7 @@
 #include "pdf/font_names.h"
 #include "pdf/list_marker.h"
 #include "pdf/merge_sort.h"
+#include "pdf/unicode_text.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -396,7 +397,7 @@ std::vector<TextPiece> splitIntoPieces(std::vector<const BorderlessChar*> chars,
             && !piece.text.empty() && piece.text.back() != ' ')
             piece.text += ' ';
         piece.right = ch->right;
-        piece.text += ch->text;
+        appendUtf8(piece.text, ch->codePoint);
         previous = ch;
     }
     return pieces;

@@ -2,6 +2,7 @@
 
 #include "pdf/detected_table.h"
 #include "pdf/line_segment.h"
+#include "pdf/page_char.h"
 #include "pdf/page_matrix.h"
 #include "pdf/pdf_handles.h"
 
@@ -45,23 +46,8 @@ public:
         int fontFlags = 0;
     };
 
-    // One page character as the borderless step sees it (page space, y up).
-    struct BorderlessChar {
-        double left = 0;
-        double right = 0;
-        double bottom = 0;
-        double top = 0;
-        double centreX = 0;
-        double centreY = 0;
-        double fontSize = 0; // points
-        std::string text;    // UTF-8
-        std::string fontName; // mapped family
-        int halfPoints = 0;
-        bool bold = false;
-        bool italic = false;
-        bool eastAsian = false;
-        bool spaceBefore = false; // a space came right before it in the page's text
-    };
+    // One page character as the borderless step sees it.
+    using BorderlessChar = PageChar;
 
 private:
     friend struct TableDetectorTestAccess;

@@ -268,7 +268,7 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
         ch.centreY = (bottom + top) / 2;
         ch.fontSize = size;
         ch.halfPoints = int(std::lround(2 * size));
-        appendUtf8(ch.text, code);
+        ch.codePoint = code;
         ch.eastAsian = isCjkCodePoint(code);
         ch.spaceBefore = afterSpace;
         afterSpace = false;

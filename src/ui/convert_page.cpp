@@ -9,10 +9,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +18,6 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSlider>
-#include <QSpinBox>
 #include <QTableWidget>
 #include <QUrl>
 #include <QThread>
@@ -33,99 +29,18 @@
 #include "conversion/catalogue/conversion_catalogue.h"
 #include "conversion/catalogue/convert_type_icon.h"
 #include "conversion/inputs/pdf_page_counter.h"
+#include "ui/convert/convert_file_table.h"
+#include "ui/convert/convert_options_panel.h"
 
 #include "media/media_probe.h"
 #include "ocr/ocr_engine.h"
 
 namespace {
 
-constexpr int kColumnCount = 6;
-// The main window's minimum width, which the page fills.
-constexpr int kNarrowestPageWidth = 1280;
-constexpr int kProgressColumn = 4;
-constexpr int kButtonColumn = 5;
-
-// What a row's progress bar shows beyond its percentage, kept so that a
-// language change can say it again.
-const char* const kRowStateProperty = "kmRowState";
-const char* const kRowMessageProperty = "kmRowMessage";
-
-const char* const kProgressNormalStyle =
-    "QProgressBar { border: none; border-radius: 3px; background: #f0f0f0; color: #666;"
-    " text-align: center; font-size: 13px; }"
-    "QProgressBar::chunk { background: #52c41a; border-radius: 3px; }";
-
-const char* const kProgressDoneStyle =
-    "QProgressBar { border: none; border-radius: 3px; background: #f6ffed; color: #52c41a;"
-    " text-align: center; font-size: 13px; }"
-    "QProgressBar::chunk { background: #d9f7be; border-radius: 3px; }";
-
-const char* const kProgressFailedStyle =
-    "QProgressBar { border: none; border-radius: 3px; background: #fff1f0; color: #ff4d4f;"
-    " text-align: center; font-size: 13px; }"
-    "QProgressBar::chunk { background: #ffccc7; border-radius: 3px; }";
-
 QString fileSuffix(const QString& path)
 {
     // The text after the last dot of the file name (not of the folder).
     return QFileInfo(path).suffix();
-}
-
-void setItemNotEditable(QTableWidgetItem* item)
-{
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-}
-
-QComboBox* makeCombo(int minimumWidth)
-{
-    auto* combo = new QComboBox;
-    combo->setMinimumWidth(minimumWidth);
-    // Grows and shrinks with its texts, also after a language change.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return combo;
-}
-
-QWidget* makeOptionRow(std::initializer_list<QWidget*> widgets)
-{
-    auto* row = new QWidget;
-    // Only as wide as its content: the stretch at the end of the panel row
-    // takes the rest, so labels stay next to their controls.
-    row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    for (QWidget* widget : widgets)
-        layout->addWidget(widget);
-    return row;
-}
-
-void linkSliderAndSpin(QSlider* slider, QSpinBox* spin)
-{
-    QObject::connect(slider, &QSlider::valueChanged, spin, &QSpinBox::setValue);
-    QObject::connect(spin, qOverload<int>(&QSpinBox::valueChanged), slider, &QSlider::setValue);
-}
-
-// A percent slider with its spin box, kept in step with each other.
-void makePercentPair(int minimum, int maximum, int sliderWidth, int spinWidth, int value,
-                     QSlider*& slider, QSpinBox*& spin)
-{
-    slider = new QSlider(Qt::Horizontal);
-    slider->setRange(minimum, maximum);
-    slider->setFixedWidth(sliderWidth);
-    spin = new QSpinBox;
-    spin->setRange(minimum, maximum);
-    spin->setSuffix(QStringLiteral("%"));
-    spin->setFixedWidth(spinWidth);
-    spin->setAlignment(Qt::AlignCenter);
-    linkSliderAndSpin(slider, spin);
-    spin->setValue(value);
-    slider->setValue(value);
-}
-
-void setQualityAndScale(QSpinBox* spin, QSlider* slider, int value)
-{
-    spin->setValue(value);
-    slider->setValue(value);
 }
 
 bool defaultOcrAvailability(QString* why)
@@ -177,24 +92,10 @@ QString ConvertPage::formatDuration(qint64 milliseconds)
     return QStringLiteral("%1:%2:%3").arg(two(seconds / 3600), two(seconds % 3600 / 60), two(seconds % 60));
 }
 
-QString ConvertPage::formatFileSize(qint64 bytes)
-{
-    if (bytes < 1048576)
-        return QString::number(double(bytes) / 1024.0, 'f', 2) + QStringLiteral("KB");
-    return QString::number(double(bytes) / 1048576.0, 'f', 2) + QStringLiteral("MB");
-}
 
 QString ConvertPage::trDisplayError(const QString& text)
 {
-    if (text.isEmpty())
-        return text;
-    const QByteArray source = text.toUtf8();
-    QString translated = QCoreApplication::translate("ConvErrors", source.constData());
-    if (translated == text)
-        translated = QCoreApplication::translate("Varnethert", source.constData());
-    if (translated == text)
-        translated = QCoreApplication::translate("PaddleOcrEngine", source.constData());
-    return translated;
+    return ConvertFileTable::trDisplayError(text);
 }
 
 QStringList ConvertPage::acceptedExtensions() const
@@ -246,35 +147,10 @@ void ConvertPage::setupUi()
     pageLayout->addWidget(topBar);
 
     // File table.
-    fileTable = new QTableWidget(0, kColumnCount, this);
-    QHeaderView* header = fileTable->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    // Headers keep their normal weight when a row is selected; bold ones would
-    // no longer fit the columns sized for them.
-    header->setHighlightSections(false);
-    const int widths[] = {80, 60, 80, 120, 110};
-    for (int column = 1; column < kColumnCount; ++column) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        fileTable->setColumnWidth(column, widths[column - 1]);
-    }
-    fileTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    fileTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    fileTable->verticalHeader()->setVisible(false);
-    fileTable->verticalHeader()->setDefaultSectionSize(50);
-    fileTable->setShowGrid(true);
-    fileTable->setFocusPolicy(Qt::NoFocus);
-    fileTable->setStyleSheet(QStringLiteral(
-        "QTableWidget { border: none; background: white; outline: none; gridline-color: #e2e8f0; }"
-        "QTableWidget::item { padding: 8px 4px; background: white; }"
-        "QTableWidget::item:selected { background: #fafafa; color: #333; }"
-        "QTableWidget::item:hover { background: #f5f5f5; }"
-        "QTableWidget::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
-        "QTableWidget::indicator:unchecked, QTableWidget::indicator:unchecked:hover"
-        " { image: url(:/resources/icons/checkbox_unchecked.png); }"
-        "QTableWidget::indicator:checked, QTableWidget::indicator:checked:hover"
-        " { image: url(:/resources/icons/checkbox_checked.png); }"
-        "QHeaderView::section { background: white; padding: 12px 8px; border: none;"
-        " border-bottom: 1px solid #e0e0e0; font-weight: normal; color: #666; font-size: 14px; }"));
+    fileTable = new ConvertFileTable(this);
+    fileTable->setRowActions({[this](int row) { openSourceFile(row); },
+                              [this](int row) { openOutputFolder(row); },
+                              [this](int row) { removeRowAndRestoreDropArea(row); }});
     fileTable->hide();
     pageLayout->addWidget(fileTable, 1);
 
@@ -320,178 +196,16 @@ void ConvertPage::setupUi()
     pageLayout->addWidget(dropArea, 1);
 
     // Options panel.
-    optionsPanel = new QWidget(this);
-    optionsPanel->setObjectName(QStringLiteral("optionsPanel"));
-    optionsPanel->setAttribute(Qt::WA_StyledBackground, true);
-    optionsPanel->setFixedHeight(108);
-    auto* panelLayout = new QVBoxLayout(optionsPanel);
-    panelLayout->setContentsMargins(16, 10, 16, 10);
-    panelLayout->setSpacing(8);
-
-    formatLabel = new QLabel(tr("导出格式"));
-    formatCombo = makeCombo(80);
-    qualityLevelLabel = new QLabel(tr("输出质量"));
-    qualityLevelCombo = makeCombo(75);
-    qualityLevelCombo->addItems({tr("原图"), tr("高清"), tr("标准")});
-    mergeCheck = new QCheckBox(tr(Varnethert::defaultMergeText()));
-
-    scaleLabel = new QLabel(tr("分辨率"));
-    makePercentPair(10, 200, 100, 100, 100, scaleSlider, scaleSpin);
-    scaleRow = makeOptionRow({scaleLabel, scaleSlider, scaleSpin});
-
-    qualityLabel = new QLabel(tr("输出质量"));
-    makePercentPair(1, 100, 120, 80, 95, qualitySlider, qualitySpin);
-    qualityRow = makeOptionRow({qualityLabel, qualitySlider, qualitySpin});
-
-    dpiLabel = new QLabel(tr("DPI修改"));
-    dpiCombo = makeCombo(90);
-    dpiCombo->addItem(tr("不调整"), 0);
-    for (int dpi : {72, 96, 150, 200, 300, 600})
-        dpiCombo->addItem(QStringLiteral("%1 DPI").arg(dpi), dpi);
-    dpiRow = makeOptionRow({dpiLabel, dpiCombo});
-
-    gifWidthLabel = new QLabel(tr("输出宽度"));
-    gifWidthCombo = makeCombo(95);
-    gifWidthCombo->addItem(tr("原始尺寸"), 0);
-    for (int width : {320, 480, 640, 800, 1024})
-        gifWidthCombo->addItem(QStringLiteral("%1px").arg(width), width);
-    gifWidthCombo->setCurrentIndex(2);
-    gifFpsLabel = new QLabel(tr("帧率"));
-    gifFpsCombo = makeCombo(75);
-    for (int fps : {5, 10, 15, 20, 25, 30})
-        gifFpsCombo->addItem(QStringLiteral("%1 fps").arg(fps), fps);
-    gifFpsCombo->setCurrentIndex(2);
-    gifRow = makeOptionRow({gifWidthLabel, gifWidthCombo, gifFpsLabel, gifFpsCombo});
-
-    audioBitrateLabel = new QLabel(tr("质量"));
-    audioBitrateCombo = makeCombo(100);
-    for (int kbps : {64, 128, 192, 256, 320})
-        audioBitrateCombo->addItem(QStringLiteral("%1kbps").arg(kbps), kbps);
-    audioBitrateCombo->setCurrentIndex(1);
-    audioRow = makeOptionRow({audioBitrateLabel, audioBitrateCombo});
-
-    ocrCheck = new QCheckBox(tr("OCR识别(PaddleOCR)"));
-    ocrCheck->setToolTip(ocrToolTip());
-    ocrLanguageLabel = new QLabel(tr("语言"));
-    ocrLanguageCombo = makeCombo(100);
-    ocrLanguageCombo->addItem(tr("中英混合"), QStringLiteral("ch"));
-    ocrLanguageCombo->addItem(tr("English"), QStringLiteral("en"));
-    ocrLanguageCombo->addItem(tr("繁體中文"), QStringLiteral("chinese_cht"));
-    ocrLanguageCombo->addItem(tr("日本語"), QStringLiteral("japan"));
-    ocrLanguageCombo->addItem(tr("한국어"), QStringLiteral("korean"));
-    ocrLanguageCombo->setEnabled(false);
-    ocrLanguageLabel->setEnabled(false);
-    connect(ocrCheck, &QCheckBox::toggled, this, [this](bool on) {
-        ocrLanguageCombo->setEnabled(on);
-        ocrLanguageLabel->setEnabled(on);
-    });
-    ocrRow = makeOptionRow({ocrCheck, ocrLanguageLabel, ocrLanguageCombo});
-
-    pdfModeLabel = new QLabel(tr("模式"));
-    pdfModeCombo = makeCombo(100);
-    pdfModeCombo->addItem(tr("文字优先"), 0);
-    pdfModeCombo->addItem(tr("版式优先"), 1);
-    pdfModeCombo->setCurrentIndex(1);
-    pdfPasswordLabel = new QLabel(tr("PDF密码"));
-    pdfPasswordEdit = new QLineEdit;
-    pdfPasswordEdit->setEchoMode(QLineEdit::Password);
-    pdfPasswordEdit->setPlaceholderText(tr("加密PDF可选"));
-    pdfPasswordEdit->setFixedWidth(120);
-    pageRangeLabel = new QLabel(tr("页码"));
-    pageFromSpin = new QSpinBox;
-    pageFromSpin->setRange(0, 99999);
-    pageFromSpin->setSpecialValueText(tr("起"));
-    pageFromSpin->setFixedWidth(70);
-    pageToSpin = new QSpinBox;
-    pageToSpin->setRange(0, 99999);
-    pageToSpin->setSpecialValueText(tr("止"));
-    pageToSpin->setFixedWidth(70);
-    fitPageRangeSpins();
-    pdfRow = makeOptionRow({pdfModeLabel, pdfModeCombo, pdfPasswordLabel, pdfPasswordEdit,
-                            pageRangeLabel, pageFromSpin, pageToSpin});
-
-    auto* firstRow = new QHBoxLayout;
-    firstOptionsRow = firstRow;
-    firstRow->setSpacing(12);
-    for (QWidget* widget : {static_cast<QWidget*>(formatLabel), static_cast<QWidget*>(formatCombo),
-                            static_cast<QWidget*>(qualityLevelLabel), static_cast<QWidget*>(qualityLevelCombo),
-                            static_cast<QWidget*>(mergeCheck), scaleRow, qualityRow, dpiRow, gifRow,
-                            audioRow, ocrRow, pdfRow})
-        firstRow->addWidget(widget);
-    firstRow->addStretch();
-    panelLayout->addLayout(firstRow);
-
-    outputDirLabel = new QLabel(tr("输出目录"));
-    outputDirEdit = new QLineEdit;
-    outputDirEdit->setReadOnly(true);
-    outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
-    outputDirEdit->setMinimumWidth(280);
-    browseButton = new QPushButton;
-    browseButton->setObjectName(QStringLiteral("browseBtn"));
-    browseButton->setFixedSize(32, 28);
-    browseButton->setToolTip(tr("选择输出目录"));
-    browseButton->setIcon(QIcon(QStringLiteral(":/resources/icons/browse_folder.png")));
-    browseButton->setIconSize(QSize(18, 18));
+    optionsPanel = new ConvertOptionsPanel(this);
+    // The page names the panel's widgets as its own.
+    static_cast<ConvertOptionWidgets&>(*this) = *optionsPanel;
     connect(browseButton, &QPushButton::clicked, this, &ConvertPage::onBrowseOutputDir);
-    startButton = new QPushButton;
-    startButton->setFixedSize(120, 32);
-    startButton->setCursor(Qt::PointingHandCursor);
-    startButton->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #52c41a; color: white; font-size: 15px; font-weight: bold;"
-        " border: none; border-radius: 4px; }"
-        "QPushButton:hover { background: #73d13d; }"
-        "QPushButton:pressed { background: #389e0d; }"
-        "QPushButton:disabled { background: #d9d9d9; }"));
     connect(startButton, &QPushButton::clicked, this, [this] {
         if (isBatchRunning())
             onStopConvert();
         else
             onStartConvert();
     });
-    auto* secondRow = new QHBoxLayout;
-    secondOptionsRow = secondRow;
-    secondRow->setSpacing(8);
-    secondRow->addWidget(outputDirLabel);
-    secondRow->addWidget(outputDirEdit);
-    secondRow->addWidget(browseButton);
-    secondRow->addStretch();
-    secondRow->addWidget(startButton);
-    panelLayout->addLayout(secondRow);
-
-    optionsPanel->setStyleSheet(QStringLiteral(
-        "QWidget { background: transparent; }"
-        "QWidget#optionsPanel { background: #fafafa; border-top: 1px solid #e8e8e8; }"
-        "QLabel { background: transparent; color: #333; }"
-        "QComboBox, QSpinBox, QLineEdit { border: 1px solid #d9d9d9; border-radius: 4px;"
-        " padding: 4px 8px; background: white; min-height: 22px; }"
-        "QComboBox { padding-right: 24px; }"
-        "QSpinBox { padding-right: 18px; }"
-        "QComboBox:hover, QSpinBox:hover, QLineEdit:hover,"
-        " QComboBox:focus, QSpinBox:focus, QLineEdit:focus { border-color: #40a9ff; }"
-        "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
-        " width: 24px; border: none; }"
-        "QComboBox::down-arrow { image: url(:/resources/arrow_down.png); width: 12px; height: 12px; }"
-        "QComboBox QAbstractItemView { border: 1px solid #d9d9d9; background: white;"
-        " selection-background-color: #e6f7ff; selection-color: #333; }"
-        "QSpinBox::up-button, QSpinBox::down-button { width: 16px; background: transparent; border: none; }"
-        "QSpinBox::up-arrow { image: url(:/resources/arrow_up.png); width: 10px; height: 10px; }"
-        "QSpinBox::down-arrow { image: url(:/resources/arrow_down.png); width: 10px; height: 10px; }"
-        "QCheckBox { spacing: 6px; color: #333; background: transparent; }"
-        "QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
-        "QCheckBox::indicator:unchecked { image: url(:/resources/icons/checkbox_unchecked.png); }"
-        "QCheckBox::indicator:checked { image: url(:/resources/icons/checkbox_checked.png); }"
-        "QRadioButton::indicator { width: 16px; height: 16px; border: none; background: transparent; }"
-        "QRadioButton::indicator:unchecked { image: url(:/resources/icons/radio_unchecked.png); }"
-        "QRadioButton::indicator:checked { image: url(:/resources/icons/radio_checked.png); }"
-        "QSlider::groove:horizontal { height: 4px; background: #e0e0e0; border-radius: 2px; }"
-        "QSlider::handle:horizontal { width: 14px; height: 14px; background: #1890ff;"
-        " border-radius: 7px; margin: -5px 0; }"
-        "QSlider::handle:horizontal:hover { background: #40a9ff; }"
-        "QSlider::sub-page:horizontal { background: #1890ff; border-radius: 2px; }"
-        "QPushButton#browseBtn { border: 1px solid #d9d9d9; border-radius: 4px; background: white;"
-        " font-weight: bold; color: #666; }"
-        "QPushButton#browseBtn:hover { border-color: #40a9ff; color: #40a9ff; }"
-        "QPushButton#browseBtn:pressed { background: #f0f0f0; }"));
     pageLayout->addWidget(optionsPanel);
 
     updateStartButton();
@@ -500,55 +214,13 @@ void ConvertPage::setupUi()
     applyConvertType();
 }
 
-QString ConvertPage::ocrToolTip()
-{
-    return tr("用于扫描件/图片型 PDF。需 Python 3.9+。\n若 exe 旁 models\\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt")
-           + tr("：\n  pip install rapidocr-onnxruntime\n否则使用 PaddleOCR：\n  pip install paddlepaddle paddleocr");
-}
 
-void ConvertPage::fitPageRangeSpins()
-{
-    // 70 pixels hold "起" and "止"; a longer translation of the open ends
-    // widens the two boxes rather than being cut.
-    for (QSpinBox* spin : {pageFromSpin, pageToSpin}) {
-        const QFontMetrics metrics(spin->font());
-        const int text = metrics.horizontalAdvance(spin->specialValueText());
-        // padding 8 + 18, the arrows 16, the frame and the text margins.
-        spin->setFixedWidth(qMax(70, text + 8 + 18 + 16 + 8));
-    }
-}
 
 void ConvertPage::applyConvertType()
 {
     using namespace Varnethert;
     const int type = currentType;
-    const ConversionKind* kind = conversionKind(type);
-    formatCombo->clear();
-    if (kind) {
-        formatCombo->addItems(kind->outputFormats);
-        if (kind->presetQuality > 0)
-            setQualityAndScale(qualitySpin, qualitySlider, kind->presetQuality);
-        if (kind->presetScale > 0)
-            setQualityAndScale(scaleSpin, scaleSlider, kind->presetScale);
-    }
-
-    const unsigned rows = kind ? kind->options : 0;
-    formatCombo->show();
-    qualityLevelLabel->setVisible(rows & QualityLevelOption);
-    qualityLevelCombo->setVisible(rows & QualityLevelOption);
-    mergeCheck->setVisible(rows & MergeOption);
-    qualityRow->setVisible(rows & QualityOption);
-    gifRow->setVisible(rows & GifOption);
-    audioRow->setVisible(rows & AudioOption);
-    scaleRow->setVisible(rows & ScaleOption);
-    dpiRow->setVisible(rows & DpiOption);
-    ocrRow->setVisible(rows & OcrOption);
-    pdfRow->setVisible(rows & PdfOption);
-    pdfModeLabel->setVisible(rows & PdfModeOption);
-    pdfModeCombo->setVisible(rows & PdfModeOption);
-    mergeCheck->setText(tr(kind && kind->mergeText ? kind->mergeText : defaultMergeText()));
-    qualityLabel->setText(kind && kind->compression ? tr("压缩质量") : tr("输出质量"));
-    placeOcrRow();
+    optionsPanel->applyKind(type);
 
     const ConversionGroup* group = conversionGroup(currentCategory);
     if (!group)
@@ -556,8 +228,7 @@ void ConvertPage::applyConvertType()
     QStringList headers;
     for (const char* header : group->columnHeaders)
         headers.append(tr(header));
-    fileTable->setHorizontalHeaderLabels(headers);
-    fitInfoColumns();
+    fileTable->setColumnHeaders(headers);
 
     updateSupportedFormatsLabel();
     const QString iconPath = convertTypeIcon(static_cast<ConvertType>(type));
@@ -574,43 +245,8 @@ void ConvertPage::retranslateUi()
     dropTitleLabel->setText(tr("拖放文件到此处"));
     dropHintLabel->setText(tr("或点击「添加文件」"));
     fitDropFrame();
-    formatLabel->setText(tr("导出格式"));
-    qualityLevelLabel->setText(tr("输出质量"));
-    const int level = qualityLevelCombo->currentIndex();
-    qualityLevelCombo->clear();
-    qualityLevelCombo->addItems({tr("原图"), tr("高清"), tr("标准")});
-    qualityLevelCombo->setCurrentIndex(qBound(0, level, qualityLevelCombo->count() - 1));
-    scaleLabel->setText(tr("分辨率"));
-    dpiLabel->setText(tr("DPI修改"));
-    dpiCombo->setItemText(0, tr("不调整"));
-    gifWidthLabel->setText(tr("输出宽度"));
-    gifWidthCombo->setItemText(0, tr("原始尺寸"));
-    gifFpsLabel->setText(tr("帧率"));
-    audioBitrateLabel->setText(tr("质量"));
-    const QVariant ocrLanguage = ocrLanguageCombo->currentData();
-    ocrLanguageCombo->clear();
-    ocrLanguageCombo->addItem(tr("中英混合"), QStringLiteral("ch"));
-    ocrLanguageCombo->addItem(tr("English"), QStringLiteral("en"));
-    ocrLanguageCombo->addItem(tr("繁體中文"), QStringLiteral("chinese_cht"));
-    ocrLanguageCombo->addItem(tr("日本語"), QStringLiteral("japan"));
-    ocrLanguageCombo->addItem(tr("한국어"), QStringLiteral("korean"));
-    ocrLanguageCombo->setCurrentIndex(qMax(0, ocrLanguageCombo->findData(ocrLanguage)));
-    outputDirLabel->setText(tr("输出目录"));
-    outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
-    browseButton->setToolTip(tr("选择输出目录"));
-    ocrCheck->setText(tr("OCR识别(PaddleOCR)"));
-    ocrCheck->setToolTip(ocrToolTip());
-    ocrLanguageLabel->setText(tr("语言"));
-    pdfModeLabel->setText(tr("模式"));
-    pdfModeCombo->setItemText(0, tr("文字优先"));
-    pdfModeCombo->setItemText(1, tr("版式优先"));
-    pdfPasswordLabel->setText(tr("PDF密码"));
-    pdfPasswordEdit->setPlaceholderText(tr("加密PDF可选"));
-    pageRangeLabel->setText(tr("页码"));
-    pageFromSpin->setSpecialValueText(tr("起"));
-    pageToSpin->setSpecialValueText(tr("止"));
-    fitPageRangeSpins();
-    retranslateRowStates();
+    optionsPanel->retranslateUi();
+    fileTable->retranslateRowStates();
     if (!isBatchRunning())
         updateStartButton();
     applyConvertType();
@@ -618,14 +254,7 @@ void ConvertPage::retranslateUi()
 
 void ConvertPage::updateStartButton()
 {
-    startButton->setIconSize(QSize(16, 16));
-    if (isBatchRunning()) {
-        startButton->setText(tr("停止转换"));
-        startButton->setIcon(QIcon(QStringLiteral(":/resources/icons/convert_stop.png")));
-    } else {
-        startButton->setText(tr("开始转换"));
-        startButton->setIcon(QIcon(QStringLiteral(":/resources/icons/convert_start.png")));
-    }
+    optionsPanel->updateStartButton(isBatchRunning());
 }
 
 void ConvertPage::updateSupportedFormatsLabel()
@@ -712,40 +341,13 @@ void ConvertPage::addFiles(const QStringList& files)
     dropArea->hide();
     fileTable->show();
     for (const QString& path : accepted) {
-        bool listed = false;
-        for (int row = 0; row < fileTable->rowCount() && !listed; ++row) {
-            const QTableWidgetItem* item = fileTable->item(row, 0);
-            listed = item && item->data(PathRole).toString() == path;
-        }
-        if (!listed)
+        if (!fileTable->listsPath(path))
             appendFileRow(path);
     }
-    fitInfoColumns();
+    fileTable->fitInfoColumns();
     qDebug() << "[ConvertPage] Added files, total:" << fileTable->rowCount();
 }
 
-// The OCR switch and language belong to the first options row. Where the
-// kind's options there are too wide for the narrowest window (long
-// translations of PDF to Word), they move to the second row, beside the
-// output folder.
-void ConvertPage::placeOcrRow()
-{
-    if (!firstOptionsRow || !secondOptionsRow || !ocrRow)
-        return;
-    if (secondOptionsRow->indexOf(ocrRow) >= 0) {
-        secondOptionsRow->removeWidget(ocrRow);
-        firstOptionsRow->insertWidget(firstOptionsRow->indexOf(pdfRow), ocrRow);
-    }
-    if (ocrRow->isHidden())
-        return;
-    firstOptionsRow->invalidate();
-    const QMargins margins = optionsPanel->layout()->contentsMargins();
-    const int room = kNarrowestPageWidth - margins.left() - margins.right();
-    if (firstOptionsRow->minimumSize().width() <= room)
-        return;
-    firstOptionsRow->removeWidget(ocrRow);
-    secondOptionsRow->insertWidget(secondOptionsRow->indexOf(browseButton) + 1, ocrRow);
-}
 
 // The dashed frame is 200 pixels wide unless its texts in the current
 // language need more.
@@ -764,121 +366,10 @@ void ConvertPage::fitDropFrame()
     frame->setFixedSize(width, 148);
 }
 
-void ConvertPage::fitInfoColumns()
-{
-    // The size, detail and format columns keep their usual widths unless a
-    // header or a value (a picture size, an hour-long duration, a translated
-    // header) would be cut; then they grow to fit it.
-    static const int usualWidths[] = {80, 60, 80};
-    QFont headerFont = fileTable->horizontalHeader()->font();
-    headerFont.setPixelSize(14);
-    const QFontMetrics headerMetrics(headerFont);
-    const QFontMetrics cellMetrics(fileTable->font());
-    for (int column = 1; column <= 3; ++column) {
-        int width = usualWidths[column - 1];
-        if (const QTableWidgetItem* header = fileTable->horizontalHeaderItem(column))
-            width = qMax(width, headerMetrics.horizontalAdvance(header->text()) + 2 * 8 + 6);
-        for (int row = 0; row < fileTable->rowCount(); ++row) {
-            if (const QTableWidgetItem* item = fileTable->item(row, column))
-                width = qMax(width, cellMetrics.horizontalAdvance(item->text()) + 2 * 4 + 8);
-        }
-        fileTable->setColumnWidth(column, width);
-    }
-}
 
 void ConvertPage::appendFileRow(const QString& path)
 {
-    const QFileInfo info(path);
-    const int row = fileTable->rowCount();
-    fileTable->insertRow(row);
-
-    const QFileIconProvider iconProvider;
-    auto* nameItem = new QTableWidgetItem(iconProvider.icon(info), info.fileName());
-    nameItem->setData(PathRole, path);
-    const quint64 rowId = nextRowId++;
-    nameItem->setData(RowIdRole, rowId);
-    nameItem->setToolTip(path);
-    nameItem->setFlags((nameItem->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
-    nameItem->setCheckState(Qt::Checked);
-    fileTable->setItem(row, 0, nameItem);
-    rememberRow(rowId, fileTable->model()->index(row, 0));
-
-    auto* sizeItem = new QTableWidgetItem(formatFileSize(info.size()));
-    sizeItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setItemNotEditable(sizeItem);
-    fileTable->setItem(row, 1, sizeItem);
-
-    auto* detailItem = new QTableWidgetItem(QStringLiteral("-"));
-    detailItem->setTextAlignment(Qt::AlignCenter);
-    setItemNotEditable(detailItem);
-    fileTable->setItem(row, 2, detailItem);
-
-    auto* formatItem = new QTableWidgetItem(fileSuffix(path).toUpper());
-    formatItem->setTextAlignment(Qt::AlignCenter);
-    formatItem->setForeground(QColor(QStringLiteral("#666666")));
-    setItemNotEditable(formatItem);
-    fileTable->setItem(row, 3, formatItem);
-
-    fillRowInfo(row, path);
-
-    // The cell containers' style names them alone: a bare declaration would also
-    // reach the tooltips of the bar and the buttons and make them see-through.
-    auto* progressBox = new QWidget;
-    progressBox->setObjectName(QStringLiteral("rowProgressBox"));
-    progressBox->setStyleSheet(QStringLiteral("QWidget#rowProgressBox { background: transparent; }"));
-    auto* progressLayout = new QHBoxLayout(progressBox);
-    progressLayout->setContentsMargins(8, 0, 8, 0);
-    auto* progress = new QProgressBar;
-    progress->setRange(0, 100);
-    progress->setValue(0);
-    progress->setTextVisible(true);
-    progress->setFormat(QStringLiteral("%p%"));
-    progress->setFixedHeight(16);
-    progress->setStyleSheet(QLatin1String(kProgressNormalStyle));
-    progressLayout->addWidget(progress);
-    fileTable->setCellWidget(row, kProgressColumn, progressBox);
-
-    auto* buttonBox = new QWidget;
-    buttonBox->setObjectName(QStringLiteral("rowButtonBox"));
-    buttonBox->setStyleSheet(QStringLiteral("QWidget#rowButtonBox { background: transparent; }"));
-    auto* buttonLayout = new QHBoxLayout(buttonBox);
-    buttonLayout->setContentsMargins(4, 0, 4, 0);
-    buttonLayout->setSpacing(2);
-    struct RowButton {
-        QString tooltip;
-        const char* icon;
-        const char* hover;
-        const char* pressed;
-        void (ConvertPage::*action)();
-    };
-    const RowButton buttons[] = {
-        {tr("打开原始文件"), ":/resources/btn_open_file.png", "#f0f0f0", "#e0e0e0", &ConvertPage::openSourceFile},
-        {tr("打开输出目录"), ":/resources/btn_open_folder.png", "#f0f0f0", "#e0e0e0", &ConvertPage::openOutputFolder},
-        {tr("删除"), ":/resources/btn_delete.png", "#fff1f0", "#ffccc7", nullptr},
-    };
-    for (const RowButton& rowButton : buttons) {
-        auto* button = new QPushButton;
-        button->setFixedSize(28, 28);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setIcon(QIcon(QLatin1String(rowButton.icon)));
-        button->setIconSize(QSize(20, 20));
-        button->setToolTip(rowButton.tooltip);
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton { border: none; background: transparent; border-radius: 4px; }"
-            "QPushButton:hover { background: %1; }"
-            "QPushButton:pressed { background: %2; }").arg(QLatin1String(rowButton.hover), QLatin1String(rowButton.pressed)));
-        if (rowButton.action) {
-            connect(button, &QPushButton::clicked, this, rowButton.action);
-        } else {
-            connect(button, &QPushButton::clicked, this, [this] {
-                const int clickedRow = rowOfActionButton(sender());
-                if (clickedRow >= 0)
-                    removeRowAndRestoreDropArea(clickedRow);
-            });
-        }
-        buttonLayout->addWidget(button);
-    }
-    fileTable->setCellWidget(row, kButtonColumn, buttonBox);
+    fillRowInfo(fileTable->appendFileRow(path), path);
 }
 
 void ConvertPage::fillRowInfo(int row, const QString& path)
@@ -911,7 +402,7 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
     } else if (suffix.toLower() == QLatin1String("pdf")) {
         formatItem->setText(QStringLiteral("PDF"));
         // While a PDF conversion holds the PDF lock the count arrives later.
-        const quint64 rowId = fileTable->item(row, 0) ? fileTable->item(row, 0)->data(RowIdRole).toULongLong() : 0;
+        const quint64 rowId = fileTable->idOfRow(row);
         if (const std::optional<int> pages = pageCounter->count(rowId, path))
             showPageCount(rowId, *pages);
     } else {
@@ -951,65 +442,29 @@ void ConvertPage::onClearAll()
 
 void ConvertPage::onSelectAll()
 {
-    setAllRowsChecked(Qt::Checked);
+    fileTable->setAllRowsChecked(Qt::Checked);
 }
 
 void ConvertPage::onDeselectAll()
 {
-    setAllRowsChecked(Qt::Unchecked);
+    fileTable->setAllRowsChecked(Qt::Unchecked);
 }
 
-void ConvertPage::setAllRowsChecked(Qt::CheckState state)
-{
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        if (QTableWidgetItem* item = fileTable->item(row, 0))
-            item->setCheckState(state);
-    }
-}
 
 int ConvertPage::rowOfActionButton(const QObject* button) const
 {
-    if (!button)
-        return -1;
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        const QWidget* box = fileTable->cellWidget(row, kButtonColumn);
-        for (const QObject* parent = button->parent(); box && parent; parent = parent->parent()) {
-            if (parent == box)
-                return row;
-        }
-    }
-    return -1;
+    return fileTable->rowOfActionButton(button);
 }
 
-void ConvertPage::rememberRow(quint64 rowId, const QModelIndex& index)
-{
-    // Rows cleared from outside (the main window empties the table when
-    // another kind is chosen) leave invalid entries; drop them now and then.
-    if (rowIndexes.size() > 2 * fileTable->rowCount() + 64) {
-        for (auto it = rowIndexes.begin(); it != rowIndexes.end();)
-            it = it->isValid() ? std::next(it) : rowIndexes.erase(it);
-    }
-    rowIndexes.insert(rowId, QPersistentModelIndex(index));
-}
 
 int ConvertPage::rowOfId(quint64 rowId) const
 {
-    // The persistent index follows its row through removals above it and
-    // becomes invalid when the row itself goes.
-    const auto found = rowIndexes.constFind(rowId);
-    if (found == rowIndexes.constEnd() || !found->isValid())
-        return -1;
-    const int row = found->row();
-    const QTableWidgetItem* item = fileTable->item(row, 0);
-    return item && item->data(RowIdRole).toULongLong() == rowId ? row : -1;
+    return fileTable->rowOfId(rowId);
 }
 
 QProgressBar* ConvertPage::rowProgressBar(int row) const
 {
-    if (row < 0 || row >= fileTable->rowCount())
-        return nullptr;
-    QWidget* box = fileTable->cellWidget(row, kProgressColumn);
-    return box ? box->findChild<QProgressBar*>() : nullptr;
+    return fileTable->rowProgressBar(row);
 }
 
 void ConvertPage::removeRowAndRestoreDropArea(int row)
@@ -1026,28 +481,25 @@ void ConvertPage::showDropAreaWhenEmpty()
     }
 }
 
-void ConvertPage::openSourceFile()
+void ConvertPage::openSourceFile(int row)
 {
-    const int row = rowOfActionButton(sender());
-    const QTableWidgetItem* item = row >= 0 ? fileTable->item(row, 0) : nullptr;
-    if (!item)
+    const QString path = fileTable->pathOfRow(row);
+    if (path.isEmpty())
         return;
-    const QString path = item->data(PathRole).toString();
     if (QFileInfo::exists(path))
         desktopOpener(QUrl::fromLocalFile(path));
     else
         showMessage(QMessageBox::Warning, tr("提示"), tr("文件不存在：%1").arg(path));
 }
 
-void ConvertPage::openOutputFolder()
+void ConvertPage::openOutputFolder(int row)
 {
-    const int row = rowOfActionButton(sender());
-    const QTableWidgetItem* item = row >= 0 ? fileTable->item(row, 0) : nullptr;
-    if (!item)
+    const QString path = fileTable->pathOfRow(row);
+    if (path.isEmpty())
         return;
     QString folder = outputDirEdit->text();
     if (folder.isEmpty())
-        folder = QFileInfo(item->data(PathRole).toString()).absolutePath();
+        folder = QFileInfo(path).absolutePath();
     if (QFileInfo(folder).isDir())
         desktopOpener(QUrl::fromLocalFile(folder));
     else
@@ -1156,44 +608,7 @@ void ConvertPage::setMergedImagesRunner(MergedImagesRunner runner)
 
 Varnethert::ConversionJobRequest ConvertPage::readRequestTemplate() const
 {
-    Varnethert::ConversionJobRequest request;
-    request.type = currentType;
-    request.outputDir = outputDirEdit->text();
-    request.outputFormat = formatCombo->currentText().toLower();
-    // Options the kind hides keep the request's defaults: a page range left
-    // over from a PDF kind must not cut a presentation short, and OCR ticked
-    // for one kind must not switch it on for another.
-    using namespace Varnethert;
-    const ConversionKind* kind = conversionKind(currentType);
-    const unsigned rows = kind ? kind->options : 0;
-    if (rows & QualityLevelOption)
-        request.qualityLevel = qualityLevelCombo->currentIndex();
-    if (rows & MergeOption)
-        request.mergePages = mergeCheck->isChecked();
-    if (rows & OcrOption) {
-        request.ocrEnabled = ocrCheck->isChecked();
-        request.ocrLanguage = ocrLanguageCombo->currentData().toString();
-    }
-    if (rows & PdfModeOption)
-        request.pdfToWordMode = pdfModeCombo->currentData().toInt();
-    if (rows & PdfOption) {
-        request.pdfPassword = pdfPasswordEdit->text();
-        request.startPage = pageFromSpin->value();
-        request.endPage = pageToSpin->value();
-    }
-    if (rows & GifOption) {
-        request.gifWidth = gifWidthCombo->currentData().toInt();
-        request.gifFps = gifFpsCombo->currentData().toInt();
-    }
-    if (rows & AudioOption)
-        request.audioBitrateKbps = audioBitrateCombo->currentData().toInt();
-    if (rows & QualityOption)
-        request.qualityPercent = qualitySpin->value();
-    if (rows & ScaleOption)
-        request.scalePercent = scaleSpin->value();
-    if (rows & DpiOption)
-        request.imageDpi = dpiCombo->currentData().toInt();
-    return request;
+    return optionsPanel->readRequestTemplate(currentType);
 }
 
 void ConvertPage::onStartConvert()
@@ -1213,15 +628,7 @@ void ConvertPage::onStartConvert()
             return;
         }
     }
-    QList<BatchController::Task> tasks;
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        const QTableWidgetItem* item = fileTable->item(row, 0);
-        if (!item || item->checkState() != Qt::Checked)
-            continue;
-        const QString path = item->data(PathRole).toString();
-        if (!path.isEmpty())
-            tasks.append({item->data(RowIdRole).toULongLong(), path});
-    }
+    const QList<BatchController::Task> tasks = fileTable->tickedFiles();
     if (tasks.isEmpty()) {
         showMessage(QMessageBox::Information, tr("提示"), tr("请先勾选列表中要转换的文件（或添加新文件）"));
         return;
@@ -1245,19 +652,7 @@ void ConvertPage::updateRowProgress(quint64 rowId, int value)
                                   Qt::QueuedConnection);
         return;
     }
-    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
-    if (!bar)
-        return;
-    bar->setValue(qBound(0, value, 100));
-    if (value < 100) {
-        bar->setProperty(kRowStateProperty, QVariant());
-        bar->setFormat(QStringLiteral("%p%"));
-        bar->setStyleSheet(QLatin1String(kProgressNormalStyle));
-    } else {
-        bar->setProperty(kRowStateProperty, int(BatchController::RowState::Done));
-        bar->setFormat(tr("✓ 完成"));
-        bar->setStyleSheet(QLatin1String(kProgressDoneStyle));
-    }
+    fileTable->showProgress(rowId, value);
 }
 
 void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
@@ -1267,14 +662,7 @@ void ConvertPage::markRowFailed(quint64 rowId, const QString& message)
                                   Qt::QueuedConnection);
         return;
     }
-    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
-    if (!bar)
-        return;
-    bar->setProperty(kRowStateProperty, int(BatchController::RowState::Failed));
-    bar->setProperty(kRowMessageProperty, message);
-    bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
-    bar->setFormat(tr("失败"));
-    bar->setToolTip(failureText(message));
+    fileTable->showFailed(rowId, message);
 }
 
 void ConvertPage::markRowStopped(quint64 rowId)
@@ -1283,14 +671,7 @@ void ConvertPage::markRowStopped(quint64 rowId)
         QMetaObject::invokeMethod(this, [this, rowId] { markRowStopped(rowId); }, Qt::QueuedConnection);
         return;
     }
-    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
-    if (!bar)
-        return;
-    bar->setProperty(kRowStateProperty, int(BatchController::RowState::Stopped));
-    bar->setProperty(kRowMessageProperty, QVariant());
-    bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
-    bar->setFormat(tr("失败"));
-    bar->setToolTip(tr("已停止"));
+    fileTable->showStopped(rowId);
 }
 
 void ConvertPage::showRowState(quint64 rowId, BatchController::RowState state, const QString& message)
@@ -1301,43 +682,7 @@ void ConvertPage::showRowState(quint64 rowId, BatchController::RowState state, c
         markRowStopped(rowId);
 }
 
-// A failure message as the row shows it: an engine's or the job service's
-// text in their contexts, else one of the page's own texts.
-QString ConvertPage::failureText(const QString& message)
-{
-    const QString shown = trDisplayError(message);
-    return shown == message && !message.isEmpty() ? tr(message.toUtf8().constData()) : shown;
-}
 
-// The texts that the batch put on the rows follow a language change. A failed
-// job's message is translated again from the text the job reported, which
-// only works when that text is still in the source language.
-void ConvertPage::retranslateRowStates()
-{
-    for (int row = 0; row < fileTable->rowCount(); ++row) {
-        QProgressBar* bar = rowProgressBar(row);
-        if (!bar)
-            continue;
-        const QVariant state = bar->property(kRowStateProperty);
-        if (!state.isValid())
-            continue;
-        switch (BatchController::RowState(state.toInt())) {
-        case BatchController::RowState::Done:
-            bar->setFormat(tr("✓ 完成"));
-            break;
-        case BatchController::RowState::Failed:
-            bar->setFormat(tr("失败"));
-            bar->setToolTip(failureText(bar->property(kRowMessageProperty).toString()));
-            break;
-        case BatchController::RowState::Stopped:
-            bar->setFormat(tr("失败"));
-            bar->setToolTip(tr("已停止"));
-            break;
-        default:
-            break;
-        }
-    }
-}
 
 void ConvertPage::setBatchControlsEnabled(bool enabled)
 {

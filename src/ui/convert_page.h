@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QMessageBox>
-#include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -13,30 +11,25 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/convert_kinds.h"
 #include "ui/convert/batch_controller.h"
+#include "ui/convert/convert_file_table.h"
+#include "ui/convert/convert_options_panel.h"
 
 class PdfPageCounter;
 
-class QCheckBox;
-class QComboBox;
-class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSlider;
-class QSpinBox;
-class QTableWidget;
-class QTableWidgetItem;
 class QUrl;
 
-// The conversion page: the file table of one conversion kind, the options the
-// kind uses, and the batch that converts the ticked rows one after another.
-class ConvertPage : public QWidget, public KalembriteKinds {
+// The conversion page of one conversion kind: the composition of the file
+// table, the options panel and the batch controller, with the drop area and
+// the checks that come before a batch.
+class ConvertPage : public QWidget, public KalembriteKinds, public ConvertOptionWidgets {
     Q_OBJECT
 public:
     // Item data roles of a row's column-0 item.
-    static constexpr int PathRole = Qt::UserRole;
-    static constexpr int RowIdRole = Qt::UserRole + 1;
+    static constexpr int PathRole = ConvertFileTable::PathRole;
+    static constexpr int RowIdRole = ConvertFileTable::RowIdRole;
 
     // Seams for tests; the real behaviour is the default.
     using MessageSink = std::function<void(QMessageBox::Icon icon, const QString& title,
@@ -54,7 +47,6 @@ public:
     // The translated task title of a kind.
     static QString convertTypeTitle(int type);
     static QString formatDuration(qint64 milliseconds);
-    static QString formatFileSize(qint64 bytes);
     static QString trDisplayError(const QString& text);
 
     void applyConvertType();
@@ -91,55 +83,13 @@ public:
     int currentType = ImageToImage;
 
     QPushButton* backButton = nullptr;
-    QHBoxLayout* firstOptionsRow = nullptr;
-    QHBoxLayout* secondOptionsRow = nullptr;
-    QTableWidget* fileTable = nullptr;
+    ConvertFileTable* fileTable = nullptr;
     QWidget* dropArea = nullptr;
     QLabel* dropIconLabel = nullptr;
     QLabel* dropTitleLabel = nullptr;
     QLabel* dropHintLabel = nullptr;
     QLabel* supportedFormatsLabel = nullptr;
-    QWidget* optionsPanel = nullptr;
-    QComboBox* formatCombo = nullptr;
-    QComboBox* qualityLevelCombo = nullptr;
-    QLabel* qualityLevelLabel = nullptr;
-    QCheckBox* mergeCheck = nullptr;
-    QLineEdit* outputDirEdit = nullptr;
-    QPushButton* startButton = nullptr;
-    QLabel* formatLabel = nullptr;
-    QLabel* outputDirLabel = nullptr;
-    QWidget* qualityRow = nullptr;
-    QLabel* qualityLabel = nullptr;
-    QSlider* qualitySlider = nullptr;
-    QSpinBox* qualitySpin = nullptr;
-    QWidget* scaleRow = nullptr;
-    QLabel* scaleLabel = nullptr;
-    QSlider* scaleSlider = nullptr;
-    QSpinBox* scaleSpin = nullptr;
-    QWidget* dpiRow = nullptr;
-    QLabel* dpiLabel = nullptr;
-    QComboBox* dpiCombo = nullptr;
-    QWidget* gifRow = nullptr;
-    QLabel* gifWidthLabel = nullptr;
-    QComboBox* gifWidthCombo = nullptr;
-    QLabel* gifFpsLabel = nullptr;
-    QComboBox* gifFpsCombo = nullptr;
-    QWidget* audioRow = nullptr;
-    QLabel* audioBitrateLabel = nullptr;
-    QComboBox* audioBitrateCombo = nullptr;
-    QWidget* ocrRow = nullptr;
-    QCheckBox* ocrCheck = nullptr;
-    QLabel* ocrLanguageLabel = nullptr;
-    QComboBox* ocrLanguageCombo = nullptr;
-    QWidget* pdfRow = nullptr;
-    QLabel* pdfModeLabel = nullptr;
-    QComboBox* pdfModeCombo = nullptr;
-    QLabel* pdfPasswordLabel = nullptr;
-    QLineEdit* pdfPasswordEdit = nullptr;
-    QLabel* pageRangeLabel = nullptr;
-    QSpinBox* pageFromSpin = nullptr;
-    QSpinBox* pageToSpin = nullptr;
-    QPushButton* browseButton = nullptr;
+    ConvertOptionsPanel* optionsPanel = nullptr;
 
 signals:
     void backToHome();
@@ -172,31 +122,21 @@ private:
     void updateStartButton();
     void updateSupportedFormatsLabel();
     static QString backHomeIconPath();
-    static QString ocrToolTip();
     void fillRowInfo(int row, const QString& path);
     void showPageCount(quint64 rowId, int pages);
     void appendFileRow(const QString& path);
-    void fitInfoColumns();
-    void rememberRow(quint64 rowId, const QModelIndex& index);
-    void fitPageRangeSpins();
-    void retranslateRowStates();
-    void placeOcrRow();
     void fitDropFrame();
     void removeRowAndRestoreDropArea(int row);
-    void setAllRowsChecked(Qt::CheckState state);
     void showDropAreaWhenEmpty();
-    void openSourceFile();
-    void openOutputFolder();
+    void openSourceFile(int row);
+    void openOutputFolder(int row);
     void onBrowseOutputDir();
     void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
     void setBatchControlsEnabled(bool enabled);
     void showRowState(quint64 rowId, BatchController::RowState state, const QString& message);
-    static QString failureText(const QString& message);
     void onConvertFinished(int succeeded, int failed, bool wasStopped);
 
-    quint64 nextRowId = 1;
-    QHash<quint64, QPersistentModelIndex> rowIndexes;
     PdfPageCounter* pageCounter = nullptr;
     MessageSink messageSink;
     DesktopOpener desktopOpener;

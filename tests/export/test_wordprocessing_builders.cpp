@@ -3,6 +3,7 @@
 #include "ooxml/ooxml_names.h"
 #include "ooxml/opc_package_writer.h"
 
+#include "support/table_fixtures.h"
 #include "support/testing_env.h"
 
 #include <QBuffer>
@@ -78,14 +79,7 @@ DetectedTable mergedTable()
     t.colWidths = {100, 100, 100};
     t.hasBorders = true;
     auto cell = [](int r, int c, int rs, int cs, const std::string& text) {
-        TableCell cell;
-        cell.row = r;
-        cell.col = c;
-        cell.rowSpan = rs;
-        cell.colSpan = cs;
-        cell.text = text;
-        cell.fontSize = 20;
-        return cell;
+        return TableFixtures::cell(r, c, rs, cs, text, 20);
     };
     t.cells = {cell(0, 0, 2, 2, "Merged & <big>"), cell(0, 2, 1, 1, "Right"), cell(1, 2, 1, 1, "\xe5\x8f\xb3"),
                cell(2, 0, 1, 1, "Bottom"), cell(2, 1, 1, 1, "")};
@@ -111,7 +105,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         const QString wrap = QStringLiteral("<w:r><w:rPr><w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:eastAsia=\"%2\"/>"
-                                            "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/>%3</w:rPr>"
+                                            "%3<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr>"
                                             "<w:t xml:space=\"preserve\">%4</w:t></w:r>");
         QTest::newRow("no font, east-Asian") << "" << true << "000000" << "x" << wrap.arg("SimSun", "SimSun", "", "x");
         QTest::newRow("latin font, east-Asian") << "Arial" << true << "" << "x" << wrap.arg("Arial", "SimSun", "", "x");
@@ -136,13 +130,13 @@ private slots:
         QCOMPARE(q(buildRunXml(run)), expected);
     }
 
-    void runEmphasisFollowsColour()
+    void runPropertiesInSchemaOrder()
     {
         TextRun run = makeRun("b", "Arial", 21);
         run.bold = true;
         run.italic = true;
         run.color = "FF0000";
-        QVERIFY(q(buildRunXml(run)).contains("<w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/><w:color w:val=\"FF0000\"/><w:b/><w:i/></w:rPr>"));
+        QVERIFY(q(buildRunXml(run)).contains("<w:b/><w:i/><w:color w:val=\"FF0000\"/><w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/></w:rPr>"));
     }
 
     void tableWithMergedCells()
@@ -157,7 +151,7 @@ private slots:
         QVERIFY(xml.contains("<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/>"
                              "<w:vMerge w:val=\"restart\"/><w:vAlign w:val=\"center\"/></w:tcPr><w:p><w:r><w:rPr>"
                              "<w:rFonts w:ascii=\"SimSun\" w:hAnsi=\"SimSun\" w:eastAsia=\"SimSun\"/>"
-                             "<w:sz w:val=\"10\"/><w:szCs w:val=\"10\"/><w:b/></w:rPr>"
+                             "<w:b/><w:sz w:val=\"10\"/><w:szCs w:val=\"10\"/></w:rPr>"
                              "<w:t xml:space=\"preserve\">Merged &amp; &lt;big&gt;</w:t></w:r></w:p></w:tc>"));
         // The row below continues the merge with an empty paragraph.
         QVERIFY(xml.contains("<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/><w:vMerge/>"

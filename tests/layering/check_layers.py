@@ -26,6 +26,7 @@ UNITS = [
     ("ooxml", 2),
     ("conversion/catalogue", 5, "conversion/jobs"),
     ("conversion/jobs", 5),
+    ("conversion/runners", 5),
     ("conversion", 3),
     ("export", 4),
     ("office", 4),

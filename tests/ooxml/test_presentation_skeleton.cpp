@@ -7,7 +7,7 @@
 #include "ooxml/presentation_skeleton.h"
 #include "ooxml/slide_frame.h"
 
-#include "support/testing_env.h"
+#include "support/office_readback.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -179,17 +179,11 @@ private slots:
     {
         const QString path = dir.filePath(QStringLiteral("shown.pptx"));
         QVERIFY(writePresentation(path, {1, 3, 4}, PresentationPropertyParts::Written));
-        const QString pdf = TestEnv::convertWithLibreOffice(path, QStringLiteral("pdf"), dir.filePath(QStringLiteral("pdf")));
-        QVERIFY2(!pdf.isEmpty(), "LibreOffice could not open the presentation");
-        const auto out = TestEnv::runPythonCode(
-            QStringLiteral("import sys, fitz\n"
-                           "doc = fitz.open(sys.argv[1])\n"
-                           "for page in doc:\n"
-                           "    print('%d %d|%s' % (round(page.rect.width), round(page.rect.height), page.get_text().strip()))\n"),
-            {pdf});
-        QVERIFY2(out.ok(), out.standardError.constData());
-        QCOMPARE(QString::fromUtf8(out.standardOutput).trimmed().split(QLatin1Char('\n')),
-                 QStringList({"720 540|Slide text 1", "720 540|Slide text 3", "720 540|Slide text 4"}));
+        QStringList shown;
+        for (const OfficeReadback::ShownPage& page :
+             OfficeReadback::pagesShownByLibreOffice(path, dir.filePath(QStringLiteral("pdf"))))
+            shown << QStringLiteral("%1 %2|%3").arg(page.width).arg(page.height).arg(page.text);
+        QCOMPARE(shown, QStringList({"720 540|Slide text 1", "720 540|Slide text 3", "720 540|Slide text 4"}));
     }
 };
 

@@ -37,7 +37,7 @@ void put(std::vector<Char>& chars, const QString& text, double x, double y, doub
             c.centreY = y;
             c.fontSize = size;
             c.halfPoints = int(size * 2);
-            c.text = QString(q).toStdString();
+            c.codePoint = q.unicode();
             c.fontName = "Arial";
             c.eastAsian = cjk;
             c.spaceBefore = space;

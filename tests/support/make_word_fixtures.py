@@ -11,6 +11,8 @@ KIND is one of
   pages     PAGES pages (default 10) of known English and Chinese text, one
             page break after each page, running header and numbered footer
   pictures  PAGES pages (default 20), each with a heading, text and a picture
+  mixed     two pages, A4 portrait then A4 landscape: headings, a picture, a
+            ruled table with merged cells, Chinese text, a running header
 
 Everything is deterministic, so a test can read the source text back from the
 .docx and compare it with what the converter produced.
@@ -21,6 +23,7 @@ import tempfile
 import zlib
 
 from docx import Document
+from docx.enum.section import WD_ORIENT, WD_SECTION
 from docx.enum.text import WD_BREAK
 from docx.oxml import OxmlElement
 from docx.oxml.ns import qn
@@ -183,6 +186,37 @@ def make_pictures(path, pages):
             page_break(document)
     document.save(path)
 
+MIXED_TABLE = [["Region", "", "Share"],
+               ["North", "412", "38%"],
+               ["South", "389", "35%"],
+               ["合计", "801", "73%"]]
+
+
+def make_mixed(path):
+    document = Document()
+    use_font(document)
+    set_a4(document.sections[0])
+    add_running_header_footer(document.sections[0])
+    document.add_heading("Quarterly Slides", level=1)
+    document.add_paragraph("Sales rose in every region during the third quarter.")
+    document.add_picture(picture_file(2), width=Inches(2))
+    table = document.add_table(rows=len(MIXED_TABLE), cols=3)
+    table.style = "Table Grid"
+    for r, row in enumerate(MIXED_TABLE):
+        for c, text in enumerate(row):
+            if text:
+                table.cell(r, c).text = text
+    merged = table.cell(0, 0).merge(table.cell(0, 1))
+    for paragraph in merged.paragraphs[1:]:
+        paragraph._element.getparent().remove(paragraph._element)
+    document.add_paragraph(CHINESE[:24])
+    landscape = document.add_section(WD_SECTION.NEW_PAGE)
+    landscape.orientation = WD_ORIENT.LANDSCAPE
+    landscape.page_width, landscape.page_height = Mm(297), Mm(210)
+    document.add_heading("Outlook", level=2)
+    document.add_paragraph("The landscape page closes the report with a short outlook.")
+    document.save(path)
+
 
 def main():
     kind, output = sys.argv[1], sys.argv[2]
@@ -195,6 +229,8 @@ def main():
         make_pages(output, pages or 10)
     elif kind == "pictures":
         make_pictures(output, pages or 20)
+    elif kind == "mixed":
+        make_mixed(output)
     else:
         sys.exit("unknown kind " + kind)
 

@@ -94,4 +94,16 @@ QStringList cellLayout(const Varnethert::DetectedTable& table)
     return out;
 }
 
+Varnethert::TableCell cell(int row, int col, int rowSpan, int colSpan, const std::string& text, int fontSize)
+{
+    Varnethert::TableCell out;
+    out.row = row;
+    out.col = col;
+    out.rowSpan = rowSpan;
+    out.colSpan = colSpan;
+    out.text = text;
+    out.fontSize = fontSize;
+    return out;
+}
+
 } // namespace TableFixtures

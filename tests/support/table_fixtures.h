@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace Varnethert {
-struct DetectedTable;
-}
+#include "pdf/detected_table.h"
+
+#include <string>
 
 // Cached documents with known tables, made by make_table_docs.py (and
 // LibreOffice for the DOCX ones). Keys carry a digest of the JSON that
@@ -25,5 +25,8 @@ QString docx(const QString& key, const QJsonObject& docxEntry);
 
 // One "row,col:rowSpanxcolSpan=text" entry per cell, in the table's order.
 QStringList cellLayout(const Varnethert::DetectedTable& table);
+
+// A cell at (row, col) spanning rowSpan x colSpan grid positions.
+Varnethert::TableCell cell(int row, int col, int rowSpan, int colSpan, const std::string& text, int fontSize);
 
 } // namespace TableFixtures

@@ -14,13 +14,11 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "pdf/pdf_access.h"
 #include "support/pdf_fixtures.h"
+#include "support/pdf_lock_holder.h"
 #include "ui/convert_page.h"
 
 #include <QElapsedTimer>
-#include <QSemaphore>
-#include <thread>
 
 // How files come into the conversion page's table and what a row shows.
 class TestConvertPageFiles : public QObject {
@@ -353,15 +351,8 @@ private slots:
         QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(4), second));
 
         // Another thread holds the PDF lock, as a running PDF conversion does.
-        QSemaphore held;
-        QSemaphore release;
-        std::thread converter([&] {
-            pdfiumMutex().lock();
-            held.release();
-            release.acquire();
-            pdfiumMutex().unlock();
-        });
-        QVERIFY(held.tryAcquire(1, 5000));
+        PdfLockHolder converter;
+        QVERIFY(converter.waitUntilHeld(5000));
         QElapsedTimer timer;
         timer.start();
         page.addFiles({first, second});
@@ -372,8 +363,7 @@ private slots:
         page.fileTable->removeRow(0);
         QTest::qWait(300);
         QCOMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("-"));
-        release.release();
-        converter.join();
+        converter.release();
         QTRY_COMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("4"));
     }
 

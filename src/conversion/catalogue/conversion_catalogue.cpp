@@ -35,110 +35,114 @@ const char* const kGenericFilter = PAGE_TEXT("所有支持的文件 (*.pdf *.doc
 const char* const kAllFilesFilter = PAGE_TEXT("所有文件 (*.*)");
 const char* const kDefaultMergeText = PAGE_TEXT("拼接成一张图片");
 
+// One row per kind, in value order.
 QList<ConversionKind> buildKinds()
 {
-    const auto kind = [](int type, int category, const char* iconKey, const char* pageTitle,
-                         const char* homeLabel, QStringList formats, QStringList extensions,
-                         const char* filter, unsigned options, S::Job job, FileDetail detail) {
-        ConversionKind row;
-        row.type = type;
-        row.category = category;
-        row.iconKey = iconKey;
-        row.pageTitle = pageTitle;
-        row.homeLabel = homeLabel;
-        row.outputFormats = std::move(formats);
-        row.extensions = std::move(extensions);
-        row.dialogFilter = filter;
-        row.options = options;
-        row.job = job;
-        row.detail = detail;
-        return row;
-    };
-    constexpr FileDetail video = FileDetail::VideoInfo;
-    constexpr FileDetail audio = FileDetail::AudioInfo;
-    constexpr FileDetail picture = FileDetail::PictureSize;
-    constexpr FileDetail pages = FileDetail::PageCount;
-
-    QList<ConversionKind> kinds{
-        kind(K::VideoToVideo, K::Video, "video_convert", PAGE_TEXT("视频格式转换"), HOME_TEXT("视频格式转换"),
-             {"MP4", "AVI", "MKV", "MOV", "WMV", "FLV", "WEBM"}, kVideoExtensions, kVideoFilter, 0, &S::runAv, video),
-        kind(K::VideoToGif, K::Video, "video_gif", PAGE_TEXT("视频转GIF"), HOME_TEXT("视频转GIF"),
-             {"GIF"}, kVideoExtensions, kVideoFilter, GifOption, &S::runAv, video),
-        kind(K::VideoToAudio, K::Video, "video_audio", PAGE_TEXT("视频转音频"), HOME_TEXT("视频转音频"),
-             {"MP3", "AAC", "WAV", "FLAC", "OGG"}, kVideoExtensions, kVideoFilter, AudioOption, &S::runAv, video),
+    return {
+        {.type = K::VideoToVideo, .category = K::Video, .iconKey = "video_convert",
+         .pageTitle = PAGE_TEXT("视频格式转换"), .homeLabel = HOME_TEXT("视频格式转换"),
+         .outputFormats = {"MP4", "AVI", "MKV", "MOV", "WMV", "FLV", "WEBM"}, .extensions = kVideoExtensions,
+         .dialogFilter = kVideoFilter, .job = &S::runAv, .detail = FileDetail::VideoInfo},
+        {.type = K::VideoToGif, .category = K::Video, .iconKey = "video_gif", .pageTitle = PAGE_TEXT("视频转GIF"),
+         .homeLabel = HOME_TEXT("视频转GIF"), .outputFormats = {"GIF"}, .extensions = kVideoExtensions,
+         .dialogFilter = kVideoFilter, .options = GifOption, .job = &S::runAv, .detail = FileDetail::VideoInfo},
+        {.type = K::VideoToAudio, .category = K::Video, .iconKey = "video_audio",
+         .pageTitle = PAGE_TEXT("视频转音频"), .homeLabel = HOME_TEXT("视频转音频"),
+         .outputFormats = {"MP3", "AAC", "WAV", "FLAC", "OGG"}, .extensions = kVideoExtensions,
+         .dialogFilter = kVideoFilter, .options = AudioOption, .job = &S::runAv, .detail = FileDetail::VideoInfo},
         // Its dialog offers the video filter, but only GIF files are taken.
-        kind(K::GifToVideo, K::Video, "gif_video", PAGE_TEXT("GIF转视频"), HOME_TEXT("GIF转视频"),
-             {"MP4", "AVI", "WEBM"}, {"gif"}, kVideoFilter, 0, &S::runAv, video),
-        kind(K::VideoCompress, K::Video, "video_compress", PAGE_TEXT("视频压缩"), HOME_TEXT("视频压缩"),
-             {"MP4", "AVI", "MKV"}, kVideoExtensions, kVideoFilter, QualityOption, &S::runAv, video),
-        kind(K::AudioToAudio, K::Audio, "audio_convert", PAGE_TEXT("音频格式转换"), HOME_TEXT("音频格式转换"),
-             {"MP3", "AAC", "WAV", "FLAC", "OGG", "WMA", "M4A"}, kAudioExtensions, kAudioFilter, AudioOption,
-             &S::runAv, audio),
-        kind(K::AudioCompress, K::Audio, "audio_compress", PAGE_TEXT("音频压缩"), HOME_TEXT("音频压缩"),
-             {"MP3", "AAC", "OGG"}, kAudioExtensions, kAudioFilter, QualityOption, &S::runAv, audio),
-        kind(K::ImageToImage, K::Image, "image_convert", PAGE_TEXT("图片格式转换"), HOME_TEXT("图片格式转换"),
-             {"JPG", "PNG", "BMP", "TIFF", "WEBP", "GIF", "TGA", "ICO"}, kImageExtensions, kImageFilter,
-             ScaleOption | QualityOption | DpiOption, &S::runImageConvert, picture),
-        kind(K::ImageCompress, K::Image, "image_compress", PAGE_TEXT("图片压缩"), HOME_TEXT("图片压缩"),
-             {"JPG", "WEBP", "PNG"}, kImageExtensions, kImageFilter, ScaleOption | QualityOption,
-             &S::runImageCompress, picture),
-        kind(K::PdfToImage, K::PdfToFile, "pdf_image", PAGE_TEXT("PDF转图片"), HOME_TEXT("PDF转图片"),
-             {"PNG", "JPG", "BMP", "TIFF"}, {"pdf"}, kPdfFilter, QualityLevelOption | MergeOption | PdfOption,
-             &S::runPdfToImage, pages),
-        kind(K::PdfToWord, K::PdfToFile, "pdf_word", PAGE_TEXT("PDF转Word"), HOME_TEXT("PDF转Word"),
-             {"DOCX"}, {"pdf"}, kPdfFilter, OcrOption | PdfOption | PdfModeOption, &S::runPdfToWord, pages),
-        kind(K::PdfToExcel, K::PdfToFile, "pdf_excel", PAGE_TEXT("PDF转 Excel"), HOME_TEXT("PDF转Excel"),
-             {"XLSX"}, {"pdf"}, kPdfFilter, PdfOption, &S::runPdfToExcel, pages),
-        kind(K::PdfToPpt, K::PdfToFile, "pdf_ppt", PAGE_TEXT("PDF转PPT"), HOME_TEXT("PDF转PPT"),
-             {"PPTX"}, {"pdf"}, kPdfFilter, PdfOption, &S::runPdfToPpt, pages),
-        kind(K::PdfToTxt, K::PdfToFile, "pdf_txt", PAGE_TEXT("PDF转TXT"), HOME_TEXT("PDF转TXT"),
-             {"TXT"}, {"pdf"}, kPdfFilter, OcrOption | PdfOption, &S::runPdfToTxt, pages),
-        kind(K::PdfToHtml, K::PdfToFile, "pdf_html", PAGE_TEXT("PDF转HTML"), HOME_TEXT("PDF转HTML"),
-             {"HTML"}, {"pdf"}, kPdfFilter, OcrOption | PdfOption, &S::runPdfToHtml, pages),
-        kind(K::PdfCompress, K::PdfToFile, "pdf_compress", PAGE_TEXT("PDF压缩"), HOME_TEXT("PDF压缩"),
-             {"PDF"}, {"pdf"}, kPdfFilter, QualityOption | PdfOption, &S::runPdfCompress, pages),
-        kind(K::ImageToPdf, K::FileToPdf, "image_pdf", PAGE_TEXT("图片转PDF"), HOME_TEXT("图片转PDF"),
-             {"PDF"}, kImageToPdfExtensions, kImageToPdfFilter, MergeOption, &S::runImageToPdf, picture),
-        kind(K::WordToPdf, K::FileToPdf, "word_pdf", PAGE_TEXT("Word转PDF"), HOME_TEXT("Word转PDF"),
-             {"PDF"}, {"docx"}, kWordFilter, 0, &S::runWordToPdf, pages),
-        kind(K::ExcelToPdf, K::FileToPdf, "excel_pdf", PAGE_TEXT("Excel转PDF"), HOME_TEXT("Excel转PDF"),
-             {"PDF"}, {"xlsx"}, kExcelFilter, 0, &S::runExcelToPdf, pages),
-        kind(K::PptToPdf, K::FileToPdf, "ppt_pdf", PAGE_TEXT("PPT转PDF"), HOME_TEXT("PPT转PDF"),
-             {"PDF"}, {"pptx"}, kPowerPointFilter, 0, &S::runPptToPdf, pages),
-        kind(K::WordToExcel, K::WordConvert, "word_excel", PAGE_TEXT("Word转Excel"), HOME_TEXT("Word转Excel"),
-             {"XLSX"}, {"docx"}, kWordFilter, 0, &S::runWordToExcel, pages),
-        kind(K::WordToPpt, K::WordConvert, "word_ppt", PAGE_TEXT("Word转PPT"), HOME_TEXT("Word转PPT"),
-             {"PPTX"}, {"docx"}, kWordFilter, 0, &S::runWordToPpt, pages),
-        kind(K::WordToHtml, K::WordConvert, "word_html", PAGE_TEXT("Word转HTML"), HOME_TEXT("Word转HTML"),
-             {"HTML"}, {"docx"}, kWordFilter, 0, &S::runWordToHtml, pages),
-        kind(K::ExcelToWord, K::WordConvert, "excel_word", PAGE_TEXT("Excel转Word"), HOME_TEXT("Excel转Word"),
-             {"DOCX"}, {"xlsx"}, kExcelFilter, 0, &S::runExcelToWord, pages),
-        kind(K::PptToWord, K::WordConvert, "ppt_word", PAGE_TEXT("PPT转Word"), HOME_TEXT("PPT转Word"),
-             {"DOCX"}, {"pptx"}, kPowerPointFilter, 0, &S::runPptToWord, pages),
+        {.type = K::GifToVideo, .category = K::Video, .iconKey = "gif_video", .pageTitle = PAGE_TEXT("GIF转视频"),
+         .homeLabel = HOME_TEXT("GIF转视频"), .outputFormats = {"MP4", "AVI", "WEBM"}, .extensions = {"gif"},
+         .dialogFilter = kVideoFilter, .job = &S::runAv, .detail = FileDetail::VideoInfo},
+        {.type = K::VideoCompress, .category = K::Video, .iconKey = "video_compress",
+         .pageTitle = PAGE_TEXT("视频压缩"), .homeLabel = HOME_TEXT("视频压缩"), .outputFormats = {"MP4", "AVI", "MKV"},
+         .extensions = kVideoExtensions, .dialogFilter = kVideoFilter, .options = QualityOption,
+         .job = &S::runAv, .detail = FileDetail::VideoInfo, .compression = true},
+        {.type = K::AudioToAudio, .category = K::Audio, .iconKey = "audio_convert",
+         .pageTitle = PAGE_TEXT("音频格式转换"), .homeLabel = HOME_TEXT("音频格式转换"),
+         .outputFormats = {"MP3", "AAC", "WAV", "FLAC", "OGG", "WMA", "M4A"}, .extensions = kAudioExtensions,
+         .dialogFilter = kAudioFilter, .options = AudioOption, .job = &S::runAv, .detail = FileDetail::AudioInfo},
+        {.type = K::AudioCompress, .category = K::Audio, .iconKey = "audio_compress",
+         .pageTitle = PAGE_TEXT("音频压缩"), .homeLabel = HOME_TEXT("音频压缩"), .outputFormats = {"MP3", "AAC", "OGG"},
+         .extensions = kAudioExtensions, .dialogFilter = kAudioFilter, .options = QualityOption,
+         .job = &S::runAv, .detail = FileDetail::AudioInfo, .compression = true},
+        {.type = K::ImageToImage, .category = K::Image, .iconKey = "image_convert",
+         .pageTitle = PAGE_TEXT("图片格式转换"), .homeLabel = HOME_TEXT("图片格式转换"),
+         .outputFormats = {"JPG", "PNG", "BMP", "TIFF", "WEBP", "GIF", "TGA", "ICO"},
+         .extensions = kImageExtensions, .dialogFilter = kImageFilter,
+         .options = ScaleOption | QualityOption | DpiOption, .job = &S::runImageConvert,
+         .detail = FileDetail::PictureSize},
+        {.type = K::ImageCompress, .category = K::Image, .iconKey = "image_compress",
+         .pageTitle = PAGE_TEXT("图片压缩"), .homeLabel = HOME_TEXT("图片压缩"), .outputFormats = {"JPG", "WEBP", "PNG"},
+         .extensions = kImageExtensions, .dialogFilter = kImageFilter, .options = ScaleOption | QualityOption,
+         .job = &S::runImageCompress, .detail = FileDetail::PictureSize, .presetQuality = 70, .presetScale = 80,
+         .compression = true},
+        {.type = K::PdfToImage, .category = K::PdfToFile, .iconKey = "pdf_image",
+         .pageTitle = PAGE_TEXT("PDF转图片"), .homeLabel = HOME_TEXT("PDF转图片"),
+         .outputFormats = {"PNG", "JPG", "BMP", "TIFF"}, .extensions = {"pdf"}, .dialogFilter = kPdfFilter,
+         .options = QualityLevelOption | MergeOption | PdfOption, .job = &S::runPdfToImage,
+         .detail = FileDetail::PageCount},
+        {.type = K::PdfToWord, .category = K::PdfToFile, .iconKey = "pdf_word",
+         .pageTitle = PAGE_TEXT("PDF转Word"), .homeLabel = HOME_TEXT("PDF转Word"), .outputFormats = {"DOCX"},
+         .extensions = {"pdf"}, .dialogFilter = kPdfFilter, .options = OcrOption | PdfOption | PdfModeOption,
+         .job = &S::runPdfToWord, .detail = FileDetail::PageCount},
+        {.type = K::PdfToExcel, .category = K::PdfToFile, .iconKey = "pdf_excel",
+         .pageTitle = PAGE_TEXT("PDF转 Excel"), .homeLabel = HOME_TEXT("PDF转Excel"), .outputFormats = {"XLSX"},
+         .extensions = {"pdf"}, .dialogFilter = kPdfFilter, .options = PdfOption, .job = &S::runPdfToExcel,
+         .detail = FileDetail::PageCount},
+        {.type = K::PdfToPpt, .category = K::PdfToFile, .iconKey = "pdf_ppt", .pageTitle = PAGE_TEXT("PDF转PPT"),
+         .homeLabel = HOME_TEXT("PDF转PPT"), .outputFormats = {"PPTX"}, .extensions = {"pdf"},
+         .dialogFilter = kPdfFilter, .options = PdfOption, .job = &S::runPdfToPpt,
+         .detail = FileDetail::PageCount},
+        {.type = K::PdfToTxt, .category = K::PdfToFile, .iconKey = "pdf_txt", .pageTitle = PAGE_TEXT("PDF转TXT"),
+         .homeLabel = HOME_TEXT("PDF转TXT"), .outputFormats = {"TXT"}, .extensions = {"pdf"},
+         .dialogFilter = kPdfFilter, .options = OcrOption | PdfOption, .job = &S::runPdfToTxt,
+         .detail = FileDetail::PageCount},
+        {.type = K::PdfToHtml, .category = K::PdfToFile, .iconKey = "pdf_html",
+         .pageTitle = PAGE_TEXT("PDF转HTML"), .homeLabel = HOME_TEXT("PDF转HTML"), .outputFormats = {"HTML"},
+         .extensions = {"pdf"}, .dialogFilter = kPdfFilter, .options = OcrOption | PdfOption,
+         .job = &S::runPdfToHtml, .detail = FileDetail::PageCount},
+        {.type = K::PdfCompress, .category = K::PdfToFile, .iconKey = "pdf_compress",
+         .pageTitle = PAGE_TEXT("PDF压缩"), .homeLabel = HOME_TEXT("PDF压缩"), .outputFormats = {"PDF"},
+         .extensions = {"pdf"}, .dialogFilter = kPdfFilter, .options = QualityOption | PdfOption,
+         .job = &S::runPdfCompress, .detail = FileDetail::PageCount, .presetQuality = 70, .compression = true},
+        {.type = K::ImageToPdf, .category = K::FileToPdf, .iconKey = "image_pdf",
+         .pageTitle = PAGE_TEXT("图片转PDF"), .homeLabel = HOME_TEXT("图片转PDF"), .outputFormats = {"PDF"},
+         .extensions = kImageToPdfExtensions, .dialogFilter = kImageToPdfFilter, .options = MergeOption,
+         .job = &S::runImageToPdf, .detail = FileDetail::PictureSize, .mergeText = PAGE_TEXT("合并为一个PDF"),
+         .mergesBatchIntoOnePdf = true},
+        {.type = K::WordToPdf, .category = K::FileToPdf, .iconKey = "word_pdf",
+         .pageTitle = PAGE_TEXT("Word转PDF"), .homeLabel = HOME_TEXT("Word转PDF"), .outputFormats = {"PDF"},
+         .extensions = {"docx"}, .dialogFilter = kWordFilter, .job = &S::runWordToPdf,
+         .detail = FileDetail::PageCount},
+        {.type = K::ExcelToPdf, .category = K::FileToPdf, .iconKey = "excel_pdf",
+         .pageTitle = PAGE_TEXT("Excel转PDF"), .homeLabel = HOME_TEXT("Excel转PDF"), .outputFormats = {"PDF"},
+         .extensions = {"xlsx"}, .dialogFilter = kExcelFilter, .job = &S::runExcelToPdf,
+         .detail = FileDetail::PageCount},
+        {.type = K::PptToPdf, .category = K::FileToPdf, .iconKey = "ppt_pdf", .pageTitle = PAGE_TEXT("PPT转PDF"),
+         .homeLabel = HOME_TEXT("PPT转PDF"), .outputFormats = {"PDF"}, .extensions = {"pptx"},
+         .dialogFilter = kPowerPointFilter, .job = &S::runPptToPdf, .detail = FileDetail::PageCount},
+        {.type = K::WordToExcel, .category = K::WordConvert, .iconKey = "word_excel",
+         .pageTitle = PAGE_TEXT("Word转Excel"), .homeLabel = HOME_TEXT("Word转Excel"), .outputFormats = {"XLSX"},
+         .extensions = {"docx"}, .dialogFilter = kWordFilter, .job = &S::runWordToExcel,
+         .detail = FileDetail::PageCount},
+        {.type = K::WordToPpt, .category = K::WordConvert, .iconKey = "word_ppt",
+         .pageTitle = PAGE_TEXT("Word转PPT"), .homeLabel = HOME_TEXT("Word转PPT"), .outputFormats = {"PPTX"},
+         .extensions = {"docx"}, .dialogFilter = kWordFilter, .job = &S::runWordToPpt,
+         .detail = FileDetail::PageCount},
+        {.type = K::WordToHtml, .category = K::WordConvert, .iconKey = "word_html",
+         .pageTitle = PAGE_TEXT("Word转HTML"), .homeLabel = HOME_TEXT("Word转HTML"), .outputFormats = {"HTML"},
+         .extensions = {"docx"}, .dialogFilter = kWordFilter, .job = &S::runWordToHtml,
+         .detail = FileDetail::PageCount},
+        {.type = K::ExcelToWord, .category = K::WordConvert, .iconKey = "excel_word",
+         .pageTitle = PAGE_TEXT("Excel转Word"), .homeLabel = HOME_TEXT("Excel转Word"), .outputFormats = {"DOCX"},
+         .extensions = {"xlsx"}, .dialogFilter = kExcelFilter, .job = &S::runExcelToWord,
+         .detail = FileDetail::PageCount},
+        {.type = K::PptToWord, .category = K::WordConvert, .iconKey = "ppt_word",
+         .pageTitle = PAGE_TEXT("PPT转Word"), .homeLabel = HOME_TEXT("PPT转Word"), .outputFormats = {"DOCX"},
+         .extensions = {"pptx"}, .dialogFilter = kPowerPointFilter, .job = &S::runPptToWord,
+         .detail = FileDetail::PageCount},
     };
-    for (ConversionKind& row : kinds) {
-        switch (row.type) {
-        case K::VideoCompress:
-        case K::AudioCompress:
-            row.compression = true;
-            break;
-        case K::ImageCompress:
-            row.compression = true;
-            row.presetQuality = 70;
-            row.presetScale = 80;
-            break;
-        case K::PdfCompress:
-            row.compression = true;
-            row.presetQuality = 70;
-            break;
-        case K::ImageToPdf:
-            row.mergeText = PAGE_TEXT("合并为一个PDF");
-            break;
-        default:
-            break;
-        }
-    }
-    return kinds;
 }
 
 QList<ConversionGroup> buildGroups()

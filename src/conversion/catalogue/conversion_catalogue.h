@@ -9,8 +9,9 @@
 namespace Varnethert {
 
 // The one table of conversion kinds, in value order, and of their groups, in
-// the home page's order. Adding a kind means adding its row here, its job and
-// its translations.
+// the home page's order. Adding a kind means adding its value (convert_kinds.h),
+// its row here, its job (declared by the service, defined in its family's file)
+// and its translations; nothing else switches on the kind.
 const QList<ConversionKind>& conversionKinds();
 const QList<ConversionGroup>& conversionGroups();
 

@@ -28,6 +28,9 @@ struct ConversionKind {
     int presetScale = 0;
     bool compression = false;   // its quality is a compression quality
     const char* mergeText = nullptr; // the merge option's text; null: the usual one
+    // With the merge option on, a batch of two or more files goes to the
+    // merged images-to-PDF run at once instead of one job per file.
+    bool mergesBatchIntoOnePdf = false;
 };
 
 } // namespace Varnethert

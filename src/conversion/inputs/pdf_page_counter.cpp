@@ -6,6 +6,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "pdf/pdf_access.h"
+#include "pdf/pdf_document_handle.h"
 
 PdfPageCounter::PdfPageCounter(QObject* parent) : QObject(parent) {}
 
@@ -45,10 +46,6 @@ int PdfPageCounter::countPages(const QString& path)
 int PdfPageCounter::countPagesLocked(const QString& path)
 {
     QByteArray buffer;
-    FPDF_DOCUMENT document = loadPdfDocument(path, nullptr, &buffer, nullptr);
-    if (!document)
-        return -1;
-    const int pages = FPDF_GetPageCount(document);
-    FPDF_CloseDocument(document);
-    return pages;
+    const Varnethert::PdfDocumentHandle document(loadPdfDocument(path, nullptr, &buffer, nullptr));
+    return document ? FPDF_GetPageCount(document.get()) : -1;
 }

@@ -10,7 +10,7 @@
 #include <exception>
 
 #include "app/app_settings.h"
-#include "conversion/convert_kinds.h"
+#include "conversion/catalogue/conversion_catalogue.h"
 #include "conversion/i_converter.h"
 #include "conversion/jobs/conversion_job_service.h"
 
@@ -126,7 +126,8 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
                                                              const JobRunner& runner,
                                                              const MergedImagesRunner& mergedRunner)
 {
-    if (request.type == KalembriteKinds::ImageToPdf && request.mergePages && tasks.size() >= 2)
+    const Varnethert::ConversionKind* kind = Varnethert::conversionKind(request.type);
+    if (kind && kind->mergesBatchIntoOnePdf && request.mergePages && tasks.size() >= 2)
         return runMergedImagesToPdf(tasks, request, mergedRunner);
 
     Outcome result;

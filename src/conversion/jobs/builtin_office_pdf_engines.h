@@ -1,0 +1,28 @@
+#pragma once
+
+#include "conversion/conversion_job_request.h"
+#include "conversion/office_convert_result.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace Varnethert {
+
+// The built-in Office-to-PDF engines as the Office-to-PDF jobs call them:
+// each fills its engine's options from the request, converts `inputPath`
+// into `outputPath` and passes the engine's percents on unchanged.
+using BuiltinOfficePdfEngine = OfficeConvertResult (*)(const ConversionJobRequest& request,
+                                                       const QString& inputPath, const QString& outputPath,
+                                                       const std::function<void(int)>& progress);
+
+// Until the engines are part of the program, each answers that it is not
+// available.
+OfficeConvertResult convertDocxToPdfBuiltin(const ConversionJobRequest& request, const QString& inputPath,
+                                            const QString& outputPath, const std::function<void(int)>& progress);
+OfficeConvertResult convertXlsxToPdfBuiltin(const ConversionJobRequest& request, const QString& inputPath,
+                                            const QString& outputPath, const std::function<void(int)>& progress);
+OfficeConvertResult convertPptxToPdfBuiltin(const ConversionJobRequest& request, const QString& inputPath,
+                                            const QString& outputPath, const std::function<void(int)>& progress);
+
+} // namespace Varnethert
