@@ -1,13 +1,14 @@
 #include "media/external_ffmpeg.h"
 
 #include "app/tr_conv_error.h"
-#include "media/process_group.h"
+#include "platform/process/process_group.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace AVConvert {
@@ -144,14 +145,20 @@ AVConvertResult runExternalFfmpeg(const QString& program, const QStringList& arg
                                   qint64 durationUs, const AVProgressCallback& progress, int stallLimitMs)
 {
     AVConvertResult result;
-    ProcessGroup group;
-    QProcess& process = group.process();
+    QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    PlatformProcess::ProcessGroup::leadNewGroupOnStart(process);
     process.start(program, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(15000)) {
         result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法启动 ffmpeg: ")) + process.errorString();
         return result;
     }
+    // Ends whatever the program started when this call returns.
+    PlatformProcess::ProcessGroup group = PlatformProcess::ProcessGroup::ledBy(process);
+    auto endGroup = [&] {
+        group.killAll(3000);
+        process.waitForFinished(3000);
+    };
     OutputTail tail;
     QElapsedTimer sinceOutput;
     sinceOutput.start();
@@ -164,7 +171,7 @@ AVConvertResult runExternalFfmpeg(const QString& program, const QStringList& arg
         if (chunk.isEmpty()) {
             if (sinceOutput.elapsed() >= stallLimitMs) {
                 stalled = true;
-                group.killGroup();
+                endGroup();
                 break;
             }
             continue;
@@ -174,7 +181,7 @@ AVConvertResult runExternalFfmpeg(const QString& program, const QStringList& arg
         const qint64 position = progress && durationUs > 0 ? progressPositionUs(chunk) : -1;
         if (position >= 0 && !progress(position, durationUs)) {
             cancelled = true;
-            group.killGroup();
+            endGroup();
             break;
         }
     }
