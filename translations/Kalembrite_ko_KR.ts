@@ -203,6 +203,330 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>내장 Office→PDF 엔진은 아직 제공되지 않습니다</translation>
     </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>OCR 이미지가 없습니다</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>PaddleOCR 프로세스에 요청을 보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR 응답 시간이 초과되었습니다. 설치를 확인하세요: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR가 잘못된 데이터를 반환했습니다</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>PaddleOCR 인식에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>PaddleOCR 환경이 준비되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>PaddleOCR 프로세스를 시작할 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>OCR 시작 시간이 초과되었습니다. 실행하세요: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>PaddleOCR 시작 시간이 초과되었습니다. 실행하세요: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>PaddleOCR worker 초기화에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR용 PDF 페이지 렌더링에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR용 PNG 인코딩에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>OCR 임시 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>OCR 임시 이미지를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>잘못된 PDF 페이지</translation>
+    </message>
+    <message>
+        <source>GIF 文件提交失败</source>
+        <translation>GIF 파일을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>HEIC 이미지 데이터가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>HEIC 디코딩 실패: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>ICO 파일을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>PDF 압축 실패</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>PDF 파일 생성 실패</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>PDF에 압축할 페이지가 없습니다</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>TGA RLE 데이터가 불완전합니다</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>TGA 헤더가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>TGA 크기가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>TGA 파일이 너무 짧습니다</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>TIFF 픽셀 형식을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>TIFF 프레임 초기화 실패</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>TIFF 프레임을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>TIFF 파일을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>이미징 구성 요소가 이미지를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>WebP 픽셀 형식을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>WebP 프레임 초기화 실패</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>WebP 프레임을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>WebP 파일을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>지원되지 않는 TGA RLE 형식</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>지원되지 않는 TGA 픽셀 형식</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>지원되지 않는 TGA 유형</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>GIF 저장 실패: WIC와 Qt 플러그인(qgif.dll)을 시도했습니다.</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>ICO 저장 실패: WIC와 Qt 플러그인(qico.dll)을 시도했습니다.</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>TGA 저장 실패: 내장 인코더와 Qt 플러그인(qtga.dll) 모두 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>TIFF 저장 실패: Qt TIFF 플러그인(qtiff.dll)이 없습니다. WIC도 시도했지만 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>WebP 저장 실패: Qt WebP 플러그인(qwebp.dll)이 없습니다. WIC도 시도했지만 실패했습니다(Windows 10 1809 이상 필요).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>이미지 저장 실패: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>픽셀 형식을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>TGA 쓰기 실패</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>TIFF 픽셀 쓰기 실패</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>WebP 픽셀 쓰기 실패</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>픽셀 쓰기 실패</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>이미지가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>이미지 크기가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>이미지에 프레임 데이터가 없습니다</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>프레임을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>GIF 인코더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>ICO 인코더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>PDF 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>TIFF 프레임을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>TIFF 인코더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>WebP 프레임을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>WebP 인코더를 만들 수 없습니다(Windows 10 1809 이상 필요)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>새 PDF 페이지를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>인코딩 프레임을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>HEIF 디코더를 초기화할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>HEIC/HEIF 이미지를 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>HEIC/HEIF를 불러올 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>이미지를 불러올 수 없습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>이미지 파일을 불러올 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>%1페이지를 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>HEIC/HEIF 파일을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>TGA 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>출력 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>QImage를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>TGA 픽셀을 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>HEIC 기본 이미지를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>이미지 프레임을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>변환할 이미지가 없습니다</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>%1페이지 렌더링 실패</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>사용자가 취소했습니다</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>인코딩 프레임 초기화 실패</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -989,10 +1313,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>입력 또는 출력 경로가 잘못되었습니다</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>이 버전에서는 아직 문자 인식(OCR)을 사용할 수 없습니다</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>알 수 없는 오류</translation>
     </message>
@@ -1099,6 +1419,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>pdf2docx 转换失败</source>
         <translation>pdf2docx 변환에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python을 찾을 수 없습니다. Python 3.9+를 설치하고 PATH에 추가하세요</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>로컬 PP-OCR ONNX 모델이 감지되었습니다. 설치 필요: pip install rapidocr-onnxruntime</translation>
     </message>
 </context>
 </TS>

@@ -203,6 +203,330 @@
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>Встроенный модуль преобразования Office в PDF пока недоступен</translation>
     </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>Изображение для OCR не существует</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Не удалось отправить запрос процессу PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR не ответил вовремя; проверьте установку: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR вернул недопустимые данные</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>Ошибка распознавания PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>Среда PaddleOCR не готова</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Не удалось запустить процесс PaddleOCR: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Истекло время запуска OCR. Выполните: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Истекло время запуска PaddleOCR. Выполните: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Не удалось инициализировать worker PaddleOCR</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR не удалось отрисовать страницу PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR не удалось закодировать изображение PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Не удалось создать временную папку OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Не удалось записать временное изображение OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Недопустимая страница PDF</translation>
+    </message>
+    <message>
+        <source>GIF 文件提交失败</source>
+        <translation>Не удалось завершить файл GIF</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>Недопустимые данные изображения HEIC</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>Ошибка декодирования HEIC: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>Не удалось завершить файл ICO</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>Не удалось сжать PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>Не удалось создать файл PDF</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>В PDF нет страниц для сжатия</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>Неполные данные TGA RLE</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>Повреждён заголовок TGA</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>Недопустимые размеры TGA</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>Файл TGA слишком короткий</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>Не удалось задать формат пикселей TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>Не удалось инициализировать кадр TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>Не удалось завершить кадр TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>Не удалось завершить файл TIFF</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>Компонент обработки изображений не может открыть изображение</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>Не удалось задать формат пикселей WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>Не удалось инициализировать кадр WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>Не удалось завершить кадр WebP</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>Не удалось завершить файл WebP</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>Неподдерживаемый формат TGA RLE</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>Неподдерживаемый формат пикселей TGA</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>Неподдерживаемый тип TGA</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>Не удалось сохранить GIF: испробованы WIC и подключаемый модуль Qt (qgif.dll).</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>Не удалось сохранить ICO: испробованы WIC и подключаемый модуль Qt (qico.dll).</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>Не удалось сохранить TGA: ни встроенный кодировщик, ни модуль Qt (qtga.dll) не справились.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>Не удалось сохранить TIFF: отсутствует модуль Qt TIFF (qtiff.dll). WIC также испробован без успеха.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>Не удалось сохранить WebP: отсутствует модуль Qt WebP (qwebp.dll). WIC также испробован без успеха (нужна Windows 10 1809+).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>Не удалось сохранить изображение: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>Не удалось задать формат пикселей</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>Не удалось записать TGA</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>Не удалось записать пиксели TIFF</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>Не удалось записать пиксели WebP</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>Не удалось записать пиксели</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>Изображение пустое</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>Недопустимые размеры изображения</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>В изображении нет кадров</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>Не удалось завершить кадр</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>Не удалось создать кодировщик GIF</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>Не удалось создать кодировщик ICO</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>Не удалось создать файл PDF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>Не удалось создать кадр TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>Не удалось создать кодировщик TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>Не удалось создать кадр WebP</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>Не удалось создать кодировщик WebP (нужна Windows 10 1809 или новее)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>Не удалось создать новую страницу PDF</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>Не удалось создать кадр кодировщика</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>Не удалось инициализировать декодер HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>Не удалось загрузить изображение HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>Не удалось загрузить HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>Не удалось загрузить изображение: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>Не удалось загрузить файл изображения: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>Не удалось загрузить страницу %1</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>Не удалось открыть файл HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Не удалось открыть файл PDF</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>Не удалось открыть файл TGA</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>Не удалось открыть выходной файл</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>Не удалось создать QImage</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>Не удалось декодировать пиксели TGA</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>Не удалось прочитать основное изображение HEIC: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>Не удалось прочитать кадр изображения</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>Нет изображений для преобразования</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>Не удалось отрисовать страницу %1</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>Отменено пользователем</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>Не удалось инициализировать кадр кодировщика</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -989,10 +1313,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Недопустимый путь ввода или вывода</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Распознавание текста (OCR) пока недоступно в этой версии</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Неизвестная ошибка</translation>
     </message>
@@ -1099,6 +1419,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>pdf2docx 转换失败</source>
         <translation>Ошибка преобразования pdf2docx</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python не найден. Установите Python 3.9+ и добавьте его в PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>Не найден paddle_ocr_worker.py</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Найдены локальные модели PP-OCR ONNX; установите: pip install rapidocr-onnxruntime</translation>
     </message>
 </context>
 </TS>
