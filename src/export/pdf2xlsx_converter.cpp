@@ -1,6 +1,7 @@
 #include "export/pdf2xlsx_converter.h"
 
 #include "conversion/convert_options.h"
+#include "export/layout_page_ocr.h"
 #include "export/xlsx_drawing_xml.h"
 #include "export/xlsx_sheet_builder.h"
 #include "ooxml/office_package_build.h"
@@ -75,6 +76,29 @@ void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& b
         const bool bold = !block.runs.empty() && block.runs.back().bold;
         const bool italic = !block.runs.empty() && block.runs.back().italic;
         sheet.addTextRow(text, bold, italic);
+    }
+}
+
+std::vector<LayoutRect> blockRects(const std::vector<SheetTextBlock>& blocks)
+{
+    std::vector<LayoutRect> rects;
+    for (const SheetTextBlock& entry : blocks)
+        rects.push_back({entry.block.x, entry.block.y, entry.block.width, entry.block.height});
+    return rects;
+}
+
+// One row per recognised line outside the page's tables and, on a mixed
+// page, outside the page's own text (`textRects`).
+void addOcrLines(XlsxSheetBuilder& sheet, const OcrPageLayout& layout, const std::vector<LayoutRect>& textRects)
+{
+    const std::vector<LayoutRect> boxes = ocrLineBoxes(layout);
+    for (std::size_t j : linesOutsideRects(std::size_t(layout.lines.size()), boxes, textRects)) {
+        const OcrLine& line = layout.lines[qsizetype(j)];
+        const LayoutRect& box = boxes[j];
+        if (line.text.trimmed().isEmpty()
+            || pointInAnyTable(sheet.tableRects(), box.x + box.width / 2, box.y + box.height / 2))
+            continue;
+        sheet.addTextRow(line.text.toStdString(), false, false);
     }
 }
 
@@ -206,13 +230,28 @@ bool Pdf2XlsxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
         }
         const int n = i + 1;
         XlsxSheetBuilder sheet("Page" + std::to_string(n), distinctTexts);
+        // A scanned page is written from its recognition alone; a mixed one
+        // adds what its own text lacks.
+        const LayoutPageOcr ocr = recogniseLayoutPage(page, n, options, "[XlsxConverter]");
+        std::vector<DetectedTable> tables;
         if (options.detectTables) {
-            const std::vector<DetectedTable> tables = detector.detect(page);
+            tables = detector.detect(page);
             qDebug() << "[XlsxConverter] Page" << n << "detected" << tables.size() << "tables";
-            for (const DetectedTable& table : tables)
-                sheet.addTable(table);
         }
-        addTextBlocks(sheet, pageTextBlocks(page), headerFooter);
+        if (ocr.scanned())
+            tables = ocr.layout.tables;
+        else if (ocr.mixed())
+            tables = mergeTables(tables, ocr.layout.tables, 0.3);
+        for (const DetectedTable& table : tables)
+            sheet.addTable(table);
+        if (ocr.scanned()) {
+            addOcrLines(sheet, ocr.layout, {});
+        } else {
+            const std::vector<SheetTextBlock> blocks = pageTextBlocks(page);
+            addTextBlocks(sheet, blocks, headerFooter);
+            if (ocr.mixed())
+                addOcrLines(sheet, ocr.layout, blockRects(blocks));
+        }
         std::vector<ExtractedImage> images;
         if (options.extractImages) {
             images = ExtractPageImages(page, options.dpi);
