@@ -2,6 +2,7 @@
 
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
+#include "platform/files/output_stop_scope.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -86,6 +87,8 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     result.pageCount = range.count;
     result.outputPath = outputPath;
 
+    // A stopped run writes its partial output only where no file stands yet.
+    const OutputStopScope stopScope(cancelled);
     const bool converted = doConvert(document.get(), range.count, outputPath, local, progress);
     const bool stopped = cancelled.load();
     result.success = converted && !stopped;

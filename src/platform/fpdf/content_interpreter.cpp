@@ -198,8 +198,16 @@ public:
         containers_.clear();
     }
 
-    // Processor callbacks.
-    void q() { state_list().push_back(state()); }
+    bool overBudget() const { return overBudget_; }
+
+    // Processor callbacks. Once the page is over its work budget every
+    // callback returns at once, and the streams still open are read to their
+    // end without doing anything.
+    void q()
+    {
+        if (spend(1))
+            state_list().push_back(state());
+    }
     void Q()
     {
         if (state_list().size() > 1)
@@ -210,6 +218,8 @@ public:
 
     void moveTo(float x, float y)
     {
+        if (!spend(1))
+            return;
         fz_point p = fz_transform_point_xy(x, y, state().ctm);
         path_.push_back({FPDF_SEGMENT_MOVETO, p.x, p.y, false});
         current_ = {x, y};
@@ -222,6 +232,8 @@ public:
             moveTo(x, y);
             return;
         }
+        if (!spend(1))
+            return;
         fz_point p = fz_transform_point_xy(x, y, state().ctm);
         path_.push_back({FPDF_SEGMENT_LINETO, p.x, p.y, false});
         current_ = {x, y};
@@ -230,6 +242,8 @@ public:
     {
         if (!hasCurrent_)
             moveTo(x1, y1);
+        if (!spend(3))
+            return;
         for (fz_point q : {fz_point{x1, y1}, fz_point{x2, y2}, fz_point{x3, y3}}) {
             fz_point p = fz_transform_point(q, state().ctm);
             path_.push_back({FPDF_SEGMENT_BEZIERTO, p.x, p.y, false});
@@ -370,8 +384,11 @@ public:
         auto channel = [](float v) { return unsigned(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
         object->fillRgba = channel(gs.fill.r) << 24 | channel(gs.fill.g) << 16 | channel(gs.fill.b) << 8
                            | channel(gs.fillAlpha);
+        text_ = nullptr;
+        if (!spend(4))
+            return;
         text_ = object.get();
-        append(std::move(object));
+        container().objects->push_back(std::move(object));
     }
     void endShow()
     {
@@ -442,7 +459,7 @@ public:
 
     void form(pdf_obj* xobject, pdf_obj* pageResources)
     {
-        if (int(containers_.size()) > kMaxFormDepth)
+        if (!spend(8) || int(containers_.size()) > kMaxFormDepth)
             return;
         for (const Container& c : containers_) {
             if (c.form && (c.form == xobject || (pdf_is_indirect(ctx_, xobject)
@@ -517,6 +534,8 @@ private:
 
     void showGlyph(pdf_font_desc* font, int cid, unsigned int code, bool singleByte)
     {
+        if (!spend(1))
+            return;
         const bool wordSpace = singleByte && code == 32;
         const GraphicsState& gs = state();
         const float size = gs.fontSize;
@@ -625,7 +644,22 @@ private:
         }
     }
 
-    void append(std::unique_ptr<PageObject> object) { container().objects->push_back(std::move(object)); }
+    void append(std::unique_ptr<PageObject> object)
+    {
+        if (spend(4))
+            container().objects->push_back(std::move(object));
+    }
+
+    // Counts `units` of work; false once the page is over its budget.
+    bool spend(long units)
+    {
+        if (overBudget_)
+            return false;
+        work_ += units;
+        if (work_ > kPageWorkBudget)
+            overBudget_ = true;
+        return !overBudget_;
+    }
     Container& container() { return containers_.back(); }
     std::vector<GraphicsState>& state_list() { return container().states; }
     GraphicsState& state() { return container().states.back(); }
@@ -638,6 +672,8 @@ private:
     fz_point subpathStart_ = {0, 0};
     bool hasCurrent_ = false;
     bool pendingClip_ = false;
+    long work_ = 0;
+    bool overBudget_ = false;
     fz_matrix tm_ = fz_identity;
     fz_matrix tlm_ = fz_identity;
     PageObject* text_ = nullptr;
@@ -834,6 +870,10 @@ void loadPageObjects(Page& page)
     page.objectsLoaded = true;
     Interpreter interpreter(context(), page);
     interpreter.run();
+    if (interpreter.overBudget()) {
+        page.overWorkBudget = true;
+        page.objects.clear();
+    }
 }
 
 } // namespace kfpdf
