@@ -2,7 +2,7 @@
 
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
-#include "platform/files/output_stop_scope.h"
+#include "platform/files/run_stop_scope.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -88,7 +88,7 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     result.outputPath = outputPath;
 
     // A stopped run writes its partial output only where no file stands yet.
-    const OutputStopScope stopScope(cancelled);
+    const RunStopScope stopScope(cancelled);
     const bool converted = doConvert(document.get(), range.count, outputPath, local, progress);
     const bool stopped = cancelled.load();
     result.success = converted && !stopped;

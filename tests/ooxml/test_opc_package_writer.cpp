@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/files/output_stop_scope.h"
+#include "platform/files/run_stop_scope.h"
 
 #include <sys/stat.h>
 
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(writeFile(old, "complete earlier output"));
         const QString fresh = dir.filePath(QStringLiteral("fresh.docx"));
         const std::atomic<bool> stopped{true};
-        const OutputStopScope scope(stopped);
+        const RunStopScope scope(stopped);
         for (const QString& target : {old, fresh}) {
             OpcPackageWriter writer;
             QVERIFY(writer.open(target));

@@ -1,7 +1,7 @@
 #include "platform/files/output_placement.h"
 
 #include "platform/files/hidden_temp_file.h"
-#include "platform/files/output_stop_scope.h"
+#include "platform/files/run_stop_scope.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,7 +104,7 @@ Placement placeOutputFile(const QString& temp, const QString& target, QString* w
     const mode_t mode = 0666 & ~currentUmask();
     ::chmod(from.constData(), mode);
 
-    const bool keepExisting = OutputStopScope::stopRequested();
+    const bool keepExisting = RunStopScope::stopRequested();
     const int moved = keepExisting ? renameNoReplace(from, to) : std::rename(from.constData(), to.constData());
     if (moved == 0)
         return Placement::Placed;

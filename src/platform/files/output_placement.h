@@ -13,7 +13,7 @@ enum class Placement {
 // process would have. A rename replaces whatever entry is at the target, so
 // a symbolic link there is replaced, never followed. When the rename cannot
 // work across file systems the bytes are copied as the last resort, again
-// refusing to write through a link. Under a stopped OutputStopScope an
+// refusing to write through a link. Under a stopped RunStopScope an
 // existing target is never replaced. `temp` is gone afterwards in every case.
 Placement placeOutputFile(const QString& temp, const QString& target, QString* why = nullptr);
 

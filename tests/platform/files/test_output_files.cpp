@@ -6,7 +6,7 @@
 
 #include "platform/files/hidden_temp_file.h"
 #include "platform/files/output_placement.h"
-#include "platform/files/output_stop_scope.h"
+#include "platform/files/run_stop_scope.h"
 #include "platform/files/regular_file_read.h"
 
 #include <sys/mount.h>
@@ -73,7 +73,7 @@ private slots:
             QVERIFY(QFile::link(victim, target));
 
         const std::atomic<bool> stopFlag{stopped};
-        const OutputStopScope scope(stopFlag);
+        const RunStopScope scope(stopFlag);
         QCOMPARE(int(writeOutputFile(target, "new")), outcome);
         QCOMPARE(bytesOf(target), afterwards);
         QCOMPARE(bytesOf(victim), QByteArray("victim"));
