@@ -8,6 +8,7 @@
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
 #include "pdf/pdf_page_handle.h"
+#include "pdf/pdf_read_stop_scope.h"
 #include "support/raw_pdf.h"
 
 #include <sys/resource.h>
@@ -179,6 +180,23 @@ private slots:
         QVERIFY(text.open(QIODevice::ReadOnly));
         QVERIFY(text.readAll().contains("Readable page"));
         QVERIFY2(peakResidentMegabytes() < 1024, qPrintable(QString::number(peakResidentMegabytes())));
+    }
+
+    // A stop during one slow page ends the reading of its content: the page
+    // (2^16 drawings, within the budget) loads without a stop and does not
+    // load once the run's stop flag is set, with no "damaged" line.
+    void aStopEndsTheReadingOfASlowPage()
+    {
+        const QString path = write("slow.pdf", fanOutForms(16));
+        QByteArray buffer;
+        QMutexLocker lock(&pdfiumMutex());
+        const Varnethert::PdfDocumentHandle document(loadPdfDocument(path, nullptr, &buffer, nullptr));
+        QVERIFY(document);
+        std::atomic<bool> stopped{false};
+        const Varnethert::PdfReadStopScope scope(stopped);
+        QVERIFY(Varnethert::PdfPageHandle(FPDF_LoadPage(document.get(), 1)));
+        stopped = true;
+        QVERIFY(!Varnethert::PdfPageHandle(FPDF_LoadPage(document.get(), 1)));
     }
 
     // A FIFO and a link to a device get the read error at once.

@@ -14,6 +14,15 @@ namespace kfpdf {
 namespace {
 
 constexpr int kMaxFormDepth = 32;
+constexpr long kStopCheckInterval = 4096; // units of work between two stop checks
+
+thread_local KFPDF_STOP_CHECK threadStopCheck = nullptr;
+thread_local void* threadStopUser = nullptr;
+
+bool stopRequested()
+{
+    return threadStopCheck && threadStopCheck(threadStopUser);
+}
 
 struct Rgb {
     float r = 0, g = 0, b = 0;
@@ -198,7 +207,8 @@ public:
         containers_.clear();
     }
 
-    bool overBudget() const { return overBudget_; }
+    bool overBudget() const { return overBudget_ && !stopped_; }
+    bool stopped() const { return stopped_; }
 
     // Processor callbacks. Once the page is over its work budget every
     // callback returns at once, and the streams still open are read to their
@@ -650,14 +660,18 @@ private:
             container().objects->push_back(std::move(object));
     }
 
-    // Counts `units` of work; false once the page is over its budget.
+    // Counts `units` of work; false once the page is over its budget or the
+    // run has been stopped (both end the reading the same way).
     bool spend(long units)
     {
         if (overBudget_)
             return false;
+        const long before = work_;
         work_ += units;
         if (work_ > kPageWorkBudget)
             overBudget_ = true;
+        else if (work_ / kStopCheckInterval != before / kStopCheckInterval && stopRequested())
+            overBudget_ = stopped_ = true;
         return !overBudget_;
     }
     Container& container() { return containers_.back(); }
@@ -674,6 +688,7 @@ private:
     bool pendingClip_ = false;
     long work_ = 0;
     bool overBudget_ = false;
+    bool stopped_ = false;
     fz_matrix tm_ = fz_identity;
     fz_matrix tlm_ = fz_identity;
     PageObject* text_ = nullptr;
@@ -870,10 +885,21 @@ void loadPageObjects(Page& page)
     page.objectsLoaded = true;
     Interpreter interpreter(context(), page);
     interpreter.run();
-    if (interpreter.overBudget()) {
-        page.overWorkBudget = true;
+    if (interpreter.overBudget() || interpreter.stopped()) {
+        page.overWorkBudget = interpreter.overBudget();
+        page.stoppedEarly = interpreter.stopped();
         page.objects.clear();
     }
 }
+
+} // namespace kfpdf
+
+extern "C" void KFPDF_SetThreadStopCheck(KFPDF_STOP_CHECK check, void* user)
+{
+    kfpdf::threadStopCheck = check;
+    kfpdf::threadStopUser = user;
+}
+
+namespace kfpdf {
 
 } // namespace kfpdf

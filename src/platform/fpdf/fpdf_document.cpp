@@ -300,6 +300,10 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT handle, int pageIndex)
     // that asks for more is damaged and does not load, so no reader and no
     // renderer spends its time or memory on it.
     loadPageObjects(*result);
+    if (result->stoppedEarly) {
+        FPDF_ClosePage(reinterpret_cast<FPDF_PAGE>(result));
+        return nullptr;
+    }
     if (result->overWorkBudget) {
         const std::string what = "page " + std::to_string(pageIndex + 1);
         logWarning(what.c_str(), "skipped as damaged: its content exceeds the work budget of one page");

@@ -116,6 +116,7 @@ struct Page {
     fz_matrix fitzToDisplay = fz_identity; // MuPDF's page space (after its page transform) to displayed space
     bool objectsLoaded = false;
     bool overWorkBudget = false; // the content asked for more work than one page may take
+    bool stoppedEarly = false;   // the run was stopped while the content was read
     std::vector<std::unique_ptr<PageObject>> objects;
 };
 
