@@ -65,6 +65,17 @@ QByteArray pagesClaiming(const QByteArray& count)
                           textStream("First"), textPage("", 6), textStream("Second")});
 }
 
+// A document opened from `path` with the bytes it reads from; the caller
+// holds the PDF lock.
+struct OpenDocument {
+    QByteArray buffer;
+    Varnethert::PdfDocumentHandle handle;
+    explicit OpenDocument(const QString& path) : handle(loadPdfDocument(path, nullptr, &buffer, nullptr)) {}
+};
+
+const char* const kDamagedLine =
+    "[MuPDF] page 2: skipped as damaged: its content exceeds the work budget of one page";
+
 long peakResidentMegabytes()
 {
     struct rusage usage {};
@@ -107,11 +118,10 @@ private slots:
         QFETCH(double, dpi);
         const QByteArray pdf = RawPdf::build({kCatalog, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                                               textPage(pageExtra, 4), textStream("Huge")});
-        QByteArray buffer;
         QMutexLocker lock(&pdfiumMutex());
-        const Varnethert::PdfDocumentHandle document(loadPdfDocument(write("huge.pdf", pdf), nullptr, &buffer, nullptr));
-        QVERIFY(document);
-        const Varnethert::PdfPageHandle page(FPDF_LoadPage(document.get(), 0));
+        const OpenDocument document(write("huge.pdf", pdf));
+        QVERIFY(document.handle);
+        const Varnethert::PdfPageHandle page(FPDF_LoadPage(document.handle.get(), 0));
         QVERIFY(page);
         std::vector<uint8_t> pixels;
         int width = 0, height = 0, stride = 0;
@@ -136,11 +146,10 @@ private slots:
         QFETCH(QByteArray, claimed);
         const QString path = write("count.pdf", pagesClaiming(claimed));
         {
-            QByteArray buffer;
             QMutexLocker lock(&pdfiumMutex());
-            const Varnethert::PdfDocumentHandle document(loadPdfDocument(path, nullptr, &buffer, nullptr));
-            QVERIFY(document);
-            QVERIFY(FPDF_GetPageCount(document.get()) <= 2);
+            const OpenDocument document(path);
+            QVERIFY(document.handle);
+            QVERIFY(FPDF_GetPageCount(document.handle.get()) <= 2);
         }
         if (claimed.startsWith('-'))
             return; // MuPDF may read a negative count as an empty document
@@ -160,18 +169,15 @@ private slots:
     {
         const QString path = write("fan-out.pdf", fanOutForms(24));
         {
-            QByteArray buffer;
             QMutexLocker lock(&pdfiumMutex());
-            const Varnethert::PdfDocumentHandle document(loadPdfDocument(path, nullptr, &buffer, nullptr));
-            QVERIFY(document);
-            QCOMPARE(FPDF_GetPageCount(document.get()), 2);
-            QTest::ignoreMessage(QtWarningMsg, "[MuPDF] page 2: skipped as damaged: its content exceeds the work budget of one page");
-            const Varnethert::PdfPageHandle damaged(FPDF_LoadPage(document.get(), 1));
-            QVERIFY(!damaged);
-            const Varnethert::PdfPageHandle readable(FPDF_LoadPage(document.get(), 0));
-            QVERIFY(readable);
+            const OpenDocument document(path);
+            QVERIFY(document.handle);
+            QCOMPARE(FPDF_GetPageCount(document.handle.get()), 2);
+            QTest::ignoreMessage(QtWarningMsg, kDamagedLine);
+            QVERIFY(!Varnethert::PdfPageHandle(FPDF_LoadPage(document.handle.get(), 1)));
+            QVERIFY(Varnethert::PdfPageHandle(FPDF_LoadPage(document.handle.get(), 0)));
         }
-        QTest::ignoreMessage(QtWarningMsg, "[MuPDF] page 2: skipped as damaged: its content exceeds the work budget of one page");
+        QTest::ignoreMessage(QtWarningMsg, kDamagedLine);
         const QString output = dir.filePath("fan-out.txt");
         Varnethert::Pdf2TxtConverter converter;
         const Varnethert::ConvertResult result = converter.convert(path, output, Varnethert::ConvertOptions(), {});
@@ -188,15 +194,14 @@ private slots:
     void aStopEndsTheReadingOfASlowPage()
     {
         const QString path = write("slow.pdf", fanOutForms(16));
-        QByteArray buffer;
         QMutexLocker lock(&pdfiumMutex());
-        const Varnethert::PdfDocumentHandle document(loadPdfDocument(path, nullptr, &buffer, nullptr));
-        QVERIFY(document);
+        const OpenDocument document(path);
+        QVERIFY(document.handle);
         std::atomic<bool> stopped{false};
         const Varnethert::PdfReadStopScope scope(stopped);
-        QVERIFY(Varnethert::PdfPageHandle(FPDF_LoadPage(document.get(), 1)));
+        QVERIFY(Varnethert::PdfPageHandle(FPDF_LoadPage(document.handle.get(), 1)));
         stopped = true;
-        QVERIFY(!Varnethert::PdfPageHandle(FPDF_LoadPage(document.get(), 1)));
+        QVERIFY(!Varnethert::PdfPageHandle(FPDF_LoadPage(document.handle.get(), 1)));
     }
 
     // A FIFO and a link to a device get the read error at once.
