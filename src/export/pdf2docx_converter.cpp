@@ -88,7 +88,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
 
     std::vector<FlowPage> pages;
     std::vector<std::vector<TextParagraph>> paragraphs;
-    pages.reserve(static_cast<size_t>(std::max(pageCount, 0)));
+    pages.reserve(static_cast<size_t>(std::clamp(pageCount, 0, 1024)));
     paragraphs.reserve(pages.capacity());
     for (int i = 0; i < pageCount && !cancelled; ++i) {
         FlowPage slot;

@@ -74,6 +74,7 @@ bool BatchController::start(const QList<Task>& tasks, const Varnethert::Conversi
     if (isBusy())
         return false;
     rowStates.clear();
+    rowOutputs.clear();
     for (const Task& task : tasks)
         rowStates.insert(task.rowId, RowState::Waiting);
     running = true;
@@ -132,6 +133,7 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
 
     Outcome result;
     bool endedByStop = false;
+    Varnethert::ConversionJobRequest batchRequest = request;
     for (const Task& task : tasks) {
         if (!running.load()) {
             endedByStop = true;
@@ -139,17 +141,21 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
         }
         reportState(task.rowId, RowState::Running);
         reportProgress(task.rowId, 10);
-        const Varnethert::ConversionJobResult job = convertFile(task, request, runner);
+        const Varnethert::ConversionJobResult job = convertFile(task, batchRequest, runner);
+        // What this job left at its output is never overwritten by a later
+        // job of the batch with the same base name.
+        if (!job.outputPath.isEmpty() && QFileInfo::exists(job.outputPath))
+            batchRequest.batchOutputs.append(job.outputPath);
         if (!job.success) {
             reportState(task.rowId, RowState::Failed, job.message);
             ++result.failureCount;
         } else if (running.load()) {
             reportProgress(task.rowId, 100);
-            reportState(task.rowId, RowState::Done);
+            reportState(task.rowId, RowState::Done, QString(), job.outputPath);
             ++result.successCount;
         } else {
             // It succeeded after the stop: counted neither way.
-            reportState(task.rowId, RowState::Stopped);
+            reportState(task.rowId, RowState::Stopped, QString(), job.outputPath);
             endedByStop = true;
             break;
         }
@@ -243,15 +249,23 @@ void BatchController::reportProgress(quint64 rowId, int percent)
         this, [this, rowId, percent] { emit rowProgress(rowId, percent); }, Qt::QueuedConnection);
 }
 
-void BatchController::reportState(quint64 rowId, RowState state, const QString& message)
+void BatchController::reportState(quint64 rowId, RowState state, const QString& message,
+                                  const QString& outputPath)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, rowId, state, message] {
+        [this, rowId, state, message, outputPath] {
             rowStates.insert(rowId, state);
+            if (!outputPath.isEmpty())
+                rowOutputs.insert(rowId, outputPath);
             emit rowStateChanged(rowId, state, message);
         },
         Qt::QueuedConnection);
+}
+
+QString BatchController::rowOutputPath(quint64 rowId) const
+{
+    return rowOutputs.value(rowId);
 }
 
 void BatchController::cancelPublishedConverter()
