@@ -123,12 +123,11 @@ PageContent readPageContent(const PdfPageModel& page, const ConvertOptions& opti
         tableRects.push_back({t.x, t.y, t.width, t.height});
 
     if (!options.positionedText || isFragmentedTextPage(page)) {
-        content.paragraphs = extractParagraphs(page);
-        removeHeaderFooterParagraphs(content.paragraphs, headerFooter);
+        content.paragraphs = bodyParagraphs(extractPlacedParagraphs(page), headerFooter, page.height());
         return content;
     }
     std::vector<TextBlock> blocks = extractLayoutBlocks(page);
-    removeHeaderFooterBlocks(blocks, headerFooter);
+    removeHeaderFooterBlocks(blocks, headerFooter, page.height());
     for (TextBlock& block : blocks) {
         // Text that starts inside a table is written in the table's cells.
         // So is text centred in one: a text box's top reaches above the

@@ -162,11 +162,16 @@ HeaderFooterInfo LayoutAnalyzer::sampleHeaderFooter(PdfDocumentModel& pages, boo
             if (signature.size() > 1)
                 set.insert(std::move(signature));
         };
+        std::unordered_set<std::string> body;
+        std::vector<TextBlock> bodyBlocks;
         for (TextBlock block : page.textRects()) {
-            const bool inHeader = block.y < 0.12 * height;
-            const bool inFooter = block.y + block.height > 0.88 * height;
-            if (!inHeader && !inFooter)
+            const bool inHeader = block.y < HeaderFooterInfo::kBand * height;
+            const bool inFooter = block.y + block.height > (1 - HeaderFooterInfo::kBand) * height;
+            if (!inHeader && !inFooter) {
+                note(body, blockText(block));
+                bodyBlocks.push_back(std::move(block));
                 continue;
+            }
             const std::string text = blockText(block);
             if (inHeader) {
                 note(headers, text);
@@ -181,24 +186,35 @@ HeaderFooterInfo LayoutAnalyzer::sampleHeaderFooter(PdfDocumentModel& pages, boo
             note(headers, text);
         for (const std::string& text : joinedRowTexts(std::move(footerBlocks)))
             note(footers, text);
+        for (const std::string& text : joinedRowTexts(std::move(bodyBlocks)))
+            note(body, text);
         // Nobody reads a page again after a one-off detection; a page
         // closed at once keeps the working set small.
         if (!keepSampledPages)
             pages.release(index);
-        for (const std::string& signature : headers)
-            ++headerCounts[signature];
-        for (const std::string& signature : footers)
-            ++footerCounts[signature];
+        // A text that the page also shows between the bands is data that
+        // happens to reach an edge (a date column, a repeated table cell),
+        // not a running header.
+        for (const std::string& signature : headers) {
+            if (!body.count(signature))
+                ++headerCounts[signature];
+        }
+        for (const std::string& signature : footers) {
+            if (!body.count(signature))
+                ++footerCounts[signature];
+        }
     }
 
     for (const auto& [signature, count] : headerCounts) {
         if (count >= need)
-            info.signatures.insert(signature);
+            info.headerSignatures.insert(signature);
     }
     for (const auto& [signature, count] : footerCounts) {
         if (count >= need)
-            info.signatures.insert(signature);
+            info.footerSignatures.insert(signature);
     }
+    info.signatures = info.headerSignatures;
+    info.signatures.insert(info.footerSignatures.begin(), info.footerSignatures.end());
     info.detected = !info.signatures.empty();
     if (info.detected) {
         qDebug().noquote() << "[LayoutAnalyzer] header/footer detected:" << info.signatures.size()

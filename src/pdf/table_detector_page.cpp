@@ -5,6 +5,7 @@
 
 #include "pdf/char_style.h"
 #include "pdf/font_names.h"
+#include "pdf/overprint_filter.h"
 #include "pdf/pdf_page_model.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
@@ -197,12 +198,15 @@ std::vector<TableDetector::TableChar> TableDetector::collectTableChars(FPDF_TEXT
     qDebug() << "[TableDetector] Total characters on page:" << count;
     std::vector<TableChar> chars;
     chars.reserve(std::size_t(std::max(count, 0)));
+    OverprintFilter overprints;
     for (int i = 0; i < count; ++i) {
         const unsigned int code = FPDFText_GetUnicode(textPage, i);
         if (code < 0x20 && code != 9)
             continue;
         double left = 0, right = 0, bottom = 0, top = 0;
         if (!FPDFText_GetCharBox(textPage, i, &left, &right, &bottom, &top))
+            continue;
+        if (code != ' ' && overprints.isOverprint(code, left, bottom, right, top))
             continue;
         TableChar ch;
         ch.centreX = (left + right) / 2;
@@ -235,6 +239,7 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
     const int count = FPDFText_CountChars(textPage);
     std::vector<BorderlessChar> chars;
     chars.reserve(std::size_t(std::max(count, 0)));
+    OverprintFilter overprints;
     bool afterSpace = false;
     for (int i = 0; i < count; ++i) {
         const unsigned int code = FPDFText_GetUnicode(textPage, i);
@@ -248,6 +253,8 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
         }
         double left = 0, right = 0, bottom = 0, top = 0;
         if (!FPDFText_GetCharBox(textPage, i, &left, &right, &bottom, &top))
+            continue;
+        if (overprints.isOverprint(code, left, bottom, right, top))
             continue;
         double size = scaledFontSize(textPage, i);
         if (size < 4) {
