@@ -89,6 +89,27 @@ std::vector<std::string> joinedRowTexts(std::vector<TextBlock> blocks)
     return texts;
 }
 
+// The texts of the rows that the body's rectangles form where they follow
+// each other in content order: cheaper than joinedRowTexts, and enough to
+// recognise a table row that also reaches into a band.
+std::vector<std::string> consecutiveRowTexts(const std::vector<const TextBlock*>& blocks)
+{
+    std::vector<std::string> texts;
+    std::size_t start = 0;
+    while (start < blocks.size()) {
+        const double centre = blocks[start]->y + blocks[start]->height / 2;
+        const double tolerance = std::max(1.0, blockSize(*blocks[start]) / 2.0) * 0.45;
+        std::string whole = blockText(*blocks[start]);
+        std::size_t end = start + 1;
+        while (end < blocks.size() && std::abs(blocks[end]->y + blocks[end]->height / 2 - centre) < tolerance)
+            whole += blockText(*blocks[end++]);
+        if (end - start > 1)
+            texts.push_back(std::move(whole));
+        start = end;
+    }
+    return texts;
+}
+
 } // namespace
 
 std::string LayoutAnalyzer::normalizeSignature(const std::string& utf8)
@@ -163,13 +184,12 @@ HeaderFooterInfo LayoutAnalyzer::sampleHeaderFooter(PdfDocumentModel& pages, boo
                 set.insert(std::move(signature));
         };
         std::unordered_set<std::string> body;
-        std::vector<TextBlock> bodyBlocks;
-        for (TextBlock block : page.textRects()) {
+        std::vector<const TextBlock*> bodyBlocks;
+        for (const TextBlock& block : page.textRects()) {
             const bool inHeader = block.y < HeaderFooterInfo::kBand * height;
             const bool inFooter = block.y + block.height > (1 - HeaderFooterInfo::kBand) * height;
             if (!inHeader && !inFooter) {
-                note(body, blockText(block));
-                bodyBlocks.push_back(std::move(block));
+                bodyBlocks.push_back(&block);
                 continue;
             }
             const std::string text = blockText(block);
@@ -179,15 +199,19 @@ HeaderFooterInfo LayoutAnalyzer::sampleHeaderFooter(PdfDocumentModel& pages, boo
             }
             if (inFooter) {
                 note(footers, text);
-                footerBlocks.push_back(std::move(block));
+                footerBlocks.push_back(block);
             }
         }
         for (const std::string& text : joinedRowTexts(std::move(headerBlocks)))
             note(headers, text);
         for (const std::string& text : joinedRowTexts(std::move(footerBlocks)))
             note(footers, text);
-        for (const std::string& text : joinedRowTexts(std::move(bodyBlocks)))
-            note(body, text);
+        if (!headers.empty() || !footers.empty()) {
+            for (const TextBlock* block : bodyBlocks)
+                note(body, blockText(*block));
+            for (const std::string& text : consecutiveRowTexts(bodyBlocks))
+                note(body, text);
+        }
         // Nobody reads a page again after a one-off detection; a page
         // closed at once keeps the working set small.
         if (!keepSampledPages)
