@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>GIF-Datei konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>Ungültige HEIC-Bilddaten</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>HEIC-Dekodierung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>ICO-Datei konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>PDF-Komprimierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>PDF-Datei konnte nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>Die PDF-Datei enthält keine Seiten zum Komprimieren</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>Unvollständige TGA-RLE-Daten</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>Beschädigter TGA-Header</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>Ungültige TGA-Abmessungen</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>TGA-Datei zu kurz</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>TIFF-Pixelformat konnte nicht festgelegt werden</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>TIFF-Frame konnte nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>TIFF-Frame konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>TIFF-Datei konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>Die Bildkomponente kann das Bild nicht öffnen</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>WebP-Pixelformat konnte nicht festgelegt werden</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>WebP-Frame konnte nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>WebP-Frame konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>WebP-Datei konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>Nicht unterstütztes TGA-RLE-Format</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>Nicht unterstütztes TGA-Pixelformat</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>Nicht unterstützter TGA-Typ</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>GIF konnte nicht gespeichert werden: WIC und das Qt-Plugin (qgif.dll) wurden versucht.</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>ICO konnte nicht gespeichert werden: WIC und das Qt-Plugin (qico.dll) wurden versucht.</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>TGA konnte nicht gespeichert werden: weder der eingebaute Encoder noch das Qt-Plugin (qtga.dll) waren erfolgreich.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>TIFF konnte nicht gespeichert werden: Das Qt-TIFF-Plugin (qtiff.dll) fehlt. WIC wurde ebenfalls erfolglos versucht.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>WebP konnte nicht gespeichert werden: Das Qt-WebP-Plugin (qwebp.dll) fehlt. WIC wurde ebenfalls erfolglos versucht (erfordert Windows 10 1809+).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>Bild konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>Pixelformat konnte nicht festgelegt werden</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>TGA konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>TIFF-Pixel konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>WebP-Pixel konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>Pixel konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>Das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>Ungültige Bildabmessungen</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>Das Bild enthält keine Frames</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>Frame konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>GIF-Encoder kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>ICO-Encoder kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>PDF-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>TIFF-Frame kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>TIFF-Encoder kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>WebP-Frame kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>WebP-Encoder kann nicht erstellt werden (erfordert Windows 10 1809 oder neuer)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>Neue PDF-Seite kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>Encoder-Frame kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>HEIF-Decoder kann nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>HEIC/HEIF-Bild kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>HEIC/HEIF kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>Bild kann nicht geladen werden: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>Bilddatei kann nicht geladen werden: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>Seite %1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>HEIC/HEIF-Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF-Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>TGA-Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>Ausgabedatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>QImage kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>TGA-Pixel können nicht dekodiert werden</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>HEIC-Hauptbild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>Bild-Frame kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>Keine Bilder zum Konvertieren</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>Seite %1 konnte nicht gerendert werden</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>Vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>Encoder-Frame konnte nicht initialisiert werden</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>Die eingebaute Office-zu-PDF-Engine ist noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Eingabedatei existiert nicht: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Ausgabedatei kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>

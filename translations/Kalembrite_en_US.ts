@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>Failed to commit the GIF file</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>Invalid HEIC image data</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>HEIC decoding failed: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>Failed to commit the ICO file</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>PDF compression failed</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>Failed to create the PDF file</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>The PDF has no pages to compress</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>Incomplete TGA RLE data</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>Damaged TGA header</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>Invalid TGA dimensions</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>TGA file too short</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>Failed to set the TIFF pixel format</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>Failed to initialise the TIFF frame</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>Failed to commit the TIFF frame</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>Failed to commit the TIFF file</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>The imaging component cannot open the image</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>Failed to set the WebP pixel format</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>Failed to initialise the WebP frame</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>Failed to commit the WebP frame</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>Failed to commit the WebP file</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>Unsupported TGA RLE format</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>Unsupported TGA pixel format</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>Unsupported TGA type</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>Saving GIF failed: tried the imaging component and the Qt plug-in (qgif.dll).</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>Saving ICO failed: tried the imaging component and the Qt plug-in (qico.dll).</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>Saving TGA failed: neither the built-in encoder nor the Qt plug-in (qtga.dll) succeeded.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>Saving TIFF failed: the Qt TIFF plug-in (qtiff.dll) is missing. The imaging component was tried as well, without success.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>Saving WebP failed: the Qt WebP plug-in (qwebp.dll) is missing. The imaging component was tried as well, without success (needs Windows 10 1809+).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>Failed to save the image: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>Failed to set the pixel format</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>Failed to write the TGA file</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>Failed to write the TIFF pixels</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>Failed to write the WebP pixels</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>Failed to write the pixels</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>The image is empty</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>Invalid image dimensions</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>The image has no frames</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>Failed to commit the frame</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>Cannot create the GIF encoder</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>Cannot create the ICO encoder</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>Cannot create the PDF file</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>Cannot create the TIFF frame</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>Cannot create the TIFF encoder</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>Cannot create the WebP frame</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>Cannot create the WebP encoder (needs Windows 10 1809 or later)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>Cannot create a new PDF page</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>Cannot create the encoder frame</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>Cannot initialise the HEIF decoder</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>Cannot load the HEIC/HEIF image</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>Cannot load HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>Cannot load the image: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>Cannot load the image file: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>Cannot load page %1</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>Cannot open the HEIC/HEIF file: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Cannot open the PDF file</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>Cannot open the TGA file</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>Cannot open the output file</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>Cannot build the QImage</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>Cannot decode the TGA pixels</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>Cannot read the primary HEIC image: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>Cannot read the image frame</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>No images to convert</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>Failed to render page %1</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>Cancelled by the user</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>Failed to initialise the encoder frame</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>Merging images into one PDF is not available yet</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>The built-in Office to PDF engine is not available yet</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Input file does not exist: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Cannot parse the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Cannot parse the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Cannot parse the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Cannot create the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Cannot create the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Cannot create the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Cannot create the output file: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>

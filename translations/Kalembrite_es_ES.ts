@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>No se pudo confirmar el archivo GIF</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>Datos de imagen HEIC no válidos</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>Error al decodificar HEIC: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>No se pudo confirmar el archivo ICO</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>Error al comprimir el PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>No se pudo generar el archivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>El PDF no tiene páginas que comprimir</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>Datos RLE de TGA incompletos</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>Encabezado TGA dañado</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>Dimensiones TGA no válidas</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>Archivo TGA demasiado corto</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>No se pudo establecer el formato de píxel TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>No se pudo inicializar el fotograma TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>No se pudo confirmar el fotograma TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>No se pudo confirmar el archivo TIFF</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>El componente de imágenes no puede abrir la imagen</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>No se pudo establecer el formato de píxel WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>No se pudo inicializar el fotograma WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>No se pudo confirmar el fotograma WebP</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>No se pudo confirmar el archivo WebP</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>Formato RLE de TGA no compatible</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>Formato de píxel TGA no compatible</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>Tipo de TGA no compatible</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>Error al guardar GIF: se probaron WIC y el complemento de Qt (qgif.dll).</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>Error al guardar ICO: se probaron WIC y el complemento de Qt (qico.dll).</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>Error al guardar TGA: ni el codificador integrado ni el complemento de Qt (qtga.dll) lo lograron.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>Error al guardar TIFF: falta el complemento TIFF de Qt (qtiff.dll). También se probó WIC, sin éxito.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>Error al guardar WebP: falta el complemento WebP de Qt (qwebp.dll). También se probó WIC, sin éxito (requiere Windows 10 1809+).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>No se pudo guardar la imagen: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>No se pudo establecer el formato de píxel</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>No se pudo escribir el TGA</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>No se pudieron escribir los píxeles TIFF</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>No se pudieron escribir los píxeles WebP</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>No se pudieron escribir los píxeles</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>La imagen está vacía</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>Dimensiones de imagen no válidas</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>La imagen no tiene fotogramas</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>No se pudo confirmar el fotograma</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>No se puede crear el codificador GIF</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>No se puede crear el codificador ICO</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>No se puede crear el archivo PDF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>No se puede crear el fotograma TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>No se puede crear el codificador TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>No se puede crear el fotograma WebP</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>No se puede crear el codificador WebP (requiere Windows 10 1809 o posterior)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>No se puede crear una página PDF nueva</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>No se puede crear el fotograma de codificación</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>No se puede inicializar el decodificador HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>No se puede cargar la imagen HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>No se puede cargar HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>No se puede cargar la imagen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>No se puede cargar el archivo de imagen: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>No se puede cargar la página %1</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>No se puede abrir el archivo HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>No se puede abrir el archivo PDF</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>No se puede abrir el archivo TGA</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>No se puede abrir el archivo de salida</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>No se puede construir la QImage</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>No se pueden decodificar los píxeles TGA</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>No se puede leer la imagen principal HEIC: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>No se puede leer el fotograma de la imagen</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>No hay imágenes que convertir</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>No se pudo representar la página %1</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>Cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>No se pudo inicializar el fotograma de codificación</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>El motor integrado de Office a PDF aún no está disponible</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>El archivo de entrada no existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>No se puede analizar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>No se puede analizar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>No se puede analizar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>No se puede generar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>No se puede generar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>No se puede generar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>No se puede crear el archivo de salida: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>

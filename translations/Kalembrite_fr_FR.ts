@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>Échec de la finalisation du fichier GIF</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>Données d&apos;image HEIC invalides</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>Échec du décodage HEIC : %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>Échec de la finalisation du fichier ICO</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>Échec de la compression du PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>Échec de la génération du fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>Le PDF ne contient aucune page à compresser</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>Données RLE TGA incomplètes</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>En-tête TGA endommagé</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>Dimensions TGA invalides</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>Fichier TGA trop court</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>Impossible de définir le format de pixel TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>Échec de l&apos;initialisation de l&apos;image TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>Échec de la finalisation de l&apos;image TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>Échec de la finalisation du fichier TIFF</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>Le composant d&apos;imagerie ne peut pas ouvrir l&apos;image</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>Impossible de définir le format de pixel WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>Échec de l&apos;initialisation de l&apos;image WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>Échec de la finalisation de l&apos;image WebP</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>Échec de la finalisation du fichier WebP</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>Format RLE TGA non pris en charge</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>Format de pixel TGA non pris en charge</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>Type TGA non pris en charge</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>Échec de l&apos;enregistrement GIF : WIC et le module Qt (qgif.dll) ont été essayés.</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>Échec de l&apos;enregistrement ICO : WIC et le module Qt (qico.dll) ont été essayés.</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>Échec de l&apos;enregistrement TGA : ni l&apos;encodeur intégré ni le module Qt (qtga.dll) n&apos;ont réussi.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>Échec de l&apos;enregistrement TIFF : le module TIFF de Qt (qtiff.dll) est absent. WIC a aussi été essayé, sans succès.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>Échec de l&apos;enregistrement WebP : le module WebP de Qt (qwebp.dll) est absent. WIC a aussi été essayé, sans succès (Windows 10 1809+ requis).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>Échec de l&apos;enregistrement de l&apos;image : </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>Impossible de définir le format de pixel</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>Échec de l&apos;écriture du TGA</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>Échec de l&apos;écriture des pixels TIFF</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>Échec de l&apos;écriture des pixels WebP</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>Échec de l&apos;écriture des pixels</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>L&apos;image est vide</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>Dimensions de l&apos;image invalides</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>L&apos;image ne contient aucune trame</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>Échec de la finalisation de la trame</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>Impossible de créer l&apos;encodeur GIF</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>Impossible de créer l&apos;encodeur ICO</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>Impossible de créer le fichier PDF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>Impossible de créer l&apos;image TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>Impossible de créer l&apos;encodeur TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>Impossible de créer l&apos;image WebP</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>Impossible de créer l&apos;encodeur WebP (Windows 10 1809 ou ultérieur requis)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>Impossible de créer une nouvelle page PDF</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>Impossible de créer la trame d&apos;encodage</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>Impossible d&apos;initialiser le décodeur HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>Impossible de charger l&apos;image HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>Impossible de charger HEIC/HEIF : %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>Impossible de charger l&apos;image : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>Impossible de charger le fichier image : </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>Impossible de charger la page %1</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier HEIC/HEIF : %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Impossible d&apos;ouvrir le fichier PDF</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>Impossible d&apos;ouvrir le fichier TGA</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>Impossible d&apos;ouvrir le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>Impossible de construire la QImage</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>Impossible de décoder les pixels TGA</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>Impossible de lire l&apos;image principale HEIC : %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>Impossible de lire la trame de l&apos;image</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>Aucune image à convertir</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>Échec du rendu de la page %1</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>Annulé par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>Échec de l&apos;initialisation de la trame d&apos;encodage</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>La fusion d&apos;images en un seul PDF n&apos;est pas encore disponible</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>Le moteur intégré Office vers PDF n&apos;est pas encore disponible</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Le fichier d&apos;entrée n&apos;existe pas : </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Impossible d&apos;analyser le fichier XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Impossible de générer le fichier DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Impossible de générer le fichier XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Impossible de générer le fichier PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Impossible de créer le fichier de sortie : </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>Impossibile finalizzare il file GIF</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>Dati immagine HEIC non validi</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>Decodifica HEIC non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>Impossibile finalizzare il file ICO</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>Compressione PDF non riuscita</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>Impossibile generare il file PDF</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>Il PDF non contiene pagine da comprimere</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>Dati RLE TGA incompleti</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>Intestazione TGA danneggiata</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>Dimensioni TGA non valide</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>File TGA troppo corto</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>Impossibile impostare il formato pixel TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>Inizializzazione del fotogramma TIFF non riuscita</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>Impossibile finalizzare il fotogramma TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>Impossibile finalizzare il file TIFF</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>Il componente di imaging non riesce ad aprire l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>Impossibile impostare il formato pixel WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>Inizializzazione del fotogramma WebP non riuscita</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>Impossibile finalizzare il fotogramma WebP</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>Impossibile finalizzare il file WebP</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>Formato RLE TGA non supportato</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>Formato pixel TGA non supportato</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>Tipo TGA non supportato</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>Salvataggio GIF non riuscito: provati WIC e il plug-in Qt (qgif.dll).</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>Salvataggio ICO non riuscito: provati WIC e il plug-in Qt (qico.dll).</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>Salvataggio TGA non riuscito: né il codificatore integrato né il plug-in Qt (qtga.dll) hanno funzionato.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>Salvataggio TIFF non riuscito: manca il plug-in TIFF di Qt (qtiff.dll). Anche WIC è stato provato, senza successo.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>Salvataggio WebP non riuscito: manca il plug-in WebP di Qt (qwebp.dll). Anche WIC è stato provato, senza successo (richiede Windows 10 1809+).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>Impossibile salvare l&apos;immagine: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>Impossibile impostare il formato pixel</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>Scrittura TGA non riuscita</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>Scrittura dei pixel TIFF non riuscita</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>Scrittura dei pixel WebP non riuscita</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>Scrittura dei pixel non riuscita</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>L&apos;immagine è vuota</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>Dimensioni dell&apos;immagine non valide</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>L&apos;immagine non contiene fotogrammi</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>Impossibile finalizzare il fotogramma</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>Impossibile creare il codificatore GIF</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>Impossibile creare il codificatore ICO</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>Impossibile creare il file PDF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>Impossibile creare il fotogramma TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>Impossibile creare il codificatore TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>Impossibile creare il fotogramma WebP</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>Impossibile creare il codificatore WebP (richiede Windows 10 1809 o successivo)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>Impossibile creare una nuova pagina PDF</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>Impossibile creare il fotogramma di codifica</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>Impossibile inizializzare il decodificatore HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>Impossibile caricare l&apos;immagine HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>Impossibile caricare HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>Impossibile caricare l&apos;immagine: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>Impossibile caricare il file immagine: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>Impossibile caricare la pagina %1</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>Impossibile aprire il file HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Impossibile aprire il file PDF</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>Impossibile aprire il file TGA</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>Impossibile aprire il file di output</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>Impossibile costruire la QImage</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>Impossibile decodificare i pixel TGA</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>Impossibile leggere l&apos;immagine principale HEIC: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>Impossibile leggere il fotogramma dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>Nessuna immagine da convertire</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>Rendering della pagina %1 non riuscito</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>Annullato dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>Inizializzazione del fotogramma di codifica non riuscita</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>Il motore integrato da Office a PDF non è ancora disponibile</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Il file di input non esiste: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Impossibile analizzare il file DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Impossibile analizzare il file PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Impossibile analizzare il file XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Impossibile generare il file DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Impossibile generare il file XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Impossibile generare il file PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Impossibile creare il file di output: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Pagina %1</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>GIF ファイルの確定に失敗しました</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>HEIC 画像データが無効です</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>HEIC のデコードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>ICO ファイルの確定に失敗しました</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>PDF の圧縮に失敗しました</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>PDF ファイルの生成に失敗しました</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>PDF に圧縮できるページがありません</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>TGA RLE データが不完全です</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>TGA ヘッダーが破損しています</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>TGA のサイズが無効です</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>TGA ファイルが短すぎます</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>TIFF のピクセル形式を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>TIFF フレームの初期化に失敗しました</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>TIFF フレームの確定に失敗しました</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>TIFF ファイルの確定に失敗しました</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>イメージングコンポーネントで画像を開けません</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>WebP のピクセル形式を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>WebP フレームの初期化に失敗しました</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>WebP フレームの確定に失敗しました</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>WebP ファイルの確定に失敗しました</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>サポートされていない TGA RLE 形式です</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>サポートされていない TGA ピクセル形式です</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>サポートされていない TGA の種類です</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>GIF の保存に失敗しました：WIC と Qt プラグイン（qgif.dll）を試しました。</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>ICO の保存に失敗しました：WIC と Qt プラグイン（qico.dll）を試しました。</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>TGA の保存に失敗しました：内蔵エンコーダーと Qt プラグイン（qtga.dll）のどちらも成功しませんでした。</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>TIFF の保存に失敗しました：Qt TIFF プラグイン（qtiff.dll）がありません。 WIC も試しましたが成功しませんでした。</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>WebP の保存に失敗しました：Qt WebP プラグイン（qwebp.dll）がありません。 WIC も試しましたが成功しませんでした（Windows 10 1809 以降が必要）。</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>画像の保存に失敗しました: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>ピクセル形式を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>TGA の書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>TIFF ピクセルの書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>WebP ピクセルの書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>ピクセルの書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>画像が空です</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>画像のサイズが無効です</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>画像にフレームデータがありません</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>フレームの確定に失敗しました</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>GIF エンコーダーを作成できません</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>ICO エンコーダーを作成できません</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>PDF ファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>TIFF フレームを作成できません</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>TIFF エンコーダーを作成できません</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>WebP フレームを作成できません</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>WebP エンコーダーを作成できません（Windows 10 1809 以降が必要）</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>新しい PDF ページを作成できません</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>エンコードフレームを作成できません</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>HEIF デコーダーを初期化できません</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>HEIC/HEIF 画像を読み込めません</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>HEIC/HEIF を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>画像を読み込めません: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>画像ファイルを読み込めません: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>%1 ページ目を読み込めません</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>HEIC/HEIF ファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>TGA ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>出力ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>QImage を構築できません</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>TGA ピクセルをデコードできません</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>HEIC のプライマリ画像を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>画像フレームを読み取れません</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>変換する画像がありません</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>%1 ページ目のレンダリングに失敗しました</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>ユーザーによってキャンセルされました</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>エンコードフレームの初期化に失敗しました</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>画像を1つのPDFに結合する機能はまだ利用できません</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>内蔵の Office→PDF エンジンはまだ提供されていません</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>入力ファイルが存在しません: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>出力ファイルを作成できません: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>%1 ページ</translation>
     </message>
 </context>
 <context>

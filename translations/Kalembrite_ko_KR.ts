@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>GIF 파일을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>HEIC 이미지 데이터가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>HEIC 디코딩 실패: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>ICO 파일을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>PDF 압축 실패</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>PDF 파일 생성 실패</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>PDF에 압축할 페이지가 없습니다</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>TGA RLE 데이터가 불완전합니다</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>TGA 헤더가 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>TGA 크기가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>TGA 파일이 너무 짧습니다</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>TIFF 픽셀 형식을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>TIFF 프레임 초기화 실패</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>TIFF 프레임을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>TIFF 파일을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>이미징 구성 요소가 이미지를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>WebP 픽셀 형식을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>WebP 프레임 초기화 실패</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>WebP 프레임을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>WebP 파일을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>지원되지 않는 TGA RLE 형식</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>지원되지 않는 TGA 픽셀 형식</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>지원되지 않는 TGA 유형</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>GIF 저장 실패: WIC와 Qt 플러그인(qgif.dll)을 시도했습니다.</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>ICO 저장 실패: WIC와 Qt 플러그인(qico.dll)을 시도했습니다.</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>TGA 저장 실패: 내장 인코더와 Qt 플러그인(qtga.dll) 모두 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>TIFF 저장 실패: Qt TIFF 플러그인(qtiff.dll)이 없습니다. WIC도 시도했지만 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>WebP 저장 실패: Qt WebP 플러그인(qwebp.dll)이 없습니다. WIC도 시도했지만 실패했습니다(Windows 10 1809 이상 필요).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>이미지 저장 실패: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>픽셀 형식을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>TGA 쓰기 실패</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>TIFF 픽셀 쓰기 실패</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>WebP 픽셀 쓰기 실패</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>픽셀 쓰기 실패</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>이미지가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>이미지 크기가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>이미지에 프레임 데이터가 없습니다</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>프레임을 확정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>GIF 인코더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>ICO 인코더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>PDF 파일을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>TIFF 프레임을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>TIFF 인코더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>WebP 프레임을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>WebP 인코더를 만들 수 없습니다(Windows 10 1809 이상 필요)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>새 PDF 페이지를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>인코딩 프레임을 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>HEIF 디코더를 초기화할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>HEIC/HEIF 이미지를 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>HEIC/HEIF를 불러올 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>이미지를 불러올 수 없습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>이미지 파일을 불러올 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>%1페이지를 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>HEIC/HEIF 파일을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>PDF 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>TGA 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>출력 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>QImage를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>TGA 픽셀을 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>HEIC 기본 이미지를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>이미지 프레임을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>변환할 이미지가 없습니다</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>%1페이지 렌더링 실패</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>사용자가 취소했습니다</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>인코딩 프레임 초기화 실패</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>내장 Office→PDF 엔진은 아직 제공되지 않습니다</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>입력 파일이 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>출력 파일을 만들 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>%1페이지</translation>
     </message>
 </context>
 <context>

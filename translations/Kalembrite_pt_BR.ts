@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>Falha ao finalizar o arquivo GIF</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>Dados de imagem HEIC inválidos</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>Falha ao decodificar HEIC: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>Falha ao finalizar o arquivo ICO</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>Falha ao compactar o PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>Falha ao gerar o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>O PDF não tem páginas para compactar</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>Dados RLE de TGA incompletos</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>Cabeçalho TGA danificado</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>Dimensões TGA inválidas</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>Arquivo TGA muito curto</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>Falha ao definir o formato de pixel TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>Falha ao inicializar o quadro TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>Falha ao finalizar o quadro TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>Falha ao finalizar o arquivo TIFF</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>O componente de imagem não consegue abrir a imagem</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>Falha ao definir o formato de pixel WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>Falha ao inicializar o quadro WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>Falha ao finalizar o quadro WebP</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>Falha ao finalizar o arquivo WebP</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>Formato RLE de TGA não suportado</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>Formato de pixel TGA não suportado</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>Tipo de TGA não suportado</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>Falha ao salvar GIF: foram tentados o WIC e o plug-in do Qt (qgif.dll).</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>Falha ao salvar ICO: foram tentados o WIC e o plug-in do Qt (qico.dll).</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>Falha ao salvar TGA: nem o codificador interno nem o plug-in do Qt (qtga.dll) tiveram êxito.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>Falha ao salvar TIFF: falta o plug-in TIFF do Qt (qtiff.dll). O WIC também foi tentado, sem sucesso.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>Falha ao salvar WebP: falta o plug-in WebP do Qt (qwebp.dll). O WIC também foi tentado, sem sucesso (requer Windows 10 1809+).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>Falha ao salvar a imagem: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>Falha ao definir o formato de pixel</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>Falha ao gravar o TGA</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>Falha ao gravar os pixels TIFF</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>Falha ao gravar os pixels WebP</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>Falha ao gravar os pixels</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>A imagem está vazia</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>Dimensões de imagem inválidas</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>A imagem não tem quadros</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>Falha ao finalizar o quadro</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>Não é possível criar o codificador GIF</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>Não é possível criar o codificador ICO</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>Não é possível criar o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>Não é possível criar o quadro TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>Não é possível criar o codificador TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>Não é possível criar o quadro WebP</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>Não é possível criar o codificador WebP (requer Windows 10 1809 ou posterior)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>Não é possível criar uma nova página PDF</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>Não é possível criar o quadro de codificação</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>Não é possível inicializar o decodificador HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>Não é possível carregar a imagem HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>Não é possível carregar HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>Não é possível carregar a imagem: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>Não é possível carregar o arquivo de imagem: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>Não é possível carregar a página %1</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>Não é possível abrir o arquivo HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Não é possível abrir o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>Não é possível abrir o arquivo TGA</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>Não é possível abrir o arquivo de saída</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>Não é possível construir a QImage</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>Não é possível decodificar os pixels TGA</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>Não é possível ler a imagem principal HEIC: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>Não é possível ler o quadro da imagem</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>Não há imagens para converter</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>Falha ao renderizar a página %1</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>Cancelado pelo usuário</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>Falha ao inicializar o quadro de codificação</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>O mecanismo integrado de Office para PDF ainda não está disponível</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>O arquivo de entrada não existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Não foi possível analisar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Não foi possível analisar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Não foi possível analisar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Não foi possível gerar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Não foi possível gerar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Não foi possível gerar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Não foi possível criar o arquivo de saída: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>Не удалось завершить файл GIF</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>Недопустимые данные изображения HEIC</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>Ошибка декодирования HEIC: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>Не удалось завершить файл ICO</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>Не удалось сжать PDF</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>Не удалось создать файл PDF</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>В PDF нет страниц для сжатия</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>Неполные данные TGA RLE</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>Повреждён заголовок TGA</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>Недопустимые размеры TGA</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>Файл TGA слишком короткий</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>Не удалось задать формат пикселей TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>Не удалось инициализировать кадр TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>Не удалось завершить кадр TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>Не удалось завершить файл TIFF</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>Компонент обработки изображений не может открыть изображение</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>Не удалось задать формат пикселей WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>Не удалось инициализировать кадр WebP</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>Не удалось завершить кадр WebP</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>Не удалось завершить файл WebP</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>Неподдерживаемый формат TGA RLE</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>Неподдерживаемый формат пикселей TGA</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>Неподдерживаемый тип TGA</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>Не удалось сохранить GIF: испробованы WIC и подключаемый модуль Qt (qgif.dll).</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>Не удалось сохранить ICO: испробованы WIC и подключаемый модуль Qt (qico.dll).</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>Не удалось сохранить TGA: ни встроенный кодировщик, ни модуль Qt (qtga.dll) не справились.</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>Не удалось сохранить TIFF: отсутствует модуль Qt TIFF (qtiff.dll). WIC также испробован без успеха.</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>Не удалось сохранить WebP: отсутствует модуль Qt WebP (qwebp.dll). WIC также испробован без успеха (нужна Windows 10 1809+).</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>Не удалось сохранить изображение: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>Не удалось задать формат пикселей</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>Не удалось записать TGA</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>Не удалось записать пиксели TIFF</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>Не удалось записать пиксели WebP</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>Не удалось записать пиксели</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>Изображение пустое</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>Недопустимые размеры изображения</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>В изображении нет кадров</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>Не удалось завершить кадр</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>Не удалось создать кодировщик GIF</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>Не удалось создать кодировщик ICO</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>Не удалось создать файл PDF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>Не удалось создать кадр TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>Не удалось создать кодировщик TIFF</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>Не удалось создать кадр WebP</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>Не удалось создать кодировщик WebP (нужна Windows 10 1809 или новее)</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>Не удалось создать новую страницу PDF</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>Не удалось создать кадр кодировщика</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>Не удалось инициализировать декодер HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>Не удалось загрузить изображение HEIC/HEIF</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>Не удалось загрузить HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>Не удалось загрузить изображение: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>Не удалось загрузить файл изображения: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>Не удалось загрузить страницу %1</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>Не удалось открыть файл HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>Не удалось открыть файл PDF</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>Не удалось открыть файл TGA</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>Не удалось открыть выходной файл</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>Не удалось создать QImage</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>Не удалось декодировать пиксели TGA</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>Не удалось прочитать основное изображение HEIC: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>Не удалось прочитать кадр изображения</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>Нет изображений для преобразования</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>Не удалось отрисовать страницу %1</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>Отменено пользователем</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>Не удалось инициализировать кадр кодировщика</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>Объединение изображений в один PDF пока недоступно</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>Встроенный модуль преобразования Office в PDF пока недоступен</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Входной файл не существует: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Не удалось разобрать файл DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Не удалось разобрать файл PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Не удалось разобрать файл XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Не удалось создать файл DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Не удалось создать файл XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Не удалось создать файл PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Не удалось создать выходной файл: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Страница %1</translation>
     </message>
 </context>
 <context>

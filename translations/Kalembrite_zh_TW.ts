@@ -4,12 +4,312 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>GIF 文件提交失败</source>
+        <translation>GIF 檔案提交失敗</translation>
+    </message>
+    <message>
+        <source>HEIC 图像数据无效</source>
+        <translation>HEIC 影像資料無效</translation>
+    </message>
+    <message>
+        <source>HEIC 解码失败: %1</source>
+        <translation>HEIC 解碼失敗: %1</translation>
+    </message>
+    <message>
+        <source>ICO 文件提交失败</source>
+        <translation>ICO 檔案提交失敗</translation>
+    </message>
+    <message>
+        <source>PDF 压缩失败</source>
+        <translation>PDF 壓縮失敗</translation>
+    </message>
+    <message>
+        <source>PDF 文件生成失败</source>
+        <translation>PDF 檔案產生失敗</translation>
+    </message>
+    <message>
+        <source>PDF 没有可压缩的页面</source>
+        <translation>PDF 沒有可壓縮的頁面</translation>
+    </message>
+    <message>
+        <source>TGA RLE 数据不完整</source>
+        <translation>TGA RLE 資料不完整</translation>
+    </message>
+    <message>
+        <source>TGA 头损坏</source>
+        <translation>TGA 標頭損壞</translation>
+    </message>
+    <message>
+        <source>TGA 尺寸无效</source>
+        <translation>TGA 尺寸無效</translation>
+    </message>
+    <message>
+        <source>TGA 文件过短</source>
+        <translation>TGA 檔案過短</translation>
+    </message>
+    <message>
+        <source>TIFF 像素格式设置失败</source>
+        <translation>TIFF 像素格式設定失敗</translation>
+    </message>
+    <message>
+        <source>TIFF 帧初始化失败</source>
+        <translation>TIFF 影格初始化失敗</translation>
+    </message>
+    <message>
+        <source>TIFF 帧提交失败</source>
+        <translation>TIFF 影格提交失敗</translation>
+    </message>
+    <message>
+        <source>TIFF 文件提交失败</source>
+        <translation>TIFF 檔案提交失敗</translation>
+    </message>
+    <message>
+        <source>WIC 无法打开图片</source>
+        <translation>WIC 無法開啟圖片</translation>
+    </message>
+    <message>
+        <source>WebP 像素格式设置失败</source>
+        <translation>WebP 像素格式設定失敗</translation>
+    </message>
+    <message>
+        <source>WebP 帧初始化失败</source>
+        <translation>WebP 影格初始化失敗</translation>
+    </message>
+    <message>
+        <source>WebP 帧提交失败</source>
+        <translation>WebP 影格提交失敗</translation>
+    </message>
+    <message>
+        <source>WebP 文件提交失败</source>
+        <translation>WebP 檔案提交失敗</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA RLE 格式</source>
+        <translation>不支援的 TGA RLE 格式</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 像素格式</source>
+        <translation>不支援的 TGA 像素格式</translation>
+    </message>
+    <message>
+        <source>不支持的 TGA 类型</source>
+        <translation>不支援的 TGA 類型</translation>
+    </message>
+    <message>
+        <source>保存 GIF 失败：已尝试 WIC 与 Qt 插件（qgif.dll）。</source>
+        <translation>儲存 GIF 失敗：已嘗試 WIC 與 Qt 外掛程式（qgif.dll）。</translation>
+    </message>
+    <message>
+        <source>保存 ICO 失败：已尝试 WIC 与 Qt 插件（qico.dll）。</source>
+        <translation>儲存 ICO 失敗：已嘗試 WIC 與 Qt 外掛程式（qico.dll）。</translation>
+    </message>
+    <message>
+        <source>保存 TGA 失败：内置编码与 Qt 插件（qtga.dll）均未成功。</source>
+        <translation>儲存 TGA 失敗：內建編碼與 Qt 外掛程式（qtga.dll）均未成功。</translation>
+    </message>
+    <message>
+        <source>保存 TIFF 失败：缺少 Qt TIFF 插件（qtiff.dll）。 Windows 下已尝试 WIC，亦未成功。</source>
+        <translation>儲存 TIFF 失敗：缺少 Qt TIFF 外掛程式（qtiff.dll）。 Windows 下已嘗試 WIC，亦未成功。</translation>
+    </message>
+    <message>
+        <source>保存 WebP 失败：缺少 Qt WebP 插件（qwebp.dll）。 Windows 下已尝试 WIC，亦未成功（需 Windows 10 1809+）。</source>
+        <translation>儲存 WebP 失敗：缺少 Qt WebP 外掛程式（qwebp.dll）。 Windows 下已嘗試 WIC，亦未成功（需 Windows 10 1809+）。</translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>儲存圖片失敗: </translation>
+    </message>
+    <message>
+        <source>像素格式设置失败</source>
+        <translation>像素格式設定失敗</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>写入 TGA 失败</source>
+        <translation>寫入 TGA 失敗</translation>
+    </message>
+    <message>
+        <source>写入 TIFF 像素失败</source>
+        <translation>寫入 TIFF 像素失敗</translation>
+    </message>
+    <message>
+        <source>写入 WebP 像素失败</source>
+        <translation>寫入 WebP 像素失敗</translation>
+    </message>
+    <message>
+        <source>写入像素失败</source>
+        <translation>寫入像素失敗</translation>
+    </message>
+    <message>
+        <source>图像为空</source>
+        <translation>影像為空</translation>
+    </message>
+    <message>
+        <source>图片尺寸无效</source>
+        <translation>圖片尺寸無效</translation>
+    </message>
+    <message>
+        <source>图片无帧数据</source>
+        <translation>圖片無影格資料</translation>
+    </message>
+    <message>
+        <source>帧提交失败</source>
+        <translation>影格提交失敗</translation>
+    </message>
+    <message>
+        <source>无法创建 GIF 编码器</source>
+        <translation>無法建立 GIF 編碼器</translation>
+    </message>
+    <message>
+        <source>无法创建 ICO 编码器</source>
+        <translation>無法建立 ICO 編碼器</translation>
+    </message>
+    <message>
+        <source>无法创建 PDF 文件</source>
+        <translation>無法建立 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 帧</source>
+        <translation>無法建立 TIFF 影格</translation>
+    </message>
+    <message>
+        <source>无法创建 TIFF 编码器</source>
+        <translation>無法建立 TIFF 編碼器</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 帧</source>
+        <translation>無法建立 WebP 影格</translation>
+    </message>
+    <message>
+        <source>无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）</source>
+        <translation>無法建立 WebP 編碼器（需 Windows 10 1809 或更高版本）</translation>
+    </message>
+    <message>
+        <source>无法创建新的 PDF 页面</source>
+        <translation>無法建立新的 PDF 頁面</translation>
+    </message>
+    <message>
+        <source>无法创建编码帧</source>
+        <translation>無法建立編碼影格</translation>
+    </message>
+    <message>
+        <source>无法初始化 HEIF 解码器</source>
+        <translation>無法初始化 HEIF 解碼器</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF 图片</source>
+        <translation>無法載入 HEIC/HEIF 圖片</translation>
+    </message>
+    <message>
+        <source>无法加载 HEIC/HEIF: %1</source>
+        <translation>無法載入 HEIC/HEIF: %1</translation>
+    </message>
+    <message>
+        <source>无法加载图片: %1 (%2)</source>
+        <translation>無法載入圖片: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法加载图片文件: </source>
+        <translation>無法載入圖片檔案: </translation>
+    </message>
+    <message>
+        <source>无法加载第 %1 页</source>
+        <translation>無法載入第 %1 頁</translation>
+    </message>
+    <message>
+        <source>无法打开 HEIC/HEIF 文件: %1</source>
+        <translation>無法開啟 HEIC/HEIF 檔案: %1</translation>
+    </message>
+    <message>
+        <source>无法打开 PDF 文件</source>
+        <translation>無法開啟 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>无法打开 TGA 文件</source>
+        <translation>無法開啟 TGA 檔案</translation>
+    </message>
+    <message>
+        <source>无法打开输出文件</source>
+        <translation>無法開啟輸出檔案</translation>
+    </message>
+    <message>
+        <source>无法构建 QImage</source>
+        <translation>無法建構 QImage</translation>
+    </message>
+    <message>
+        <source>无法解码 TGA 像素</source>
+        <translation>無法解碼 TGA 像素</translation>
+    </message>
+    <message>
+        <source>无法读取 HEIC 主图像: %1</source>
+        <translation>無法讀取 HEIC 主影像: %1</translation>
+    </message>
+    <message>
+        <source>无法读取图片帧</source>
+        <translation>無法讀取圖片影格</translation>
+    </message>
+    <message>
+        <source>没有可转换的图片</source>
+        <translation>沒有可轉換的圖片</translation>
+    </message>
+    <message>
+        <source>渲染第 %1 页失败</source>
+        <translation>轉譯第 %1 頁失敗</translation>
+    </message>
+    <message>
+        <source>用户已取消</source>
+        <translation>使用者已取消</translation>
+    </message>
+    <message>
+        <source>编码帧初始化失败</source>
+        <translation>編碼影格初始化失敗</translation>
+    </message>
+    <message>
         <source>合并图片为PDF的功能尚未提供</source>
         <translation>合併圖片為PDF的功能尚未提供</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
         <translation>內建的 Office 轉 PDF 引擎尚未提供</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>輸入檔案不存在: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>無法解析 DOCX 檔案</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>無法解析 PPTX 檔案</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>無法解析 XLSX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>無法產生 DOCX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>無法產生 XLSX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>無法產生 PPTX 檔案</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>無法建立輸出檔案: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>第 %1 頁</translation>
     </message>
 </context>
 <context>

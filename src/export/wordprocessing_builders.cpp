@@ -107,12 +107,12 @@ std::string cellXml(const DetectedTable& table, const TableCell& cell, int r, in
     if (origin && !cell.text.empty()) {
         const std::string font = cell.fontName.empty() ? std::string("SimSun") : cell.fontName;
         xml += "<w:r><w:rPr>" + fontAttributes(font, font);
-        const std::string size = std::to_string(scaledHalfPoints(cell.fontSize, scale));
-        xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
         if (cell.bold)
             xml += "<w:b/>";
         if (cell.italic)
             xml += "<w:i/>";
+        const std::string size = std::to_string(scaledHalfPoints(cell.fontSize, scale));
+        xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
         xml += "</w:rPr><w:t xml:space=\"preserve\">" + xmlEscapeText(cell.text) + "</w:t></w:r>";
     }
     xml += "</w:p></w:tc>";
@@ -125,15 +125,16 @@ std::string buildRunXml(const TextRun& run)
 {
     const std::string font = run.fontName.empty() ? std::string("SimSun") : run.fontName;
     const std::string eastAsian = (!run.eastAsian || isCjkFontName(font)) ? font : std::string("SimSun");
+    // Run properties in the schema's order, which strict readers insist on.
     std::string xml = "<w:r><w:rPr>" + fontAttributes(font, eastAsian);
-    const std::string size = std::to_string(run.fontSize);
-    xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
-    if (!run.color.empty() && run.color != "000000")
-        xml += "<w:color w:val=\"" + xmlEscapeText(run.color) + "\"/>";
     if (run.bold)
         xml += "<w:b/>";
     if (run.italic)
         xml += "<w:i/>";
+    if (!run.color.empty() && run.color != "000000")
+        xml += "<w:color w:val=\"" + xmlEscapeText(run.color) + "\"/>";
+    const std::string size = std::to_string(run.fontSize);
+    xml += "<w:sz w:val=\"" + size + "\"/><w:szCs w:val=\"" + size + "\"/>";
     xml += "</w:rPr><w:t xml:space=\"preserve\">" + xmlEscapeText(run.text) + "</w:t></w:r>";
     return xml;
 }

@@ -1,6 +1,6 @@
 #include "image/merged_images_pdf.h"
 
-#include "app/tr_conv_error.h"
+#include "image/image_to_pdf_converter.h"
 
 namespace ImageConvert {
 
@@ -8,13 +8,9 @@ MergedImagesPdfResult mergeImagesIntoPdf(const QStringList& images, const QStrin
                                          const MergedImagesProgress& progress,
                                          const std::function<bool()>& cancel)
 {
-    Q_UNUSED(images);
-    Q_UNUSED(outputPath);
-    Q_UNUSED(progress);
-    Q_UNUSED(cancel);
-    MergedImagesPdfResult result;
-    result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "合并图片为PDF的功能尚未提供"));
-    return result;
+    const ImageToPdfResult converted =
+        ImageToPdfConverter().convert(images, outputPath, ImageToPdfOptions{150}, progress, cancel);
+    return MergedImagesPdfResult{converted.success, converted.message};
 }
 
 } // namespace ImageConvert

@@ -18,8 +18,6 @@ using MergedImagesProgress = std::function<void(int current, int total, int perc
 // Draws every listed image as one page (150 dpi) of one PDF at outputPath.
 // cancel is asked before every page; either callback may be empty. The
 // conversion page calls this for images to PDF with the merge option on.
-// Until the images-to-PDF engine is built this fails with a clear message and
-// writes nothing.
 MergedImagesPdfResult mergeImagesIntoPdf(const QStringList& images, const QString& outputPath,
                                          const MergedImagesProgress& progress,
                                          const std::function<bool()>& cancel);

@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         const QString wrap = QStringLiteral("<w:r><w:rPr><w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:eastAsia=\"%2\"/>"
-                                            "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/>%3</w:rPr>"
+                                            "%3<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr>"
                                             "<w:t xml:space=\"preserve\">%4</w:t></w:r>");
         QTest::newRow("no font, east-Asian") << "" << true << "000000" << "x" << wrap.arg("SimSun", "SimSun", "", "x");
         QTest::newRow("latin font, east-Asian") << "Arial" << true << "" << "x" << wrap.arg("Arial", "SimSun", "", "x");
@@ -130,13 +130,13 @@ private slots:
         QCOMPARE(q(buildRunXml(run)), expected);
     }
 
-    void runEmphasisFollowsColour()
+    void runPropertiesInSchemaOrder()
     {
         TextRun run = makeRun("b", "Arial", 21);
         run.bold = true;
         run.italic = true;
         run.color = "FF0000";
-        QVERIFY(q(buildRunXml(run)).contains("<w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/><w:color w:val=\"FF0000\"/><w:b/><w:i/></w:rPr>"));
+        QVERIFY(q(buildRunXml(run)).contains("<w:b/><w:i/><w:color w:val=\"FF0000\"/><w:sz w:val=\"21\"/><w:szCs w:val=\"21\"/></w:rPr>"));
     }
 
     void tableWithMergedCells()
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(xml.contains("<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/>"
                              "<w:vMerge w:val=\"restart\"/><w:vAlign w:val=\"center\"/></w:tcPr><w:p><w:r><w:rPr>"
                              "<w:rFonts w:ascii=\"SimSun\" w:hAnsi=\"SimSun\" w:eastAsia=\"SimSun\"/>"
-                             "<w:sz w:val=\"10\"/><w:szCs w:val=\"10\"/><w:b/></w:rPr>"
+                             "<w:b/><w:sz w:val=\"10\"/><w:szCs w:val=\"10\"/></w:rPr>"
                              "<w:t xml:space=\"preserve\">Merged &amp; &lt;big&gt;</w:t></w:r></w:p></w:tc>"));
         // The row below continues the merge with an empty paragraph.
         QVERIFY(xml.contains("<w:tc><w:tcPr><w:tcW w:w=\"2000\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/><w:vMerge/>"

@@ -1,9 +1,10 @@
 #include "ooxml/spreadsheet_part_texts.h"
 
+#include "support/comma_locale.h"
+
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <clocale>
 #include <limits>
 
 namespace {
@@ -101,16 +102,17 @@ private slots:
 
     void numbersIgnoreTheLocale()
     {
-        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-        const std::string saved = previous ? previous : "C";
-        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-            QSKIP("no German locale on this machine");
         PdfXlsxSheet sheet;
         sheet.cells = {cell(0, 0, "", CellValueKind::Decimal, 1.5)};
         sheet.columnWidths[0] = 12.5;
         sheet.rowHeights[0] = 20.25;
-        const std::string xml = buildWorksheetXml(sheet);
-        std::setlocale(LC_NUMERIC, saved.c_str());
+        std::string xml;
+        {
+            const CommaDecimalLocale german;
+            if (!german.active)
+                QSKIP("no locale with a decimal comma");
+            xml = buildWorksheetXml(sheet);
+        }
         QVERIFY(xml.find("<v>1.5</v>") != std::string::npos);
         QVERIFY(xml.find("width=\"12.500000\"") != std::string::npos);
         QVERIFY(xml.find("ht=\"20.250000\" customHeight=\"1\"") != std::string::npos);

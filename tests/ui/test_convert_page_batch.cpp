@@ -18,6 +18,7 @@
 #include <atomic>
 
 #include "conversion/i_converter.h"
+#include "support/testing_env.h"
 #include "ui/convert_page.h"
 
 using Varnethert::ConversionJobRequest;
@@ -612,15 +613,29 @@ private slots:
         QCOMPARE(page.rowProgressBar(1)->toolTip(), QStringLiteral("已停止"));
         QCOMPARE(shown.last().text, QStringLiteral("转换已停止。\n成功: 0 个\n失败: 0 个"));
 
-        // The real merge (not built yet, or failing) marks every row with its message.
+        // The real merge writes one PDF with a page per image.
         page.setMergedImagesRunner({});
         page.onStartConvert();
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.last().at(0).toBool(), false);
+        QCOMPARE(shown.last().text, QStringLiteral("转换完成。\n成功: 2 个\n失败: 0 个"));
+        const QString merged = dir.filePath("mergestop/a_merged.pdf");
+        const TestEnv::ProcessOutput info = TestEnv::run(QStringLiteral("pdfinfo"), {merged});
+        QVERIFY(info.standardOutput.contains("Pages:           2"));
+
+        // A failing merge marks every row with its message and keeps the earlier PDF.
+        QFile broken(dir.filePath("mergestop/b.png"));
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not an image");
+        broken.close();
+        const qint64 mergedSize = QFileInfo(merged).size();
+        page.onStartConvert();
+        QVERIFY(finished.wait(10000));
         QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("失败"));
-        QVERIFY(!page.rowProgressBar(1)->toolTip().isEmpty());
+        QVERIFY(page.rowProgressBar(1)->toolTip().startsWith(QStringLiteral("无法加载图片: b.png")));
         QCOMPARE(page.rowProgressBar(0)->toolTip(), page.rowProgressBar(1)->toolTip());
         QCOMPARE(shown.last().text, QStringLiteral("转换完成。\n成功: 0 个\n失败: 2 个"));
+        QCOMPARE(QFileInfo(merged).size(), mergedSize);
     }
 
     void displayErrorTranslation()

@@ -5,6 +5,12 @@
 #include "conversion/conversion_job_result.h"
 #include "conversion/jobs/job_results.h"
 #include "conversion/jobs/office_to_pdf_dual_engine.h"
+#include "conversion/output_naming.h"
+#include "office/docx_to_html_converter.h"
+#include "office/docx_to_pptx_converter.h"
+#include "office/docx_to_xlsx_converter.h"
+#include "office/pptx_to_docx_converter.h"
+#include "office/xlsx_to_docx_converter.h"
 
 namespace Varnethert {
 
@@ -31,31 +37,69 @@ ConversionJobResult ConversionJobService::runPptToPdf(const ConversionJobRequest
     return runOfficeToPdfDualEngine(request, job, "[runPptToPdf]", convertPptxToPdfBuiltin, true);
 }
 
-// Kinds whose engines have not landed yet.
+// Office files to each other: the built-in engines.
 
-ConversionJobResult ConversionJobService::runWordToExcel(const ConversionJobRequest&, const JobContext&) const
+namespace {
+
+// An Office-to-Office engine run: the output beside the request's folder
+// under the input's base name, the engine's percents passed on unchanged.
+template <typename Converter, typename Options>
+ConversionJobResult runOfficeEngine(const ConversionJobRequest& request, const JobContext& job,
+                                    const char* extension, const Options& options)
 {
-    return unsupportedKindResult();
+    const QString outputPath = outputPathFor(request, QString::fromLatin1(extension));
+    if (outputNamesInput(request.inputPath, outputPath))
+        return sameFileFailure();
+    const OfficeConvertResult converted =
+        Converter().convert(request.inputPath, outputPath, options, [&job](int percent) { job.report(percent); });
+    return jobResult(converted.success, converted.message, outputPath);
 }
 
-ConversionJobResult ConversionJobService::runWordToPpt(const ConversionJobRequest&, const JobContext&) const
+} // namespace
+
+ConversionJobResult ConversionJobService::runWordToExcel(const ConversionJobRequest& request,
+                                                         const JobContext& job) const
 {
-    return unsupportedKindResult();
+    DocxToXlsxOptions options;
+    options.includeParagraphs = true;
+    return runOfficeEngine<DocxToXlsxConverter>(request, job, "xlsx", options);
 }
 
-ConversionJobResult ConversionJobService::runWordToHtml(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runWordToPpt(const ConversionJobRequest& request,
+                                                       const JobContext& job) const
 {
-    return unsupportedKindResult();
+    DocxToPptxOptions options;
+    options.slideWidth = 9144000;
+    options.slideHeight = 6858000;
+    options.marginLeft = options.marginTop = options.marginRight = options.marginBottom = 457200;
+    return runOfficeEngine<DocxToPptxConverter>(request, job, "pptx", options);
 }
 
-ConversionJobResult ConversionJobService::runExcelToWord(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runWordToHtml(const ConversionJobRequest& request,
+                                                        const JobContext& job) const
 {
-    return unsupportedKindResult();
+    DocxToHtmlOptions options;
+    options.embedCss = true;
+    options.keepFormatting = true;
+    return runOfficeEngine<DocxToHtmlConverter>(request, job, "html", options);
 }
 
-ConversionJobResult ConversionJobService::runPptToWord(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runExcelToWord(const ConversionJobRequest& request,
+                                                         const JobContext& job) const
 {
-    return unsupportedKindResult();
+    XlsxToDocxOptions options;
+    options.firstRowHeader = true;
+    options.sheetHeadings = true;
+    return runOfficeEngine<XlsxToDocxConverter>(request, job, "docx", options);
+}
+
+ConversionJobResult ConversionJobService::runPptToWord(const ConversionJobRequest& request,
+                                                       const JobContext& job) const
+{
+    PptxToDocxOptions options;
+    options.addSlideHeadings = true;
+    options.keepFormatting = true;
+    return runOfficeEngine<PptxToDocxConverter>(request, job, "docx", options);
 }
 
 } // namespace Varnethert

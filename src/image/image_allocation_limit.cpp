@@ -1,0 +1,10 @@
+#include "image/image_allocation_limit.h"
+
+#include <QImageReader>
+
+bool fitsImageAllocationLimit(qint64 width, qint64 height)
+{
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    const qint64 bytes = width * height * 4;
+    return width > 0 && height > 0 && (limitBytes <= 0 || bytes <= limitBytes);
+}

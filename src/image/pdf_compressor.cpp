@@ -1,0 +1,211 @@
+#include "image/pdf_compressor.h"
+
+#include "app/tr_conv_error.h"
+#include "conversion/convert_options.h"
+#include "image/page_picture.h"
+#include "image/staged_output_file.h"
+#include "pdf/page_rendering.h"
+#include "pdf/pdf_access.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The open input document; closed under the PDF lock on every path.
+class LockedDocument {
+public:
+    LockedDocument() = default;
+    LockedDocument(const LockedDocument&) = delete;
+    LockedDocument& operator=(const LockedDocument&) = delete;
+    ~LockedDocument() { close(); }
+
+    bool open(const QString& path, const QString& password, QString* error)
+    {
+        const QByteArray utf8 = password.toUtf8();
+        QMutexLocker lock(&pdfiumMutex());
+        document = loadPdfDocument(path, password.isEmpty() ? nullptr : utf8.constData(), &buffer, error);
+        pages = document ? FPDF_GetPageCount(document) : 0;
+        return document != nullptr;
+    }
+    void close()
+    {
+        if (!document)
+            return;
+        QMutexLocker lock(&pdfiumMutex());
+        FPDF_CloseDocument(document);
+        document = nullptr;
+    }
+    FPDF_DOCUMENT get() const { return document; }
+    int pageCount() const { return pages; }
+
+private:
+    QByteArray buffer;
+    FPDF_DOCUMENT document = nullptr;
+    int pages = 0;
+};
+
+struct RenderedPage {
+    bool loaded = false;
+    double widthPoints = 0;
+    double heightPoints = 0;
+    QImage picture; // null when the render failed
+};
+
+// Loads, renders and JPEG-encodes one page, all under the PDF lock; the
+// rendered pixels are freed before the lock is released.
+RenderedPage renderPage(FPDF_DOCUMENT document, int index, const PdfCompressSettings& settings)
+{
+    RenderedPage rendered;
+    QMutexLocker lock(&pdfiumMutex());
+    FPDF_PAGE page = FPDF_LoadPage(document, index);
+    if (!page)
+        return rendered;
+    rendered.loaded = true;
+    rendered.widthPoints = FPDF_GetPageWidthF(page);
+    rendered.heightPoints = FPDF_GetPageHeightF(page);
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    const bool ok = renderPageBgra(page, settings.renderDpi, pixels, width, height, stride);
+    FPDF_ClosePage(page);
+    if (!ok || width <= 0 || height <= 0)
+        return rendered;
+    const QImage wrapped(pixels.data(), width, height, stride, QImage::Format_ARGB32);
+    rendered.picture = jpegRoundTrip(wrapped.copy(), settings.jpegQuality);
+    return rendered;
+}
+
+PdfCompressResult failed(PdfCompressResult result, const QString& message)
+{
+    result.message = message;
+    return result;
+}
+
+// Replaces the rebuilt file by a copy of the input when that is smaller.
+void keepSmaller(const QString& inputPath, StagedOutputFile& output)
+{
+    const qint64 inputSize = QFileInfo(inputPath).size();
+    const qint64 rebuiltSize = QFileInfo(output.path()).size();
+    if (rebuiltSize < inputSize)
+        return;
+    QFile::remove(output.path());
+    if (QFile::copy(inputPath, output.path()))
+        qDebug().noquote() << "[PdfCompress] Rebuilt file is not smaller (" << rebuiltSize << ">=" << inputSize
+                           << "bytes), keeping the input's pages:" << inputPath;
+}
+
+} // namespace
+
+PdfCompressSettings pdfCompressSettings(int quality)
+{
+    const int q = std::clamp(quality, 1, 100);
+    PdfCompressSettings settings;
+    settings.jpegQuality = std::clamp(20 + q * 65 / 100, 25, 90);
+    settings.renderDpi = q * 78.0 / 100.0 + 72.0;
+    settings.writerDpi = std::clamp(int(std::lround(settings.renderDpi)), 72, 200);
+    return settings;
+}
+
+QImage jpegRoundTrip(const QImage& image, int quality)
+{
+    QImage flat = image;
+    if (flat.hasAlphaChannel()) {
+        QImage opaque(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        flat = opaque;
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage decoded;
+    if (flat.save(&buffer, "JPEG", std::clamp(quality, 20, 95)) && decoded.loadFromData(jpeg, "JPEG"))
+        return decoded;
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+PdfCompressResult PdfCompressor::compress(const QString& inputPath, const QString& outputPath,
+                                          const Varnethert::ConvertOptions& options, int quality,
+                                          const PercentProgress& progress, const CancelPredicate& cancel) const
+{
+    PdfCompressResult result;
+    result.outputPath = outputPath;
+
+    LockedDocument document;
+    QString loadError;
+    if (!document.open(inputPath, options.password, &loadError))
+        return failed(result, loadError.isEmpty() ? trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法打开 PDF 文件"))
+                                                  : loadError);
+    const int pageCount = document.pageCount();
+    if (pageCount <= 0)
+        return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "PDF 没有可压缩的页面")));
+
+    const int first = std::min(options.startPage >= 1 ? options.startPage : 1, pageCount);
+    const int last = std::min(options.endPage >= 1 ? options.endPage : pageCount, pageCount);
+    const int total = std::max(first, last) - first + 1;
+    const PdfCompressSettings settings = pdfCompressSettings(quality);
+
+    StagedOutputFile output(outputPath);
+    {
+        QPdfWriter writer(output.path());
+        writer.setResolution(settings.writerDpi);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setCreator(QStringLiteral("Kalembrite"));
+        QPainter painter;
+        const auto stop = [&](const QString& message) {
+            if (painter.isActive())
+                painter.end();
+            return failed(result, message);
+        };
+
+        for (int i = 0; i < total; ++i) {
+            const int pageNumber = first + i;
+            if (cancel && cancel())
+                return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "用户已取消")));
+            const RenderedPage page = renderPage(document.get(), pageNumber - 1, settings);
+            if (!page.loaded)
+                return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载第 %1 页")).arg(pageNumber));
+            if (page.picture.isNull())
+                return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "渲染第 %1 页失败")).arg(pageNumber));
+
+            writer.setPageSize(pointPageSize(page.widthPoints, page.heightPoints));
+            if (i == 0) {
+                if (!painter.begin(&writer))
+                    return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建 PDF 文件")));
+            } else if (!writer.newPage()) {
+                return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建新的 PDF 页面")));
+            }
+            paintPictureOnPage(painter, page.picture, QImage::Format_RGB32);
+            ++result.pageCount;
+            if (progress)
+                progress((i + 1) * 100 / total);
+            qDebug().noquote() << "[PdfCompress] Page" << i + 1 << "/" << total << page.picture.width() << "x"
+                               << page.picture.height() << "dpi" << settings.renderDpi << "jpegQ"
+                               << settings.jpegQuality;
+        }
+        painter.end();
+    }
+    document.close();
+
+    if (QFileInfo(output.path()).size() <= 0)
+        return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "PDF 压缩失败")));
+    if (total == pageCount && options.password.isEmpty())
+        keepSmaller(inputPath, output);
+    if (!output.commit())
+        return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "PDF 压缩失败")));
+    result.success = true;
+    return result;
+}

@@ -1,0 +1,415 @@
+#include "office/docx_body_reader.h"
+
+#include "ooxml/opc_library_session.h"
+#include "ooxml/opc_package_reader.h"
+
+#include <QDebug>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxGridSpan = 63;
+
+const char* tagOf(DocxReaderVariant variant)
+{
+    switch (variant) {
+    case DocxReaderVariant::Html: return "[DocxToHtml]";
+    case DocxReaderVariant::Pdf: return "[DocxToPdf]";
+    case DocxReaderVariant::Pptx: return "[DocxToPptx]";
+    case DocxReaderVariant::Xlsx: return "[DocxToXlsx]";
+    }
+    return "";
+}
+
+// A flag element (w:b, w:i, w:u, w:strike) switches its property on unless
+// its value says off.
+bool flagValue(const QXmlStreamReader& xml)
+{
+    const QStringView value = xml.attributes().value(QLatin1String("w:val"));
+    return !(value == u"0" || value == u"false" || value == u"off" || value == u"none");
+}
+
+// Heading 1 to 9 from a style id such as "Heading2" or "标题3"; -1 when the
+// style is no heading style, -2 when it is one without a usable level.
+int headingLevelOfStyle(QStringView style)
+{
+    if (!style.startsWith(u"Heading") && !style.startsWith(u"标题"))
+        return -1;
+    const QChar last = style.isEmpty() ? QChar() : style.back();
+    if (last >= u'1' && last <= u'9')
+        return last.unicode() - u'1';
+    return -2;
+}
+
+// Word nests a text box's paragraphs inside a run of its anchor paragraph,
+// and tables inside table cells. The walk keeps stacks for both, so that a
+// nested table's paragraphs land once, in the outer cell, and a text box's
+// paragraphs follow its anchor paragraph instead of replacing it.
+class BodyWalk {
+public:
+    BodyWalk(DocxReaderVariant variant, DocxDocument& document)
+        : variant(variant), document(document)
+    {
+    }
+
+    void run(const QByteArray& bytes)
+    {
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                start(xml);
+            else if (token == QXmlStreamReader::EndElement)
+                end(xml.name());
+        }
+        if (xml.hasError()) {
+            if (variant == DocxReaderVariant::Pdf)
+                qWarning().noquote() << "[DocxToPdf] XML parse error:" << xml.errorString();
+            else
+                qDebug().noquote() << tagOf(variant) << "XML parser warning (non-fatal):" << xml.errorString();
+        }
+    }
+
+private:
+    struct OpenRun {
+        DocxRun run;
+        size_t paragraphDepth;
+    };
+
+    bool is(DocxReaderVariant v) const { return variant == v; }
+    bool isHtml() const { return is(DocxReaderVariant::Html); }
+    bool isPdf() const { return is(DocxReaderVariant::Pdf); }
+    bool readsHeadings() const { return isHtml() || is(DocxReaderVariant::Pptx); }
+
+    // The outer table is the one being built; nested ones add only text.
+    bool inOuterTable() const { return tableDepth == 1; }
+    bool inParagraph() const { return !paragraphs.empty(); }
+    // A run of the innermost paragraph (not the paragraph mark's properties
+    // of a text box paragraph inside a run).
+    bool inRun() const { return !runs.empty() && runs.back().paragraphDepth == paragraphs.size(); }
+    DocxRun& currentRun() { return runs.back().run; }
+    DocxParagraph& currentParagraph() { return paragraphs.back(); }
+
+    void start(QXmlStreamReader& xml)
+    {
+        const QStringView name = xml.name();
+        const QXmlStreamAttributes attrs = xml.attributes();
+        const auto val = [&] { return attrs.value(QLatin1String("w:val")); };
+
+        // The fallback of alternate content repeats its choice (a text box as
+        // VML); revision marks hold the properties before a change.
+        if (name == u"Fallback" || name == u"rPrChange" || name == u"pPrChange") {
+            xml.skipCurrentElement();
+            return;
+        }
+        if (name == u"tbl") {
+            if (++tableDepth == 1) {
+                table = DocxTable();
+                inRow = inCell = false;
+            }
+        } else if (name == u"tr") {
+            if (inOuterTable()) {
+                row = DocxTableRow();
+                inRow = true;
+            }
+        } else if (name == u"tc") {
+            if (inOuterTable() && inRow) {
+                cell = DocxTableCell();
+                inCell = true;
+            }
+        } else if (name == u"gridCol") {
+            if (inOuterTable() && !isPdf()) {
+                bool ok = false;
+                const double twips = attrs.value(QLatin1String("w:w")).toDouble(&ok);
+                table.columnWidthsPt.append(ok ? twips / 20.0 : 0.0);
+            }
+        } else if (name == u"gridSpan" || name == u"vMerge") {
+            if (inOuterTable() && inCell && !inParagraph())
+                readCellMerge(name, val());
+        } else if (name == u"p") {
+            paragraphs.emplace_back();
+        } else if (name == u"r") {
+            runs.push_back({DocxRun(), paragraphs.size()});
+        } else if (inRun()) {
+            startRunElement(xml, name, attrs);
+        } else if (inParagraph()) {
+            if (name == u"pStyle" && readsHeadings()) {
+                const int level = headingLevelOfStyle(val());
+                if (level >= 0)
+                    currentParagraph().headingLevel = level;
+                else if (level == -1 && isHtml() && val().contains(u"List"))
+                    currentParagraph().listItem = true;
+            } else if (name == u"outlineLvl" && readsHeadings()) {
+                bool ok = false;
+                const int level = val().toInt(&ok);
+                currentParagraph().headingLevel = ok ? level : 0;
+            } else if (name == u"ilvl" && isHtml()) {
+                currentParagraph().listItem = true;
+            } else if (name == u"jc") {
+                currentParagraph().alignment = val().toString();
+            } else if (name == u"spacing" && isPdf()) {
+                if (attrs.hasAttribute(QLatin1String("w:before")))
+                    currentParagraph().spacingBefore = attrs.value(QLatin1String("w:before")).toDouble() / 20.0;
+                if (attrs.hasAttribute(QLatin1String("w:after")))
+                    currentParagraph().spacingAfter = attrs.value(QLatin1String("w:after")).toDouble() / 20.0;
+            }
+        }
+        if (name == u"blip" && isPdf() && inRun()) {
+            const QString id = attrs.value(QLatin1String("r:embed")).toString();
+            if (document.images.contains(id))
+                currentRun().imageRelId = id;
+        }
+    }
+
+    // Word allows 63 columns; a larger span is clamped so that a crafted
+    // value cannot blow up the grid.
+    void readCellMerge(QStringView name, QStringView value)
+    {
+        if (name == u"gridSpan") {
+            bool ok = false;
+            const int span = value.toInt(&ok);
+            cell.gridSpan = ok ? std::clamp(span, 1, kMaxGridSpan) : 1;
+        } else {
+            cell.verticalMerge = value == u"restart" ? DocxVerticalMerge::Restart : DocxVerticalMerge::Continue;
+        }
+    }
+
+    void startRunElement(QXmlStreamReader& xml, QStringView name, const QXmlStreamAttributes& attrs)
+    {
+        DocxRun& r = currentRun();
+        const QStringView val = attrs.value(QLatin1String("w:val"));
+        if (name == u"b") {
+            r.bold = flagValue(xml);
+        } else if (name == u"i") {
+            r.italic = flagValue(xml);
+        } else if (name == u"u") {
+            if (isHtml() || isPdf())
+                r.underline = flagValue(xml);
+        } else if (name == u"strike") {
+            if (isHtml())
+                r.strike = flagValue(xml);
+        } else if (name == u"sz") {
+            bool ok = false;
+            const int size = val.toInt(&ok);
+            if (ok && size > 0)
+                r.sizeHalfPoints = size;
+        } else if (name == u"rFonts") {
+            QString font = attrs.value(QLatin1String("w:eastAsia")).toString();
+            if (font.isEmpty())
+                font = attrs.value(QLatin1String("w:ascii")).toString();
+            if (!font.isEmpty())
+                r.font = font;
+        } else if (name == u"color") {
+            if (!val.isEmpty() && val != u"auto")
+                r.color = isPdf() ? QLatin1Char('#') + val.toString() : val.toString();
+        } else if (name == u"highlight") {
+            if (isHtml())
+                r.highlight = val.toString();
+        } else if (name == u"t") {
+            r.text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == u"tab") {
+            r.text += QLatin1Char('\t');
+        } else if (name == u"br" || name == u"cr") {
+            r.text += QLatin1Char('\n');
+        }
+    }
+
+    void end(QStringView name)
+    {
+        if (name == u"r") {
+            if (!runs.empty()) {
+                OpenRun open = std::move(runs.back());
+                runs.pop_back();
+                const bool keep = !open.run.text.isEmpty() || (isPdf() && !open.run.imageRelId.isEmpty());
+                if (keep && inParagraph() && open.paragraphDepth == paragraphs.size())
+                    currentParagraph().runs.append(std::move(open.run));
+            }
+        } else if (name == u"p") {
+            if (!paragraphs.empty())
+                endParagraph();
+        } else if (name == u"tc") {
+            if (inOuterTable() && inCell) {
+                row.cells.append(std::move(cell));
+                inCell = false;
+            }
+        } else if (name == u"tr") {
+            if (inOuterTable() && inRow) {
+                table.rows.append(std::move(row));
+                inRow = false;
+            }
+        } else if (name == u"tbl") {
+            if (tableDepth == 1) {
+                document.tables.append(std::move(table));
+                document.items.append({DocxBodyItemKind::Table, int(document.tables.size() - 1)});
+            }
+            if (tableDepth > 0)
+                --tableDepth;
+        }
+    }
+
+    void endParagraph()
+    {
+        DocxParagraph paragraph = std::move(paragraphs.back());
+        paragraphs.pop_back();
+        if (!paragraphs.empty()) {
+            // A text box paragraph: stored after its anchor paragraph.
+            textBoxParagraphs.push_back(std::move(paragraph));
+            return;
+        }
+        store(std::move(paragraph));
+        for (DocxParagraph& boxed : textBoxParagraphs)
+            store(std::move(boxed));
+        textBoxParagraphs.clear();
+    }
+
+    void store(DocxParagraph&& paragraph)
+    {
+        if (tableDepth == 0) {
+            document.paragraphs.append(std::move(paragraph));
+            document.items.append({DocxBodyItemKind::Paragraph, int(document.paragraphs.size() - 1)});
+        } else if (inCell) {
+            cell.paragraphs.append(std::move(paragraph));
+        }
+    }
+
+    const DocxReaderVariant variant;
+    DocxDocument& document;
+    int tableDepth = 0;
+    bool inRow = false;
+    bool inCell = false;
+    DocxTable table;
+    DocxTableRow row;
+    DocxTableCell cell;
+    std::vector<DocxParagraph> paragraphs;
+    std::vector<OpenRun> runs;
+    std::vector<DocxParagraph> textBoxParagraphs;
+};
+
+void loadPictures(opcContainer* container, DocxDocument& document)
+{
+    QMap<QString, QString> targets;
+    if (opcPart part = opcPartFind(container, "word/document.xml", nullptr, 0)) {
+        for (opcRelation rel = opcRelationFirst(container, part); rel != OPC_RELATION_INVALID;
+             rel = opcRelationNext(container, part, rel)) {
+            const char* prefix = nullptr;
+            int32_t number = -1;
+            const char* type = nullptr;
+            const char* target = opcRelationGetInternalTarget(container, part, rel);
+            if (!opcRelationGetInformation(container, part, rel, &prefix, &number, &type) || !target || !type
+                || !QByteArray(type).contains("image"))
+                continue;
+            QString id = prefix ? QString::fromUtf8(prefix) : QString();
+            if (number != -1)
+                id += QString::number(number);
+            targets.insert(id, QString::fromUtf8(target));
+            qDebug().noquote() << "[DocxToPdf] Found image relation:" << id << "->" << target;
+        }
+    }
+    qDebug().noquote() << "[DocxToPdf] Found" << targets.size() << "image relationships";
+    for (auto it = targets.constBegin(); it != targets.constEnd(); ++it) {
+        const QByteArray bytes = readDocxPart(container, it.value());
+        if (bytes.isEmpty())
+            continue;
+        document.images.insert(it.key(), bytes);
+        qDebug().noquote() << "[DocxToPdf] Loaded image:" << it.key() << "->" << it.value();
+    }
+}
+
+void logOpenFailure(DocxReaderVariant variant, const QString& path, const QString& error)
+{
+    switch (variant) {
+    case DocxReaderVariant::Xlsx:
+        qDebug().noquote() << "[DocxToXlsx] FAIL:" << error << "for:" << path;
+        break;
+    case DocxReaderVariant::Pdf:
+        qWarning().noquote() << "[DocxToPdf]" << error << path;
+        break;
+    default:
+        qDebug().noquote() << tagOf(variant) << "FAIL:" << error;
+    }
+}
+
+} // namespace
+
+QByteArray readDocxPart(opcContainer* container, const QString& partName)
+{
+    qDebug().noquote() << "[DocxToPdf] Reading part:" << partName;
+    QString name = partName;
+    if (name.startsWith(QLatin1Char('/')))
+        name.remove(0, 1);
+    const QByteArray utf8 = name.toUtf8();
+    if (!opcPartFind(container, utf8.constData(), nullptr, 0)) {
+        qDebug().noquote() << "[DocxToPdf] Part not found:" << name;
+        return {};
+    }
+    opcContainerInputStream* stream = opcContainerOpenInputStream(container, utf8.constData());
+    if (!stream) {
+        qDebug().noquote() << "[DocxToPdf] Failed to open stream for part:" << name;
+        return {};
+    }
+    QByteArray bytes;
+    char buffer[4096];
+    while (const uint32_t n = opcContainerReadInputStream(stream, reinterpret_cast<uint8_t*>(buffer), sizeof buffer))
+        bytes.append(buffer, qsizetype(n));
+    opcContainerCloseInputStream(stream);
+    qDebug().noquote() << "[DocxToPdf] Read" << bytes.size() << "bytes from part:" << name;
+    return bytes;
+}
+
+bool parseDocumentXml(const QByteArray& xml, DocxReaderVariant variant, DocxDocument& document)
+{
+    BodyWalk(variant, document).run(xml);
+    if (variant == DocxReaderVariant::Xlsx)
+        qDebug().noquote() << "[DocxToXlsx] Parsed elements:" << document.items.size()
+                           << "paragraphs:" << document.paragraphs.size() << "tables:" << document.tables.size();
+    return variant == DocxReaderVariant::Pdf || !document.items.isEmpty();
+}
+
+bool parseDocx(const QString& path, DocxReaderVariant variant, DocxDocument& document)
+{
+    const bool isPdf = variant == DocxReaderVariant::Pdf;
+    if (!isPdf)
+        qDebug().noquote() << tagOf(variant) << "parseDocx called for:" << path;
+    const OpcLibrarySession library;
+    if (!library.ok()) {
+        if (variant == DocxReaderVariant::Xlsx)
+            qDebug().noquote() << "[DocxToXlsx] FAIL: opcInitLibrary failed";
+        else if (isPdf)
+            qWarning().noquote() << "[DocxToPdf] Failed to init libooxml";
+        return false;
+    }
+    OpcPackageReader reader;
+    QString error;
+    if (!reader.open(path, &error)) {
+        logOpenFailure(variant, path, error);
+        return false;
+    }
+    if (variant == DocxReaderVariant::Xlsx)
+        qDebug().noquote() << "[DocxToXlsx] OPC container opened successfully";
+    else if (isPdf)
+        qDebug().noquote() << "[DocxToPdf] Opened OPC container:" << path;
+
+    if (isPdf)
+        loadPictures(reader.container, document);
+    const QString body = QStringLiteral("word/document.xml");
+    const QByteArray bytes = isPdf ? readDocxPart(reader.container, body) : readPart(reader.container, body);
+    if (variant == DocxReaderVariant::Xlsx)
+        qDebug().noquote() << "[DocxToXlsx] word/document.xml size:" << bytes.size();
+    if (bytes.isEmpty()) {
+        if (isPdf)
+            qWarning().noquote() << "[DocxToPdf] Failed to read document.xml";
+        return false;
+    }
+    const bool parsed = parseDocumentXml(bytes, variant, document);
+    reader.close();
+    if (variant == DocxReaderVariant::Xlsx)
+        qDebug().noquote() << "[DocxToXlsx] parseDocumentXml result:" << parsed << "elements:"
+                           << document.items.size() << "paragraphs:" << document.paragraphs.size()
+                           << "tables:" << document.tables.size();
+    else if (isPdf)
+        qDebug().noquote() << "[DocxToPdf] Parsed document:" << document.items.size() << "elements";
+    return parsed;
+}

@@ -1,0 +1,333 @@
+#include "office/pptx_slide_reader.h"
+
+#include "ooxml/opc_library_session.h"
+#include "ooxml/opc_package_reader.h"
+
+#include <QDebug>
+#include <QXmlStreamReader>
+
+#include <vector>
+
+namespace {
+
+constexpr double kPointsPerEmu = 72.0 / 914400.0;
+
+bool isOn(QStringView value)
+{
+    return value == u"1" || value == u"true";
+}
+
+bool isPictureTarget(const QString& target)
+{
+    static const char* const kEndings[] = {".png", ".jpg", ".jpeg", ".gif", ".emf"};
+    if (target.contains(QLatin1String("media/"), Qt::CaseInsensitive)
+        || target.contains(QLatin1String("image"), Qt::CaseInsensitive))
+        return true;
+    for (const char* ending : kEndings)
+        if (target.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The text variant: every shape's paragraphs with their formatted runs; a
+// table frame becomes one shape of its cells' paragraphs.
+class TextSlideWalk {
+public:
+    explicit TextSlideWalk(PptxSlide& slide) : slide(slide) {}
+
+    void start(QXmlStreamReader& xml)
+    {
+        const QStringView name = xml.name();
+        const QXmlStreamAttributes attrs = xml.attributes();
+        if (name == u"sp" || name == u"pic" || name == u"graphicFrame") {
+            inShape = true;
+            shape = PptxShape();
+        } else if (name == u"tbl") {
+            inTable = true;
+        } else if (name == u"tc") {
+            if (inTable)
+                inCell = true;
+        } else if (name == u"txBody") {
+            inTextBody = true;
+        } else if (name == u"p") {
+            if (inTextBody || inCell) {
+                inParagraph = true;
+                paragraph = PptxParagraph();
+            }
+        } else if (name == u"pPr") {
+            if (inParagraph && !attrs.value(QLatin1String("algn")).isEmpty())
+                paragraph.alignment = attrs.value(QLatin1String("algn")).toString();
+        } else if (name == u"r") {
+            if (inParagraph) {
+                inRun = true;
+                run = PptxRun();
+            }
+        } else if (name == u"rPr") {
+            if (inRun) {
+                inRunProperties = true;
+                bool ok = false;
+                const int size = attrs.value(QLatin1String("sz")).toInt(&ok);
+                if (ok)
+                    run.size = size;
+                run.bold = isOn(attrs.value(QLatin1String("b")));
+                run.italic = isOn(attrs.value(QLatin1String("i")));
+            }
+        } else if (name == u"latin" || name == u"ea") {
+            if (inRunProperties && !attrs.value(QLatin1String("typeface")).isEmpty())
+                run.font = attrs.value(QLatin1String("typeface")).toString();
+        } else if (name == u"srgbClr") {
+            if (inRunProperties && !attrs.value(QLatin1String("val")).isEmpty())
+                run.color = attrs.value(QLatin1String("val")).toString();
+        } else if (name == u"t") {
+            if (inRun)
+                run.text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+
+    void end(QStringView name)
+    {
+        if (name == u"rPr") {
+            inRunProperties = false;
+        } else if (name == u"r") {
+            if (inRun && !run.text.isEmpty())
+                paragraph.runs.append(run);
+            inRun = false;
+        } else if (name == u"p") {
+            if (inParagraph)
+                shape.paragraphs.append(paragraph);
+            inParagraph = false;
+        } else if (name == u"txBody") {
+            inTextBody = false;
+        } else if (name == u"tc") {
+            inCell = false;
+        } else if (name == u"tbl") {
+            inTable = false;
+        } else if (name == u"sp" || name == u"pic" || name == u"graphicFrame") {
+            if (inShape && !shape.paragraphs.isEmpty())
+                slide.shapes.append(shape);
+            inShape = false;
+        }
+    }
+
+private:
+    PptxSlide& slide;
+    PptxShape shape;
+    PptxParagraph paragraph;
+    PptxRun run;
+    bool inShape = false, inTable = false, inCell = false, inTextBody = false;
+    bool inParagraph = false, inRun = false, inRunProperties = false;
+};
+
+// The positioned variant: rectangles, fills, pictures and plain runs. The
+// rectangle comes only from the shape's own transform (an "ext" of an
+// extension list says nothing about size), and the fill only from the shape
+// properties' solid fill (not from its outline or its text).
+class PositionedSlideWalk {
+public:
+    explicit PositionedSlideWalk(PptxSlide& slide) : slide(slide) {}
+
+    void start(QXmlStreamReader& xml)
+    {
+        const QStringView name = xml.name();
+        const QXmlStreamAttributes attrs = xml.attributes();
+        const QString parent = path.empty() ? QString() : path.back();
+        path.push_back(name.toString());
+        const auto emuAttribute = [&](const char* attribute) {
+            return attrs.value(QLatin1String(attribute)).toDouble() * kPointsPerEmu;
+        };
+        if (name == u"sp" || name == u"pic") {
+            inShape = true;
+            shapeDepth = path.size();
+            shape = PptxShape();
+            shape.kind = name == u"pic" ? 1 : 0;
+        } else if (!inShape) {
+            if (name == u"txBody")
+                inTextBody = true;
+            return;
+        } else if (name == u"off" && inShapeTransform()) {
+            shape.rect.setLeft(emuAttribute("x"));
+            shape.rect.setTop(emuAttribute("y"));
+        } else if (name == u"ext" && inShapeTransform()) {
+            shape.rect.setWidth(emuAttribute("cx"));
+            shape.rect.setHeight(emuAttribute("cy"));
+        } else if (name == u"txBody") {
+            inTextBody = true;
+        } else if (name == u"p") {
+            if (inTextBody) {
+                inParagraph = true;
+                paragraph = PptxParagraph();
+            }
+        } else if (name == u"r") {
+            if (inParagraph) {
+                inRun = true;
+                run = PptxRun();
+                run.size = 18;
+            }
+        } else if (name == u"t") {
+            if (inRun) {
+                run.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                path.pop_back();
+            }
+        } else if (name == u"rPr") {
+            if (inRun) {
+                bool ok = false;
+                const int size = attrs.value(QLatin1String("sz")).toInt(&ok);
+                if (ok)
+                    run.size = size / 100;
+                run.bold = isOn(attrs.value(QLatin1String("b")));
+                run.italic = isOn(attrs.value(QLatin1String("i")));
+            }
+        } else if (name == u"blip") {
+            QString id = attrs.value(QLatin1String("r:embed")).toString();
+            if (id.isEmpty())
+                id = attrs.value(QLatin1String("embed")).toString();
+            if (!id.isEmpty()) {
+                shape.imageRId = id;
+                shape.kind = 1;
+            }
+        } else if (name == u"srgbClr") {
+            const QStringView val = attrs.value(QLatin1String("val"));
+            if (!val.isEmpty() && parent == u"solidFill" && path.size() >= 3 && path[path.size() - 3] == u"spPr"
+                && path.size() - 3 == shapeDepth)
+                shape.fill = QColor(QLatin1Char('#') + val.toString());
+        }
+    }
+
+    void end(QStringView name)
+    {
+        if (!path.empty())
+            path.pop_back();
+        if (name == u"r") {
+            if (inRun && !run.text.isEmpty())
+                paragraph.runs.append(run);
+            inRun = false;
+        } else if (name == u"p") {
+            if (inParagraph && !paragraph.runs.isEmpty())
+                shape.paragraphs.append(paragraph);
+            inParagraph = false;
+        } else if (name == u"txBody") {
+            inTextBody = false;
+        } else if (name == u"sp" || name == u"pic") {
+            if (inShape && shape.rect.width() > 0 && shape.rect.height() > 0)
+                slide.shapes.append(shape);
+            inShape = false;
+        }
+    }
+
+private:
+    // "off" and "ext" directly inside the shape properties' "xfrm".
+    bool inShapeTransform() const
+    {
+        return path.size() == shapeDepth + 3 && path[path.size() - 2] == u"xfrm"
+               && path[path.size() - 3] == u"spPr";
+    }
+
+    PptxSlide& slide;
+    PptxShape shape;
+    PptxParagraph paragraph;
+    PptxRun run;
+    std::vector<QString> path; // names of the open elements
+    size_t shapeDepth = 0;
+    bool inShape = false, inTextBody = false, inParagraph = false, inRun = false;
+};
+
+template <typename Walk>
+void walkSlide(const QByteArray& bytes, Walk& walk)
+{
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            walk.start(xml);
+        else if (token == QXmlStreamReader::EndElement)
+            walk.end(xml.name());
+    }
+}
+
+void loadSlidePictures(opcContainer* container, const QString& partName, PptxSlide& slide)
+{
+    const QMap<QString, QString> rels = partRelationships(container, partName);
+    for (auto it = rels.constBegin(); it != rels.constEnd(); ++it) {
+        if (!isPictureTarget(it.value()))
+            continue;
+        const QByteArray bytes = readPart(container, it.value());
+        if (bytes.isEmpty())
+            continue;
+        slide.images.insert(it.key(), bytes);
+        qDebug().noquote() << "[PptxToPdf] Loaded image:" << it.key() << "->" << it.value();
+    }
+}
+
+} // namespace
+
+bool parseSlideXml(const QByteArray& slideXml, PptxReaderVariant variant, PptxSlide& out)
+{
+    if (variant == PptxReaderVariant::Text) {
+        TextSlideWalk walk(out);
+        walkSlide(slideXml, walk);
+    } else {
+        PositionedSlideWalk walk(out);
+        walkSlide(slideXml, walk);
+    }
+    return true;
+}
+
+bool readSlideSize(const QByteArray& presentationXml, PptxPresentation& out)
+{
+    QXmlStreamReader xml(presentationXml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"sldSz")
+            continue;
+        const QXmlStreamAttributes attrs = xml.attributes();
+        if (!attrs.value(QLatin1String("cx")).isEmpty())
+            out.widthEmu = attrs.value(QLatin1String("cx")).toDouble();
+        if (!attrs.value(QLatin1String("cy")).isEmpty())
+            out.heightEmu = attrs.value(QLatin1String("cy")).toDouble();
+        qDebug().noquote() << "[PptxToPdf] Slide size:" << out.widthEmu << "x" << out.heightEmu << "EMU";
+    }
+    return true;
+}
+
+bool parsePptx(const QString& path, PptxReaderVariant variant, PptxPresentation& out)
+{
+    const bool positioned = variant == PptxReaderVariant::Positioned;
+    const char* tag = positioned ? "[PptxToPdf]" : "[PptxToDocx]";
+    if (!positioned)
+        qDebug().noquote() << "[PptxToDocx] parsePptx called for:" << path;
+    const OpcLibrarySession library;
+    if (!library.ok()) {
+        if (positioned)
+            qWarning().noquote() << "[PptxToPdf] Failed to init libooxml";
+        return false;
+    }
+    OpcPackageReader reader;
+    QString error;
+    if (!reader.open(path, &error)) {
+        if (positioned)
+            qWarning().noquote() << "[PptxToPdf]" << error << path;
+        else
+            qDebug().noquote() << "[PptxToDocx] FAIL:" << error;
+        return false;
+    }
+    if (positioned) {
+        qDebug().noquote() << "[PptxToPdf] Opened OPC container:" << path;
+        const QByteArray presentation = readPart(reader.container, QStringLiteral("ppt/presentation.xml"));
+        if (!presentation.isEmpty())
+            readSlideSize(presentation, out);
+    }
+    int n = 0;
+    for (const SlideEntry& entry : listSlides(reader.container)) {
+        ++n;
+        const QByteArray bytes = readPart(reader.container, entry.first);
+        if (bytes.isEmpty())
+            continue;
+        PptxSlide slide;
+        if (positioned)
+            loadSlidePictures(reader.container, entry.first, slide);
+        parseSlideXml(bytes, variant, slide);
+        out.slides.append(slide);
+        qDebug().noquote() << tag << "Parsed slide" << n << entry.first << "with" << slide.shapes.size() << "shapes";
+    }
+    reader.close();
+    return !out.slides.isEmpty();
+}

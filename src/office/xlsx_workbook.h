@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What an Excel workbook reader call gathers. The Word variant (Excel to
+// Word) also keeps column widths and places cells in written order; the PDF
+// variant (Excel to PDF) places cells at their columns.
+enum class XlsxReaderVariant { Word, Pdf };
+
+struct XlsxCellData {
+    QString text; // empty for an empty or padding cell
+};
+
+struct XlsxSheetData {
+    QString name;
+    QList<QList<XlsxCellData>> rows; // consecutive; omitted rows leave no gap
+    QList<double> columnWidths;      // Word variant: sheet width x 7
+};
+
+struct XlsxWorkbookData {
+    QList<XlsxSheetData> sheets;
+    QStringList sharedStrings;
+};

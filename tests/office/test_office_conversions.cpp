@@ -1,0 +1,313 @@
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
+#include "conversion/jobs/conversion_job_service.h"
+#include "office/docx_to_html_converter.h"
+#include "office/docx_to_pptx_converter.h"
+#include "office/docx_to_xlsx_converter.h"
+#include "office/pptx_to_docx_converter.h"
+#include "office/xlsx_to_docx_converter.h"
+
+#include "support/office_fixtures.h"
+#include "support/testing_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+enum class Engine { DocxToHtml, DocxToXlsx, DocxToPptx, PptxToDocx, XlsxToDocx };
+
+OfficeConvertResult runEngine(Engine engine, const QString& input, const QString& output, QList<int>* percents = nullptr)
+{
+    const auto progress = [percents](int p) {
+        if (percents)
+            percents->append(p);
+    };
+    switch (engine) {
+    case Engine::DocxToHtml: return DocxToHtmlConverter().convert(input, output, {}, progress);
+    case Engine::DocxToXlsx: return DocxToXlsxConverter().convert(input, output, {}, progress);
+    case Engine::DocxToPptx: return DocxToPptxConverter().convert(input, output, {}, progress);
+    case Engine::PptxToDocx: return PptxToDocxConverter().convert(input, output, {}, progress);
+    case Engine::XlsxToDocx: return XlsxToDocxConverter().convert(input, output, {}, progress);
+    }
+    return {};
+}
+
+QString sourceOf(Engine engine)
+{
+    switch (engine) {
+    case Engine::PptxToDocx: return OfficeFixtures::pptx();
+    case Engine::XlsxToDocx: return OfficeFixtures::xlsx();
+    default: return OfficeFixtures::docx();
+    }
+}
+
+const char* extensionOf(Engine engine)
+{
+    switch (engine) {
+    case Engine::DocxToHtml: return "html";
+    case Engine::DocxToXlsx: return "xlsx";
+    case Engine::DocxToPptx: return "pptx";
+    default: return "docx";
+    }
+}
+
+// Cells compared without white space; rows without their empty tail, and
+// no empty rows.
+OfficeFixtures::Table normalised(const OfficeFixtures::Table& table)
+{
+    OfficeFixtures::Table rows;
+    for (QStringList row : table) {
+        for (QString& cell : row)
+            cell.remove(QRegularExpression(QStringLiteral("\\s")));
+        while (!row.isEmpty() && row.last().isEmpty())
+            row.removeLast();
+        if (!row.isEmpty()) // a sheet's omitted rows leave no row in Word
+            rows << row;
+    }
+    return rows;
+}
+
+QStringList temporaryPackages()
+{
+    return QDir(QDir::tempPath()).entryList({QStringLiteral("km_*.tmp.zip")}, QDir::Files | QDir::Hidden);
+}
+
+// Writes a zip with the given parts (name -> text) through Python's zipfile.
+bool writeZip(const QString& path, const QStringList& namesAndTexts)
+{
+    const QString code = QStringLiteral(
+        "import sys, zipfile\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+        "    args = sys.argv[2:]\n"
+        "    for name, text in zip(args[0::2], args[1::2]):\n"
+        "        z.writestr(name, ('\\0' * (40 << 20)) if text == 'BOMB' else text)\n");
+    return TestEnv::runPythonCode(code, QStringList{path} + namesAndTexts).ok();
+}
+
+const QString kContentTypes = QStringLiteral(
+    "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Engine)
+
+class TestOfficeConversions : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    void addEngines()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::newRow("Word to HTML") << Engine::DocxToHtml;
+        QTest::newRow("Word to Excel") << Engine::DocxToXlsx;
+        QTest::newRow("Word to PowerPoint") << Engine::DocxToPptx;
+        QTest::newRow("PowerPoint to Word") << Engine::PptxToDocx;
+        QTest::newRow("Excel to Word") << Engine::XlsxToDocx;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    // Every output keeps the source's words in order, is well-formed, is
+    // read by its user's tool and opens in LibreOffice.
+    void outputsKeepTheWordsAndOpen_data() { addEngines(); }
+    void outputsKeepTheWordsAndOpen()
+    {
+        QFETCH(Engine, engine);
+        const QString source = sourceOf(engine);
+        QVERIFY(!source.isEmpty());
+        const QString output = dir.filePath(QStringLiteral("quality-%1.%2")
+                                                .arg(int(engine)).arg(QLatin1String(extensionOf(engine))));
+        QList<int> percents;
+        const OfficeConvertResult result = runEngine(engine, source, output, &percents);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.outputPath, output);
+        QCOMPARE(percents.first(), 5);
+        QCOMPARE(percents.last(), 100);
+
+        const OfficeFixtures::Probe probe = OfficeFixtures::probe(output);
+        QVERIFY2(probe.opened, qPrintable(probe.error));
+        QVERIFY(probe.wellFormed);
+        const double kept = OfficeFixtures::wordsKept(source, output, engine == Engine::DocxToXlsx);
+        QVERIFY2(kept >= 0.98, qPrintable(QString::number(kept)));
+        if (engine != Engine::DocxToHtml) {
+            QTemporaryDir pdfDir;
+            const QString pdf = TestEnv::convertWithLibreOffice(output, QStringLiteral("pdf"), pdfDir.path());
+            QVERIFY2(!pdf.isEmpty(), "LibreOffice did not open the output");
+            // Worksheets print clipped at the page edge and a wide sheet's
+            // narrow Word columns break words; slides and text print whole.
+            if (engine != Engine::DocxToXlsx && engine != Engine::XlsxToDocx)
+                QVERIFY(OfficeFixtures::wordsKept(output, pdf) >= 0.9);
+        }
+    }
+
+    // Tables keep every cell where the target has tables.
+    void tablesKeepTheirCells()
+    {
+        const QString docx = OfficeFixtures::docx();
+        const OfficeFixtures::Probe source = OfficeFixtures::probe(docx);
+        QVERIFY(!source.tables.isEmpty());
+
+        const QString html = dir.filePath(QStringLiteral("cells.html"));
+        QVERIFY(runEngine(Engine::DocxToHtml, docx, html).success);
+        QCOMPARE(normalised(OfficeFixtures::probe(html).tables.value(0)), normalised(source.tables.value(0)));
+
+        const QString xlsx = dir.filePath(QStringLiteral("cells.xlsx"));
+        QVERIFY(runEngine(Engine::DocxToXlsx, docx, xlsx).success);
+        // Sheet 1 holds the paragraphs, sheet 2 the first table.
+        QCOMPARE(normalised(OfficeFixtures::probe(xlsx).tables.value(1)), normalised(source.tables.value(0)));
+
+        const QString book = OfficeFixtures::xlsx();
+        const QString word = dir.filePath(QStringLiteral("cells.docx"));
+        QVERIFY(runEngine(Engine::XlsxToDocx, book, word).success);
+        const OfficeFixtures::Probe sheets = OfficeFixtures::probe(book);
+        const OfficeFixtures::Probe tables = OfficeFixtures::probe(word);
+        QCOMPARE(tables.tables.size(), sheets.tables.size());
+        for (qsizetype i = 0; i < sheets.tables.size(); ++i)
+            QCOMPARE(normalised(tables.tables.at(i)), normalised(sheets.tables.at(i)));
+    }
+
+    void badInputFailsAndLeavesNothing_data()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString docx = QStringLiteral("无法解析 DOCX 文件");
+        QTest::newRow("missing file") << Engine::DocxToHtml << "missing" << "输入文件不存在: ";
+        QTest::newRow("empty file") << Engine::DocxToXlsx << "empty" << docx;
+        QTest::newRow("plain text") << Engine::DocxToPptx << "text" << docx;
+        QTest::newRow("old .doc") << Engine::DocxToHtml << "ole" << docx;
+        QTest::newRow("zip without Office parts") << Engine::DocxToXlsx << "zip" << docx;
+        QTest::newRow("body that is not XML") << Engine::DocxToHtml << "notxml" << docx;
+        QTest::newRow("zip bomb body") << Engine::DocxToPptx << "bomb" << docx;
+        QTest::newRow("workbook without sheets") << Engine::XlsxToDocx << "nosheets" << "无法解析 XLSX 文件";
+        QTest::newRow("presentation without slides") << Engine::PptxToDocx << "noslides" << "无法解析 PPTX 文件";
+        QTest::newRow("damaged package") << Engine::PptxToDocx << "damaged" << "无法解析 PPTX 文件";
+    }
+    void badInputFailsAndLeavesNothing()
+    {
+        QFETCH(Engine, engine);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString input = dir.filePath(QStringLiteral("bad-%1.in").arg(kind));
+        const QString rels = QStringLiteral("_rels/.rels");
+        const QString relsXml = QStringLiteral(
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"r1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+            "officeDocument\" Target=\"%1\"/></Relationships>");
+        if (kind == u"empty" || kind == u"text" || kind == u"ole") {
+            QFile f(input);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (kind == u"text")
+                f.write("just some words\n");
+            else if (kind == u"ole")
+                f.write(QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(2048, '\0'));
+        } else if (kind == u"zip") {
+            QVERIFY(writeZip(input, {"readme.txt", "hello"}));
+        } else if (kind == u"notxml") {
+            QVERIFY(writeZip(input, {"[Content_Types].xml", kContentTypes, rels, relsXml.arg("word/document.xml"),
+                                     "word/document.xml", "this is { not xml"}));
+        } else if (kind == u"bomb") {
+            QVERIFY(writeZip(input, {"[Content_Types].xml", kContentTypes, rels, relsXml.arg("word/document.xml"),
+                                     "word/document.xml", "BOMB"}));
+        } else if (kind == u"nosheets") {
+            QVERIFY(writeZip(input, {"[Content_Types].xml", kContentTypes, rels, relsXml.arg("xl/workbook.xml"),
+                                     "xl/workbook.xml", "<workbook xmlns=\"http://schemas.openxmlformats.org/"
+                                                        "spreadsheetml/2006/main\"><sheets/></workbook>"}));
+        } else if (kind == u"noslides") {
+            QVERIFY(writeZip(input, {"[Content_Types].xml", kContentTypes, rels, relsXml.arg("ppt/presentation.xml"),
+                                     "ppt/presentation.xml", "<p:presentation xmlns:p=\"http://schemas."
+                                                             "openxmlformats.org/presentationml/2006/main\"/>"}));
+        } else if (kind == u"damaged") {
+            QFile source(OfficeFixtures::pptx());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            QByteArray bytes = source.readAll();
+            bytes.truncate(bytes.size() / 2);
+            QFile f(input);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const QStringList before = temporaryPackages();
+        const QString output = dir.filePath(QStringLiteral("bad-%1.out").arg(kind));
+        const OfficeConvertResult result = runEngine(engine, input, output);
+        QVERIFY(!result.success);
+        QVERIFY2(result.message.startsWith(message), qPrintable(result.message));
+        QVERIFY(result.outputPath.isEmpty());
+        QVERIFY(!QFileInfo::exists(output));
+        QCOMPARE(temporaryPackages(), before);
+    }
+
+    // A write that fails is a failure; no partial file is left, and an
+    // existing file at the target stays as it was.
+    void failedWritesFail_data() { addEngines(); }
+    void failedWritesFail()
+    {
+        QFETCH(Engine, engine);
+        const QString source = sourceOf(engine);
+        // A file where the output's folder should be.
+        const QString file = dir.filePath(QStringLiteral("plain-file"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString unreachable = file + QStringLiteral("/out.") + QLatin1String(extensionOf(engine));
+        const QStringList before = temporaryPackages();
+        const OfficeConvertResult result = runEngine(engine, source, unreachable);
+        QVERIFY(!result.success);
+        QVERIFY(!result.message.isEmpty());
+        QVERIFY(result.outputPath.isEmpty());
+        QCOMPARE(temporaryPackages(), before);
+
+        // A folder in the way of the output.
+        const QString blocked = dir.filePath(QStringLiteral("blocked-%1").arg(int(engine)));
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
+        QVERIFY(!runEngine(engine, source, blocked).success);
+        QVERIFY(QFileInfo(blocked).isDir());
+        QVERIFY(QFileInfo::exists(blocked + QStringLiteral("/inside")));
+    }
+
+    void jobsRunTheEngines_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("WordToExcel") << 21 << "docx" << "xlsx";
+        QTest::newRow("WordToPpt") << 22 << "docx" << "pptx";
+        QTest::newRow("WordToHtml") << 23 << "docx" << "html";
+        QTest::newRow("ExcelToWord") << 24 << "xlsx" << "docx";
+        QTest::newRow("PptToWord") << 25 << "pptx" << "docx";
+    }
+    void jobsRunTheEngines()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, source);
+        QFETCH(QString, extension);
+        const QString fixture = source == u"docx" ? OfficeFixtures::docx()
+                                : source == u"xlsx" ? OfficeFixtures::xlsx()
+                                                    : OfficeFixtures::pptx();
+        const QString input = dir.filePath(QStringLiteral("job%1.%2").arg(type).arg(source));
+        QFile::remove(input);
+        QVERIFY(QFile::copy(fixture, input));
+        const QString outDir = dir.filePath(QStringLiteral("jobs%1").arg(type));
+        QVERIFY(QDir().mkpath(outDir));
+        Varnethert::ConversionJobRequest request;
+        request.type = type;
+        request.inputPath = input;
+        request.outputDir = outDir;
+        QList<int> percents;
+        const Varnethert::ConversionJobResult result = Varnethert::conversionJobService().runJob(
+            request, [&](int p) { percents << p; }, {}, nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.outputPath, outDir + QStringLiteral("/job%1.%2").arg(type).arg(extension));
+        QVERIFY(QFileInfo(result.outputPath).size() > 0);
+        QCOMPARE(percents.last(), 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOfficeConversions)
+#include "test_office_conversions.moc"

@@ -1,0 +1,161 @@
+#include "office/pptx_slide_reader.h"
+
+#include "support/office_fixtures.h"
+
+#include <QStringList>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(PptxReaderVariant)
+
+namespace {
+
+QByteArray slideXml(const QByteArray& shapes)
+{
+    return "<p:sld xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
+           " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+           " xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"><p:cSld><p:spTree>"
+           + shapes + "</p:spTree></p:cSld></p:sld>";
+}
+
+const QByteArray kBox = "<p:spPr><a:xfrm><a:off x=\"914400\" y=\"457200\"/><a:ext cx=\"1828800\" cy=\"914400\"/></a:xfrm>"
+                        "<a:extLst><a:ext uri=\"{X}\"/></a:extLst></p:spPr>";
+
+QString describe(const PptxSlide& slide, PptxReaderVariant variant)
+{
+    QStringList shapes;
+    for (const PptxShape& shape : slide.shapes) {
+        QString s;
+        if (variant == PptxReaderVariant::Positioned) {
+            const QRectF r = shape.rect;
+            s = QStringLiteral("[%1,%2 %3x%4]").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            if (shape.kind == 1) s += " pic:" + shape.imageRId;
+            if (shape.fill.isValid()) s += " fill:" + shape.fill.name();
+        }
+        for (const PptxParagraph& p : shape.paragraphs) {
+            s += "(" + p.alignment;
+            for (const PptxRun& r : p.runs) {
+                s += "{" + r.text;
+                if (r.bold) s += " b";
+                if (r.italic) s += " i";
+                s += QStringLiteral(" %1").arg(r.size);
+                if (r.font != u"SimSun") s += " f:" + r.font;
+                if (!r.color.isEmpty()) s += " c:" + r.color;
+                s += "}";
+            }
+            s += ")";
+        }
+        shapes << s;
+    }
+    return shapes.join(QStringLiteral(" / "));
+}
+
+} // namespace
+
+class TestPptxSlideReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void slideRules_data()
+    {
+        QTest::addColumn<PptxReaderVariant>("variant");
+        QTest::addColumn<QByteArray>("shapes");
+        QTest::addColumn<QString>("expected");
+        const auto T = PptxReaderVariant::Text;
+        const auto P = PptxReaderVariant::Positioned;
+        const QByteArray styledBox =
+            "<p:sp>" + kBox + "<p:txBody><a:p><a:pPr algn=\"ctr\"/><a:r><a:rPr sz=\"1050\" b=\"1\" i=\"true\">"
+            "<a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill><a:latin typeface=\"Arial\"/>"
+            "<a:ea typeface=\"黑体\"/></a:rPr><a:t>Hi</a:t></a:r></a:p><a:p/></p:txBody></p:sp>";
+        QTest::newRow("text: runs, alignment, empty paragraph kept") << T << styledBox
+            << "(ctr{Hi b i 1050 f:黑体 c:FF0000})()";
+        QTest::newRow("positioned: extension list keeps the size, text colour is no fill") << P << styledBox
+            << "[72,36 144x72]({Hi b i 10})";
+        QTest::newRow("positioned: fill from the shape's solid fill, not its outline") << P
+            << QByteArray("<p:sp><p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"12700\" cy=\"12700\"/></a:xfrm>"
+                          "<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill><a:ln><a:solidFill>"
+                          "<a:srgbClr val=\"0000FF\"/></a:solidFill></a:ln></p:spPr></p:sp>")
+            << "[0,0 1x1] fill:#00ff00";
+        QTest::newRow("positioned: a shape without size is dropped") << P
+            << QByteArray("<p:sp><p:txBody><a:p><a:r><a:t>x</a:t></a:r></a:p></p:txBody></p:sp>") << "";
+        QTest::newRow("positioned: picture") << P
+            << QByteArray("<p:pic><p:blipFill><a:blip r:embed=\"rId2\"/></p:blipFill>" + kBox + "</p:pic>")
+            << "[72,36 144x72] pic:rId2";
+        QTest::newRow("bold only for 1 or true") << T
+            << QByteArray("<p:sp><p:txBody><a:p><a:r><a:rPr b=\"0\"/><a:t>a</a:t></a:r><a:r><a:rPr b=\"yes\"/>"
+                          "<a:t>b</a:t></a:r></a:p></p:txBody></p:sp>")
+            << "({a 1800}{b 1800})";
+        QTest::newRow("text: table cells become paragraphs; picture gives nothing") << T
+            << QByteArray("<p:pic><p:blipFill><a:blip r:embed=\"rId2\"/></p:blipFill></p:pic>"
+                          "<p:graphicFrame><a:graphic><a:graphicData><a:tbl><a:tr><a:tc><a:txBody><a:p><a:r>"
+                          "<a:t>c1</a:t></a:r></a:p></a:txBody></a:tc><a:tc><a:txBody><a:p><a:r><a:t>c2</a:t>"
+                          "</a:r></a:p></a:txBody></a:tc></a:tr></a:tbl></a:graphicData></a:graphic></p:graphicFrame>")
+            << "({c1 1800})({c2 1800})";
+        QTest::newRow("positioned: table text is not kept") << P
+            << QByteArray("<p:graphicFrame><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"12700\" cy=\"12700\"/></p:xfrm>"
+                          "<a:graphic><a:graphicData><a:tbl><a:tr><a:tc><a:txBody><a:p><a:r><a:t>c1</a:t></a:r>"
+                          "</a:p></a:txBody></a:tc></a:tr></a:tbl></a:graphicData></a:graphic></p:graphicFrame>")
+            << "";
+        QTest::newRow("broken XML keeps what came before") << T
+            << QByteArray("<p:sp><p:txBody><a:p><a:r><a:t>kept</a:t></a:r></a:p></p:txBody></p:sp><p:sp><a:p>")
+            << "({kept 1800})";
+    }
+    void slideRules()
+    {
+        QFETCH(PptxReaderVariant, variant);
+        QFETCH(QByteArray, shapes);
+        QFETCH(QString, expected);
+        PptxSlide slide;
+        QVERIFY(parseSlideXml(slideXml(shapes), variant, slide));
+        QCOMPARE(describe(slide, variant), expected);
+    }
+
+    // A deck LibreOffice wrote: every text box keeps its size and its own
+    // fill, never its black text's colour (which made a black box hiding
+    // the text), and the text variant reads every slide's words.
+    void libreOfficeDeck()
+    {
+        const QString deck = OfficeFixtures::pptx();
+        QVERIFY(!deck.isEmpty());
+        PptxPresentation positioned;
+        QVERIFY(parsePptx(deck, PptxReaderVariant::Positioned, positioned));
+        QCOMPARE(positioned.slides.size(), 3);
+        int textShapes = 0;
+        for (const PptxSlide& slide : positioned.slides)
+            for (const PptxShape& shape : slide.shapes) {
+                QVERIFY(shape.rect.width() > 0 && shape.rect.height() > 0);
+                if (!shape.paragraphs.isEmpty()) {
+                    ++textShapes;
+                    QVERIFY(shape.fill != QColor(Qt::black));
+                }
+            }
+        QVERIFY(textShapes >= 4);
+
+        PptxPresentation text;
+        QVERIFY(parsePptx(deck, PptxReaderVariant::Text, text));
+        QCOMPARE(text.slides.size(), 3);
+        QString all;
+        for (const PptxSlide& slide : text.slides)
+            for (const PptxShape& shape : slide.shapes)
+                for (const PptxParagraph& p : shape.paragraphs)
+                    for (const PptxRun& r : p.runs)
+                        all += r.text + QLatin1Char(' ');
+        for (const char* expected : {"Deck title alpha", "bold red words", "T21", "春江潮水"})
+            QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    void slideSize()
+    {
+        PptxPresentation a;
+        readSlideSize("<p:presentation xmlns:p=\"p\"><p:sldSz cx=\"12192000\" cy=\"6858000\"/></p:presentation>", a);
+        QCOMPARE(a.widthEmu, 12192000.0);
+        PptxPresentation b;
+        readSlideSize("<p:presentation xmlns:p=\"p\"/>", b);
+        QCOMPARE(b.widthEmu, 9144000.0);
+        PptxPresentation c;
+        readSlideSize("<p:presentation xmlns:p=\"p\"><p:sldSz cx=\"wide\" cy=\"6858000\"/></p:presentation>", c);
+        QCOMPARE(c.widthEmu, 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPptxSlideReader)
+#include "test_pptx_slide_reader.moc"

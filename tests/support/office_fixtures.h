@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Office documents for the Office-to-Office tests (make_office_fixtures.py,
+// kept in the shared fixture cache) and what their users' tools read from a
+// converted file (probe_office.py). Paths are empty when a fixture could not
+// be made.
+namespace OfficeFixtures {
+
+// Headings, lists, styled runs, tables with merged and nested cells, a
+// picture and Chinese text; `sections` repeats the middle part.
+QString docx(int sections = 1);
+// Two sheets with texts, numbers, a merged range and a far column.
+QString xlsx();
+// Three slides (styled text, a table, Chinese text), written by LibreOffice.
+QString pptx();
+
+using Table = QList<QStringList>;
+
+struct Probe {
+    bool opened = false; // the user's tool read the file
+    bool wellFormed = false;
+    QStringList words;
+    QList<Table> tables;
+    QString error;
+};
+
+Probe probe(const QString& path);
+
+// Share of the source's words that the output keeps in order; with
+// tablesLast a Word source counts its tables after its paragraphs. -1 when
+// a file could not be read.
+double wordsKept(const QString& source, const QString& output, bool tablesLast = false);
+
+} // namespace OfficeFixtures
