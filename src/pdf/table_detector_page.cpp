@@ -58,6 +58,29 @@ std::string fontInfo(FPDF_TEXTPAGE textPage, int index, int& flags)
     return std::string(buffer);
 }
 
+// Whether the rulings of a table divide text into cells. A grid without text
+// is a drawing (a chart's axes and gridlines, a form's empty boxes); a frame
+// that holds all its text in one cell, or a page-sized frame whose column
+// rules part whole columns of running text, encloses the text without
+// making it a table.
+bool dividesText(const DetectedTable& table, double pageWidth, double pageHeight)
+{
+    int filled = 0;
+    int lines = 0;
+    for (const TableCell& cell : table.cells) {
+        if (cell.text.empty())
+            continue;
+        ++filled;
+        lines += 1 + int(std::count(cell.text.begin(), cell.text.end(), '\n'));
+    }
+    if (filled < 2)
+        return false;
+    constexpr double kPageShare = 0.6;
+    constexpr int kRunningTextLines = 8;
+    const bool pageSized = table.width * table.height >= kPageShare * pageWidth * pageHeight;
+    return !(pageSized && lines > kRunningTextLines * filled);
+}
+
 } // namespace
 
 std::vector<DetectedTable> TableDetector::detect(FPDF_PAGE page) const
@@ -78,6 +101,7 @@ std::vector<DetectedTable> TableDetector::detect(const PdfPageModel& page) const
     result = ruledTables(extractLines(page), pageHeight);
     for (DetectedTable& table : result)
         fillCellText(page, table);
+    std::erase_if(result, [&](const DetectedTable& table) { return !dividesText(table, page.width(), pageHeight); });
 
     if (detectBorderless) {
         for (DetectedTable& candidate : detectBorderlessTables(page)) {

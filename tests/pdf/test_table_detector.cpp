@@ -182,13 +182,53 @@ private slots:
         QVERIFY(detector.detect(loaded.page).empty());
     }
 
+    // Rulings that do not divide text into cells make no table; a real
+    // table inside a page frame keeps its exact grid.
+    void framesAndEmptyGridsAreNoTables_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QStringList>("grid");
+        QString columns;
+        for (int i = 0; i < 30; ++i) {
+            columns += QStringLiteral("BT /F1 10 Tf 40 %1 Td (Left column line %2 of running text) Tj ET\n"
+                                      "BT /F1 10 Tf 326 %1 Td (Right column line %2 of text) Tj ET\n")
+                           .arg(680 - 20 * i)
+                           .arg(i);
+        }
+        const QString frame = QStringLiteral("0.5 w\n20 20 572 752 re S\n");
+        QTest::newRow("page frame with a column rule and a heading rule")
+            << frame + "306 20 m 306 700 l S\n20 700 m 592 700 l S\n"
+                   "BT /F1 14 Tf 40 730 Td (Heading) Tj ET\n" + columns
+            << QStringList{};
+        QTest::newRow("filled background") << "0.9 g 0 0 612 792 re f 0 g\n" + columns << QStringList{};
+        QTest::newRow("grid without text") << gridContent(Drawing::StrokedLines) << QStringList{};
+        QTest::newRow("grid with text in one cell")
+            << gridContent(Drawing::StrokedLines) + "BT /F1 10 Tf 306 571 Td (R0C2) Tj ET\n" << QStringList{};
+        QTest::newRow("table inside a page frame") << frame + gridContent(Drawing::StrokedLines) + cellTexts()
+                                                   << kExpectedGrid;
+    }
+    void framesAndEmptyGridsAreNoTables()
+    {
+        QFETCH(QString, content);
+        QFETCH(QStringList, grid);
+        LoadedPage loaded;
+        QVERIFY(load(loaded, PdfFixtures::bytes(PdfFixtures::singlePage(content, 612, 792))));
+        TableDetector detector;
+        detector.detectBorderless = false;
+        const auto tables = detector.detect(loaded.page);
+        QCOMPARE(tables.size(), grid.isEmpty() ? 0u : 1u);
+        if (!grid.isEmpty())
+            QCOMPARE(TableFixtures::cellLayout(tables[0]), grid);
+    }
+
     void openRectangleGivesOnlyItsDrawnEdges()
     {
         // Outer frame drawn as move + three lines + close: its left edge is
         // missing, so the grid starts at the first drawn vertical, x 250.
         const QString content = QStringLiteral("0.5 w\n100 500 m 400 500 l 400 590 l 100 590 l h S\n"
                                                "100 545 m 400 545 l S\n250 500 m 250 590 l S\n"
-                                               "325 500 m 325 590 l S\n");
+                                               "325 500 m 325 590 l S\n"
+                                               "BT /F1 10 Tf 260 560 Td (A) Tj 75 0 Td (B) Tj ET\n");
         LoadedPage loaded;
         QVERIFY(load(loaded, PdfFixtures::bytes(PdfFixtures::singlePage(content))));
         TableDetector detector;
