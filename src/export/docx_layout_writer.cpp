@@ -123,7 +123,15 @@ PageContent readPageContent(const PdfPageModel& page, const ConvertOptions& opti
         tableRects.push_back({t.x, t.y, t.width, t.height});
 
     if (!options.positionedText || isFragmentedTextPage(page)) {
-        content.paragraphs = bodyParagraphs(extractPlacedParagraphs(page), headerFooter, page.height());
+        // The cells' text is in the tables.
+        std::vector<PlacedParagraph> paragraphs = extractPlacedParagraphs(page);
+        std::erase_if(paragraphs, [&](const PlacedParagraph& p) {
+            const double centreX = (p.left + p.right) / 2;
+            const double centreY = (p.top + p.bottom) / 2;
+            return std::any_of(tableRects.begin(), tableRects.end(),
+                               [&](const LayoutRect& r) { return insideOrOnEdge(centreX, centreY, r); });
+        });
+        content.paragraphs = bodyParagraphs(std::move(paragraphs), headerFooter, page.height());
         return content;
     }
     std::vector<TextBlock> blocks = extractLayoutBlocks(page);

@@ -213,9 +213,13 @@ std::vector<PlacedParagraph> linesToParagraphs(const std::vector<TextLine>& line
         if (current.runs.empty()) {
             current.top = top;
             current.bottom = bottom;
+            current.left = line.left;
+            current.right = line.right;
         } else {
             current.top = std::min(current.top, top);
             current.bottom = std::max(current.bottom, bottom);
+            current.left = std::min(current.left, line.left);
+            current.right = std::max(current.right, line.right);
         }
         appendLineToParagraph(current.runs, line.runs);
         previous = &line;

@@ -4,12 +4,14 @@
 
 namespace Varnethert {
 
-// A flowed paragraph with the vertical extent of its lines, in points
-// measured down from the page's top edge.
+// A flowed paragraph with the box of its lines: points from the page's left
+// edge, and measured down from its top edge.
 struct PlacedParagraph {
     TextParagraph runs;
     double top = 0;
     double bottom = 0;
+    double left = 0;
+    double right = 0;
 };
 
 } // namespace Varnethert
