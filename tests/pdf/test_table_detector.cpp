@@ -221,6 +221,26 @@ private slots:
             QCOMPARE(TableFixtures::cellLayout(tables[0]), grid);
     }
 
+    // Blanks of another text object laid over a cell's date (padding of a
+    // right-aligned neighbour) stay out of the date; word spaces stay.
+    void paddingBlanksStayOutOfACellsText()
+    {
+        const QString content = gridContent(Drawing::StrokedLines)
+            + QStringLiteral("BT /F1 10 Tf 106 571 Td (03/25/2016) Tj ET\n"
+                             "BT /F1 10 Tf 100 571 Td (                    ) Tj ET\n"
+                             "BT /F1 10 Tf 306 571 Td (Layoff Permanent) Tj ET\n"
+                             "BT /F1 10 Tf 106 541 Td (R1C0) Tj ET\n");
+        LoadedPage loaded;
+        QVERIFY(load(loaded, PdfFixtures::bytes(PdfFixtures::singlePage(content, 612, 792))));
+        TableDetector detector;
+        detector.detectBorderless = false;
+        const auto tables = detector.detect(loaded.page);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]),
+                 QStringList({"0,0:1x2=03/25/2016", "0,2:1x1=Layoff Permanent", "1,0:1x1=R1C0", "1,1:1x1=",
+                              "1,2:1x1=", "2,0:1x1=", "2,1:1x1=", "2,2:1x1="}));
+    }
+
     void openRectangleGivesOnlyItsDrawnEdges()
     {
         // Outer frame drawn as move + three lines + close: its left edge is
