@@ -3,6 +3,7 @@
 #include "conversion/convert_options.h"
 #include "export/docx_layout_writer.h"
 #include "export/docx_package_build.h"
+#include "export/docx_page_ocr.h"
 #include "export/docx_picture_parts.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
@@ -96,6 +97,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
         if (page.loaded()) {
             slot.size = {page.width(), page.height()};
             text = bodyParagraphs(extractPlacedParagraphs(page), headerFooter, page.height());
+            applyFlowPageOcr(page, i, options, headerFooter, text);
             if (options.extractImages)
                 slot.pictures = storePagePictures(page, options.dpi, package);
         }

@@ -64,6 +64,15 @@ std::vector<TextParagraph> bodyParagraphs(std::vector<PlacedParagraph> paragraph
     return body;
 }
 
+void removeHeaderFooterParagraphs(std::vector<TextParagraph>& paragraphs, const HeaderFooterInfo& info)
+{
+    if (!info.detected)
+        return;
+    std::erase_if(paragraphs, [&](const TextParagraph& paragraph) {
+        return info.isHeaderFooter(paragraphText(paragraph));
+    });
+}
+
 void removeHeaderFooterBlocks(std::vector<TextBlock>& blocks, const HeaderFooterInfo& info, double pageHeight)
 {
     if (!info.detected)

@@ -34,6 +34,9 @@ double fitToA4Scale(const std::vector<PageSize>& pages);
 // the others keep their order.
 std::vector<TextParagraph> bodyParagraphs(std::vector<PlacedParagraph> paragraphs, const HeaderFooterInfo& info,
                                           double pageHeight);
+// Removes, in place, every paragraph of recognised text, which has no
+// position, whose text is a running header or footer.
+void removeHeaderFooterParagraphs(std::vector<TextParagraph>& paragraphs, const HeaderFooterInfo& info);
 // Removes, in place, every block that is a running header or footer in its
 // band. Nothing happens when no header or footer was detected.
 void removeHeaderFooterBlocks(std::vector<TextBlock>& blocks, const HeaderFooterInfo& info, double pageHeight);
