@@ -89,6 +89,20 @@ std::vector<std::string> joinedRowTexts(std::vector<TextBlock> blocks)
     return texts;
 }
 
+// The first byte of the text's signature, without building it: a blank is
+// skipped, a digit stands for '#', ASCII is lower-cased; 0 for none.
+char firstSignatureByte(const std::string& text)
+{
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        if (c >= '0' && c <= '9')
+            return '#';
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    return 0;
+}
+
 // The texts of the rows that the body's rectangles form where they follow
 // each other in content order: cheaper than joinedRowTexts, and enough to
 // recognise a table row that also reaches into a band.
@@ -207,10 +221,19 @@ HeaderFooterInfo LayoutAnalyzer::sampleHeaderFooter(PdfDocumentModel& pages, boo
         for (const std::string& text : joinedRowTexts(std::move(footerBlocks)))
             note(footers, text);
         if (!headers.empty() || !footers.empty()) {
+            // Only a body text that begins like a candidate can match one.
+            std::string starts;
+            for (const auto* set : {&headers, &footers})
+                for (const std::string& signature : *set)
+                    starts += signature.front();
+            const auto noteBody = [&](const std::string& text) {
+                if (starts.find(firstSignatureByte(text)) != std::string::npos)
+                    note(body, text);
+            };
             for (const TextBlock* block : bodyBlocks)
-                note(body, blockText(*block));
+                noteBody(blockText(*block));
             for (const std::string& text : consecutiveRowTexts(bodyBlocks))
-                note(body, text);
+                noteBody(text);
         }
         // Nobody reads a page again after a one-off detection; a page
         // closed at once keeps the working set small.
