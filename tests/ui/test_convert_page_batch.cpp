@@ -224,29 +224,39 @@ private slots:
         QCOMPARE(folders, QStringList({dir.filePath("fallback"), dir.filePath("settings-out")}));
     }
 
+    // A row's bar never moves back within its file, whatever the engine
+    // reports, and reaches 100 (shown complete) only when the file is done.
+    void progressMarksOfOneFile_data()
+    {
+        QTest::addColumn<QList<int>>("reported");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("LibreOffice 10, 90, 100") << QList<int>{10, 90, 100} << QStringLiteral("10 30 90 100");
+        QTest::newRow("engine reaches 100 early") << QList<int>{40, 100} << QStringLiteral("10 30 40 90 100");
+        QTest::newRow("engine starts over") << QList<int>{60, 20, 70} << QStringLiteral("10 30 60 70 90 100");
+        QTest::newRow("silent engine") << QList<int>{} << QStringLiteral("10 30 90 100");
+    }
+
     void progressMarksOfOneFile()
     {
+        QFETCH(QList<int>, reported);
+        QFETCH(QString, shown);
         ConvertPage page;
-        QList<Shown> shown;
-        collectMessages(page, shown);
+        QList<Shown> messages;
+        collectMessages(page, messages);
         page.addFiles({writeImage("marks/a.png")});
-        page.setJobRunner([](const ConversionJobRequest&, const std::function<void(int)>& progress,
-                             const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
-            progress(40);
-            progress(100);
+        page.setJobRunner([reported](const ConversionJobRequest&, const std::function<void(int)>& progress,
+                                     const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            for (int percent : reported)
+                progress(percent);
             return succeeded();
         });
-        QList<QPair<int, QString>> marks;
+        QStringList marks;
         QProgressBar* bar = page.rowProgressBar(0);
-        connect(bar, &QProgressBar::valueChanged, this, [&](int value) { marks.append({value, bar->format()}); });
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) { marks << QString::number(value); });
         QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
         page.onStartConvert();
         QVERIFY(finished.wait(10000));
-        // 10 at its turn, 30 before the job, the job's own values, 90 after it, 100 at the end.
-        QStringList values;
-        for (const auto& [value, format] : marks)
-            values << QString::number(value);
-        QCOMPARE(values.join(' '), QStringLiteral("10 30 40 100 90 100"));
+        QCOMPARE(marks.join(' '), shown);
         QCOMPARE(bar->format(), QStringLiteral("✓ 完成"));
     }
 
