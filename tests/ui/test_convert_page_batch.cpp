@@ -198,6 +198,34 @@ private slots:
         QVERIFY(page.fileTable->isEnabled());
     }
 
+    // A failed row run again (the password typed in this time) shows its new
+    // outcome only, not the old failure's tooltip.
+    void aRowRunAgainDropsItsLastOutcome()
+    {
+        ConvertPage page;
+        QList<Shown> shown;
+        collectMessages(page, shown);
+        page.addFiles({writeImage("again/a.png")});
+        std::atomic<int> runs{0};
+        page.setJobRunner([&](const ConversionJobRequest&, const std::function<void(int)>&,
+                              const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            return ++runs == 1 ? failed(QStringLiteral("PDF 已加密，请输入正确密码")) : succeeded();
+        });
+        QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
+        QProgressBar* bar = page.rowProgressBar(0);
+        page.onStartConvert();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(bar->format(), QStringLiteral("失败"));
+        QVERIFY(!bar->toolTip().isEmpty());
+
+        page.onStartConvert();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(bar->format(), QStringLiteral("✓ 完成"));
+        QCOMPARE(bar->toolTip(), QString());
+        page.retranslateUi();
+        QCOMPARE(bar->toolTip(), QString());
+    }
+
     void outputFolderFallsBackToSettingsThenSourceFolder()
     {
         ConvertPage page;
