@@ -34,7 +34,7 @@ namespace {
 
 using BenchProcess::Measured;
 using BenchProcess::out;
-using BenchProcess::timed;
+using BenchProcess::fastestOfThree;
 
 constexpr int kPages = 50;
 
@@ -71,19 +71,6 @@ struct Case {
     QString peer;
     QStringList peerArguments; // %PDF% and %OUT% are filled in
 };
-
-// The fastest of three runs, with the peak memory of that run: at a tenth of a
-// second a run, the machine's other work decides single figures.
-Measured fastestOfThree(const QString& program, const QStringList& arguments)
-{
-    Measured best = timed(program, arguments);
-    for (int k = 0; k < 2 && best.ok; ++k) {
-        const Measured again = timed(program, arguments);
-        if (again.ok && again.seconds < best.seconds)
-            best = again;
-    }
-    return best;
-}
 
 QStringList filled(QStringList arguments, const QString& pdf, const QString& outDir)
 {

@@ -4,6 +4,266 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM benötigt einen VP8/VP9-Encoder (libvpx); dieses FFmpeg enthält kein libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg hat keine gültige Ausgabedatei erzeugt</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>ffmpeg-Konvertierung fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg hat lange keinen Fortschritt gemacht und wurde beendet</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Ausweichen auf externes ffmpeg: Verwenden Sie für Aufträge mit Video WebM oder stellen Sie sicher, dass die eingebauten FFmpeg-Encoder verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>GIF-Encoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>Kein Videostream gefunden</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Video-Encoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Video-Decoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>Kein Audiostream gefunden</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Audio-Encoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Audio-Decoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Dateikopf kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>GIF-Ausgabekontext kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Bildskalierungskontext kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Videoskalierungskontext kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Ausgabekontext kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Audio-FIFO kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Audio-Resampling kann nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>ffmpeg kann nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>libvpx-Encoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>GIF-Encoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Video-Encoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Video-Decoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Eingabedatei kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Ausgabedatei kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Audio-Encoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Audio-Decoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Streaminformationen können nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Die vorhandene Ausgabedatei kann nicht ersetzt werden; schließen Sie das Programm, das sie verwendet, und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg wurde nicht gefunden. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>Es wurden keine gültigen Audio-/Video-Konvertierungsparameter angegeben</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>Das Video enthält kein Bild, das in das GIF geschrieben werden könnte</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>Die Bildgröße des Videos ist ungültig</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Bitte verwenden Sie eine FFmpeg-Version mit libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Legen Sie ein vollständiges ffmpeg in den Programmordner oder dessen Unterordner tools, oder in den System-PATH.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Konvertierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>Die Ausgabedatei ist ungültig oder leer</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (MP3 benötigt ein FFmpeg mit libmp3lame oder ein ffmpeg-Programm neben der Anwendung)</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Eingabedatei existiert nicht: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>DOCX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>XLSX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>PPTX-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Ausgabedatei kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Die eingebaute Office-zu-PDF-Engine ist noch nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>OCR-Bild existiert nicht</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Anfrage kann nicht an den PaddleOCR-Prozess gesendet werden</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR hat nicht rechtzeitig geantwortet; prüfen Sie die Installation: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR hat ungültige Daten geliefert</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>PaddleOCR-Erkennung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>Die PaddleOCR-Umgebung ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>PaddleOCR-Prozess kann nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Zeitüberschreitung beim Start der OCR. Führen Sie aus: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Zeitüberschreitung beim Start von PaddleOCR. Führen Sie aus: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Initialisierung des PaddleOCR-Workers fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR konnte die PDF-Seite nicht rendern</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR konnte das PNG-Bild nicht kodieren</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Temporärer OCR-Ordner kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Temporäres OCR-Bild kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Ungültige PDF-Seite</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>GIF-Datei konnte nicht abgeschlossen werden</translation>
     </message>
@@ -266,50 +526,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Encoder-Frame konnte nicht initialisiert werden</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>Die eingebaute Office-zu-PDF-Engine ist noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>Eingabedatei existiert nicht: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>DOCX-Datei kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>PPTX-Datei kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>XLSX-Datei kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>DOCX-Datei kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>XLSX-Datei kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>PPTX-Datei kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Ausgabedatei kann nicht erstellt werden: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1313,6 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
         <translation>Ungültiger Eingabe- oder Ausgabepfad</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Die Texterkennung (OCR) ist in dieser Version noch nicht verfügbar</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -1207,6 +1419,18 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     <message>
         <source>pdf2docx 转换失败</source>
         <translation>pdf2docx-Konvertierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python nicht gefunden. Installieren Sie Python 3.9+ und fügen Sie es zu PATH hinzu</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py nicht gefunden</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Lokale PP-OCR-ONNX-Modelle gefunden; installieren Sie: pip install rapidocr-onnxruntime</translation>
     </message>
 </context>
 </TS>

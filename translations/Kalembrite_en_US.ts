@@ -4,6 +4,266 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Merging images into one PDF is not available yet</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM needs a VP8/VP9 encoder (libvpx); this FFmpeg does not include libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg did not produce a valid output file</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>ffmpeg conversion failed: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg made no progress for a long time and was stopped</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>External ffmpeg fallback: use WebM for jobs with video, or make sure the built-in FFmpeg encoders are available.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>GIF encoder not found</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>No video stream found</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Video encoder not found</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Video decoder not found</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>No audio stream found</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Audio encoder not found</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Audio decoder not found</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Cannot write the file header: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>Cannot create the GIF output context: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Cannot create the image scaling context</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Cannot create the video scaling context</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Cannot create the output context: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Cannot create the audio FIFO</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Cannot initialise audio resampling</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>Cannot start ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>Cannot open the libvpx encoder: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>Cannot open the GIF encoder: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Cannot open the video encoder: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Cannot open the video decoder: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Cannot open the input file: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Cannot open the output file: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Cannot open the audio encoder: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Cannot open the audio decoder: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Cannot read the stream information: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Cannot replace the existing output file; close the program that is using it and try again</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg was not found. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>No valid audio/video conversion settings were given</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>The video has no picture that could be written to the GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>The video&apos;s picture size is invalid</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Please use an FFmpeg build that includes libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Put a full build of ffmpeg into the program folder or its tools subfolder, or onto the system PATH.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversion cancelled</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>The output file is invalid or empty</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (MP3 needs an FFmpeg build with libmp3lame, or an ffmpeg program beside the application)</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Input file does not exist: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Cannot parse the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Cannot parse the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Cannot parse the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Cannot create the DOCX file</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Cannot create the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Cannot create the PPTX file</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Cannot create the output file: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>The built-in Office to PDF engine is not available yet</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>OCR image does not exist</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Cannot send the request to the PaddleOCR process</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR did not answer in time; make sure it is installed: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR returned invalid data</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>PaddleOCR recognition failed</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>The PaddleOCR environment is not ready</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Cannot start the PaddleOCR process: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>OCR start-up timed out. Run: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>PaddleOCR start-up timed out. Run: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>The PaddleOCR worker failed to initialise</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR could not render the PDF page</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR could not encode the PNG image</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Cannot create the OCR temporary folder</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Cannot write the OCR temporary image</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Invalid PDF page</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>Failed to commit the GIF file</translation>
     </message>
@@ -266,50 +526,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Failed to initialise the encoder frame</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Merging images into one PDF is not available yet</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>The built-in Office to PDF engine is not available yet</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>Input file does not exist: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>Cannot parse the DOCX file</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>Cannot parse the PPTX file</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>Cannot parse the XLSX file</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>Cannot create the DOCX file</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>Cannot create the XLSX file</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>Cannot create the PPTX file</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Cannot create the output file: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Page %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1313,6 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
         <translation>Invalid input or output path</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Text recognition (OCR) is not available in this version</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Unknown error</translation>
     </message>
@@ -1207,6 +1419,18 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     <message>
         <source>pdf2docx 转换失败</source>
         <translation>pdf2docx conversion failed</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python not found. Install Python 3.9+ and add it to PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py not found</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Local PP-OCR ONNX models found; install: pip install rapidocr-onnxruntime</translation>
     </message>
 </context>
 </TS>

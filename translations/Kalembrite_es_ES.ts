@@ -4,6 +4,266 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM necesita un codificador VP8/VP9 (libvpx); este FFmpeg no incluye libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg no generó un archivo de salida válido</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>Error de conversión de ffmpeg: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg no avanzó durante mucho tiempo y se detuvo</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Alternativa de ffmpeg externo: use WebM para trabajos con vídeo o asegúrese de que los codificadores integrados de FFmpeg estén disponibles.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>No se encontró el codificador GIF</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>No se encontró ninguna pista de vídeo</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>No se encontró el codificador de vídeo</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>No se encontró el decodificador de vídeo</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>No se encontró ninguna pista de audio</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>No se encontró el codificador de audio</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>No se encontró el decodificador de audio</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>No se puede escribir la cabecera del archivo: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>No se puede crear el contexto de salida GIF: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>No se puede crear el contexto de escalado de imagen</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>No se puede crear el contexto de escalado de vídeo</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>No se puede crear el contexto de salida: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>No se puede crear el FIFO de audio</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>No se puede inicializar el remuestreo de audio</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>No se puede iniciar ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>No se puede abrir el codificador libvpx: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>No se puede abrir el codificador GIF: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>No se puede abrir el codificador de vídeo: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>No se puede abrir el decodificador de vídeo: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>No se puede abrir el archivo de entrada: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>No se puede abrir el archivo de salida: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>No se puede abrir el codificador de audio: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>No se puede abrir el decodificador de audio: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>No se puede leer la información de las pistas: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>No se puede reemplazar el archivo de salida existente; cierre el programa que lo usa e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>No se encontró ffmpeg. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>No se indicaron parámetros válidos de conversión de audio o vídeo</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>El vídeo no tiene ninguna imagen que se pueda escribir en el GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>El tamaño de imagen del vídeo no es válido</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Use una compilación de FFmpeg que incluya libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Coloque una compilación completa de ffmpeg en la carpeta del programa o en su subcarpeta tools, o en el PATH del sistema.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversión cancelada</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>El archivo de salida no es válido o está vacío</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (MP3 necesita un FFmpeg con libmp3lame o un programa ffmpeg junto a la aplicación)</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>El archivo de entrada no existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>No se puede analizar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>No se puede analizar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>No se puede analizar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>No se puede generar el archivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>No se puede generar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>No se puede generar el archivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>No se puede crear el archivo de salida: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>El motor integrado de Office a PDF aún no está disponible</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>La imagen de OCR no existe</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>No se puede enviar la solicitud al proceso de PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR no respondió a tiempo; compruebe que está instalado: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR devolvió datos no válidos</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>Falló el reconocimiento de PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>El entorno de PaddleOCR no está listo</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>No se puede iniciar el proceso de PaddleOCR: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Se agotó el tiempo de inicio de OCR. Ejecute: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Se agotó el tiempo de inicio de PaddleOCR. Ejecute: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>No se pudo inicializar el worker de PaddleOCR</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR no pudo representar la página PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR no pudo codificar la imagen PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>No se puede crear la carpeta temporal de OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>No se puede escribir la imagen temporal de OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Página PDF no válida</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>No se pudo confirmar el archivo GIF</translation>
     </message>
@@ -266,50 +526,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>No se pudo inicializar el fotograma de codificación</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>El motor integrado de Office a PDF aún no está disponible</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>El archivo de entrada no existe: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>No se puede analizar el archivo DOCX</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>No se puede analizar el archivo PPTX</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>No se puede analizar el archivo XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>No se puede generar el archivo DOCX</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>No se puede generar el archivo XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>No se puede generar el archivo PPTX</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>No se puede crear el archivo de salida: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Página %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1313,6 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
         <translation>Ruta de entrada o de salida no válida</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>El reconocimiento de texto (OCR) aún no está disponible en esta versión</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Error desconocido</translation>
     </message>
@@ -1207,6 +1419,18 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     <message>
         <source>pdf2docx 转换失败</source>
         <translation>La conversión con pdf2docx falló</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>No se encontró Python. Instale Python 3.9+ y añádalo a PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>No se encontró paddle_ocr_worker.py</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Se detectaron modelos PP-OCR ONNX locales; instale: pip install rapidocr-onnxruntime</translation>
     </message>
 </context>
 </TS>

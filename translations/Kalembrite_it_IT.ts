@@ -4,6 +4,266 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM richiede un codificatore VP8/VP9 (libvpx); questo FFmpeg non include libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg non ha generato un file di output valido</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>Conversione ffmpeg non riuscita: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg non ha fatto progressi a lungo ed è stato terminato</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Ripiego su ffmpeg esterno: per i lavori con video usa WebM, oppure verifica che i codificatori FFmpeg integrati siano disponibili.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>Codificatore GIF non trovato</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>Nessun flusso video trovato</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Codificatore video non trovato</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Decodificatore video non trovato</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>Nessun flusso audio trovato</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Codificatore audio non trovato</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Decodificatore audio non trovato</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Impossibile scrivere l’intestazione del file: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>Impossibile creare il contesto di output GIF: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Impossibile creare il contesto di ridimensionamento dell’immagine</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Impossibile creare il contesto di ridimensionamento video</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Impossibile creare il contesto di output: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Impossibile creare la FIFO audio</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Impossibile inizializzare il ricampionamento audio</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>Impossibile avviare ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>Impossibile aprire il codificatore libvpx: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>Impossibile aprire il codificatore GIF: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Impossibile aprire il codificatore video: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Impossibile aprire il decodificatore video: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Impossibile aprire il file di input: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Impossibile aprire il file di output: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Impossibile aprire il codificatore audio: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Impossibile aprire il decodificatore audio: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Impossibile leggere le informazioni sui flussi: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Impossibile sostituire il file di output esistente; chiudi il programma che lo sta usando e riprova</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg non trovato. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>Non sono stati indicati parametri validi di conversione audio/video</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>Il video non contiene immagini da scrivere nella GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>Le dimensioni dell’immagine del video non sono valide</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Usa una versione di FFmpeg che includa libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Metti una versione completa di ffmpeg nella cartella del programma o nella sua sottocartella tools, oppure nel PATH di sistema.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversione annullata</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>Il file di output non è valido o è vuoto</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (l’MP3 richiede un FFmpeg con libmp3lame o un programma ffmpeg accanto all’applicazione)</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Il file di input non esiste: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Impossibile analizzare il file DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Impossibile analizzare il file PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Impossibile analizzare il file XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Impossibile generare il file DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Impossibile generare il file XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Impossibile generare il file PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Impossibile creare il file di output: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Il motore integrato da Office a PDF non è ancora disponibile</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>L&apos;immagine OCR non esiste</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Impossibile inviare la richiesta al processo PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR non ha risposto in tempo; verifica l&apos;installazione: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR ha restituito dati non validi</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>Riconoscimento PaddleOCR non riuscito</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>L&apos;ambiente PaddleOCR non è pronto</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Impossibile avviare il processo PaddleOCR: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Timeout all&apos;avvio dell&apos;OCR. Esegui: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Timeout all&apos;avvio di PaddleOCR. Esegui: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Inizializzazione del worker PaddleOCR non riuscita</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>L&apos;OCR non è riuscito a eseguire il rendering della pagina PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>L&apos;OCR non è riuscito a codificare l&apos;immagine PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Impossibile creare la cartella temporanea dell&apos;OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Impossibile scrivere l&apos;immagine temporanea dell&apos;OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Pagina PDF non valida</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>Impossibile finalizzare il file GIF</translation>
     </message>
@@ -266,50 +526,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Inizializzazione del fotogramma di codifica non riuscita</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>Il motore integrato da Office a PDF non è ancora disponibile</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>Il file di input non esiste: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>Impossibile analizzare il file DOCX</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>Impossibile analizzare il file PPTX</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>Impossibile analizzare il file XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>Impossibile generare il file DOCX</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>Impossibile generare il file XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>Impossibile generare il file PPTX</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Impossibile creare il file di output: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Pagina %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1313,6 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
         <translation>Percorso di input o di output non valido</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Il riconoscimento del testo (OCR) non è ancora disponibile in questa versione</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Errore sconosciuto</translation>
     </message>
@@ -1207,6 +1419,18 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     <message>
         <source>pdf2docx 转换失败</source>
         <translation>Conversione pdf2docx non riuscita</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python non trovato. Installa Python 3.9+ e aggiungilo al PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py non trovato</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Modelli PP-OCR ONNX locali rilevati; installa: pip install rapidocr-onnxruntime</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,266 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>O WebM precisa de um codificador VP8/VP9 (libvpx); este FFmpeg não inclui o libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>O ffmpeg não gerou um arquivo de saída válido</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>Falha na conversão do ffmpeg: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>O ffmpeg ficou muito tempo sem progresso e foi encerrado</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Alternativa do ffmpeg externo: use WebM para tarefas com vídeo ou verifique se os codificadores internos do FFmpeg estão disponíveis.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>Codificador GIF não encontrado</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>Nenhum fluxo de vídeo encontrado</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Codificador de vídeo não encontrado</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Decodificador de vídeo não encontrado</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>Nenhum fluxo de áudio encontrado</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Codificador de áudio não encontrado</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Decodificador de áudio não encontrado</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Não é possível gravar o cabeçalho do arquivo: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>Não é possível criar o contexto de saída GIF: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Não é possível criar o contexto de redimensionamento de imagem</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Não é possível criar o contexto de redimensionamento de vídeo</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Não é possível criar o contexto de saída: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Não é possível criar o FIFO de áudio</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Não é possível inicializar a reamostragem de áudio</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>Não é possível iniciar o ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>Não é possível abrir o codificador libvpx: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>Não é possível abrir o codificador GIF: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Não é possível abrir o codificador de vídeo: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Não é possível abrir o decodificador de vídeo: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Não é possível abrir o arquivo de entrada: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Não é possível abrir o arquivo de saída: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Não é possível abrir o codificador de áudio: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Não é possível abrir o decodificador de áudio: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Não é possível ler as informações dos fluxos: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Não é possível substituir o arquivo de saída existente; feche o programa que o está usando e tente novamente</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>O ffmpeg não foi encontrado. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>Nenhum parâmetro válido de conversão de áudio/vídeo foi informado</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>O vídeo não tem nenhuma imagem que possa ser gravada no GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>O tamanho da imagem do vídeo é inválido</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Use uma versão do FFmpeg que inclua o libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Coloque uma versão completa do ffmpeg na pasta do programa ou na subpasta tools, ou no PATH do sistema.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversão cancelada</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>O arquivo de saída é inválido ou está vazio</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (o MP3 precisa de um FFmpeg com libmp3lame ou de um programa ffmpeg ao lado do aplicativo)</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>O arquivo de entrada não existe: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Não foi possível analisar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Não foi possível analisar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Não foi possível analisar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Não foi possível gerar o arquivo DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Não foi possível gerar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Não foi possível gerar o arquivo PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Não foi possível criar o arquivo de saída: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>O mecanismo integrado de Office para PDF ainda não está disponível</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>A imagem de OCR não existe</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Não é possível enviar a solicitação ao processo do PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>O PaddleOCR não respondeu a tempo; verifique a instalação: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>O PaddleOCR retornou dados inválidos</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>Falha no reconhecimento do PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>O ambiente do PaddleOCR não está pronto</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Não é possível iniciar o processo do PaddleOCR: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Tempo de inicialização do OCR esgotado. Execute: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Tempo de inicialização do PaddleOCR esgotado. Execute: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Falha ao inicializar o worker do PaddleOCR</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>O OCR não conseguiu renderizar a página PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>O OCR não conseguiu codificar a imagem PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Não é possível criar a pasta temporária do OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Não é possível gravar a imagem temporária do OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Página PDF inválida</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>Falha ao finalizar o arquivo GIF</translation>
     </message>
@@ -266,50 +526,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Falha ao inicializar o quadro de codificação</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>O mecanismo integrado de Office para PDF ainda não está disponível</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>O arquivo de entrada não existe: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>Não foi possível analisar o arquivo DOCX</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>Não foi possível analisar o arquivo PPTX</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>Não foi possível analisar o arquivo XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>Não foi possível gerar o arquivo DOCX</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>Não foi possível gerar o arquivo XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>Não foi possível gerar o arquivo PPTX</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Não foi possível criar o arquivo de saída: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Página %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1313,6 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
         <translation>Caminho de entrada ou de saída inválido</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>O reconhecimento de texto (OCR) ainda não está disponível nesta versão</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Erro desconhecido</translation>
     </message>
@@ -1207,6 +1419,18 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     <message>
         <source>pdf2docx 转换失败</source>
         <translation>A conversão com pdf2docx falhou</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python não encontrado. Instale o Python 3.9+ e adicione-o ao PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>paddle_ocr_worker.py não encontrado</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Modelos PP-OCR ONNX locais detectados; instale: pip install rapidocr-onnxruntime</translation>
     </message>
 </context>
 </TS>

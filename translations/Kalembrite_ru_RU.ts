@@ -4,6 +4,266 @@
 <context>
     <name>ConvErrors</name>
     <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Объединение изображений в один PDF пока недоступно</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>Для WebM нужен кодировщик VP8/VP9 (libvpx); этот FFmpeg не содержит libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg не создал корректный выходной файл</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>Ошибка преобразования ffmpeg: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg долго не продвигался и был остановлен</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Резервный внешний ffmpeg: для заданий с видео используйте WebM или убедитесь, что встроенные кодировщики FFmpeg доступны.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>Кодировщик GIF не найден</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>Видеопоток не найден</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Кодировщик видео не найден</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Декодер видео не найден</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>Аудиопоток не найден</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Кодировщик аудио не найден</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Декодер аудио не найден</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Не удалось записать заголовок файла: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>Не удалось создать выходной контекст GIF: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Не удалось создать контекст масштабирования изображения</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Не удалось создать контекст масштабирования видео</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Не удалось создать выходной контекст: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Не удалось создать аудио-FIFO</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Не удалось инициализировать передискретизацию звука</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>Не удалось запустить ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>Не удалось открыть кодировщик libvpx: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>Не удалось открыть кодировщик GIF: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Не удалось открыть кодировщик видео: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Не удалось открыть декодер видео: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Не удалось открыть входной файл: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Не удалось открыть выходной файл: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Не удалось открыть кодировщик аудио: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Не удалось открыть декодер аудио: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Не удалось получить сведения о потоках: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Не удалось заменить существующий выходной файл; закройте программу, которая его использует, и повторите попытку</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg не найден. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>Не заданы допустимые параметры преобразования аудио/видео</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>В видео нет кадров, которые можно записать в GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>Недопустимый размер кадра видео</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Используйте сборку FFmpeg с libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Поместите полную сборку ffmpeg в папку программы или её подпапку tools либо добавьте в системный PATH.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Преобразование отменено</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>Выходной файл недопустим или пуст</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (для MP3 нужен FFmpeg с libmp3lame или программа ffmpeg рядом с приложением)</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: </source>
+        <translation>Входной файл не существует: </translation>
+    </message>
+    <message>
+        <source>无法解析 DOCX 文件</source>
+        <translation>Не удалось разобрать файл DOCX</translation>
+    </message>
+    <message>
+        <source>无法解析 PPTX 文件</source>
+        <translation>Не удалось разобрать файл PPTX</translation>
+    </message>
+    <message>
+        <source>无法解析 XLSX 文件</source>
+        <translation>Не удалось разобрать файл XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 DOCX 文件</source>
+        <translation>Не удалось создать файл DOCX</translation>
+    </message>
+    <message>
+        <source>无法生成 XLSX 文件</source>
+        <translation>Не удалось создать файл XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PPTX 文件</source>
+        <translation>Не удалось создать файл PPTX</translation>
+    </message>
+    <message>
+        <source>无法创建输出文件: </source>
+        <translation>Не удалось создать выходной файл: </translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message>
+        <source>内置的 Office 转 PDF 引擎尚未提供</source>
+        <translation>Встроенный модуль преобразования Office в PDF пока недоступен</translation>
+    </message>
+    <message>
+        <source>OCR 图片不存在</source>
+        <translation>Изображение для OCR не существует</translation>
+    </message>
+    <message>
+        <source>无法向 PaddleOCR 进程发送请求</source>
+        <translation>Не удалось отправить запрос процессу PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 响应超时，请确认已安装: pip install paddleocr paddlepaddle</source>
+        <translation>PaddleOCR не ответил вовремя; проверьте установку: pip install paddleocr paddlepaddle</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 返回无效数据</source>
+        <translation>PaddleOCR вернул недопустимые данные</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 识别失败</source>
+        <translation>Ошибка распознавания PaddleOCR</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 环境未就绪</source>
+        <translation>Среда PaddleOCR не готова</translation>
+    </message>
+    <message>
+        <source>无法启动 PaddleOCR 进程: </source>
+        <translation>Не удалось запустить процесс PaddleOCR: </translation>
+    </message>
+    <message>
+        <source>OCR 启动超时。请执行: pip install rapidocr-onnxruntime</source>
+        <translation>Истекло время запуска OCR. Выполните: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>PaddleOCR 启动超时。请执行: pip install paddlepaddle paddleocr</source>
+        <translation>Истекло время запуска PaddleOCR. Выполните: pip install paddlepaddle paddleocr</translation>
+    </message>
+    <message>
+        <source>PaddleOCR worker 初始化失败</source>
+        <translation>Не удалось инициализировать worker PaddleOCR</translation>
+    </message>
+    <message>
+        <source>OCR 渲染 PDF 页失败</source>
+        <translation>OCR не удалось отрисовать страницу PDF</translation>
+    </message>
+    <message>
+        <source>OCR 编码 PNG 失败</source>
+        <translation>OCR не удалось закодировать изображение PNG</translation>
+    </message>
+    <message>
+        <source>无法创建 OCR 临时目录</source>
+        <translation>Не удалось создать временную папку OCR</translation>
+    </message>
+    <message>
+        <source>无法写入 OCR 临时图片</source>
+        <translation>Не удалось записать временное изображение OCR</translation>
+    </message>
+    <message>
+        <source>无效的 PDF 页</source>
+        <translation>Недопустимая страница PDF</translation>
+    </message>
+    <message>
         <source>GIF 文件提交失败</source>
         <translation>Не удалось завершить файл GIF</translation>
     </message>
@@ -266,50 +526,6 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Не удалось инициализировать кадр кодировщика</translation>
-    </message>
-    <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Объединение изображений в один PDF пока недоступно</translation>
-    </message>
-    <message>
-        <source>内置的 Office 转 PDF 引擎尚未提供</source>
-        <translation>Встроенный модуль преобразования Office в PDF пока недоступен</translation>
-    </message>
-    <message>
-        <source>输入文件不存在: </source>
-        <translation>Входной файл не существует: </translation>
-    </message>
-    <message>
-        <source>无法解析 DOCX 文件</source>
-        <translation>Не удалось разобрать файл DOCX</translation>
-    </message>
-    <message>
-        <source>无法解析 PPTX 文件</source>
-        <translation>Не удалось разобрать файл PPTX</translation>
-    </message>
-    <message>
-        <source>无法解析 XLSX 文件</source>
-        <translation>Не удалось разобрать файл XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 DOCX 文件</source>
-        <translation>Не удалось создать файл DOCX</translation>
-    </message>
-    <message>
-        <source>无法生成 XLSX 文件</source>
-        <translation>Не удалось создать файл XLSX</translation>
-    </message>
-    <message>
-        <source>无法生成 PPTX 文件</source>
-        <translation>Не удалось создать файл PPTX</translation>
-    </message>
-    <message>
-        <source>无法创建输出文件: </source>
-        <translation>Не удалось создать выходной файл: </translation>
-    </message>
-    <message>
-        <source>第 %1 页</source>
-        <translation>Страница %1</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1313,6 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <translation>Недопустимый путь ввода или вывода</translation>
     </message>
     <message>
-        <source>此版本尚未提供文字识别（OCR）功能</source>
-        <translation>Распознавание текста (OCR) пока недоступно в этой версии</translation>
-    </message>
-    <message>
         <source>未知错误</source>
         <translation>Неизвестная ошибка</translation>
     </message>
@@ -1207,6 +1419,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>pdf2docx 转换失败</source>
         <translation>Ошибка преобразования pdf2docx</translation>
+    </message>
+    <message>
+        <source>未找到 Python，请安装 Python 3.9+ 并加入 PATH</source>
+        <translation>Python не найден. Установите Python 3.9+ и добавьте его в PATH</translation>
+    </message>
+    <message>
+        <source>未找到 paddle_ocr_worker.py</source>
+        <translation>Не найден paddle_ocr_worker.py</translation>
+    </message>
+    <message>
+        <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
+        <translation>Найдены локальные модели PP-OCR ONNX; установите: pip install rapidocr-onnxruntime</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,17 @@ QStringList sofficeArguments(const QString& profile)
             QStringLiteral("--headless"), QStringLiteral("--norestore")};
 }
 
+Measured fastestOfThree(const QString& program, const QStringList& arguments)
+{
+    Measured best = timed(program, arguments);
+    for (int k = 0; k < 2 && best.ok; ++k) {
+        const Measured again = timed(program, arguments);
+        if (again.ok && again.seconds < best.seconds)
+            best = again;
+    }
+    return best;
+}
+
 Measured timed(const QString& program, const QStringList& arguments)
 {
     Measured measured;

@@ -27,6 +27,10 @@ QStringList sofficeArguments(const QString& profile);
 // maximum resident set size.
 Measured timed(const QString& program, const QStringList& arguments);
 
+// The fastest of three timed runs, with the peak memory of that run: at a
+// tenth of a second a run, the machine's other work decides single figures.
+Measured fastestOfThree(const QString& program, const QStringList& arguments);
+
 // The PDF of a make_word_fixtures.py document kind of `pages` pages, written
 // with python-docx and printed by LibreOffice into workDir (reused when it
 // is there already); empty on failure.

@@ -3,6 +3,7 @@
 #include "conversion/base_converter.h"
 #include "conversion/convert_options.h"
 #include "export/docx_package_build.h"
+#include "export/docx_page_ocr.h"
 #include "export/docx_picture_parts.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
@@ -110,25 +111,51 @@ struct PageContent {
     bool any() const { return !paragraphs.empty() || !blocks.empty() || !tables.empty(); }
 };
 
-PageContent readPageContent(const PdfPageModel& page, const ConvertOptions& options, const TableDetector& detector,
-                            const HeaderFooterInfo& headerFooter)
+std::vector<LayoutRect> rectsOf(const std::vector<TextBlock>& blocks)
+{
+    std::vector<LayoutRect> rects;
+    for (const TextBlock& block : blocks)
+        rects.push_back({block.x, block.y, block.width, block.height});
+    return rects;
+}
+
+void append(std::vector<TextParagraph>& to, std::vector<TextParagraph> more)
+{
+    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+PageContent readPageContent(const PdfPageModel& page, int pageIndex, const ConvertOptions& options,
+                            const TableDetector& detector, const HeaderFooterInfo& headerFooter)
 {
     PageContent content;
-    // Recognition of scanned pages is not wired into this writer yet: every
-    // page is written from its own text, as with OCR switched off.
+    const LayoutPageOcr ocr = recogniseLayoutPage(page, pageIndex, options);
     if (options.detectTables)
         content.tables = detector.detect(page);
+    if (ocr.scanned())
+        content.tables = ocr.layout.tables;
+    else if (ocr.mixed())
+        content.tables = mergeTables(content.tables, ocr.layout.tables, 0.3);
     std::vector<LayoutRect> tableRects;
     for (const DetectedTable& t : content.tables)
         tableRects.push_back({t.x, t.y, t.width, t.height});
 
+    if (ocr.scanned()) {
+        content.paragraphs = ocr.layout.paragraphs;
+        return content;
+    }
     if (!options.positionedText || isFragmentedTextPage(page)) {
         content.paragraphs = extractParagraphs(page);
         removeHeaderFooterParagraphs(content.paragraphs, headerFooter);
+        if (replaceWithPageOcr(page, options, ocr, content.paragraphs))
+            removeHeaderFooterParagraphs(content.paragraphs, headerFooter);
+        append(content.paragraphs, uncoveredOcrParagraphs(ocr, rectsOf(extractTextRects(page))));
         return content;
     }
     std::vector<TextBlock> blocks = extractLayoutBlocks(page);
     removeHeaderFooterBlocks(blocks, headerFooter);
+    if (blocks.empty())
+        replaceWithPageOcr(page, options, ocr, content.paragraphs);
+    const std::vector<LayoutRect> blockRects = rectsOf(blocks);
     for (TextBlock& block : blocks) {
         // Text that starts inside a table is written in the table's cells.
         // So is text centred in one: a text box's top reaches above the
@@ -153,6 +180,7 @@ PageContent readPageContent(const PdfPageModel& page, const ConvertOptions& opti
         }
         content.blocks.push_back(std::move(block));
     }
+    append(content.paragraphs, uncoveredOcrParagraphs(ocr, blockRects));
     return content;
 }
 
@@ -237,7 +265,7 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
                         slot.pictures.push_back(std::move(placed));
                 }
             }
-            slot.content = readPageContent(page, options, detector, headerFooter);
+            slot.content = readPageContent(page, read, options, detector, headerFooter);
             // Stored at once, in page order with the extracted pictures, so
             // that no rendering waits in memory for the end of the document.
             if (slot.pictures.empty() && !slot.content.any())

@@ -3,6 +3,7 @@
 #include "conversion/convert_options.h"
 #include "export/docx_layout_writer.h"
 #include "export/docx_package_build.h"
+#include "export/docx_page_ocr.h"
 #include "export/docx_picture_parts.h"
 #include "export/pdf_page_helpers.h"
 #include "export/wordprocessing_builders.h"
@@ -97,6 +98,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
             slot.size = {page.width(), page.height()};
             text = extractParagraphs(page);
             removeHeaderFooterParagraphs(text, headerFooter);
+            applyFlowPageOcr(page, i, options, headerFooter, text);
             if (options.extractImages)
                 slot.pictures = storePagePictures(page, options.dpi, package);
         }

@@ -1,12 +1,12 @@
 #include "ocr/ocr_engine.h"
 
-#include "ocr/unavailable_ocr_engine.h"
+#include "ocr/paddle_ocr_engine.h"
 
 namespace Varnethert {
 
 IOcrEngine& ocrEngine()
 {
-    static UnavailableOcrEngine engine;
+    static PaddleOcrEngine engine;
     return engine;
 }
 

@@ -128,13 +128,10 @@ bool renderPageBgra(const Varnethert::PdfPageModel& page, double dpi, std::vecto
     return page.loaded() && renderPageBgra(page.page(), dpi, pixels, width, height, stride);
 }
 
-std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride)
+namespace {
+
+std::vector<uint8_t> encodePng(const QImage& image)
 {
-    if (!pixels || width <= 0 || height <= 0 || stride < width * 4)
-        return {};
-    // BGRA bytes in memory are what QImage calls ARGB32 on a little-endian
-    // machine; the image only borrows the caller's pixels.
-    const QImage image(pixels, width, height, stride, QImage::Format_ARGB32);
     QByteArray bytes;
     QBuffer device(&bytes);
     if (!device.open(QIODevice::WriteOnly))
@@ -147,6 +144,29 @@ std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height,
     if (!writer.write(image))
         return {};
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+// BGRA bytes in memory are what QImage calls ARGB32 on a little-endian
+// machine; the image only borrows the caller's pixels.
+QImage borrowBgra(const uint8_t* pixels, int width, int height, int stride, QImage::Format format)
+{
+    if (!pixels || width <= 0 || height <= 0 || stride < width * 4)
+        return {};
+    return QImage(pixels, width, height, stride, format);
+}
+
+} // namespace
+
+std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride)
+{
+    const QImage image = borrowBgra(pixels, width, height, stride, QImage::Format_ARGB32);
+    return image.isNull() ? std::vector<uint8_t>() : encodePng(image);
+}
+
+std::vector<uint8_t> encodePngGrey(const uint8_t* pixels, int width, int height, int stride)
+{
+    const QImage image = borrowBgra(pixels, width, height, stride, QImage::Format_RGB32);
+    return image.isNull() ? std::vector<uint8_t>() : encodePng(image.convertToFormat(QImage::Format_Grayscale8));
 }
 
 namespace Varnethert {

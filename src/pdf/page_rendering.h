@@ -23,6 +23,9 @@ bool renderPageBgra(const Varnethert::PdfPageModel& page, double dpi, std::vecto
 // Encodes BGRA pixels as a PNG file; empty on any failure.
 std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride);
 
+// The same pixels as an 8-bit grey PNG (alpha ignored); empty on any failure.
+std::vector<uint8_t> encodePngGrey(const uint8_t* pixels, int width, int height, int stride);
+
 namespace Varnethert {
 
 // One picture of a page, cut from the page's rendering.

@@ -5,6 +5,7 @@
 #include "pdf/font_names.h"
 #include "pdf/list_marker.h"
 #include "pdf/merge_sort.h"
+#include "pdf/ruling_sets.h"
 #include "pdf/unicode_text.h"
 
 #include <QDebug>
@@ -183,6 +184,19 @@ std::vector<DetectedTable> TableDetector::buildTable(const std::vector<LineSegme
     splitByDirection(mergeLines(rulings, tolerance), borderH, borderV);
     inferMergedCells(table, xs, ys, borderH, borderV, pageHeight);
     return {table};
+}
+
+std::vector<DetectedTable> TableDetector::ruledTables(const std::vector<LineSegment>& rulings, double pageHeight) const
+{
+    std::vector<DetectedTable> tables;
+    for (const std::vector<LineSegment>& set : connectedRulingSets(rulings, tolerance)) {
+        for (DetectedTable& table : buildTable(set, pageHeight))
+            tables.push_back(std::move(table));
+    }
+    std::stable_sort(tables.begin(), tables.end(), [](const DetectedTable& a, const DetectedTable& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    return tables;
 }
 
 void TableDetector::inferMergedCells(DetectedTable& table, const std::vector<double>& xs, const std::vector<double>& ys,

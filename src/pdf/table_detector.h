@@ -19,10 +19,10 @@ namespace Varnethert {
 
 class PdfPageModel;
 
-// Finds the tables of one PDF page: the grid formed by the page's rulings
-// (one per page at most, with its cell text and merged cells), then tables
-// laid out by text alignment alone. A plain value; keeps no state between
-// calls. The caller holds the PDF lock.
+// Finds the tables of one PDF page: one grid for each connected set of the
+// page's rulings, with its cell text and merged cells, then tables laid out
+// by text alignment alone. A plain value; keeps no state between calls. The
+// caller holds the PDF lock.
 class TableDetector {
 public:
     int minRows = 2;
@@ -70,6 +70,9 @@ private:
     // The grid of the rulings, which are merged here: widely for the grid
     // lines, tightly for telling drawn borders from missing ones.
     std::vector<DetectedTable> buildTable(const std::vector<LineSegment>& rulings, double pageHeight) const;
+    // One grid for each connected set of rulings, top to bottom, then left
+    // to right: separately ruled tables of a page stay separate tables.
+    std::vector<DetectedTable> ruledTables(const std::vector<LineSegment>& rulings, double pageHeight) const;
     void inferMergedCells(DetectedTable& table, const std::vector<double>& xs, const std::vector<double>& ys,
                           const std::vector<LineSegment>& horizontal, const std::vector<LineSegment>& vertical,
                           double pageHeight) const;

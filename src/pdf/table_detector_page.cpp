@@ -74,8 +74,7 @@ std::vector<DetectedTable> TableDetector::detect(const PdfPageModel& page) const
     const double pageHeight = page.height();
     qDebug() << "[TableDetector] ========== Detecting tables ==========";
 
-    const std::vector<LineSegment> rulings = extractLines(page);
-    result = buildTable(rulings, pageHeight);
+    result = ruledTables(extractLines(page), pageHeight);
     for (DetectedTable& table : result)
         fillCellText(page, table);
 

@@ -9,12 +9,17 @@ DESCRIPTION: {"docx": [{"out": "a.docx", "title": "text before the tables",
                  "pageBreaks": true}],
        "pdf":  [{"out": "b.pdf", "width": 595, "height": 842,
                  "pages": [{"lines": [{"y": 100, "size": 10,
-                                       "cells": [[x, "text"], ...]}]}]}]}
+                                       "cells": [[x, "text"], ...]}],
+                            "tables": [{"x": 50, "y": 60, "colWidths": [..],
+                                        "rowHeights": [..], "rows": [[..]],
+                                        "merges": [[r0, c0, r1, c1]]}]}]}]}
 
 DOCX tables use the "Table Grid" style, or no style and so no borders with
 "borders": false; after a merge only the text of the
 top-left cell of the merged block stays. "pageBreaks" puts every table on a
-page of its own. PDF lines are drawn with fitz at top-down baseline y, Latin
+page of its own. PDF tables are drawn with fitz as single rulings at the given top-down
+positions (none inside a merged block), each cell's text near its top left.
+PDF lines are drawn with fitz at top-down baseline y, Latin
 in Helvetica and anything holding CJK in the built-in "china-s" font.
 """
 import json
@@ -65,13 +70,51 @@ def write_docx(description):
     doc.save(description["out"])
 
 
+def draw_ruled_table(page, table):
+    """Draws a table as single rulings at exact positions: one line per grid
+    border, left out inside merged blocks, and each cell's text 4 pt in."""
+    import fitz
+
+    xs = [table["x"]]
+    for w in table["colWidths"]:
+        xs.append(xs[-1] + w)
+    ys = [table["y"]]
+    for h in table["rowHeights"]:
+        ys.append(ys[-1] + h)
+    rows, cols = len(ys) - 1, len(xs) - 1
+    owner = {}
+    for r0, c0, r1, c1 in table.get("merges", []):
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                owner[(r, c)] = (r0, c0)
+    own = lambda r, c: owner.get((r, c), (r, c))
+    for r in range(rows + 1):
+        for c in range(cols):
+            if 0 < r < rows and own(r - 1, c) == own(r, c):
+                continue
+            page.draw_line(fitz.Point(xs[c], ys[r]), fitz.Point(xs[c + 1], ys[r]), width=0.5)
+    for c in range(cols + 1):
+        for r in range(rows):
+            if 0 < c < cols and own(r, c - 1) == own(r, c):
+                continue
+            page.draw_line(fitz.Point(xs[c], ys[r]), fitz.Point(xs[c], ys[r + 1]), width=0.5)
+    size = table.get("size", 9)
+    for r, row in enumerate(table["rows"]):
+        for c, text in enumerate(row):
+            if text and own(r, c) == (r, c):
+                font = "china-s" if has_cjk(text) else "helv"
+                page.insert_text((xs[c] + 4, ys[r] + size + 3), text, fontname=font, fontsize=size)
+
+
 def write_pdf(description):
     import fitz
 
     doc = fitz.open()
     for page_description in description["pages"]:
         page = doc.new_page(width=description.get("width", 595), height=description.get("height", 842))
-        for line in page_description["lines"]:
+        for table in page_description.get("tables", []):
+            draw_ruled_table(page, table)
+        for line in page_description.get("lines", []):
             size = line.get("size", 10)
             for x, text in line["cells"]:
                 font = "china-s" if has_cjk(text) else "helv"

@@ -16,6 +16,7 @@
 #include "export/pdf2docx_converter.h"
 #include "export/pdf2pptx_converter.h"
 #include "export/pdf2txt_converter.h"
+#include "export/pdf2xlsx_converter.h"
 #include "export/png_converter.h"
 
 #include <QCoreApplication>
@@ -154,10 +155,11 @@ ConversionJobResult ConversionJobService::runPdfToImage(const ConversionJobReque
     return runPdfExport(converter, request, format.isEmpty() ? QStringLiteral("png") : format, options, job);
 }
 
-// PDF to Excel has not landed yet.
-ConversionJobResult ConversionJobService::runPdfToExcel(const ConversionJobRequest&, const JobContext&) const
+ConversionJobResult ConversionJobService::runPdfToExcel(const ConversionJobRequest& request,
+                                                        const JobContext& job) const
 {
-    return unsupportedKindResult();
+    Pdf2XlsxConverter converter;
+    return runPdfExport(converter, request, QStringLiteral("xlsx"), buildConvertOptions(request), job);
 }
 
 ConversionJobResult ConversionJobService::runPdfToPpt(const ConversionJobRequest& request,

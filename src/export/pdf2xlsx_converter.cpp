@@ -1,0 +1,239 @@
+#include "export/pdf2xlsx_converter.h"
+
+#include "conversion/convert_options.h"
+#include "export/xlsx_drawing_xml.h"
+#include "export/xlsx_sheet_builder.h"
+#include "ooxml/office_package_build.h"
+#include "ooxml/ooxml_names.h"
+#include "ooxml/opc_package_writer.h"
+#include "ooxml/spreadsheet_part_texts.h"
+#include "pdf/flow_text.h"
+#include "pdf/layout_analyzer.h"
+#include "pdf/merge_sort.h"
+#include "pdf/page_rendering.h"
+#include "pdf/pdf_document_model.h"
+#include "pdf/positioned_text.h"
+#include "pdf/table_detector.h"
+
+#include <QDebug>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Varnethert {
+
+namespace {
+
+constexpr char kCtDrawing[] = "application/vnd.openxmlformats-officedocument.drawing+xml";
+
+std::string numbered(const char* pattern, int n)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
+
+// A text block to write, with whether its position is known.
+struct SheetTextBlock {
+    TextBlock block;
+    bool positioned = true;
+};
+
+std::vector<SheetTextBlock> pageTextBlocks(const PdfPageModel& page)
+{
+    std::vector<SheetTextBlock> blocks;
+    if (isFragmentedTextPage(page)) {
+        // Paragraphs carry no position, so no table holds them.
+        for (TextParagraph& paragraph : extractParagraphs(page)) {
+            if (!paragraph.empty())
+                blocks.push_back({TextBlock{0, 0, 0, 0, std::move(paragraph)}, false});
+        }
+        return blocks;
+    }
+    std::vector<TextBlock> layout = extractLayoutBlocks(page);
+    mergeSort(layout, [](const TextBlock& a, const TextBlock& b) { return a.y < b.y; });
+    for (TextBlock& block : layout)
+        blocks.push_back({std::move(block), true});
+    return blocks;
+}
+
+void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& blocks,
+                   const HeaderFooterInfo& headerFooter)
+{
+    for (const SheetTextBlock& entry : blocks) {
+        const TextBlock& block = entry.block;
+        if (entry.positioned
+            && pointInAnyTable(sheet.tableRects(), block.x + block.width / 2, block.y + block.height / 2))
+            continue;
+        std::string text;
+        for (const TextRun& run : block.runs)
+            text += run.text;
+        if (text.empty() || headerFooter.isHeaderFooter(text))
+            continue;
+        const bool bold = !block.runs.empty() && block.runs.back().bold;
+        const bool italic = !block.runs.empty() && block.runs.back().italic;
+        sheet.addTextRow(text, bold, italic);
+    }
+}
+
+// The workbook being written: its package, its sheets and the running
+// numbers of its parts.
+class WorkbookParts {
+public:
+    explicit WorkbookParts(OfficePackageBuild& build) : m_container(build.container()) {}
+
+    void start()
+    {
+        opcExtensionRegister(m_container, "rels", OoxmlNames::kCtRelationships);
+        opcExtensionRegister(m_container, "xml", OoxmlNames::kCtXml);
+        opcExtensionRegister(m_container, "png", OoxmlNames::kCtPng);
+        writeCoreProperties(m_container, "PDF to XLSX", "Varneth");
+        writeAppProperties(m_container, "Varneth");
+        m_workbook = opcPartCreate(m_container, SpreadsheetParts::kWorkbookPart, SpreadsheetParts::kCtWorkbook, 0);
+        opcRelationAdd(m_container, nullptr, SpreadsheetParts::kWorkbookRelId, SpreadsheetParts::kWorkbookPart,
+                       OoxmlNames::kRelOfficeDocument);
+        const opcPart styles =
+            opcPartCreate(m_container, SpreadsheetParts::kStylesPart, SpreadsheetParts::kCtStyles, 0);
+        writePartBytes(m_container, styles, buildStylesXml());
+        opcRelationAdd(m_container, m_workbook, SpreadsheetParts::kStylesRelId, SpreadsheetParts::kStylesPart,
+                       OoxmlNames::kRelStyles);
+    }
+
+    // Writes the sheet of page n (1-based in the range) with its pictures.
+    void addSheet(int n, const XlsxSheetBuilder& sheet, const std::vector<ExtractedImage>& images)
+    {
+        const std::string partName = numbered(SpreadsheetParts::kWorksheetPartPattern, n);
+        const std::string relId = numbered(SpreadsheetParts::kWorksheetRelIdPattern, n);
+        const opcPart part = opcPartCreate(m_container, partName.c_str(), SpreadsheetParts::kCtWorksheet, 0);
+        opcRelationAdd(m_container, m_workbook, relId.c_str(), partName.c_str(), OoxmlNames::kRelWorksheet);
+        m_sheets.push_back({sheet.sheet().name, relId});
+
+        std::string xml = buildWorksheetXml(sheet.sheet());
+        if (addDrawing(n, part, sheet, images)) {
+            const std::string closing = "</worksheet>";
+            xml.insert(xml.size() - closing.size(), "<drawing r:id=\"" + numbered("rIdDrawing%d", n) + "\"/>");
+        }
+        writePartBytes(m_container, part, xml);
+    }
+
+    int sheetCount() const { return int(m_sheets.size()); }
+
+    void finish(const std::set<std::string>& distinctTexts)
+    {
+        if (!distinctTexts.empty()) {
+            const opcPart strings = opcPartCreate(m_container, SpreadsheetParts::kSharedStringsPart,
+                                                  SpreadsheetParts::kCtSharedStrings, 0);
+            writePartBytes(m_container, strings,
+                           buildSharedStringsXml({distinctTexts.begin(), distinctTexts.end()}));
+            opcRelationAdd(m_container, m_workbook, SpreadsheetParts::kSharedStringsRelId,
+                           SpreadsheetParts::kSharedStringsPart, OoxmlNames::kRelSharedStrings);
+        }
+        writePartBytes(m_container, m_workbook, buildWorkbookXml(m_sheets));
+    }
+
+private:
+    // The drawing of sheet n with every picture outside the page's tables;
+    // false when there is none to show.
+    bool addDrawing(int n, opcPart worksheet, const XlsxSheetBuilder& sheet, const std::vector<ExtractedImage>& images)
+    {
+        std::vector<const ExtractedImage*> shown;
+        for (const ExtractedImage& image : images) {
+            if (!image.png.empty() && !pointInAnyTable(sheet.tableRects(), image.x, image.y))
+                shown.push_back(&image);
+        }
+        if (shown.empty())
+            return false;
+        const std::string drawingName = numbered("xl/drawings/drawing%d.xml", n);
+        const opcPart drawing = opcPartCreate(m_container, drawingName.c_str(), kCtDrawing, 0);
+        if (!drawing)
+            return false;
+        opcRelationAdd(m_container, worksheet, numbered("rIdDrawing%d", n).c_str(), drawingName.c_str(),
+                       OoxmlNames::kRelDrawing);
+
+        std::vector<XlsxPictureAnchor> anchors;
+        for (const ExtractedImage* image : shown) {
+            const int k = m_nextPicture;
+            const std::string name = numbered("xl/media/image%d.png", k);
+            const opcPart picture = opcPartCreate(m_container, name.c_str(), OoxmlNames::kCtPng, 0);
+            if (!picture
+                || !writePartBytes(m_container, picture, reinterpret_cast<const char*>(image->png.data()),
+                                   uint32_t(image->png.size())))
+                continue;
+            const std::string relId = numbered("rIdImg%d", k);
+            opcRelationAdd(m_container, drawing, relId.c_str(), name.c_str(), OoxmlNames::kRelImage);
+            anchors.push_back({k, relId, sheet.nextRow() + int(anchors.size()), image->width, image->height});
+            ++m_nextPicture;
+        }
+        writePartBytes(m_container, drawing, buildXlsxDrawingXml(anchors));
+        return true;
+    }
+
+    opcContainer* m_container;
+    opcPart m_workbook = nullptr;
+    std::vector<WorkbookSheetEntry> m_sheets;
+    int m_nextPicture = 1;
+};
+
+} // namespace
+
+QString Pdf2XlsxConverter::name() const { return QStringLiteral("Excel 转换器"); }
+QString Pdf2XlsxConverter::extension() const { return QStringLiteral("xlsx"); }
+QString Pdf2XlsxConverter::description() const { return QStringLiteral("Excel 表格 (.xlsx)"); }
+
+bool Pdf2XlsxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
+                                  const ConvertOptions& options, PageProgressCallback progress)
+{
+    OfficePackageBuild build("[XlsxConverter]");
+    if (!build.open(outputPath))
+        return false;
+    WorkbookParts workbook(build);
+    workbook.start();
+    reportProgress(progress, 0, pageCount);
+
+    TableDetector detector;
+    detector.detectBorderless = options.detectBorderlessTables;
+    PdfDocumentModel model(document, options.firstPageIndex, pageCount);
+    const HeaderFooterInfo headerFooter = LayoutAnalyzer::detectHeaderFooter(model);
+    std::set<std::string> distinctTexts;
+
+    for (int i = 0; i < pageCount && !cancelled; ++i) {
+        const PdfPageModel& page = model.page(i);
+        if (!page.loaded()) {
+            model.release(i);
+            continue;
+        }
+        const int n = i + 1;
+        XlsxSheetBuilder sheet("Page" + std::to_string(n), distinctTexts);
+        if (options.detectTables) {
+            const std::vector<DetectedTable> tables = detector.detect(page);
+            qDebug() << "[XlsxConverter] Page" << n << "detected" << tables.size() << "tables";
+            for (const DetectedTable& table : tables)
+                sheet.addTable(table);
+        }
+        addTextBlocks(sheet, pageTextBlocks(page), headerFooter);
+        std::vector<ExtractedImage> images;
+        if (options.extractImages) {
+            images = ExtractPageImages(page, options.dpi);
+            mergeSort(images, [](const ExtractedImage& a, const ExtractedImage& b) { return a.y < b.y; });
+        }
+        workbook.addSheet(n, sheet, images);
+        model.release(i);
+        reportProgress(progress, n, pageCount);
+    }
+
+    // A workbook needs at least one sheet: without one, spreadsheet
+    // programs refuse the file, so it is not written.
+    if (workbook.sheetCount() == 0) {
+        qWarning() << "[XlsxConverter] No page of the range could be read";
+        return false;
+    }
+    workbook.finish(distinctTexts);
+    if (!build.commit())
+        return false;
+    qDebug() << "[XlsxConverter] Created" << workbook.sheetCount() << "sheets";
+    return true;
+}
+
+} // namespace Varnethert

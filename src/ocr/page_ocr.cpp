@@ -1,0 +1,290 @@
+#include "ocr/page_ocr.h"
+
+#include "app/tr_conv_error.h"
+#include "conversion/convert_options.h"
+#include "ocr/ocr_engine.h"
+#include "ocr/raster_table_detector.h"
+#include "pdf/page_rendering.h"
+#include "pdf/unicode_text.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <algorithm>
+#include <limits>
+
+namespace Varnethert {
+
+namespace {
+
+constexpr double kDefaultOcrDpi = 200;
+constexpr double kParagraphStepPx = 28;
+
+TextRun ocrRun(const QString& text)
+{
+    TextRun run;
+    run.text = text.toStdString();
+    run.fontName = "SimSun";
+    run.fontSize = 21;
+    run.color = "000000";
+    run.eastAsian = true;
+    return run;
+}
+
+double ocrDpiOf(const ConvertOptions& options)
+{
+    return options.ocrDpi > 0 ? options.ocrDpi : kDefaultOcrDpi;
+}
+
+struct PageImage {
+    std::vector<uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+};
+
+bool renderForOcr(FPDF_PAGE page, double dpi, PageImage& image, QString* error)
+{
+    if (renderPageBgra(page, dpi, image.pixels, image.width, image.height, image.stride) && image.width > 0
+        && image.height > 0)
+        return true;
+    if (error)
+        *error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 渲染 PDF 页失败"));
+    return false;
+}
+
+QPointF lineCentre(const OcrLine& line)
+{
+    if (line.box.isEmpty())
+        return {0, line.centerY};
+    double x = 0;
+    double y = 0;
+    for (const QPointF& p : line.box) {
+        x += p.x();
+        y += p.y();
+    }
+    return {x / double(line.box.size()), y / double(line.box.size())};
+}
+
+QRectF lineBoxInPoints(const OcrLine& line, double scale)
+{
+    if (line.box.isEmpty())
+        return {0, 0, 0, 0};
+    double minX = std::numeric_limits<double>::max();
+    double minY = minX;
+    double maxX = std::numeric_limits<double>::lowest();
+    double maxY = maxX;
+    for (const QPointF& p : line.box) {
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    }
+    return {minX / scale, minY / scale, (maxX - minX) / scale, (maxY - minY) / scale};
+}
+
+void sortByMeanY(QList<OcrLine>& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const OcrLine& a, const OcrLine& b) { return ocrLineMeanY(a) < ocrLineMeanY(b); });
+}
+
+std::string joinCellTexts(QList<OcrLine> lines)
+{
+    sortByMeanY(lines);
+    std::string text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::string next = lines[i].text.toStdString();
+        if (i > 0 && !containsCjk(text) && !containsCjk(next) && !text.empty() && text.back() != ' '
+            && !next.empty() && next.front() != ' ')
+            text += ' ';
+        text += next;
+    }
+    return text;
+}
+
+// The index of the first cell (table by table) whose pixel rectangle holds
+// the point, edges included; -1 when none does.
+std::pair<int, int> cellHolding(const std::vector<DetectedTable>& tables, const QPointF& point, double s)
+{
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const std::vector<TableCell>& cells = tables[t].cells;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const TableCell& cell = cells[c];
+            if (point.x() >= s * cell.x && point.x() <= s * (cell.x + cell.width) && point.y() >= s * cell.y
+                && point.y() <= s * (cell.y + cell.height))
+                return {int(t), int(c)};
+        }
+    }
+    return {-1, -1};
+}
+
+RasterTableParams pageOcrTableParams(double dpi)
+{
+    RasterTableParams params;
+    params.dpi = dpi;
+    params.minRunPx = 40;
+    params.darkThreshold = 128;
+    params.maxGapPx = 2;
+    params.mergePosTolPx = 2;
+    params.mergeOverlapTolPx = 8;
+    params.clusterTolPx = 3;
+    params.minRows = 2;
+    params.minCols = 2;
+    params.minBorderedCells = 2;
+    params.edgeCoverage = 0.8;
+    return params;
+}
+
+} // namespace
+
+bool needsOcr(const std::vector<TextParagraph>& paragraphs, const ConvertOptions& options)
+{
+    if (!options.ocrEnabled)
+        return false;
+    if (!options.ocrOnlyWhenLittleText)
+        return true;
+    std::size_t bytes = 0;
+    for (const TextParagraph& paragraph : paragraphs)
+        for (const TextRun& run : paragraph)
+            bytes += run.text.size();
+    return bytes < std::size_t(std::max(options.minTextChars, 0));
+}
+
+double ocrLineMeanY(const OcrLine& line)
+{
+    return line.box.isEmpty() ? line.centerY : lineCentre(line).y();
+}
+
+std::vector<TextParagraph> ocrLinesToParagraphs(const QList<OcrLine>& lines)
+{
+    std::vector<TextParagraph> paragraphs;
+    TextParagraph current;
+    double previousY = -1000000000.0;
+    for (const OcrLine& line : lines) {
+        if (line.text.trimmed().isEmpty())
+            continue;
+        if (!current.empty() && line.centerY - previousY > kParagraphStepPx) {
+            paragraphs.push_back(std::move(current));
+            current.clear();
+        }
+        current.push_back(ocrRun(line.text));
+        previousY = line.centerY;
+    }
+    if (!current.empty())
+        paragraphs.push_back(std::move(current));
+    return paragraphs;
+}
+
+QList<OcrLine> ocrImage(const std::vector<uint8_t>& pixels, int width, int height, int stride,
+                        const ConvertOptions& options, QString* error)
+{
+    auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return QList<OcrLine>();
+    };
+    if (error)
+        error->clear();
+    // Grey, not BGRA: tesseract reads an 8-bit grey page a quarter faster
+    // than one with colour and alpha, and recognises from grey anyway.
+    if (pixels.size() < std::size_t(std::max(stride, 0)) * std::size_t(std::max(height, 0)))
+        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 编码 PNG 失败")));
+    const std::vector<uint8_t> png = encodePngGrey(pixels.data(), width, height, stride);
+    if (png.empty())
+        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 编码 PNG 失败")));
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建 OCR 临时目录")));
+    const QString path =
+        dir.filePath(QStringLiteral("page_%1.png").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(reinterpret_cast<const char*>(png.data()), qint64(png.size())) != qint64(png.size()))
+        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法写入 OCR 临时图片")));
+    file.close();
+
+    IOcrEngine& engine = ocrEngine();
+    QString why;
+    if (!engine.isAvailable(&why))
+        return fail(why);
+    const QString language = options.ocrLanguage.isEmpty() ? QStringLiteral("ch") : options.ocrLanguage;
+    const OcrResult result = engine.recognize(path, language);
+    if (!result.ok) {
+        qDebug().noquote() << "[PdfOcr] failed:" << result.error;
+        return fail(result.error);
+    }
+    qDebug() << "[PdfOcr] lines:" << result.lines.size();
+    return result.lines;
+}
+
+std::vector<TextParagraph> ocrPageParagraphs(FPDF_PAGE page, const ConvertOptions& options, QString* error)
+{
+    if (!page)
+        return {};
+    PageImage image;
+    if (!renderForOcr(page, ocrDpiOf(options), image, error))
+        return {};
+    QString failure;
+    const QList<OcrLine> lines = ocrImage(image.pixels, image.width, image.height, image.stride, options, &failure);
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return {};
+    }
+    return ocrLinesToParagraphs(lines);
+}
+
+OcrPageLayout ocrPageLayout(FPDF_PAGE page, const ConvertOptions& options, QString* error)
+{
+    OcrPageLayout layout;
+    if (!page) {
+        if (error)
+            *error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无效的 PDF 页"));
+        return layout;
+    }
+    const double dpi = ocrDpiOf(options);
+    PageImage image;
+    if (!renderForOcr(page, dpi, image, error))
+        return layout;
+    std::vector<DetectedTable> tables =
+        detectRasterTables(image.pixels.data(), image.width, image.height, image.stride, pageOcrTableParams(dpi));
+    QString failure;
+    const QList<OcrLine> lines = ocrImage(image.pixels, image.width, image.height, image.stride, options, &failure);
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return layout;
+    }
+    layout.ok = true;
+
+    const double s = dpi / 72.0;
+    std::vector<std::vector<QList<OcrLine>>> filed(tables.size());
+    for (std::size_t t = 0; t < tables.size(); ++t)
+        filed[t].resize(tables[t].cells.size());
+    QList<OcrLine> free;
+    for (const OcrLine& line : lines) {
+        if (line.text.trimmed().isEmpty())
+            continue;
+        const auto [t, c] = cellHolding(tables, lineCentre(line), s);
+        if (t < 0)
+            free.append(line);
+        else
+            filed[std::size_t(t)][std::size_t(c)].append(line);
+    }
+    for (std::size_t t = 0; t < tables.size(); ++t)
+        for (std::size_t c = 0; c < tables[t].cells.size(); ++c)
+            tables[t].cells[c].text = joinCellTexts(filed[t][c]);
+    layout.tables = std::move(tables);
+
+    sortByMeanY(free);
+    for (const OcrLine& line : free)
+        layout.lineBoxes.append(lineBoxInPoints(line, s));
+    layout.paragraphs = ocrLinesToParagraphs(free);
+    layout.lines = std::move(free);
+    return layout;
+}
+
+} // namespace Varnethert

@@ -1,0 +1,241 @@
+#include "ocr/raster_table_detector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace Varnethert {
+
+namespace {
+
+// One byte per pixel: 1 where the image is dark.
+std::vector<uint8_t> darkMask(const unsigned char* pixels, int width, int height, int stride, int threshold)
+{
+    std::vector<uint8_t> mask(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = pixels + std::size_t(y) * std::size_t(stride);
+        uint8_t* out = mask.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = row + 4 * x;
+            const int luminance = (150 * p[1] + 77 * p[2] + 29 * p[0]) >> 8;
+            out[x] = luminance < threshold ? 1 : 0;
+        }
+    }
+    return mask;
+}
+
+// The runs along one line of `length` pixels; dark(i) tells pixel i.
+template <typename Dark>
+void scanRuns(int position, int length, const Dark& dark, const RasterTableParams& params,
+              std::vector<RasterRun>& runs)
+{
+    bool open = false;
+    int first = 0;
+    int lastDark = 0;
+    int gap = 0;
+    for (int i = 0; i <= length; ++i) {
+        const bool isDark = i < length && dark(i);
+        if (isDark) {
+            if (!open) {
+                open = true;
+                first = i;
+            }
+            lastDark = i;
+            gap = 0;
+            continue;
+        }
+        if (!open)
+            continue;
+        if (i < length && ++gap <= params.maxGapPx)
+            continue;
+        if (lastDark - first >= params.minRunPx)
+            runs.push_back({position, first, lastDark});
+        open = false;
+    }
+}
+
+std::size_t nearestIndex(const std::vector<double>& positions, double value)
+{
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        if (std::abs(positions[i] - value) < std::abs(positions[best] - value))
+            best = i;
+    return best;
+}
+
+// borders[g][k]: grid line g covers edge k (a column for horizontal lines,
+// a row for vertical ones).
+std::vector<std::vector<bool>> markBorders(const std::vector<RasterLine>& lines, const std::vector<double>& grid,
+                                           const std::vector<double>& across, const RasterTableParams& params)
+{
+    std::vector<std::vector<bool>> borders(grid.size(), std::vector<bool>(across.size() - 1, false));
+    for (const RasterLine& line : lines) {
+        const std::size_t g = nearestIndex(grid, line.position);
+        if (std::abs(grid[g] - line.position) > 1.5 * params.clusterTolPx)
+            continue;
+        for (std::size_t k = 0; k + 1 < across.size(); ++k) {
+            const double from = across[k];
+            const double to = across[k + 1];
+            const double covered = std::min(to, double(line.end)) - std::max(from, double(line.start));
+            if (covered >= (to - from) * params.edgeCoverage)
+                borders[g][k] = true;
+        }
+    }
+    return borders;
+}
+
+std::vector<double> linePositions(const std::vector<RasterLine>& lines)
+{
+    std::vector<double> positions;
+    positions.reserve(lines.size());
+    for (const RasterLine& line : lines)
+        positions.push_back(line.position);
+    return positions;
+}
+
+} // namespace
+
+std::vector<RasterLine> mergeRasterRuns(std::vector<RasterRun> runs, int posTol, int overlapTol)
+{
+    std::sort(runs.begin(), runs.end(), [](const RasterRun& a, const RasterRun& b) {
+        return a.position != b.position ? a.position < b.position : a.first < b.first;
+    });
+    std::vector<RasterLine> lines;
+    std::size_t i = 0;
+    while (i < runs.size()) {
+        int start = runs[i].first;
+        int end = runs[i].last;
+        int lowest = runs[i].position;
+        int highest = runs[i].position;
+        int lastJoined = runs[i].position;
+        std::size_t j = i + 1;
+        for (; j < runs.size(); ++j) {
+            const RasterRun& run = runs[j];
+            if (std::abs(run.position - lastJoined) > posTol
+                || std::min(run.last, end) - std::max(run.first, start) < -overlapTol)
+                break;
+            start = std::min(start, run.first);
+            end = std::max(end, run.last);
+            lowest = std::min(lowest, run.position);
+            highest = std::max(highest, run.position);
+            lastJoined = run.position;
+        }
+        lines.push_back({(lowest + highest) / 2.0, start, end});
+        i = j;
+    }
+    return lines;
+}
+
+std::vector<double> clusterPositions(std::vector<double> positions, int tol)
+{
+    std::sort(positions.begin(), positions.end());
+    std::vector<double> means;
+    std::size_t i = 0;
+    while (i < positions.size()) {
+        const double first = positions[i];
+        double sum = 0;
+        std::size_t j = i;
+        for (; j < positions.size() && positions[j] <= first + tol; ++j)
+            sum += positions[j];
+        means.push_back(sum / double(j - i));
+        i = j;
+    }
+    return means;
+}
+
+std::vector<DetectedTable> detectRasterTables(const unsigned char* pixels, int width, int height, int stride,
+                                              const RasterTableParams& params)
+{
+    if (!pixels || width < 2 * params.minRunPx || height < 2 * params.minRunPx || stride < 4 * width)
+        return {};
+    const std::vector<uint8_t> mask = darkMask(pixels, width, height, stride, params.darkThreshold);
+    std::vector<RasterRun> horizontalRuns;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = mask.data() + std::size_t(y) * std::size_t(width);
+        scanRuns(y, width, [row](int x) { return row[x] != 0; }, params, horizontalRuns);
+    }
+    std::vector<RasterRun> verticalRuns;
+    for (int x = 0; x < width; ++x) {
+        const uint8_t* column = mask.data() + x;
+        scanRuns(x, height, [column, width](int y) { return column[std::size_t(y) * std::size_t(width)] != 0; },
+                 params, verticalRuns);
+    }
+    if (horizontalRuns.empty() || verticalRuns.empty())
+        return {};
+    const std::vector<RasterLine> horizontal =
+        mergeRasterRuns(std::move(horizontalRuns), params.mergePosTolPx, params.mergeOverlapTolPx);
+    const std::vector<RasterLine> vertical =
+        mergeRasterRuns(std::move(verticalRuns), params.mergePosTolPx, params.mergeOverlapTolPx);
+
+    const std::vector<double> rowPos = clusterPositions(linePositions(horizontal), params.clusterTolPx);
+    const std::vector<double> colPos = clusterPositions(linePositions(vertical), params.clusterTolPx);
+    const int rows = int(rowPos.size()) - 1;
+    const int cols = int(colPos.size()) - 1;
+    if (rows < params.minRows || cols < params.minCols || rows < 1 || cols < 1)
+        return {};
+
+    // top[r][c]: the top border of column c on grid line r; left[c][r]: the
+    // left border of row r on grid line c.
+    const std::vector<std::vector<bool>> top = markBorders(horizontal, rowPos, colPos, params);
+    const std::vector<std::vector<bool>> left = markBorders(vertical, colPos, rowPos, params);
+
+    const double s = 72.0 / (params.dpi <= 1 ? 200.0 : params.dpi);
+    DetectedTable table;
+    std::vector<std::vector<bool>> covered(std::size_t(rows), std::vector<bool>(std::size_t(cols), false));
+    int bordered = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (covered[r][c])
+                continue;
+            const bool hasTop = top[r][c];
+            const bool hasLeft = left[c][r];
+            if (!hasTop && !hasLeft) {
+                covered[r][c] = true;
+                continue;
+            }
+            int colSpan = 1;
+            while (c + colSpan < cols && !left[c + colSpan][r])
+                ++colSpan;
+            int rowSpan = 1;
+            while (r + rowSpan < rows) {
+                bool anyTop = false;
+                for (int k = c; k < c + colSpan; ++k)
+                    anyTop = anyTop || top[r + rowSpan][k];
+                if (anyTop)
+                    break;
+                ++rowSpan;
+            }
+            for (int rr = r; rr < r + rowSpan; ++rr)
+                for (int cc = c; cc < c + colSpan; ++cc)
+                    covered[rr][cc] = true;
+            if (hasTop && hasLeft && top[r + rowSpan][c] && left[c + colSpan][r])
+                ++bordered;
+            TableCell cell;
+            cell.row = r;
+            cell.col = c;
+            cell.rowSpan = rowSpan;
+            cell.colSpan = colSpan;
+            cell.x = colPos[c] * s;
+            cell.y = rowPos[r] * s;
+            cell.width = (colPos[c + colSpan] - colPos[c]) * s;
+            cell.height = (rowPos[r + rowSpan] - rowPos[r]) * s;
+            table.cells.push_back(std::move(cell));
+        }
+    }
+    if (bordered < params.minBorderedCells)
+        return {};
+    table.x = colPos.front() * s;
+    table.y = rowPos.front() * s;
+    table.width = (colPos.back() - colPos.front()) * s;
+    table.height = (rowPos.back() - rowPos.front()) * s;
+    table.rows = rows;
+    table.cols = cols;
+    for (int r = 0; r < rows; ++r)
+        table.rowHeights.push_back((rowPos[r + 1] - rowPos[r]) * s);
+    for (int c = 0; c < cols; ++c)
+        table.colWidths.push_back((colPos[c + 1] - colPos[c]) * s);
+    table.hasBorders = true;
+    return {std::move(table)};
+}
+
+} // namespace Varnethert

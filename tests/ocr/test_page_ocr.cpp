@@ -1,0 +1,221 @@
+// Page OCR: when a page is recognised, how lines become paragraphs, and how
+// recognised lines are filed into a page's raster table (stand-in worker).
+#include "ocr/page_ocr.h"
+
+#include "conversion/convert_options.h"
+#include "ocr/ocr_engine.h"
+#include "ocr/raster_table_detector.h"
+#include "pdf/page_rendering.h"
+#include "support/pdf_fixtures.h"
+#include "support/pdf_test_document.h"
+#include "support/testing_env.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Varnethert;
+
+namespace {
+
+OcrLine line(const QString& text, double x, double y)
+{
+    OcrLine l;
+    l.text = text;
+    l.box = {QPointF(x, y - 5), QPointF(x, y + 5)};
+    l.centerY = y;
+    return l;
+}
+
+QJsonArray toJson(const QList<OcrLine>& lines)
+{
+    QJsonArray array;
+    for (const OcrLine& l : lines) {
+        QJsonArray box;
+        for (const QPointF& p : l.box)
+            box.append(QJsonArray{p.x(), p.y()});
+        array.append(QJsonObject{{"text", l.text}, {"confidence", 1}, {"box", box}});
+    }
+    return array;
+}
+
+std::string joined(const TextParagraph& paragraph)
+{
+    std::string text;
+    for (const TextRun& run : paragraph)
+        text += run.text + "|";
+    return text;
+}
+
+void useFake(const QByteArray& mode, const QList<OcrLine>& lines = {})
+{
+    ocrEngine().shutdown(); // the next request starts the worker afresh
+    qputenv("KALEMBRITE_OCR_WORKER",
+            QFile::encodeName(TestEnv::sourceDir() + QStringLiteral("/tests/ocr/fake_ocr_worker.py")));
+    qputenv("FAKE_OCR_MODE", mode);
+    qputenv("FAKE_OCR_LINES", QJsonDocument(toJson(lines)).toJson(QJsonDocument::Compact));
+    qunsetenv("FAKE_OCR_LOG");
+}
+
+// A 612 x 792 pt page ruled as a 2 x 2 table from (100, 100) to (400, 200)
+// points, top-down.
+QString ruledTablePdf(const QString& dir)
+{
+    QString content = QStringLiteral("2 w 0 0 0 RG ");
+    for (int top : {100, 150, 200})
+        content += QStringLiteral("100 %1 m 400 %1 l S ").arg(792 - top);
+    for (int x : {100, 250, 400})
+        content += QStringLiteral("%1 692 m %1 592 l S ").arg(x);
+    const QString path = dir + QStringLiteral("/table.pdf");
+    return PdfFixtures::write(PdfFixtures::singlePage(content), path) ? path : QString();
+}
+
+} // namespace
+
+class TestPageOcr : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void cleanupTestCase() { ocrEngine().shutdown(); }
+
+    void needsOcrDecides_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("onlyLittleText");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("needed");
+        QTest::newRow("OCR off") << false << false << QString() << false;
+        QTest::newRow("always") << true << false << QStringLiteral("a long page of native text") << true;
+        QTest::newRow("5 CJK characters are 15 bytes") << true << true << QStringLiteral("扫描的页面") << true;
+        QTest::newRow("6 CJK characters are 18 bytes") << true << true << QStringLiteral("扫描的页面啊") << false;
+        QTest::newRow("no text") << true << true << QString() << true;
+    }
+
+    void needsOcrDecides()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, onlyLittleText);
+        QFETCH(QString, text);
+        QFETCH(bool, needed);
+        ConvertOptions options;
+        options.ocrEnabled = enabled;
+        options.ocrOnlyWhenLittleText = onlyLittleText;
+        options.minTextChars = 16;
+        std::vector<TextParagraph> paragraphs;
+        if (!text.isEmpty())
+            paragraphs.push_back({TextRun{text.left(2).toStdString()}, TextRun{text.mid(2).toStdString()}});
+        QCOMPARE(needsOcr(paragraphs, options), needed);
+    }
+
+    void linesBecomeParagraphs()
+    {
+        // 30 pixels (10.8 pt at 200 dpi) apart: a new paragraph; 28: the same.
+        const std::vector<TextParagraph> paragraphs = ocrLinesToParagraphs(
+            {line("one", 0, 100), line("two ", 0, 128), line("  ", 0, 140), line("three", 0, 158)});
+        QCOMPARE(paragraphs.size(), std::size_t(2));
+        QCOMPARE(joined(paragraphs[0]), std::string("one|two |"));
+        QCOMPARE(joined(paragraphs[1]), std::string("three|"));
+        const TextRun& run = paragraphs[0][0];
+        QCOMPARE(run.fontName, std::string("SimSun"));
+        QCOMPARE(run.fontSize, 21);
+        QVERIFY(run.eastAsian && !run.bold && !run.italic);
+        QVERIFY(ocrLinesToParagraphs({}).empty());
+    }
+
+    void linesAreFiledIntoTheRasterTable()
+    {
+        const QString path = ruledTablePdf(m_dir.path());
+        TestPdfDocument document(path);
+        QVERIFY(document.isOpen());
+        TestPdfDocument::Page page(document.handle(), 0);
+        ConvertOptions options;
+        options.ocrDpi = 200;
+
+        // Where the table lies in the rendering that page OCR makes.
+        std::vector<uint8_t> pixels;
+        int width = 0, height = 0, stride = 0;
+        QVERIFY(renderPageBgra(page, 200, pixels, width, height, stride));
+        RasterTableParams params;
+        params.dpi = 200;
+        const std::vector<DetectedTable> found = detectRasterTables(pixels.data(), width, height, stride, params);
+        QCOMPARE(found.size(), std::size_t(1));
+        const double s = 200.0 / 72;
+        const TableCell& topLeft = found[0].cells[0];
+        const TableCell& bottomLeft = found[0].cells[2];
+        const double x0 = s * (topLeft.x + 20);
+        const double x1 = s * (found[0].cells[1].x + 20);
+        const double y0 = s * (topLeft.y + 10);
+        const double rightEdge = s * (bottomLeft.x + bottomLeft.width);
+        const double y1 = s * (bottomLeft.y + 10);
+
+        useFake("ok", {line("Heading", 300, 100), line("金额", x0, y0), line("100", x0, y0 + 30),
+                       line("Total", x1, y0), line("100", x1, y0 + 30), line("on the edge", rightEdge, y1),
+                       line("   ", 300, 120), line("below", 300, 700)});
+        QString error = QStringLiteral("stale");
+        const OcrPageLayout layout = ocrPageLayout(page, options, &error);
+        QVERIFY2(layout.ok, qPrintable(error));
+        QCOMPARE(layout.tables.size(), std::size_t(1));
+        const std::vector<TableCell>& cells = layout.tables[0].cells;
+        QCOMPARE(cells.size(), std::size_t(4));
+        QCOMPARE(cells[0].text, std::string("金额100")); // joined without a space next to CJK
+        QCOMPARE(cells[1].text, std::string("Total 100"));
+        QCOMPARE(cells[2].text, std::string("on the edge")); // the right edge belongs to the cell
+        QCOMPARE(cells[3].text, std::string());
+        QCOMPARE(layout.lines.size(), 2);
+        QCOMPARE(layout.lines[0].text, QStringLiteral("Heading"));
+        QCOMPARE(layout.lineBoxes.size(), 2);
+        QCOMPARE(layout.lineBoxes[1], QRectF(300 / s, 695 / s, 0, 10 / s));
+        QCOMPARE(layout.paragraphs.size(), std::size_t(2));
+    }
+
+    void anOcrDpiOfZeroRendersAt200()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("blank.pdf"));
+        QVERIFY(PdfFixtures::write(PdfFixtures::singlePage(QString()), path));
+        TestPdfDocument document(path);
+        TestPdfDocument::Page page(document.handle(), 0);
+        useFake("size");
+        ConvertOptions options;
+        options.ocrDpi = 0;
+        QString error;
+        const std::vector<TextParagraph> paragraphs = ocrPageParagraphs(page, options, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(paragraphs.size(), std::size_t(1));
+        QCOMPARE(joined(paragraphs[0]), std::string("1700x2200|"));
+    }
+
+    void failuresLeaveTheResultEmpty()
+    {
+        const QString path = ruledTablePdf(m_dir.path());
+        TestPdfDocument document(path);
+        TestPdfDocument::Page page(document.handle(), 0);
+        ConvertOptions options;
+        QString error;
+
+        useFake("ok-false");
+        const OcrPageLayout failed = ocrPageLayout(page, options, &error);
+        QVERIFY(!failed.ok);
+        QVERIFY(failed.tables.empty() && failed.lines.isEmpty() && failed.paragraphs.empty());
+        QCOMPARE(error, QStringLiteral("model says no"));
+        QVERIFY(ocrPageParagraphs(page, options, &error).empty());
+        QCOMPARE(error, QStringLiteral("model says no"));
+
+        ocrEngine().shutdown();
+        qputenv("KALEMBRITE_OCR_WORKER", QFile::encodeName(m_dir.filePath(QStringLiteral("missing.py"))));
+        QVERIFY(ocrImage(std::vector<uint8_t>(16, 255), 2, 2, 8, options, &error).isEmpty());
+        QCOMPARE(error, QStringLiteral("未找到 paddle_ocr_worker.py"));
+        QVERIFY(ocrImage({}, 0, 0, 0, options, &error).isEmpty());
+        QCOMPARE(error, QStringLiteral("OCR 编码 PNG 失败"));
+
+        QVERIFY(!ocrPageLayout(nullptr, options, &error).ok);
+        QCOMPARE(error, QStringLiteral("无效的 PDF 页"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPageOcr)
+#include "test_page_ocr.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Scanned PDFs made at test time: pages drawn with fitz, rendered and wrapped
+// as image-only pages (make_scanned_pdf.py documents the page description).
+namespace ScannedFixtures {
+
+// Source texts of the sample pages, 14 pt.
+const QStringList& englishLines();
+const QStringList& chineseLines();
+const QList<QStringList>& tableCells(); // 5 rows x 3 columns, header first
+
+QJsonObject textPage(const QStringList& lines, const QString& font = QStringLiteral("helv"));
+// A heading line above a ruled table of `cells`.
+QJsonObject tablePage(const QList<QStringList>& cells);
+
+// The cached image-only PDF of `pages` scanned at `dpi`; empty on failure.
+// With imageDir, the page images are also written there (not cached).
+QString scannedPdf(const QString& key, const QJsonArray& pages, int dpi = 200, const QString& imageDir = {});
+
+} // namespace ScannedFixtures
