@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>WebM benötigt einen VP8/VP9-Encoder (libvpx); dieses FFmpeg enthält kein libvpx.</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>ffmpeg hat keine gültige Ausgabedatei erzeugt</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>ffmpeg-Konvertierung fehlgeschlagen: </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>ffmpeg hat lange keinen Fortschritt gemacht und wurde beendet</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>Ausweichen auf externes ffmpeg: Verwenden Sie für Aufträge mit Video WebM oder stellen Sie sicher, dass die eingebauten FFmpeg-Encoder verfügbar sind.</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>GIF-Encoder nicht gefunden</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>Kein Videostream gefunden</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>Video-Encoder nicht gefunden</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>Video-Decoder nicht gefunden</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>Kein Audiostream gefunden</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>Audio-Encoder nicht gefunden</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>Audio-Decoder nicht gefunden</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>Dateikopf kann nicht geschrieben werden: </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>GIF-Ausgabekontext kann nicht erstellt werden: </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>Bildskalierungskontext kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>Videoskalierungskontext kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>Ausgabekontext kann nicht erstellt werden: </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>Audio-FIFO kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>Audio-Resampling kann nicht initialisiert werden</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>ffmpeg kann nicht gestartet werden: </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>libvpx-Encoder kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>GIF-Encoder kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>Video-Encoder kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>Video-Decoder kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>Eingabedatei kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>Ausgabedatei kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>Audio-Encoder kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>Audio-Decoder kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>Streaminformationen können nicht gelesen werden: </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>Die vorhandene Ausgabedatei kann nicht ersetzt werden; schließen Sie das Programm, das sie verwendet, und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>ffmpeg wurde nicht gefunden. </translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>Es wurden keine gültigen Audio-/Video-Konvertierungsparameter angegeben</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>Das Video enthält kein Bild, das in das GIF geschrieben werden könnte</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>Die Bildgröße des Videos ist ungültig</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>Bitte verwenden Sie eine FFmpeg-Version mit libvpx.</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>Legen Sie ein vollständiges ffmpeg in den Programmordner oder dessen Unterordner tools, oder in den System-PATH.</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Konvertierung abgebrochen</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>Die Ausgabedatei ist ungültig oder leer</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation> (MP3 benötigt ein FFmpeg mit libmp3lame oder ein ffmpeg-Programm neben der Anwendung)</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>Eingabedatei existiert nicht: </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>XLSX-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Die PDF-Datei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Das PDF kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Das Zusammenführen von Bildern zu einer PDF ist noch nicht verfügbar</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Encoder-Frame konnte nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM benötigt einen VP8/VP9-Encoder (libvpx); dieses FFmpeg enthält kein libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg hat keine gültige Ausgabedatei erzeugt</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>ffmpeg-Konvertierung fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg hat lange keinen Fortschritt gemacht und wurde beendet</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Ausweichen auf externes ffmpeg: Verwenden Sie für Aufträge mit Video WebM oder stellen Sie sicher, dass die eingebauten FFmpeg-Encoder verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>GIF-Encoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>Kein Videostream gefunden</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Video-Encoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Video-Decoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>Kein Audiostream gefunden</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Audio-Encoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Audio-Decoder nicht gefunden</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Dateikopf kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>GIF-Ausgabekontext kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Bildskalierungskontext kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Videoskalierungskontext kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Ausgabekontext kann nicht erstellt werden: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Audio-FIFO kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Audio-Resampling kann nicht initialisiert werden</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>ffmpeg kann nicht gestartet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>libvpx-Encoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>GIF-Encoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Video-Encoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Video-Decoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Eingabedatei kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Ausgabedatei kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Audio-Encoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Audio-Decoder kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Streaminformationen können nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Die vorhandene Ausgabedatei kann nicht ersetzt werden; schließen Sie das Programm, das sie verwendet, und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg wurde nicht gefunden. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>Es wurden keine gültigen Audio-/Video-Konvertierungsparameter angegeben</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>Das Video enthält kein Bild, das in das GIF geschrieben werden könnte</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>Die Bildgröße des Videos ist ungültig</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Bitte verwenden Sie eine FFmpeg-Version mit libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Legen Sie ein vollständiges ffmpeg in den Programmordner oder dessen Unterordner tools, oder in den System-PATH.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Konvertierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>Die Ausgabedatei ist ungültig oder leer</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (MP3 benötigt ein FFmpeg mit libmp3lame oder ein ffmpeg-Programm neben der Anwendung)</translation>
     </message>
 </context>
 <context>

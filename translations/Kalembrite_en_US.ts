@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Merging images into one PDF is not available yet</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>WebM needs a VP8/VP9 encoder (libvpx); this FFmpeg does not include libvpx.</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>ffmpeg did not produce a valid output file</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>ffmpeg conversion failed: </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>ffmpeg made no progress for a long time and was stopped</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>External ffmpeg fallback: use WebM for jobs with video, or make sure the built-in FFmpeg encoders are available.</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>GIF encoder not found</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>No video stream found</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>Video encoder not found</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>Video decoder not found</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>No audio stream found</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>Audio encoder not found</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>Audio decoder not found</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>Cannot write the file header: </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>Cannot create the GIF output context: </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>Cannot create the image scaling context</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>Cannot create the video scaling context</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>Cannot create the output context: </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>Cannot create the audio FIFO</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>Cannot initialise audio resampling</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>Cannot start ffmpeg: </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>Cannot open the libvpx encoder: </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>Cannot open the GIF encoder: </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>Cannot open the video encoder: </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>Cannot open the video decoder: </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>Cannot open the input file: </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>Cannot open the output file: </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>Cannot open the audio encoder: </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>Cannot open the audio decoder: </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>Cannot read the stream information: </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>Cannot replace the existing output file; close the program that is using it and try again</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>ffmpeg was not found. </translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>No valid audio/video conversion settings were given</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>The video has no picture that could be written to the GIF</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>The video&apos;s picture size is invalid</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>Please use an FFmpeg build that includes libvpx.</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>Put a full build of ffmpeg into the program folder or its tools subfolder, or onto the system PATH.</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversion cancelled</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>The output file is invalid or empty</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation> (MP3 needs an FFmpeg build with libmp3lame, or an ffmpeg program beside the application)</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>Input file does not exist: </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>Cannot parse the XLSX file</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Cannot create the PDF file</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Cannot create the PDF</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Merging images into one PDF is not available yet</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Failed to initialise the encoder frame</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM needs a VP8/VP9 encoder (libvpx); this FFmpeg does not include libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg did not produce a valid output file</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>ffmpeg conversion failed: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg made no progress for a long time and was stopped</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>External ffmpeg fallback: use WebM for jobs with video, or make sure the built-in FFmpeg encoders are available.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>GIF encoder not found</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>No video stream found</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Video encoder not found</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Video decoder not found</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>No audio stream found</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Audio encoder not found</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Audio decoder not found</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Cannot write the file header: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>Cannot create the GIF output context: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Cannot create the image scaling context</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Cannot create the video scaling context</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Cannot create the output context: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Cannot create the audio FIFO</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Cannot initialise audio resampling</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>Cannot start ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>Cannot open the libvpx encoder: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>Cannot open the GIF encoder: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Cannot open the video encoder: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Cannot open the video decoder: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Cannot open the input file: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Cannot open the output file: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Cannot open the audio encoder: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Cannot open the audio decoder: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Cannot read the stream information: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Cannot replace the existing output file; close the program that is using it and try again</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg was not found. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>No valid audio/video conversion settings were given</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>The video has no picture that could be written to the GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>The video&apos;s picture size is invalid</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Please use an FFmpeg build that includes libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Put a full build of ffmpeg into the program folder or its tools subfolder, or onto the system PATH.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversion cancelled</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>The output file is invalid or empty</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (MP3 needs an FFmpeg build with libmp3lame, or an ffmpeg program beside the application)</translation>
     </message>
 </context>
 <context>

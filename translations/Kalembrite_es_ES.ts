@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>WebM necesita un codificador VP8/VP9 (libvpx); este FFmpeg no incluye libvpx.</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>ffmpeg no generó un archivo de salida válido</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>Error de conversión de ffmpeg: </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>ffmpeg no avanzó durante mucho tiempo y se detuvo</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>Alternativa de ffmpeg externo: use WebM para trabajos con vídeo o asegúrese de que los codificadores integrados de FFmpeg estén disponibles.</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>No se encontró el codificador GIF</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>No se encontró ninguna pista de vídeo</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>No se encontró el codificador de vídeo</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>No se encontró el decodificador de vídeo</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>No se encontró ninguna pista de audio</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>No se encontró el codificador de audio</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>No se encontró el decodificador de audio</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>No se puede escribir la cabecera del archivo: </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>No se puede crear el contexto de salida GIF: </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>No se puede crear el contexto de escalado de imagen</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>No se puede crear el contexto de escalado de vídeo</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>No se puede crear el contexto de salida: </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>No se puede crear el FIFO de audio</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>No se puede inicializar el remuestreo de audio</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>No se puede iniciar ffmpeg: </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>No se puede abrir el codificador libvpx: </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>No se puede abrir el codificador GIF: </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>No se puede abrir el codificador de vídeo: </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>No se puede abrir el decodificador de vídeo: </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>No se puede abrir el archivo de entrada: </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>No se puede abrir el archivo de salida: </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>No se puede abrir el codificador de audio: </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>No se puede abrir el decodificador de audio: </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>No se puede leer la información de las pistas: </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>No se puede reemplazar el archivo de salida existente; cierre el programa que lo usa e inténtelo de nuevo</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>No se encontró ffmpeg. </translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>No se indicaron parámetros válidos de conversión de audio o vídeo</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>El vídeo no tiene ninguna imagen que se pueda escribir en el GIF</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>El tamaño de imagen del vídeo no es válido</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>Use una compilación de FFmpeg que incluya libvpx.</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>Coloque una compilación completa de ffmpeg en la carpeta del programa o en su subcarpeta tools, o en el PATH del sistema.</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversión cancelada</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>El archivo de salida no es válido o está vacío</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation> (MP3 necesita un FFmpeg con libmp3lame o un programa ffmpeg junto a la aplicación)</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>El archivo de entrada no existe: </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>No se puede analizar el archivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>No se puede generar el archivo PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>No se puede generar el PDF</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La combinación de imágenes en un PDF aún no está disponible</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>No se pudo inicializar el fotograma de codificación</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM necesita un codificador VP8/VP9 (libvpx); este FFmpeg no incluye libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg no generó un archivo de salida válido</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>Error de conversión de ffmpeg: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg no avanzó durante mucho tiempo y se detuvo</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Alternativa de ffmpeg externo: use WebM para trabajos con vídeo o asegúrese de que los codificadores integrados de FFmpeg estén disponibles.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>No se encontró el codificador GIF</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>No se encontró ninguna pista de vídeo</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>No se encontró el codificador de vídeo</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>No se encontró el decodificador de vídeo</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>No se encontró ninguna pista de audio</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>No se encontró el codificador de audio</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>No se encontró el decodificador de audio</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>No se puede escribir la cabecera del archivo: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>No se puede crear el contexto de salida GIF: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>No se puede crear el contexto de escalado de imagen</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>No se puede crear el contexto de escalado de vídeo</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>No se puede crear el contexto de salida: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>No se puede crear el FIFO de audio</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>No se puede inicializar el remuestreo de audio</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>No se puede iniciar ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>No se puede abrir el codificador libvpx: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>No se puede abrir el codificador GIF: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>No se puede abrir el codificador de vídeo: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>No se puede abrir el decodificador de vídeo: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>No se puede abrir el archivo de entrada: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>No se puede abrir el archivo de salida: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>No se puede abrir el codificador de audio: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>No se puede abrir el decodificador de audio: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>No se puede leer la información de las pistas: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>No se puede reemplazar el archivo de salida existente; cierre el programa que lo usa e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>No se encontró ffmpeg. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>No se indicaron parámetros válidos de conversión de audio o vídeo</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>El vídeo no tiene ninguna imagen que se pueda escribir en el GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>El tamaño de imagen del vídeo no es válido</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Use una compilación de FFmpeg que incluya libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Coloque una compilación completa de ffmpeg en la carpeta del programa o en su subcarpeta tools, o en el PATH del sistema.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversión cancelada</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>El archivo de salida no es válido o está vacío</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (MP3 necesita un FFmpeg con libmp3lame o un programa ffmpeg junto a la aplicación)</translation>
     </message>
 </context>
 <context>

@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>La fusion d&apos;images en un seul PDF n&apos;est pas encore disponible</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>Le WebM nécessite un encodeur VP8/VP9 (libvpx) ; ce FFmpeg n’inclut pas libvpx.</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>ffmpeg n’a pas produit de fichier de sortie valide</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>Échec de la conversion ffmpeg : </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>ffmpeg n’a pas progressé depuis longtemps et a été arrêté</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>Repli sur ffmpeg externe : utilisez WebM pour les tâches avec vidéo, ou vérifiez que les encodeurs FFmpeg intégrés sont disponibles.</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>Encodeur GIF introuvable</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>Aucun flux vidéo trouvé</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>Encodeur vidéo introuvable</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>Décodeur vidéo introuvable</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>Aucun flux audio trouvé</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>Encodeur audio introuvable</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>Décodeur audio introuvable</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>Impossible d’écrire l’en-tête du fichier : </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>Impossible de créer le contexte de sortie GIF : </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>Impossible de créer le contexte de mise à l’échelle de l’image</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>Impossible de créer le contexte de mise à l’échelle vidéo</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>Impossible de créer le contexte de sortie : </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>Impossible de créer la FIFO audio</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>Impossible d’initialiser le rééchantillonnage audio</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>Impossible de démarrer ffmpeg : </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>Impossible d’ouvrir l’encodeur libvpx : </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>Impossible d’ouvrir l’encodeur GIF : </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>Impossible d’ouvrir l’encodeur vidéo : </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>Impossible d’ouvrir le décodeur vidéo : </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>Impossible d’ouvrir le fichier d’entrée : </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>Impossible d’ouvrir le fichier de sortie : </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>Impossible d’ouvrir l’encodeur audio : </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>Impossible d’ouvrir le décodeur audio : </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>Impossible de lire les informations des flux : </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>Impossible de remplacer le fichier de sortie existant ; fermez le programme qui l’utilise et réessayez</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>ffmpeg est introuvable. </translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>Aucun paramètre de conversion audio/vidéo valide n’a été indiqué</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>La vidéo ne contient aucune image pouvant être écrite dans le GIF</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>La taille d’image de la vidéo n’est pas valide</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>Utilisez une version de FFmpeg qui inclut libvpx.</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>Placez une version complète de ffmpeg dans le dossier du programme ou son sous-dossier tools, ou dans le PATH du système.</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversion annulée</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>Le fichier de sortie est invalide ou vide</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation> (le MP3 nécessite un FFmpeg avec libmp3lame, ou un programme ffmpeg à côté de l’application)</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>Le fichier d&apos;entrée n&apos;existe pas : </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>Impossible d&apos;analyser le fichier XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Impossible de générer le fichier PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Impossible de générer le PDF</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>La fusion d&apos;images en un seul PDF n&apos;est pas encore disponible</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Échec de l&apos;initialisation de la trame d&apos;encodage</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>Le WebM nécessite un encodeur VP8/VP9 (libvpx) ; ce FFmpeg n’inclut pas libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg n’a pas produit de fichier de sortie valide</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>Échec de la conversion ffmpeg : </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg n’a pas progressé depuis longtemps et a été arrêté</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Repli sur ffmpeg externe : utilisez WebM pour les tâches avec vidéo, ou vérifiez que les encodeurs FFmpeg intégrés sont disponibles.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>Encodeur GIF introuvable</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>Aucun flux vidéo trouvé</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Encodeur vidéo introuvable</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Décodeur vidéo introuvable</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>Aucun flux audio trouvé</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Encodeur audio introuvable</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Décodeur audio introuvable</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Impossible d’écrire l’en-tête du fichier : </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>Impossible de créer le contexte de sortie GIF : </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Impossible de créer le contexte de mise à l’échelle de l’image</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Impossible de créer le contexte de mise à l’échelle vidéo</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Impossible de créer le contexte de sortie : </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Impossible de créer la FIFO audio</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Impossible d’initialiser le rééchantillonnage audio</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>Impossible de démarrer ffmpeg : </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>Impossible d’ouvrir l’encodeur libvpx : </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>Impossible d’ouvrir l’encodeur GIF : </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Impossible d’ouvrir l’encodeur vidéo : </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Impossible d’ouvrir le décodeur vidéo : </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Impossible d’ouvrir le fichier d’entrée : </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Impossible d’ouvrir le fichier de sortie : </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Impossible d’ouvrir l’encodeur audio : </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Impossible d’ouvrir le décodeur audio : </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Impossible de lire les informations des flux : </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Impossible de remplacer le fichier de sortie existant ; fermez le programme qui l’utilise et réessayez</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg est introuvable. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>Aucun paramètre de conversion audio/vidéo valide n’a été indiqué</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>La vidéo ne contient aucune image pouvant être écrite dans le GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>La taille d’image de la vidéo n’est pas valide</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Utilisez une version de FFmpeg qui inclut libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Placez une version complète de ffmpeg dans le dossier du programme ou son sous-dossier tools, ou dans le PATH du système.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversion annulée</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>Le fichier de sortie est invalide ou vide</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (le MP3 nécessite un FFmpeg avec libmp3lame, ou un programme ffmpeg à côté de l’application)</translation>
     </message>
 </context>
 <context>

@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>WebM richiede un codificatore VP8/VP9 (libvpx); questo FFmpeg non include libvpx.</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>ffmpeg non ha generato un file di output valido</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>Conversione ffmpeg non riuscita: </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>ffmpeg non ha fatto progressi a lungo ed è stato terminato</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>Ripiego su ffmpeg esterno: per i lavori con video usa WebM, oppure verifica che i codificatori FFmpeg integrati siano disponibili.</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>Codificatore GIF non trovato</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>Nessun flusso video trovato</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>Codificatore video non trovato</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>Decodificatore video non trovato</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>Nessun flusso audio trovato</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>Codificatore audio non trovato</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>Decodificatore audio non trovato</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>Impossibile scrivere l’intestazione del file: </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>Impossibile creare il contesto di output GIF: </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>Impossibile creare il contesto di ridimensionamento dell’immagine</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>Impossibile creare il contesto di ridimensionamento video</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>Impossibile creare il contesto di output: </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>Impossibile creare la FIFO audio</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>Impossibile inizializzare il ricampionamento audio</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>Impossibile avviare ffmpeg: </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>Impossibile aprire il codificatore libvpx: </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>Impossibile aprire il codificatore GIF: </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>Impossibile aprire il codificatore video: </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>Impossibile aprire il decodificatore video: </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>Impossibile aprire il file di input: </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>Impossibile aprire il file di output: </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>Impossibile aprire il codificatore audio: </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>Impossibile aprire il decodificatore audio: </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>Impossibile leggere le informazioni sui flussi: </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>Impossibile sostituire il file di output esistente; chiudi il programma che lo sta usando e riprova</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>ffmpeg non trovato. </translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>Non sono stati indicati parametri validi di conversione audio/video</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>Il video non contiene immagini da scrivere nella GIF</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>Le dimensioni dell’immagine del video non sono valide</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>Usa una versione di FFmpeg che includa libvpx.</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>Metti una versione completa di ffmpeg nella cartella del programma o nella sua sottocartella tools, oppure nel PATH di sistema.</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversione annullata</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>Il file di output non è valido o è vuoto</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation> (l’MP3 richiede un FFmpeg con libmp3lame o un programma ffmpeg accanto all’applicazione)</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>Il file di input non esiste: </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>Impossibile analizzare il file XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Impossibile generare il file PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Impossibile generare il PDF</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>L&apos;unione di immagini in un unico PDF non è ancora disponibile</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Inizializzazione del fotogramma di codifica non riuscita</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM richiede un codificatore VP8/VP9 (libvpx); questo FFmpeg non include libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg non ha generato un file di output valido</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>Conversione ffmpeg non riuscita: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg non ha fatto progressi a lungo ed è stato terminato</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Ripiego su ffmpeg esterno: per i lavori con video usa WebM, oppure verifica che i codificatori FFmpeg integrati siano disponibili.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>Codificatore GIF non trovato</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>Nessun flusso video trovato</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Codificatore video non trovato</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Decodificatore video non trovato</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>Nessun flusso audio trovato</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Codificatore audio non trovato</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Decodificatore audio non trovato</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Impossibile scrivere l’intestazione del file: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>Impossibile creare il contesto di output GIF: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Impossibile creare il contesto di ridimensionamento dell’immagine</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Impossibile creare il contesto di ridimensionamento video</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Impossibile creare il contesto di output: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Impossibile creare la FIFO audio</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Impossibile inizializzare il ricampionamento audio</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>Impossibile avviare ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>Impossibile aprire il codificatore libvpx: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>Impossibile aprire il codificatore GIF: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Impossibile aprire il codificatore video: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Impossibile aprire il decodificatore video: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Impossibile aprire il file di input: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Impossibile aprire il file di output: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Impossibile aprire il codificatore audio: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Impossibile aprire il decodificatore audio: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Impossibile leggere le informazioni sui flussi: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Impossibile sostituire il file di output esistente; chiudi il programma che lo sta usando e riprova</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg non trovato. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>Non sono stati indicati parametri validi di conversione audio/video</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>Il video non contiene immagini da scrivere nella GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>Le dimensioni dell’immagine del video non sono valide</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Usa una versione di FFmpeg che includa libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Metti una versione completa di ffmpeg nella cartella del programma o nella sua sottocartella tools, oppure nel PATH di sistema.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversione annullata</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>Il file di output non è valido o è vuoto</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (l’MP3 richiede un FFmpeg con libmp3lame o un programma ffmpeg accanto all’applicazione)</translation>
     </message>
 </context>
 <context>

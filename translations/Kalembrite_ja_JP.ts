@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>画像を1つのPDFに結合する機能はまだ利用できません</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>WebM には VP8/VP9 エンコーダー（libvpx）が必要ですが、この FFmpeg には libvpx が含まれていません。</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>ffmpeg は有効な出力ファイルを生成しませんでした</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>ffmpeg の変換に失敗しました: </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>ffmpeg が長時間進行しなかったため終了しました</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>外部 ffmpeg へのフォールバック: 映像を含む処理には WebM を使うか、内蔵 FFmpeg エンコーダーが使えることを確認してください。</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>GIF エンコーダーが見つかりません</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>映像ストリームが見つかりません</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>映像エンコーダーが見つかりません</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>映像デコーダーが見つかりません</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>音声ストリームが見つかりません</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>音声エンコーダーが見つかりません</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>音声デコーダーが見つかりません</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>ファイルヘッダーを書き込めません: </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>GIF 出力コンテキストを作成できません: </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>画像スケーリングのコンテキストを作成できません</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>映像スケーリングのコンテキストを作成できません</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>出力コンテキストを作成できません: </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>音声 FIFO を作成できません</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>音声のリサンプリングを初期化できません</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>ffmpeg を起動できません: </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>libvpx エンコーダーを開けません: </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>GIF エンコーダーを開けません: </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>映像エンコーダーを開けません: </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>映像デコーダーを開けません: </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>入力ファイルを開けません: </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>出力ファイルを開けません: </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>音声エンコーダーを開けません: </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>音声デコーダーを開けません: </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>ストリーム情報を取得できません: </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>既存の出力ファイルを上書きできません。このファイルを使用しているプログラムを閉じてから再試行してください</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>ffmpeg.exe が見つかりません。</translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>有効な音声・映像の変換パラメーターが指定されていません</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>動画に GIF に書き込める画面がありません</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>映像のサイズが無効です</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>libvpx を含む FFmpeg ビルドを使用してください。</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>完全版の ffmpeg をプログラムのフォルダーかその tools サブフォルダーに置くか、システムの PATH に追加してください。</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>変換はキャンセルされました</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>出力ファイルが無効か空です</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation>（MP3 には libmp3lame を含む FFmpeg か、プログラムの横に置いた ffmpeg が必要です）</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>入力ファイルが存在しません: </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>XLSX ファイルを解析できません</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>PDF ファイルを生成できません</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>PDF を生成できません</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>画像を1つのPDFに結合する機能はまだ利用できません</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>エンコードフレームの初期化に失敗しました</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM には VP8/VP9 エンコーダー（libvpx）が必要ですが、この FFmpeg には libvpx が含まれていません。</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg は有効な出力ファイルを生成しませんでした</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>ffmpeg の変換に失敗しました: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg が長時間進行しなかったため終了しました</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>外部 ffmpeg へのフォールバック: 映像を含む処理には WebM を使うか、内蔵 FFmpeg エンコーダーが使えることを確認してください。</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>GIF エンコーダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>映像ストリームが見つかりません</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>映像エンコーダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>映像デコーダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>音声ストリームが見つかりません</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>音声エンコーダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>音声デコーダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>ファイルヘッダーを書き込めません: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>GIF 出力コンテキストを作成できません: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>画像スケーリングのコンテキストを作成できません</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>映像スケーリングのコンテキストを作成できません</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>出力コンテキストを作成できません: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>音声 FIFO を作成できません</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>音声のリサンプリングを初期化できません</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>ffmpeg を起動できません: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>libvpx エンコーダーを開けません: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>GIF エンコーダーを開けません: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>映像エンコーダーを開けません: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>映像デコーダーを開けません: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>入力ファイルを開けません: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>出力ファイルを開けません: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>音声エンコーダーを開けません: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>音声デコーダーを開けません: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>ストリーム情報を取得できません: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>既存の出力ファイルを上書きできません。このファイルを使用しているプログラムを閉じてから再試行してください</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg.exe が見つかりません。</translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>有効な音声・映像の変換パラメーターが指定されていません</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>動画に GIF に書き込める画面がありません</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>映像のサイズが無効です</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>libvpx を含む FFmpeg ビルドを使用してください。</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>完全版の ffmpeg をプログラムのフォルダーかその tools サブフォルダーに置くか、システムの PATH に追加してください。</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>変換はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>出力ファイルが無効か空です</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation>（MP3 には libmp3lame を含む FFmpeg か、プログラムの横に置いた ffmpeg が必要です）</translation>
     </message>
 </context>
 <context>

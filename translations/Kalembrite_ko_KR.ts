@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>WebM에는 VP8/VP9 인코더(libvpx)가 필요하지만 현재 FFmpeg에는 libvpx가 포함되어 있지 않습니다.</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>ffmpeg가 유효한 출력 파일을 만들지 못했습니다</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>ffmpeg 변환 실패: </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>ffmpeg가 오랫동안 진행되지 않아 종료했습니다</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>외부 ffmpeg 대체: 동영상이 있는 작업은 WebM을 사용하거나 내장 FFmpeg 인코더를 사용할 수 있는지 확인하세요.</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>GIF 인코더를 찾을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>동영상 스트림을 찾을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>동영상 인코더를 찾을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>동영상 디코더를 찾을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>오디오 스트림을 찾을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>오디오 인코더를 찾을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>오디오 디코더를 찾을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>파일 헤더를 쓸 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>GIF 출력 컨텍스트를 만들 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>이미지 크기 조정 컨텍스트를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>동영상 크기 조정 컨텍스트를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>출력 컨텍스트를 만들 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>오디오 FIFO를 만들 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>오디오 리샘플링을 초기화할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>ffmpeg을 시작할 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>libvpx 인코더를 열 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>GIF 인코더를 열 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>동영상 인코더를 열 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>동영상 디코더를 열 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>입력 파일을 열 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>출력 파일을 열 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>오디오 인코더를 열 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>오디오 디코더를 열 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>스트림 정보를 가져올 수 없습니다: </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>기존 출력 파일을 덮어쓸 수 없습니다. 이 파일을 사용 중인 프로그램을 닫은 뒤 다시 시도하세요</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>ffmpeg.exe를 찾을 수 없습니다. </translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>유효한 오디오/동영상 변환 설정이 지정되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>동영상에 GIF로 쓸 수 있는 화면이 없습니다</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>동영상 화면 크기가 잘못되었습니다</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>libvpx가 포함된 FFmpeg 빌드를 사용하세요.</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>전체 버전 ffmpeg을 프로그램 폴더나 그 tools 하위 폴더에 두거나 시스템 PATH에 추가하세요.</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>변환이 취소되었습니다</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>출력 파일이 잘못되었거나 비어 있습니다</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation> (MP3에는 libmp3lame이 포함된 FFmpeg 또는 프로그램 옆의 ffmpeg 프로그램이 필요합니다)</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>입력 파일이 없습니다: </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>XLSX 파일을 분석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>PDF 파일을 생성할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>PDF를 생성할 수 없습니다</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>이미지를 하나의 PDF로 병합하는 기능은 아직 제공되지 않습니다</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>인코딩 프레임 초기화 실패</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM에는 VP8/VP9 인코더(libvpx)가 필요하지만 현재 FFmpeg에는 libvpx가 포함되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg가 유효한 출력 파일을 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>ffmpeg 변환 실패: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg가 오랫동안 진행되지 않아 종료했습니다</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>외부 ffmpeg 대체: 동영상이 있는 작업은 WebM을 사용하거나 내장 FFmpeg 인코더를 사용할 수 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>GIF 인코더를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>동영상 스트림을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>동영상 인코더를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>동영상 디코더를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>오디오 스트림을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>오디오 인코더를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>오디오 디코더를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>파일 헤더를 쓸 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>GIF 출력 컨텍스트를 만들 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>이미지 크기 조정 컨텍스트를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>동영상 크기 조정 컨텍스트를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>출력 컨텍스트를 만들 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>오디오 FIFO를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>오디오 리샘플링을 초기화할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>ffmpeg을 시작할 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>libvpx 인코더를 열 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>GIF 인코더를 열 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>동영상 인코더를 열 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>동영상 디코더를 열 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>입력 파일을 열 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>출력 파일을 열 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>오디오 인코더를 열 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>오디오 디코더를 열 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>스트림 정보를 가져올 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>기존 출력 파일을 덮어쓸 수 없습니다. 이 파일을 사용 중인 프로그램을 닫은 뒤 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg.exe를 찾을 수 없습니다. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>유효한 오디오/동영상 변환 설정이 지정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>동영상에 GIF로 쓸 수 있는 화면이 없습니다</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>동영상 화면 크기가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>libvpx가 포함된 FFmpeg 빌드를 사용하세요.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>전체 버전 ffmpeg을 프로그램 폴더나 그 tools 하위 폴더에 두거나 시스템 PATH에 추가하세요.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>변환이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>출력 파일이 잘못되었거나 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (MP3에는 libmp3lame이 포함된 FFmpeg 또는 프로그램 옆의 ffmpeg 프로그램이 필요합니다)</translation>
     </message>
 </context>
 <context>

@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>O WebM precisa de um codificador VP8/VP9 (libvpx); este FFmpeg não inclui o libvpx.</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>O ffmpeg não gerou um arquivo de saída válido</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>Falha na conversão do ffmpeg: </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>O ffmpeg ficou muito tempo sem progresso e foi encerrado</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>Alternativa do ffmpeg externo: use WebM para tarefas com vídeo ou verifique se os codificadores internos do FFmpeg estão disponíveis.</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>Codificador GIF não encontrado</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>Nenhum fluxo de vídeo encontrado</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>Codificador de vídeo não encontrado</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>Decodificador de vídeo não encontrado</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>Nenhum fluxo de áudio encontrado</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>Codificador de áudio não encontrado</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>Decodificador de áudio não encontrado</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>Não é possível gravar o cabeçalho do arquivo: </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>Não é possível criar o contexto de saída GIF: </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>Não é possível criar o contexto de redimensionamento de imagem</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>Não é possível criar o contexto de redimensionamento de vídeo</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>Não é possível criar o contexto de saída: </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>Não é possível criar o FIFO de áudio</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>Não é possível inicializar a reamostragem de áudio</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>Não é possível iniciar o ffmpeg: </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>Não é possível abrir o codificador libvpx: </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>Não é possível abrir o codificador GIF: </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>Não é possível abrir o codificador de vídeo: </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>Não é possível abrir o decodificador de vídeo: </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>Não é possível abrir o arquivo de entrada: </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>Não é possível abrir o arquivo de saída: </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>Não é possível abrir o codificador de áudio: </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>Não é possível abrir o decodificador de áudio: </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>Não é possível ler as informações dos fluxos: </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>Não é possível substituir o arquivo de saída existente; feche o programa que o está usando e tente novamente</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>O ffmpeg não foi encontrado. </translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>Nenhum parâmetro válido de conversão de áudio/vídeo foi informado</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>O vídeo não tem nenhuma imagem que possa ser gravada no GIF</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>O tamanho da imagem do vídeo é inválido</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>Use uma versão do FFmpeg que inclua o libvpx.</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>Coloque uma versão completa do ffmpeg na pasta do programa ou na subpasta tools, ou no PATH do sistema.</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Conversão cancelada</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>O arquivo de saída é inválido ou está vazio</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation> (o MP3 precisa de um FFmpeg com libmp3lame ou de um programa ffmpeg ao lado do aplicativo)</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>O arquivo de entrada não existe: </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>Não foi possível analisar o arquivo XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Não foi possível gerar o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Não foi possível gerar o PDF</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>A mesclagem de imagens em um PDF ainda não está disponível</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Falha ao inicializar o quadro de codificação</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>O WebM precisa de um codificador VP8/VP9 (libvpx); este FFmpeg não inclui o libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>O ffmpeg não gerou um arquivo de saída válido</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>Falha na conversão do ffmpeg: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>O ffmpeg ficou muito tempo sem progresso e foi encerrado</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Alternativa do ffmpeg externo: use WebM para tarefas com vídeo ou verifique se os codificadores internos do FFmpeg estão disponíveis.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>Codificador GIF não encontrado</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>Nenhum fluxo de vídeo encontrado</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Codificador de vídeo não encontrado</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Decodificador de vídeo não encontrado</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>Nenhum fluxo de áudio encontrado</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Codificador de áudio não encontrado</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Decodificador de áudio não encontrado</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Não é possível gravar o cabeçalho do arquivo: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>Não é possível criar o contexto de saída GIF: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Não é possível criar o contexto de redimensionamento de imagem</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Não é possível criar o contexto de redimensionamento de vídeo</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Não é possível criar o contexto de saída: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Não é possível criar o FIFO de áudio</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Não é possível inicializar a reamostragem de áudio</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>Não é possível iniciar o ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>Não é possível abrir o codificador libvpx: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>Não é possível abrir o codificador GIF: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Não é possível abrir o codificador de vídeo: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Não é possível abrir o decodificador de vídeo: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Não é possível abrir o arquivo de entrada: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Não é possível abrir o arquivo de saída: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Não é possível abrir o codificador de áudio: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Não é possível abrir o decodificador de áudio: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Não é possível ler as informações dos fluxos: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Não é possível substituir o arquivo de saída existente; feche o programa que o está usando e tente novamente</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>O ffmpeg não foi encontrado. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>Nenhum parâmetro válido de conversão de áudio/vídeo foi informado</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>O vídeo não tem nenhuma imagem que possa ser gravada no GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>O tamanho da imagem do vídeo é inválido</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Use uma versão do FFmpeg que inclua o libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Coloque uma versão completa do ffmpeg na pasta do programa ou na subpasta tools, ou no PATH do sistema.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Conversão cancelada</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>O arquivo de saída é inválido ou está vazio</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (o MP3 precisa de um FFmpeg com libmp3lame ou de um programa ffmpeg ao lado do aplicativo)</translation>
     </message>
 </context>
 <context>

@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>Объединение изображений в один PDF пока недоступно</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>Для WebM нужен кодировщик VP8/VP9 (libvpx); этот FFmpeg не содержит libvpx.</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>ffmpeg не создал корректный выходной файл</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>Ошибка преобразования ffmpeg: </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>ffmpeg долго не продвигался и был остановлен</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>Резервный внешний ffmpeg: для заданий с видео используйте WebM или убедитесь, что встроенные кодировщики FFmpeg доступны.</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>Кодировщик GIF не найден</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>Видеопоток не найден</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>Кодировщик видео не найден</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>Декодер видео не найден</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>Аудиопоток не найден</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>Кодировщик аудио не найден</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>Декодер аудио не найден</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>Не удалось записать заголовок файла: </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>Не удалось создать выходной контекст GIF: </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>Не удалось создать контекст масштабирования изображения</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>Не удалось создать контекст масштабирования видео</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>Не удалось создать выходной контекст: </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>Не удалось создать аудио-FIFO</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>Не удалось инициализировать передискретизацию звука</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>Не удалось запустить ffmpeg: </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>Не удалось открыть кодировщик libvpx: </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>Не удалось открыть кодировщик GIF: </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>Не удалось открыть кодировщик видео: </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>Не удалось открыть декодер видео: </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>Не удалось открыть входной файл: </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>Не удалось открыть выходной файл: </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>Не удалось открыть кодировщик аудио: </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>Не удалось открыть декодер аудио: </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>Не удалось получить сведения о потоках: </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>Не удалось заменить существующий выходной файл; закройте программу, которая его использует, и повторите попытку</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>ffmpeg не найден. </translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>Не заданы допустимые параметры преобразования аудио/видео</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>В видео нет кадров, которые можно записать в GIF</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>Недопустимый размер кадра видео</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>Используйте сборку FFmpeg с libvpx.</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>Поместите полную сборку ffmpeg в папку программы или её подпапку tools либо добавьте в системный PATH.</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>Преобразование отменено</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>Выходной файл недопустим или пуст</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation> (для MP3 нужен FFmpeg с libmp3lame или программа ffmpeg рядом с приложением)</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>Входной файл не существует: </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>Не удалось разобрать файл XLSX</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>Не удаётся создать файл PDF</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>Не удаётся создать PDF</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>Страница %1</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>Объединение изображений в один PDF пока недоступно</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>Не удалось инициализировать кадр кодировщика</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>Для WebM нужен кодировщик VP8/VP9 (libvpx); этот FFmpeg не содержит libvpx.</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg не создал корректный выходной файл</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>Ошибка преобразования ffmpeg: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg долго не продвигался и был остановлен</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>Резервный внешний ffmpeg: для заданий с видео используйте WebM или убедитесь, что встроенные кодировщики FFmpeg доступны.</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>Кодировщик GIF не найден</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>Видеопоток не найден</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>Кодировщик видео не найден</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>Декодер видео не найден</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>Аудиопоток не найден</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>Кодировщик аудио не найден</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>Декодер аудио не найден</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>Не удалось записать заголовок файла: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>Не удалось создать выходной контекст GIF: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>Не удалось создать контекст масштабирования изображения</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>Не удалось создать контекст масштабирования видео</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>Не удалось создать выходной контекст: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>Не удалось создать аудио-FIFO</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>Не удалось инициализировать передискретизацию звука</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>Не удалось запустить ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>Не удалось открыть кодировщик libvpx: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>Не удалось открыть кодировщик GIF: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>Не удалось открыть кодировщик видео: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>Не удалось открыть декодер видео: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>Не удалось открыть входной файл: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>Не удалось открыть выходной файл: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>Не удалось открыть кодировщик аудио: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>Не удалось открыть декодер аудио: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>Не удалось получить сведения о потоках: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>Не удалось заменить существующий выходной файл; закройте программу, которая его использует, и повторите попытку</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>ffmpeg не найден. </translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>Не заданы допустимые параметры преобразования аудио/видео</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>В видео нет кадров, которые можно записать в GIF</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>Недопустимый размер кадра видео</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>Используйте сборку FFmpeg с libvpx.</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>Поместите полную сборку ffmpeg в папку программы или её подпапку tools либо добавьте в системный PATH.</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>Преобразование отменено</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>Выходной файл недопустим или пуст</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation> (для MP3 нужен FFmpeg с libmp3lame или программа ffmpeg рядом с приложением)</translation>
     </message>
 </context>
 <context>

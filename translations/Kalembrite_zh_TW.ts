@@ -4,166 +4,6 @@
 <context>
     <name>ConvErrors</name>
     <message>
-        <source>合并图片为PDF的功能尚未提供</source>
-        <translation>合併圖片為PDF的功能尚未提供</translation>
-    </message>
-    <message>
-        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
-        <translation>WebM 需要 VP8/VP9 編碼器（libvpx），目前的 FFmpeg 未包含 libvpx。</translation>
-    </message>
-    <message>
-        <source>ffmpeg 未生成有效输出文件</source>
-        <translation>ffmpeg 未產生有效的輸出檔案</translation>
-    </message>
-    <message>
-        <source>ffmpeg 转换失败: </source>
-        <translation>ffmpeg 轉換失敗: </translation>
-    </message>
-    <message>
-        <source>ffmpeg 长时间没有进展，已终止</source>
-        <translation>ffmpeg 長時間沒有進展，已終止</translation>
-    </message>
-    <message>
-        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
-        <translation>外部 ffmpeg 備援：含影片的工作請使用 WebM，或確保內建 FFmpeg 編碼器可用。</translation>
-    </message>
-    <message>
-        <source>找不到GIF编码器</source>
-        <translation>找不到 GIF 編碼器</translation>
-    </message>
-    <message>
-        <source>找不到视频流</source>
-        <translation>找不到影片串流</translation>
-    </message>
-    <message>
-        <source>找不到视频编码器</source>
-        <translation>找不到影片編碼器</translation>
-    </message>
-    <message>
-        <source>找不到视频解码器</source>
-        <translation>找不到影片解碼器</translation>
-    </message>
-    <message>
-        <source>找不到音频流</source>
-        <translation>找不到音訊串流</translation>
-    </message>
-    <message>
-        <source>找不到音频编码器</source>
-        <translation>找不到音訊編碼器</translation>
-    </message>
-    <message>
-        <source>找不到音频解码器</source>
-        <translation>找不到音訊解碼器</translation>
-    </message>
-    <message>
-        <source>无法写入文件头: </source>
-        <translation>無法寫入檔案標頭: </translation>
-    </message>
-    <message>
-        <source>无法创建GIF输出上下文: </source>
-        <translation>無法建立 GIF 輸出內容: </translation>
-    </message>
-    <message>
-        <source>无法创建图像缩放上下文</source>
-        <translation>無法建立影像縮放內容</translation>
-    </message>
-    <message>
-        <source>无法创建视频缩放上下文</source>
-        <translation>無法建立影片縮放內容</translation>
-    </message>
-    <message>
-        <source>无法创建输出上下文: </source>
-        <translation>無法建立輸出內容: </translation>
-    </message>
-    <message>
-        <source>无法创建音频 FIFO</source>
-        <translation>無法建立音訊 FIFO</translation>
-    </message>
-    <message>
-        <source>无法初始化音频重采样</source>
-        <translation>無法初始化音訊重新取樣</translation>
-    </message>
-    <message>
-        <source>无法启动 ffmpeg: </source>
-        <translation>無法啟動 ffmpeg: </translation>
-    </message>
-    <message>
-        <source>无法打开 libvpx 编码器: </source>
-        <translation>無法開啟 libvpx 編碼器: </translation>
-    </message>
-    <message>
-        <source>无法打开GIF编码器: </source>
-        <translation>無法開啟 GIF 編碼器: </translation>
-    </message>
-    <message>
-        <source>无法打开视频编码器: </source>
-        <translation>無法開啟影片編碼器: </translation>
-    </message>
-    <message>
-        <source>无法打开视频解码器: </source>
-        <translation>無法開啟影片解碼器: </translation>
-    </message>
-    <message>
-        <source>无法打开输入文件: </source>
-        <translation>無法開啟輸入檔案: </translation>
-    </message>
-    <message>
-        <source>无法打开输出文件: </source>
-        <translation>無法開啟輸出檔案: </translation>
-    </message>
-    <message>
-        <source>无法打开音频编码器: </source>
-        <translation>無法開啟音訊編碼器: </translation>
-    </message>
-    <message>
-        <source>无法打开音频解码器: </source>
-        <translation>無法開啟音訊解碼器: </translation>
-    </message>
-    <message>
-        <source>无法获取流信息: </source>
-        <translation>無法取得串流資訊: </translation>
-    </message>
-    <message>
-        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
-        <translation>無法覆寫既有的輸出檔案，請關閉佔用該檔案的程式後重試</translation>
-    </message>
-    <message>
-        <source>未找到 ffmpeg.exe。</source>
-        <translation>找不到 ffmpeg.exe。</translation>
-    </message>
-    <message>
-        <source>未指定有效的音视频转换参数</source>
-        <translation>未指定有效的影音轉換參數</translation>
-    </message>
-    <message>
-        <source>视频中没有可写入 GIF 的画面</source>
-        <translation>影片中沒有可寫入 GIF 的畫面</translation>
-    </message>
-    <message>
-        <source>视频画面尺寸无效</source>
-        <translation>影片畫面尺寸無效</translation>
-    </message>
-    <message>
-        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
-        <translation>請使用包含 libvpx 的 FFmpeg 版本。</translation>
-    </message>
-    <message>
-        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
-        <translation>請將完整版 ffmpeg 放到程式目錄或其 tools 子目錄，或加入系統 PATH。</translation>
-    </message>
-    <message>
-        <source>转换已取消</source>
-        <translation>轉換已取消</translation>
-    </message>
-    <message>
-        <source>输出文件无效或为空</source>
-        <translation>輸出檔案無效或為空</translation>
-    </message>
-    <message>
-        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
-        <translation>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程式旁放置 ffmpeg 程式）</translation>
-    </message>
-    <message>
         <source>输入文件不存在: </source>
         <translation>輸入檔案不存在: </translation>
     </message>
@@ -178,6 +18,14 @@
     <message>
         <source>无法解析 XLSX 文件</source>
         <translation>無法解析 XLSX 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF 文件</source>
+        <translation>無法產生 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>无法生成 PDF</source>
+        <translation>無法產生 PDF</translation>
     </message>
     <message>
         <source>无法生成 DOCX 文件</source>
@@ -198,6 +46,10 @@
     <message>
         <source>第 %1 页</source>
         <translation>第 %1 頁</translation>
+    </message>
+    <message>
+        <source>合并图片为PDF的功能尚未提供</source>
+        <translation>合併圖片為PDF的功能尚未提供</translation>
     </message>
     <message>
         <source>内置的 Office 转 PDF 引擎尚未提供</source>
@@ -526,6 +378,162 @@
     <message>
         <source>编码帧初始化失败</source>
         <translation>編碼影格初始化失敗</translation>
+    </message>
+    <message>
+        <source>WebM 需要 VP8/VP9 编码器（libvpx），当前 FFmpeg 未包含 libvpx。</source>
+        <translation>WebM 需要 VP8/VP9 編碼器（libvpx），目前的 FFmpeg 未包含 libvpx。</translation>
+    </message>
+    <message>
+        <source>ffmpeg 未生成有效输出文件</source>
+        <translation>ffmpeg 未產生有效的輸出檔案</translation>
+    </message>
+    <message>
+        <source>ffmpeg 转换失败: </source>
+        <translation>ffmpeg 轉換失敗: </translation>
+    </message>
+    <message>
+        <source>ffmpeg 长时间没有进展，已终止</source>
+        <translation>ffmpeg 長時間沒有進展，已終止</translation>
+    </message>
+    <message>
+        <source>外部 ffmpeg 回退：带视频的任务请使用 WebM，或确保内置 FFmpeg 编码器可用。</source>
+        <translation>外部 ffmpeg 備援：含影片的工作請使用 WebM，或確保內建 FFmpeg 編碼器可用。</translation>
+    </message>
+    <message>
+        <source>找不到GIF编码器</source>
+        <translation>找不到 GIF 編碼器</translation>
+    </message>
+    <message>
+        <source>找不到视频流</source>
+        <translation>找不到影片串流</translation>
+    </message>
+    <message>
+        <source>找不到视频编码器</source>
+        <translation>找不到影片編碼器</translation>
+    </message>
+    <message>
+        <source>找不到视频解码器</source>
+        <translation>找不到影片解碼器</translation>
+    </message>
+    <message>
+        <source>找不到音频流</source>
+        <translation>找不到音訊串流</translation>
+    </message>
+    <message>
+        <source>找不到音频编码器</source>
+        <translation>找不到音訊編碼器</translation>
+    </message>
+    <message>
+        <source>找不到音频解码器</source>
+        <translation>找不到音訊解碼器</translation>
+    </message>
+    <message>
+        <source>无法写入文件头: </source>
+        <translation>無法寫入檔案標頭: </translation>
+    </message>
+    <message>
+        <source>无法创建GIF输出上下文: </source>
+        <translation>無法建立 GIF 輸出內容: </translation>
+    </message>
+    <message>
+        <source>无法创建图像缩放上下文</source>
+        <translation>無法建立影像縮放內容</translation>
+    </message>
+    <message>
+        <source>无法创建视频缩放上下文</source>
+        <translation>無法建立影片縮放內容</translation>
+    </message>
+    <message>
+        <source>无法创建输出上下文: </source>
+        <translation>無法建立輸出內容: </translation>
+    </message>
+    <message>
+        <source>无法创建音频 FIFO</source>
+        <translation>無法建立音訊 FIFO</translation>
+    </message>
+    <message>
+        <source>无法初始化音频重采样</source>
+        <translation>無法初始化音訊重新取樣</translation>
+    </message>
+    <message>
+        <source>无法启动 ffmpeg: </source>
+        <translation>無法啟動 ffmpeg: </translation>
+    </message>
+    <message>
+        <source>无法打开 libvpx 编码器: </source>
+        <translation>無法開啟 libvpx 編碼器: </translation>
+    </message>
+    <message>
+        <source>无法打开GIF编码器: </source>
+        <translation>無法開啟 GIF 編碼器: </translation>
+    </message>
+    <message>
+        <source>无法打开视频编码器: </source>
+        <translation>無法開啟影片編碼器: </translation>
+    </message>
+    <message>
+        <source>无法打开视频解码器: </source>
+        <translation>無法開啟影片解碼器: </translation>
+    </message>
+    <message>
+        <source>无法打开输入文件: </source>
+        <translation>無法開啟輸入檔案: </translation>
+    </message>
+    <message>
+        <source>无法打开输出文件: </source>
+        <translation>無法開啟輸出檔案: </translation>
+    </message>
+    <message>
+        <source>无法打开音频编码器: </source>
+        <translation>無法開啟音訊編碼器: </translation>
+    </message>
+    <message>
+        <source>无法打开音频解码器: </source>
+        <translation>無法開啟音訊解碼器: </translation>
+    </message>
+    <message>
+        <source>无法获取流信息: </source>
+        <translation>無法取得串流資訊: </translation>
+    </message>
+    <message>
+        <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
+        <translation>無法覆寫既有的輸出檔案，請關閉佔用該檔案的程式後重試</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg.exe。</source>
+        <translation>找不到 ffmpeg.exe。</translation>
+    </message>
+    <message>
+        <source>未指定有效的音视频转换参数</source>
+        <translation>未指定有效的影音轉換參數</translation>
+    </message>
+    <message>
+        <source>视频中没有可写入 GIF 的画面</source>
+        <translation>影片中沒有可寫入 GIF 的畫面</translation>
+    </message>
+    <message>
+        <source>视频画面尺寸无效</source>
+        <translation>影片畫面尺寸無效</translation>
+    </message>
+    <message>
+        <source>请使用包含 libvpx 的 FFmpeg 版本。</source>
+        <translation>請使用包含 libvpx 的 FFmpeg 版本。</translation>
+    </message>
+    <message>
+        <source>请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。</source>
+        <translation>請將完整版 ffmpeg 放到程式目錄或其 tools 子目錄，或加入系統 PATH。</translation>
+    </message>
+    <message>
+        <source>转换已取消</source>
+        <translation>轉換已取消</translation>
+    </message>
+    <message>
+        <source>输出文件无效或为空</source>
+        <translation>輸出檔案無效或為空</translation>
+    </message>
+    <message>
+        <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
+        <translation>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程式旁放置 ffmpeg 程式）</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,8 @@ using FakePrograms::EnvironmentGuard;
 
 namespace {
 
-const QString kBuiltinMissing = QStringLiteral("内置的 Office 转 PDF 引擎尚未提供");
+const QString kWordUnreadable = QStringLiteral("无法解析 DOCX 文件");
+const QString kBookUnreadable = QStringLiteral("无法解析 XLSX 文件");
 
 QString makeWithPython(const QString& key, const QString& code)
 {
@@ -156,12 +157,13 @@ struct JobRun {
 };
 
 JobRun runOfficeJob(int kind, const QString& input, const QString& outputDir,
-                    const std::function<bool()>& keepGoing = {})
+                    const std::function<bool()>& keepGoing = {}, int endPage = 0)
 {
     ConversionJobRequest request;
     request.type = kind;
     request.inputPath = input;
     request.outputDir = outputDir;
+    request.endPage = endPage;
     JobRun run;
     run.result = conversionJobService().runJob(request, [&](int percent) { run.progress << percent; }, keepGoing,
                                                nullptr, nullptr);
@@ -260,7 +262,7 @@ private slots:
         QTest::newRow("empty Word file") << int(KalembriteKinds::WordToPdf) << "empty.docx" << QByteArray()
                                          << "无法读取输入文件";
         QTest::newRow("empty Excel file") << int(KalembriteKinds::ExcelToPdf) << "empty.xlsx" << QByteArray()
-                                          << "LibreOffice: 无法读取输入文件\n内置引擎: " + kBuiltinMissing;
+                                          << "LibreOffice: 无法读取输入文件\n内置引擎: " + kBookUnreadable;
     }
 
     void inputsItCannotConvert()
@@ -276,61 +278,85 @@ private slots:
         QVERIFY(!run.result.success);
         QVERIFY2(run.result.message.startsWith(message), qPrintable(run.result.message));
         if (kind == KalembriteKinds::WordToPdf && !content.isEmpty())
-            QVERIFY(run.result.message.endsWith(QStringLiteral("\n内置引擎: ") + kBuiltinMissing));
+            QVERIFY(run.result.message.endsWith(QStringLiteral("\n内置引擎: ") + kWordUnreadable));
         QVERIFY(TestFiles::isSteadyProgress(run.progress, false));
         QCOMPARE(outputFolderEntries(out), QStringList());
         QCOMPARE(processesInTempFolder(), QStringList());
     }
 
-    void withoutLibreOfficeTheBuiltInEngineIsAsked_data()
+    // LibreOffice left out by the setting: the built-in engines write the
+    // PDF; a PowerPoint job's end page limits the slides.
+    void withoutLibreOfficeTheBuiltInEngineConverts_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("endPage");
         QTest::addColumn<QString>("tag");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("Word") << int(KalembriteKinds::WordToPdf) << wordFixture() << "[runWordToPdf]" << kBuiltinMissing;
-        QTest::newRow("Excel") << int(KalembriteKinds::ExcelToPdf) << excelFixture() << "[runExcelToPdf]"
-                               << kBuiltinMissing;
-        QTest::newRow("PowerPoint") << int(KalembriteKinds::PptToPdf) << powerPointFixture() << "[runPptToPdf]"
-                                    << kBuiltinMissing;
-        QTest::newRow("old Word file") << int(KalembriteKinds::WordToPdf) << oldWordFixture() << QString()
-                                       << QStringLiteral("老式 .doc 或 LibreOffice 不可用，请安装/修复 exe 旁 LibreOffice "
-                                                         "目录，或在 Word 中另存为 .docx 后再转 PDF");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Word") << int(KalembriteKinds::WordToPdf) << wordFixture() << 0 << "[runWordToPdf]" << 1
+                              << "销售额增长";
+        QTest::newRow("Excel") << int(KalembriteKinds::ExcelToPdf) << excelFixture() << 0 << "[runExcelToPdf]"
+                               << 1 << "Travel";
+        QTest::newRow("PowerPoint") << int(KalembriteKinds::PptToPdf) << powerPointFixture() << 0
+                                    << "[runPptToPdf]" << 2 << "Second slide";
+        QTest::newRow("PowerPoint up to page 1") << int(KalembriteKinds::PptToPdf) << powerPointFixture() << 1
+                                                 << "[runPptToPdf]" << 1 << "Roadmap slide";
     }
 
-    void withoutLibreOfficeTheBuiltInEngineIsAsked()
+    void withoutLibreOfficeTheBuiltInEngineConverts()
     {
         QFETCH(int, kind);
         QFETCH(QString, fixture);
+        QFETCH(int, endPage);
         QFETCH(QString, tag);
-        QFETCH(QString, message);
+        QFETCH(int, pages);
+        QFETCH(QString, text);
         appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), false);
-        if (!tag.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(tag + QStringLiteral(" fallback to builtin engine")));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(tag + QStringLiteral(" fallback to builtin engine")));
         QTemporaryDir out;
-        const JobRun run = runOfficeJob(kind, fixture, out.path());
+        const JobRun run = runOfficeJob(kind, fixture, out.path(), {}, endPage);
+        QVERIFY2(run.result.success, qPrintable(run.result.message));
+        QCOMPARE(run.result.message, QString());
+        QCOMPARE(pdfPages(run.result.outputPath), pages);
+        QVERIFY2(pdfText(run.result.outputPath).contains(text), qPrintable(pdfText(run.result.outputPath)));
+        QVERIFY(TestFiles::isSteadyProgress(run.progress, true));
+        QCOMPARE(run.progress.last(), 100);
+        QCOMPARE(outputFolderEntries(out), QStringList{QFileInfo(run.result.outputPath).fileName()});
+    }
+
+    void anOldWordFileWithoutLibreOfficeFails()
+    {
+        appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), false);
+        QTemporaryDir out;
+        const JobRun run = runOfficeJob(KalembriteKinds::WordToPdf, oldWordFixture(), out.path());
         QVERIFY(!run.result.success);
-        QCOMPARE(run.result.message, message);
+        QCOMPARE(run.result.message, QStringLiteral("老式 .doc 或 LibreOffice 不可用，请安装/修复 exe 旁 LibreOffice "
+                                                     "目录，或在 Word 中另存为 .docx 后再转 PDF"));
         QCOMPARE(outputFolderEntries(out), QStringList());
     }
 
     void libreOfficeFailuresAndStop_data()
     {
         QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("damaged");
         QTest::addColumn<bool>("stop");
         QTest::addColumn<bool>("success");
         QTest::addColumn<QString>("message");
-        QTest::newRow("fake converts") << "pdf" << false << true << QString();
+        QTest::newRow("fake converts") << "pdf" << false << false << true << QString();
+        QTest::newRow("LibreOffice fails, the built-in engine converts") << "fail" << false << false << true
+                                                                          << QString();
         QTest::newRow("both engines fail, LibreOffice first")
-            << "fail" << false << false
-            << "LibreOffice: LibreOffice 未生成输出文件\nfatal: cannot convert\n内置引擎: " + kBuiltinMissing;
+            << "fail" << true << false << false
+            << "LibreOffice: LibreOffice 未生成输出文件\nfatal: cannot convert\n内置引擎: " + kBookUnreadable;
         // A stop ends LibreOffice, and the built-in engine does not start.
-        QTest::newRow("stopped") << "hang" << true << false << "LibreOffice 转换已取消";
+        QTest::newRow("stopped") << "hang" << false << true << false << "LibreOffice 转换已取消";
     }
 
     void libreOfficeFailuresAndStop()
     {
         QFETCH(QString, mode);
+        QFETCH(bool, damaged);
         QFETCH(bool, stop);
         QFETCH(bool, success);
         QFETCH(QString, message);
@@ -343,13 +369,15 @@ private slots:
         env.set("FAKE_PDF", pdf);
         const QString pidFile = work.filePath(QStringLiteral("helper.pid"));
         env.set("FAKE_PID_FILE", pidFile);
-        if (!success && !stop)
+        const bool libreOfficeFails = mode != u"pdf";
+        if (libreOfficeFails && !stop)
             QTest::ignoreMessage(QtWarningMsg, "[runExcelToPdf] fallback to builtin engine");
-        if (!success)
+        if (libreOfficeFails)
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QStringLiteral("^\\[runExcelToPdf\\] LibreOffice failed:")));
         const QString input = work.filePath(QStringLiteral("budget.xlsx"));
-        QVERIFY(copyTo(excelFixture(), input));
+        const QByteArray book = TestFiles::bytes(excelFixture());
+        QVERIFY(TestFiles::write(input, damaged ? book.left(book.size() / 2) : book));
         QTemporaryDir out;
         const QString output = out.filePath(QStringLiteral("budget.pdf"));
         QVERIFY(TestFiles::write(output, "an older conversion"));
@@ -376,5 +404,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOfficeToPdfJob)
+QTEST_MAIN(TestOfficeToPdfJob)
 #include "test_office_to_pdf_job.moc"

@@ -1,37 +1,39 @@
 #include "conversion/jobs/builtin_office_pdf_engines.h"
 
-#include "app/tr_conv_error.h"
+#include "office/docx_to_pdf_engine.h"
+#include "office/pptx_to_pdf_engine.h"
+#include "office/xlsx_to_pdf_engine.h"
 
 namespace Varnethert {
 
-namespace {
-
-OfficeConvertResult engineNotAvailable(const QString& outputPath)
+OfficeConvertResult convertDocxToPdfBuiltin(const ConversionJobRequest&, const QString& inputPath,
+                                            const QString& outputPath, const std::function<void(int)>& progress)
 {
-    OfficeConvertResult result;
-    result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "内置的 Office 转 PDF 引擎尚未提供"));
-    result.outputPath = outputPath;
-    return result;
+    DocxToPdfOptions options;
+    options.marginLeft = options.marginRight = options.marginTop = options.marginBottom = 72;
+    options.pageWidth = 595;
+    options.pageHeight = 842;
+    return DocxToPdfEngine().convert(inputPath, outputPath, options, progress);
 }
 
-} // namespace
-
-OfficeConvertResult convertDocxToPdfBuiltin(const ConversionJobRequest&, const QString&, const QString& outputPath,
-                                            const std::function<void(int)>&)
+OfficeConvertResult convertXlsxToPdfBuiltin(const ConversionJobRequest&, const QString& inputPath,
+                                            const QString& outputPath, const std::function<void(int)>& progress)
 {
-    return engineNotAvailable(outputPath);
+    XlsxToPdfOptions options;
+    options.marginLeft = options.marginRight = options.marginTop = options.marginBottom = 36;
+    options.pageWidth = 842;
+    options.pageHeight = 595;
+    return XlsxToPdfEngine().convert(inputPath, outputPath, options, progress);
 }
 
-OfficeConvertResult convertXlsxToPdfBuiltin(const ConversionJobRequest&, const QString&, const QString& outputPath,
-                                            const std::function<void(int)>&)
+OfficeConvertResult convertPptxToPdfBuiltin(const ConversionJobRequest& request, const QString& inputPath,
+                                            const QString& outputPath, const std::function<void(int)>& progress)
 {
-    return engineNotAvailable(outputPath);
-}
-
-OfficeConvertResult convertPptxToPdfBuiltin(const ConversionJobRequest&, const QString&, const QString& outputPath,
-                                            const std::function<void(int)>&)
-{
-    return engineNotAvailable(outputPath);
+    PptxToPdfOptions options;
+    options.defaultWidthPt = 960;
+    options.defaultHeightPt = 540;
+    options.maxSlides = request.endPage >= 1 ? request.endPage : 0;
+    return PptxToPdfEngine().convert(inputPath, outputPath, options, progress);
 }
 
 } // namespace Varnethert

@@ -16,8 +16,8 @@ using BuiltinOfficePdfEngine = OfficeConvertResult (*)(const ConversionJobReques
                                                        const QString& inputPath, const QString& outputPath,
                                                        const std::function<void(int)>& progress);
 
-// Until the engines are part of the program, each answers that it is not
-// available.
+// Word (A4, 72-point margins), Excel (A4 landscape, 36-point margins) and
+// PowerPoint (at most the request's end page in slides, when it is set).
 OfficeConvertResult convertDocxToPdfBuiltin(const ConversionJobRequest& request, const QString& inputPath,
                                             const QString& outputPath, const std::function<void(int)>& progress);
 OfficeConvertResult convertXlsxToPdfBuiltin(const ConversionJobRequest& request, const QString& inputPath,

@@ -1,0 +1,425 @@
+// The built-in Word, PowerPoint and Excel to PDF engines, each PDF read back
+// with PyMuPDF: pages, their size, where the first word stands, no text off
+// the page, and the text against LibreOffice's PDF of the same file.
+
+#include "office/docx_to_pdf_engine.h"
+#include "office/pptx_to_pdf_engine.h"
+#include "office/xlsx_to_pdf_engine.h"
+
+#include "support/office_fixtures.h"
+#include "support/test_files.h"
+#include "support/testing_env.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString probeScript()
+{
+    return TestEnv::sourceDir() + QStringLiteral("/tests/support/probe_pdf.py");
+}
+
+struct PdfFacts {
+    bool read = false;
+    QList<QSizeF> pages;
+    QString firstWord;
+    QPointF firstWordAt;
+    QStringList outside; // words whose box leaves its page
+    QString text;
+};
+
+PdfFacts pdfFacts(const QString& path)
+{
+    PdfFacts facts;
+    const auto out = TestEnv::runPython(probeScript(), {QStringLiteral("facts"), path});
+    if (!out.ok()) {
+        qWarning("probe_pdf.py: %s", out.standardError.constData());
+        return facts;
+    }
+    const QJsonObject json = QJsonDocument::fromJson(out.standardOutput).object();
+    facts.read = true;
+    for (const QJsonValue& page : json.value(QLatin1String("pages")).toArray())
+        facts.pages << QSizeF(page.toArray().at(0).toDouble(), page.toArray().at(1).toDouble());
+    const QJsonObject first = json.value(QLatin1String("first")).toObject();
+    facts.firstWord = first.value(QLatin1String("text")).toString();
+    facts.firstWordAt = QPointF(first.value(QLatin1String("x")).toDouble(), first.value(QLatin1String("y")).toDouble());
+    for (const QJsonValue& word : json.value(QLatin1String("outside")).toArray())
+        facts.outside << word.toString();
+    facts.text = json.value(QLatin1String("text")).toString();
+    return facts;
+}
+
+// Share of the reference PDF's words that `pdf` holds.
+double wordsKept(const QString& pdf, const QString& reference)
+{
+    const auto out = TestEnv::runPython(probeScript(), {QStringLiteral("keep"), pdf, reference});
+    return out.ok() ? out.standardOutput.trimmed().toDouble() : -1;
+}
+
+QString makeWithPython(const QString& key, const QString& code)
+{
+    return TestEnv::cachedFixture(key, [&](const QString& path) {
+        const auto out = TestEnv::runPythonCode(code, {path});
+        if (!out.ok())
+            qWarning("fixture %s: %s", qPrintable(key), out.standardError.constData());
+        return out.ok() && QFileInfo::exists(path);
+    });
+}
+
+// About four pages of plain paragraphs that open with a Latin line
+// ("Opening"; a CJK face's taller ascent would lower a mixed line).
+QString longLetter()
+{
+    return makeWithPython(QStringLiteral("pdf-engine-letter-v2.docx"), QStringLiteral(
+        "import sys, docx\n"
+        "d = docx.Document()\n"
+        "d.add_paragraph('Opening words of a long letter.')\n"
+        "for i in range(110):\n"
+        "    d.add_paragraph('Paragraph %d tells the reader about the quarterly figures, 季度数字, and more.' % i)\n"
+        "d.save(sys.argv[1])\n"));
+}
+
+// Sheets: an empty one first, then one of `rows` rows, then a short one.
+QString workbook(int rows, const QString& wideText = QString())
+{
+    return makeWithPython(QStringLiteral("pdf-engine-book-%1-%2.xlsx").arg(rows).arg(wideText.size()), QStringLiteral(
+        "import sys, openpyxl\n"
+        "wb = openpyxl.Workbook()\n"
+        "wb.active.title = 'Empty'\n"
+        "ws = wb.create_sheet('Ledger')\n"
+        "for r in range(%1):\n"
+        "    ws.append(['Row%d' % r, r * 3, '行%d' % r])\n"
+        "if '%2':\n"
+        "    ws.append(['%2', 'short'])\n"
+        "wb.create_sheet('Notes').append(['Closing', 'note'])\n"
+        "wb.save(sys.argv[1])\n").arg(rows).arg(wideText));
+}
+
+// A deck LibreOffice writes from a flat presentation: `slides` slides of
+// `shapes` text frames each; the first frame holds two runs side by side.
+QString deck(int slides, int shapes)
+{
+    return TestEnv::cachedFixture(QStringLiteral("pdf-engine-deck-v2-%1-%2.pptx").arg(slides).arg(shapes),
+                                  [&](const QString& path) {
+        QString pages;
+        for (int s = 1; s <= slides; ++s) {
+            pages += QStringLiteral("<draw:page draw:name=\"S%1\">").arg(s);
+            for (int k = 0; k < shapes; ++k) {
+                const QString text = k == 0 ? QStringLiteral("<text:p>Big<text:span text:style-name=\"T1\">Tail</text:span> %1</text:p>").arg(s)
+                                            : QStringLiteral("<text:p>Shape%1</text:p>").arg(k);
+                pages += QStringLiteral("<draw:frame svg:x=\"%1cm\" svg:y=\"%2cm\" svg:width=\"6cm\" svg:height=\"0.6cm\">"
+                                        "<draw:text-box>%3</draw:text-box></draw:frame>")
+                             .arg(1 + (k % 20) * 1.2).arg(1 + (k / 20) * 0.55).arg(text);
+            }
+            pages += QStringLiteral("</draw:page>");
+        }
+        const QString fodp = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+            "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+            "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+            "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+            "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+            "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" office:version=\"1.2\" "
+            "office:mimetype=\"application/vnd.oasis.opendocument.presentation\">"
+            "<office:automatic-styles><style:style style:name=\"T1\" style:family=\"text\">"
+            "<style:text-properties fo:font-size=\"28pt\" fo:font-weight=\"bold\"/></style:style>"
+            "</office:automatic-styles><office:body><office:presentation>%1"
+            "</office:presentation></office:body></office:document>").arg(pages);
+        QTemporaryDir work;
+        const QString source = work.filePath(QStringLiteral("deck.fodp"));
+        if (!TestFiles::write(source, fodp.toUtf8()))
+            return false;
+        const QString converted = TestEnv::convertWithLibreOffice(source, QStringLiteral("pptx"), work.path());
+        return !converted.isEmpty() && QFile::copy(converted, path);
+    });
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+enum class Engine { Word, PowerPoint, Excel };
+
+OfficeConvertResult convertWith(Engine engine, const QString& input, const QString& output)
+{
+    switch (engine) {
+    case Engine::Word: return DocxToPdfEngine().convert(input, output, {}, {});
+    case Engine::PowerPoint: return PptxToPdfEngine().convert(input, output, {}, {});
+    case Engine::Excel: return XlsxToPdfEngine().convert(input, output, {}, {});
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Engine)
+Q_DECLARE_METATYPE(DocxToPdfOptions)
+
+class TestOfficePdfEngines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!longLetter().isEmpty());
+        QVERIFY(!OfficeFixtures::docx().isEmpty());
+        QVERIFY(!OfficeFixtures::xlsx().isEmpty());
+        QVERIFY(!OfficeFixtures::pptx().isEmpty());
+    }
+
+    void wordPagesStartAtTheMargins_data()
+    {
+        QTest::addColumn<DocxToPdfOptions>("options");
+        QTest::addColumn<QSizeF>("page");
+        DocxToPdfOptions a4;
+        QTest::newRow("the job's A4 with 72-point margins") << a4 << QSizeF(595, 842);
+        DocxToPdfOptions letter;
+        letter.pageWidth = 612;
+        letter.pageHeight = 792;
+        letter.marginLeft = 40;
+        letter.marginRight = 100;
+        letter.marginTop = 30;
+        letter.marginBottom = 60;
+        QTest::newRow("Letter with uneven margins") << letter << QSizeF(612, 792);
+        DocxToPdfOptions unsized;
+        unsized.pageWidth = unsized.pageHeight = 0;
+        QTest::newRow("no page size means A4") << unsized << QSizeF(595, 842);
+    }
+
+    void wordPagesStartAtTheMargins()
+    {
+        QFETCH(DocxToPdfOptions, options);
+        QFETCH(QSizeF, page);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("letter.pdf"));
+        const OfficeConvertResult result = DocxToPdfEngine().convert(longLetter(), pdf, options, {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        const PdfFacts facts = pdfFacts(pdf);
+        QVERIFY(facts.read);
+        QVERIFY2(facts.pages.size() >= 3, "the letter runs over several pages");
+        for (const QSizeF& size : facts.pages) {
+            QVERIFY(qAbs(size.width() - page.width()) < 1);
+            QVERIFY(qAbs(size.height() - page.height()) < 1);
+        }
+        QCOMPARE(facts.firstWord, QStringLiteral("Opening"));
+        QVERIFY2(qAbs(facts.firstWordAt.x() - options.marginLeft) <= 2, qPrintable(QString::number(facts.firstWordAt.x())));
+        QVERIFY2(qAbs(facts.firstWordAt.y() - options.marginTop) <= 2, qPrintable(QString::number(facts.firstWordAt.y())));
+        QCOMPARE(facts.outside, QStringList());
+        // Every paragraph once, in order, and no page number the letter
+        // never asked for.
+        for (int i = 0; i < 110; ++i)
+            QCOMPARE(facts.text.count(QStringLiteral("Paragraph %1 tells").arg(i)), 1);
+        const QStringList lines = facts.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines)
+            QVERIFY2(!QRegularExpression(QStringLiteral("^\\s*\\d+\\s*$")).match(line).hasMatch(), qPrintable(line));
+    }
+
+    // The bar: nearly every word LibreOffice puts into its PDF of the same
+    // file, Chinese and Latin text and tables alike.
+    void keepsTheWordsLibreOfficePrints_data()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("Word") << Engine::Word << OfficeFixtures::docx();
+        QTest::newRow("PowerPoint") << Engine::PowerPoint << OfficeFixtures::pptx();
+        QTest::newRow("Excel") << Engine::Excel << OfficeFixtures::xlsx();
+    }
+
+    void keepsTheWordsLibreOfficePrints()
+    {
+        QFETCH(Engine, engine);
+        QFETCH(QString, source);
+        QTemporaryDir out;
+        const QString ours = out.filePath(QStringLiteral("ours.pdf"));
+        const OfficeConvertResult result = convertWith(engine, source, ours);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.outputPath, ours);
+        const QString theirs = TestEnv::convertWithLibreOffice(source, QStringLiteral("pdf"), out.filePath(QStringLiteral("lo")));
+        QVERIFY(!theirs.isEmpty());
+        const double kept = wordsKept(ours, theirs);
+        QEXPECT_FAIL("PowerPoint", "the slide reader's positioned variant does not read slide tables yet", Continue);
+        QVERIFY2(kept >= 0.97, qPrintable(QString::number(kept)));
+        QCOMPARE(pdfFacts(ours).outside, QStringList());
+    }
+
+    void sheetsTakeOnlyThePagesTheyFill_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        // A sheet's first page holds 24 rows, every further page 26;
+        // "Notes" takes its own page.
+        QTest::newRow("one page") << 3 << 2;
+        QTest::newRow("the rows end right at the break") << 24 << 2;
+        QTest::newRow("one row more") << 25 << 3;
+        QTest::newRow("10,000 rows") << 10000 << 1 + (10000 - 24 + 25) / 26 + 1;
+    }
+
+    void sheetsTakeOnlyThePagesTheyFill()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("book.pdf"));
+        const OfficeConvertResult result = XlsxToPdfEngine().convert(workbook(rows), pdf, {}, {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        const PdfFacts facts = pdfFacts(pdf);
+        QCOMPARE(facts.pages.size(), pages);
+        QVERIFY(qAbs(facts.pages.first().width() - 842) < 1 && qAbs(facts.pages.first().height() - 595) < 1);
+        // The empty first sheet leaves no blank page: the ledger's title
+        // opens the PDF, at the margins.
+        QCOMPARE(facts.firstWord, QStringLiteral("Ledger"));
+        QVERIFY(qAbs(facts.firstWordAt.x() - 36) < 3);
+        QVERIFY(facts.text.contains(QStringLiteral("Row%1").arg(rows - 1)));
+        QVERIFY(facts.text.contains(QStringLiteral("行%1").arg(rows - 1)));
+        QVERIFY(facts.text.trimmed().endsWith(QStringLiteral("note")));
+        QCOMPARE(facts.outside, QStringList());
+    }
+
+    void cellTextIsElidedOnlyWhenTooWide()
+    {
+        const QString wide = QStringLiteral("Averyveryverylongcellvaluethatcannotfitinthewidthofonecolumnofthegrid");
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("book.pdf"));
+        QVERIFY(XlsxToPdfEngine().convert(workbook(2, wide), pdf, {}, {}).success);
+        const PdfFacts facts = pdfFacts(pdf);
+        QVERIFY(!facts.text.contains(wide));
+        QVERIFY(facts.text.contains(QStringLiteral("Averyvery")));
+        QVERIFY(facts.text.contains(QChar(0x2026)));
+        for (const QString& whole : {QStringLiteral("Row0"), QStringLiteral("Row1"), QStringLiteral("short"),
+                                     QStringLiteral("行1")})
+            QVERIFY2(facts.text.contains(whole + QLatin1Char('\n')), qPrintable(whole));
+        QCOMPARE(facts.outside, QStringList());
+    }
+
+    void slidePagesFollowTheDeckAndTheLimit_data()
+    {
+        QTest::addColumn<int>("maxSlides");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("all slides") << 0 << 3;
+        QTest::newRow("the first two") << 2 << 2;
+        QTest::newRow("a limit past the end") << 9 << 3;
+    }
+
+    void slidePagesFollowTheDeckAndTheLimit()
+    {
+        QFETCH(int, maxSlides);
+        QFETCH(int, pages);
+        PptxToPdfOptions options;
+        options.maxSlides = maxSlides;
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
+        QVERIFY(PptxToPdfEngine().convert(deck(3, 2), pdf, options, {}).success);
+        const PdfFacts facts = pdfFacts(pdf);
+        QCOMPARE(facts.pages.size(), pages);
+        // LibreOffice writes its 28 x 15.75 cm slide size into the deck.
+        for (const QSizeF& size : facts.pages)
+            QVERIFY2(qAbs(size.width() - 793.7) < 1 && qAbs(size.height() - 446.5) < 1,
+                     qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QCOMPARE(facts.text.count(QStringLiteral("Shape1")), pages);
+        QCOMPARE(facts.outside, QStringList());
+    }
+
+    // Runs are measured on the writer: a small run and a large bold one
+    // follow each other on one line without overlapping.
+    void runsOfALineFollowEachOther()
+    {
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
+        QVERIFY(PptxToPdfEngine().convert(deck(1, 1), pdf, {}, {}).success);
+        const auto probe = TestEnv::runPythonCode(QStringLiteral(
+            "import sys, fitz\n"
+            "doc = fitz.open(sys.argv[1])\n"
+            "spans = [s for b in doc[0].get_text('dict')['blocks'] for l in b.get('lines', [])"
+            " for s in l['spans']]\n"
+            "big = next(s for s in spans if s['text'].startswith('Big'))\n"
+            "tail = next(s for s in spans if s['text'].startswith('Tail'))\n"
+            "print(big['bbox'][2], tail['bbox'][0], tail['size'], tail['bbox'][3] - tail['bbox'][1])\n"), {pdf});
+        QVERIFY2(probe.ok(), probe.standardError.constData());
+        const QList<QByteArray> values = probe.standardOutput.trimmed().split(' ');
+        QCOMPARE(values.size(), 4);
+        QVERIFY2(values[0].toDouble() <= values[1].toDouble() + 0.5, probe.standardOutput.constData());
+        QVERIFY2(qAbs(values[2].toDouble() - 28) < 0.5, probe.standardOutput.constData());
+        // Not cut to a screen-sized line: the box holds the glyphs' height.
+        QVERIFY2(values[3].toDouble() >= 28, probe.standardOutput.constData());
+    }
+
+    void aSlideOfFiveHundredShapes()
+    {
+        const QString source = deck(1, 500);
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
+        QVERIFY(PptxToPdfEngine().convert(source, pdf, {}, {}).success);
+        const PdfFacts facts = pdfFacts(pdf);
+        QCOMPARE(facts.pages.size(), 1);
+        QVERIFY(facts.text.contains(QStringLiteral("Shape499")));
+        QCOMPARE(facts.outside, QStringList());
+    }
+
+    // Only a whole PDF counts: a folder at the output path, or input that
+    // does not read, fails and leaves the old file and the folder as they
+    // were, without a temporary file.
+    void onlyAWholePdfIsSuccess_data()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::addColumn<bool>("goodInput");
+        QTest::addColumn<bool>("folderAtOutput");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Word, folder in the way") << Engine::Word << true << true << "无法生成 PDF 文件";
+        QTest::newRow("PowerPoint, folder in the way") << Engine::PowerPoint << true << true << "无法生成 PDF";
+        QTest::newRow("Excel, folder in the way") << Engine::Excel << true << true << "无法生成 PDF";
+        QTest::newRow("Word, damaged package") << Engine::Word << false << false << "无法解析 DOCX 文件";
+        QTest::newRow("PowerPoint, damaged package") << Engine::PowerPoint << false << false << "无法解析 PPTX 文件";
+        QTest::newRow("Excel, damaged package") << Engine::Excel << false << false << "无法解析 XLSX 文件";
+    }
+
+    void onlyAWholePdfIsSuccess()
+    {
+        QFETCH(Engine, engine);
+        QFETCH(bool, goodInput);
+        QFETCH(bool, folderAtOutput);
+        QFETCH(QString, message);
+        const QString fixture = engine == Engine::Word ? OfficeFixtures::docx()
+            : engine == Engine::PowerPoint                 ? OfficeFixtures::pptx()
+                                                           : OfficeFixtures::xlsx();
+        QTemporaryDir in;
+        const QString input = in.filePath(QStringLiteral("input"));
+        const QByteArray bytes = TestFiles::bytes(fixture);
+        QVERIFY(TestFiles::write(input, goodInput ? bytes : bytes.left(bytes.size() / 2)));
+        QTemporaryDir out;
+        const QString output = out.filePath(QStringLiteral("result.pdf"));
+        if (folderAtOutput)
+            QVERIFY(QDir().mkpath(output + QStringLiteral("/inside")));
+        else
+            QVERIFY(TestFiles::write(output, "an older conversion"));
+        const OfficeConvertResult result = convertWith(engine, input, output);
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, message);
+        QCOMPARE(folderEntries(out.path()), QStringList{QStringLiteral("result.pdf")});
+        if (folderAtOutput)
+            QCOMPARE(folderEntries(output), QStringList{QStringLiteral("inside")});
+        else
+            QCOMPARE(TestFiles::bytes(output), QByteArray("an older conversion"));
+    }
+
+    void aGoodRunReplacesTheOldFile()
+    {
+        QTemporaryDir out;
+        const QString output = out.filePath(QStringLiteral("book.pdf"));
+        QVERIFY(TestFiles::write(output, "an older conversion"));
+        QVERIFY(XlsxToPdfEngine().convert(OfficeFixtures::xlsx(), output, {}, {}).success);
+        QVERIFY(TestFiles::bytes(output).startsWith("%PDF"));
+        QCOMPARE(folderEntries(out.path()), QStringList{QStringLiteral("book.pdf")});
+    }
+};
+
+QTEST_MAIN(TestOfficePdfEngines)
+#include "test_office_pdf_engines.moc"

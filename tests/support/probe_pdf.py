@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""What a PDF reader sees in a PDF, for the Office-to-PDF tests.
+
+usage: probe_pdf.py facts PDF
+         JSON: page count, every page's size in points, the first word of
+         the first page with its box, the words whose box leaves its page,
+         and the whole text
+       probe_pdf.py keep PDF REFERENCE
+         the share of REFERENCE's words (Latin words and numbers, and every
+         CJK character on its own) that PDF holds too, counted with repeats
+"""
+import collections
+import json
+import re
+import sys
+
+import fitz
+
+TOKEN = re.compile(r"[A-Za-z0-9]+|[\u3400-\u9fff\uf900-\ufaff]")
+
+
+def facts(path):
+    doc = fitz.open(path)
+    pages, outside, text = [], [], []
+    first = None
+    for page in doc:
+        rect = page.rect
+        pages.append([round(rect.width, 2), round(rect.height, 2)])
+        words = page.get_text("words")
+        if first is None and words:
+            w = min(words, key=lambda w: (w[5], w[6], w[7]))
+            first = {"text": w[4], "x": w[0], "y": w[1]}
+        for w in words:
+            if w[0] < rect.x0 - 0.5 or w[1] < rect.y0 - 0.5 or w[2] > rect.x1 + 0.5 or w[3] > rect.y1 + 0.5:
+                outside.append(w[4])
+        text.append(page.get_text())
+    print(json.dumps({"pages": pages, "first": first, "outside": outside, "text": "\n".join(text)},
+                     ensure_ascii=False))
+
+
+def tokens(path):
+    doc = fitz.open(path)
+    return collections.Counter(TOKEN.findall("\n".join(page.get_text() for page in doc)))
+
+
+def keep(path, reference):
+    ours, theirs = tokens(path), tokens(reference)
+    total = sum(theirs.values())
+    kept = sum(min(count, ours[word]) for word, count in theirs.items())
+    print("%.4f" % (kept / total if total else 1.0))
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "facts":
+        facts(sys.argv[2])
+    else:
+        keep(sys.argv[2], sys.argv[3])
