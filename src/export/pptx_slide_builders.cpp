@@ -1,6 +1,6 @@
 #include "export/pptx_slide_builders.h"
 
-#include "export/hex_color.h"
+#include "ooxml/hex_color.h"
 #include "export/table_occupancy.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/slide_frame.h"
