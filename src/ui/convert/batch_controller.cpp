@@ -16,6 +16,10 @@
 
 namespace {
 
+// While its job runs a row stays below the done mark: only the batch, once
+// the file counts as converted, shows it complete.
+constexpr int kJobProgressCeiling = 90;
+
 Varnethert::ConversionJobResult failedResult(const QString& message)
 {
     Varnethert::ConversionJobResult result;
@@ -75,6 +79,7 @@ bool BatchController::start(const QList<Task>& tasks, const Varnethert::Conversi
         return false;
     rowStates.clear();
     rowOutputs.clear();
+    shownProgress.clear();
     for (const Task& task : tasks)
         rowStates.insert(task.rowId, RowState::Waiting);
     running = true;
@@ -231,7 +236,7 @@ Varnethert::ConversionJobResult BatchController::convertFile(const Task& task,
     // and its exception ends this file only.
     try {
         result = runner(
-            request, [this, rowId](int percent) { reportProgress(rowId, percent); },
+            request, [this, rowId](int percent) { reportProgress(rowId, qMin(percent, kJobProgressCeiling)); },
             [this] { return running.load(); }, &currentConverter, &converterMutex);
     } catch (const std::exception& error) {
         return failedResult(QString::fromUtf8(error.what()));
@@ -239,14 +244,24 @@ Varnethert::ConversionJobResult BatchController::convertFile(const Task& task,
         return failedResult(QCoreApplication::translate("ConvertPage", "未知错误"));
     }
     if (result.success)
-        reportProgress(rowId, 90);
+        reportProgress(rowId, kJobProgressCeiling);
     return result;
 }
 
 void BatchController::reportProgress(quint64 rowId, int percent)
 {
+    // The marks of the batch and of the engines interleave (an engine may
+    // start counting again from below 30); a row only ever moves forward.
     QMetaObject::invokeMethod(
-        this, [this, rowId, percent] { emit rowProgress(rowId, percent); }, Qt::QueuedConnection);
+        this,
+        [this, rowId, percent] {
+            auto shown = shownProgress.find(rowId);
+            if (shown != shownProgress.end() && percent <= shown.value())
+                return;
+            shownProgress.insert(rowId, percent);
+            emit rowProgress(rowId, percent);
+        },
+        Qt::QueuedConnection);
 }
 
 void BatchController::reportState(quint64 rowId, RowState state, const QString& message,
