@@ -144,15 +144,22 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
         return content;
     }
     if (!options.positionedText || isFragmentedTextPage(page)) {
-        content.paragraphs = extractParagraphs(page);
-        removeHeaderFooterParagraphs(content.paragraphs, headerFooter);
+        // The cells' text is in the tables.
+        std::vector<PlacedParagraph> paragraphs = extractPlacedParagraphs(page);
+        std::erase_if(paragraphs, [&](const PlacedParagraph& p) {
+            const double centreX = (p.left + p.right) / 2;
+            const double centreY = (p.top + p.bottom) / 2;
+            return std::any_of(tableRects.begin(), tableRects.end(),
+                               [&](const LayoutRect& r) { return insideOrOnEdge(centreX, centreY, r); });
+        });
+        content.paragraphs = bodyParagraphs(std::move(paragraphs), headerFooter, page.height());
         if (replaceWithPageOcr(page, options, ocr, content.paragraphs))
             removeHeaderFooterParagraphs(content.paragraphs, headerFooter);
         append(content.paragraphs, uncoveredOcrParagraphs(ocr, rectsOf(extractTextRects(page))));
         return content;
     }
     std::vector<TextBlock> blocks = extractLayoutBlocks(page);
-    removeHeaderFooterBlocks(blocks, headerFooter);
+    removeHeaderFooterBlocks(blocks, headerFooter, page.height());
     if (blocks.empty())
         replaceWithPageOcr(page, options, ocr, content.paragraphs);
     const std::vector<LayoutRect> blockRects = rectsOf(blocks);

@@ -96,8 +96,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
         const PdfPageModel& page = model.page(i);
         if (page.loaded()) {
             slot.size = {page.width(), page.height()};
-            text = extractParagraphs(page);
-            removeHeaderFooterParagraphs(text, headerFooter);
+            text = bodyParagraphs(extractPlacedParagraphs(page), headerFooter, page.height());
             applyFlowPageOcr(page, i, options, headerFooter, text);
             if (options.extractImages)
                 slot.pictures = storePagePictures(page, options.dpi, package);

@@ -46,10 +46,13 @@ std::vector<SheetTextBlock> pageTextBlocks(const PdfPageModel& page)
 {
     std::vector<SheetTextBlock> blocks;
     if (isFragmentedTextPage(page)) {
-        // Paragraphs carry no position, so no table holds them.
-        for (TextParagraph& paragraph : extractParagraphs(page)) {
-            if (!paragraph.empty())
-                blocks.push_back({TextBlock{0, 0, 0, 0, std::move(paragraph)}, false});
+        // Paragraphs carry no column, so no table holds them; their rows
+        // still tell a running header from the body.
+        for (PlacedParagraph& paragraph : extractPlacedParagraphs(page)) {
+            if (!paragraph.runs.empty())
+                blocks.push_back({TextBlock{0, paragraph.top, 0, paragraph.bottom - paragraph.top,
+                                            std::move(paragraph.runs)},
+                                  false});
         }
         return blocks;
     }
@@ -61,7 +64,7 @@ std::vector<SheetTextBlock> pageTextBlocks(const PdfPageModel& page)
 }
 
 void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& blocks,
-                   const HeaderFooterInfo& headerFooter)
+                   const HeaderFooterInfo& headerFooter, double pageHeight)
 {
     for (const SheetTextBlock& entry : blocks) {
         const TextBlock& block = entry.block;
@@ -71,7 +74,7 @@ void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& b
         std::string text;
         for (const TextRun& run : block.runs)
             text += run.text;
-        if (text.empty() || headerFooter.isHeaderFooter(text))
+        if (text.empty() || headerFooter.isHeaderFooterAt(text, block.y, block.y + block.height, pageHeight))
             continue;
         const bool bold = !block.runs.empty() && block.runs.back().bold;
         const bool italic = !block.runs.empty() && block.runs.back().italic;
@@ -248,7 +251,7 @@ bool Pdf2XlsxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
             addOcrLines(sheet, ocr.layout, {});
         } else {
             const std::vector<SheetTextBlock> blocks = pageTextBlocks(page);
-            addTextBlocks(sheet, blocks, headerFooter);
+            addTextBlocks(sheet, blocks, headerFooter, page.height());
             if (ocr.mixed())
                 addOcrLines(sheet, ocr.layout, blockRects(blocks));
         }

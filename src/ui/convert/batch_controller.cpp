@@ -16,12 +16,32 @@
 
 namespace {
 
+// While its job runs a row stays below the done mark: only the batch, once
+// the file counts as converted, shows it complete.
+constexpr int kJobProgressCeiling = 90;
+
 Varnethert::ConversionJobResult failedResult(const QString& message)
 {
     Varnethert::ConversionJobResult result;
     result.success = false;
     result.message = message;
     return result;
+}
+
+// Another source of the batch is never an output either: tone.wav to MP3
+// beside tone.mp3, also in the list, writes "tone (2).mp3" instead of
+// replacing the user's file. A job whose output would be its own source
+// still fails as before.
+Varnethert::ConversionJobRequest withOtherSourcesKept(const Varnethert::ConversionJobRequest& batchRequest,
+                                                      const QList<BatchController::Task>& tasks,
+                                                      const BatchController::Task& current)
+{
+    Varnethert::ConversionJobRequest request = batchRequest;
+    for (const BatchController::Task& task : tasks) {
+        if (task.rowId != current.rowId && task.path != current.path)
+            request.batchOutputs.append(task.path);
+    }
+    return request;
 }
 
 } // namespace
@@ -75,6 +95,7 @@ bool BatchController::start(const QList<Task>& tasks, const Varnethert::Conversi
         return false;
     rowStates.clear();
     rowOutputs.clear();
+    shownProgress.clear();
     for (const Task& task : tasks)
         rowStates.insert(task.rowId, RowState::Waiting);
     running = true;
@@ -141,7 +162,8 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
         }
         reportState(task.rowId, RowState::Running);
         reportProgress(task.rowId, 10);
-        const Varnethert::ConversionJobResult job = convertFile(task, batchRequest, runner);
+        const Varnethert::ConversionJobResult job =
+            convertFile(task, withOtherSourcesKept(batchRequest, tasks, task), runner);
         // What this job left at its output is never overwritten by a later
         // job of the batch with the same base name.
         if (!job.outputPath.isEmpty() && QFileInfo::exists(job.outputPath))
@@ -231,7 +253,7 @@ Varnethert::ConversionJobResult BatchController::convertFile(const Task& task,
     // and its exception ends this file only.
     try {
         result = runner(
-            request, [this, rowId](int percent) { reportProgress(rowId, percent); },
+            request, [this, rowId](int percent) { reportProgress(rowId, qMin(percent, kJobProgressCeiling)); },
             [this] { return running.load(); }, &currentConverter, &converterMutex);
     } catch (const std::exception& error) {
         return failedResult(QString::fromUtf8(error.what()));
@@ -239,14 +261,24 @@ Varnethert::ConversionJobResult BatchController::convertFile(const Task& task,
         return failedResult(QCoreApplication::translate("ConvertPage", "未知错误"));
     }
     if (result.success)
-        reportProgress(rowId, 90);
+        reportProgress(rowId, kJobProgressCeiling);
     return result;
 }
 
 void BatchController::reportProgress(quint64 rowId, int percent)
 {
+    // The marks of the batch and of the engines interleave (an engine may
+    // start counting again from below 30); a row only ever moves forward.
     QMetaObject::invokeMethod(
-        this, [this, rowId, percent] { emit rowProgress(rowId, percent); }, Qt::QueuedConnection);
+        this,
+        [this, rowId, percent] {
+            auto shown = shownProgress.find(rowId);
+            if (shown != shownProgress.end() && percent <= shown.value())
+                return;
+            shownProgress.insert(rowId, percent);
+            emit rowProgress(rowId, percent);
+        },
+        Qt::QueuedConnection);
 }
 
 void BatchController::reportState(quint64 rowId, RowState state, const QString& message,

@@ -88,6 +88,7 @@ private:
     Varnethert::ConversionJobResult convertFile(const Task& task, const Varnethert::ConversionJobRequest& base,
                                                 const JobRunner& runner);
     // Callable from the batch thread; delivered on the controller's thread.
+    // Progress that would move a row backwards is dropped.
     void reportProgress(quint64 rowId, int percent);
     void reportState(quint64 rowId, RowState state, const QString& message = QString(),
                      const QString& outputPath = QString());
@@ -99,6 +100,8 @@ private:
     MergedImagesRunner mergedImagesRunner;
     QHash<quint64, RowState> rowStates;
     QHash<quint64, QString> rowOutputs;
+    // The furthest progress each row of the batch has shown.
+    QHash<quint64, int> shownProgress;
 
     // running is written on the controller's thread and read by the batch
     // task; the outcome is written by the task and read once it has finished.
