@@ -1,11 +1,13 @@
 #!/bin/sh
 # OCR of a 10-page scanned document (English, Chinese and table pages at
 # 200 dpi): our PDF to Word with OCR against tesseract alone on the same page
-# images, one run each, with peak memory.
-#   bench/bench_ocr.sh BUILD_DIR [PAGES]
+# images, one run each, with peak memory. FORMAT txt, html or xlsx measures
+# that converter with OCR instead of Word.
+#   bench/bench_ocr.sh BUILD_DIR [PAGES [FORMAT]]
 set -eu
 build=${1:-build}
 pages=${2:-10}
+export BENCH_OCR_KIND=${3:-docx}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -51,4 +53,4 @@ echo "pages $pages (best of 3 alternating runs)"
 echo "ours_s $ours per_page $(echo "$ours / $pages" | bc -l | cut -c1-5) peak_kb $(peak_kb "$work/ours.1")"
 echo "tesseract_s $tess per_page $(echo "$tess / $pages" | bc -l | cut -c1-5) peak_kb $(peak_kb "$work/tesseract.1")"
 echo "ratio $(echo "$ours / $tess" | bc -l | cut -c1-5)"
-if [ -n "${KEEP_OUTPUT:-}" ]; then cp "$work"/out/*.docx "$KEEP_OUTPUT"; fi
+if [ -n "${KEEP_OUTPUT:-}" ]; then cp "$work"/out/* "$KEEP_OUTPUT"; fi

@@ -4,6 +4,8 @@
 //   bench_ocr_to_word FILE.pdf OUTPUT_DIR [MODE [OCR]]
 // MODE 1 layout (default), 0 flow; OCR 0 converts without recognition (to
 // tell the writer's own share of the time from the recognition's).
+// BENCH_OCR_KIND = txt, html or xlsx converts to that format instead (MODE
+// is then ignored).
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
 #include "conversion/convert_kinds.h"
@@ -25,7 +27,11 @@ int main(int argc, char** argv)
         return 2;
     }
     ConversionJobRequest request;
-    request.type = KalembriteKinds::PdfToWord;
+    const QByteArray kind = qgetenv("BENCH_OCR_KIND");
+    request.type = kind == "txt"    ? KalembriteKinds::PdfToTxt
+                   : kind == "html" ? KalembriteKinds::PdfToHtml
+                   : kind == "xlsx" ? KalembriteKinds::PdfToExcel
+                                    : KalembriteKinds::PdfToWord;
     request.inputPath = QString::fromLocal8Bit(argv[1]);
     request.outputDir = QString::fromLocal8Bit(argv[2]);
     request.pdfToWordMode = argc > 3 ? std::atoi(argv[3]) : 1;

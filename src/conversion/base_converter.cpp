@@ -2,6 +2,8 @@
 
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
+#include "pdf/pdf_read_stop_scope.h"
+#include "platform/files/run_stop_scope.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -86,6 +88,10 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     result.pageCount = range.count;
     result.outputPath = outputPath;
 
+    // A stopped run writes its partial output only where no file stands yet,
+    // and a stop during one slow page ends the reading of its content.
+    const RunStopScope stopScope(cancelled);
+    const PdfReadStopScope readStop(cancelled);
     const bool converted = doConvert(document.get(), range.count, outputPath, local, progress);
     const bool stopped = cancelled.load();
     result.success = converted && !stopped;

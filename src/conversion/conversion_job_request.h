@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "conversion/convert_kinds.h"
 
@@ -29,6 +30,9 @@ struct ConversionJobRequest {
     int qualityPercent = 95;   // 1-100
     int scalePercent = 100;
     int imageDpi = 0;          // 0 keeps the source resolution
+    // The outputs that earlier jobs of the same batch wrote: the output
+    // naming never hands out one of them again.
+    QStringList batchOutputs;
 };
 
 } // namespace Varnethert

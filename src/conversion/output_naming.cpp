@@ -11,11 +11,33 @@ namespace Varnethert {
 
 namespace {
 
+QString comparablePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toCaseFolded();
+}
+
+bool writtenInThisBatch(const ConversionJobRequest& request, const QString& path)
+{
+    const QString wanted = comparablePath(path);
+    for (const QString& written : request.batchOutputs) {
+        if (comparablePath(written) == wanted)
+            return true;
+    }
+    return false;
+}
+
+// Two sources of one batch with the same base name (a/report.pdf and
+// b/report.pdf) never share an output: the later one gets the next free
+// "report (2).docx".
 QString outputPathWithSuffix(const ConversionJobRequest& request, const QString& suffix,
                              const QString& extension)
 {
-    const QString baseName = QFileInfo(request.inputPath).completeBaseName();
-    return request.outputDir + QLatin1Char('/') + baseName + suffix + QLatin1Char('.') + extension;
+    const QString stem = request.outputDir + QLatin1Char('/') + QFileInfo(request.inputPath).completeBaseName() + suffix;
+    const QString tail = QLatin1Char('.') + extension;
+    QString path = stem + tail;
+    for (int n = 2; writtenInThisBatch(request, path); ++n)
+        path = stem + QStringLiteral(" (%1)").arg(n) + tail;
+    return path;
 }
 
 std::filesystem::path toFsPath(const QString& path)

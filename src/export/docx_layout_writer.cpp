@@ -128,7 +128,7 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
                             const TableDetector& detector, const HeaderFooterInfo& headerFooter)
 {
     PageContent content;
-    const LayoutPageOcr ocr = recogniseLayoutPage(page, pageIndex, options);
+    const LayoutPageOcr ocr = recogniseLayoutPage(page, pageIndex, options, "[DocxConverter]");
     if (options.detectTables)
         content.tables = detector.detect(page);
     if (ocr.scanned())
@@ -144,15 +144,22 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
         return content;
     }
     if (!options.positionedText || isFragmentedTextPage(page)) {
-        content.paragraphs = extractParagraphs(page);
-        removeHeaderFooterParagraphs(content.paragraphs, headerFooter);
+        // The cells' text is in the tables.
+        std::vector<PlacedParagraph> paragraphs = extractPlacedParagraphs(page);
+        std::erase_if(paragraphs, [&](const PlacedParagraph& p) {
+            const double centreX = (p.left + p.right) / 2;
+            const double centreY = (p.top + p.bottom) / 2;
+            return std::any_of(tableRects.begin(), tableRects.end(),
+                               [&](const LayoutRect& r) { return insideOrOnEdge(centreX, centreY, r); });
+        });
+        content.paragraphs = bodyParagraphs(std::move(paragraphs), headerFooter, page.height());
         if (replaceWithPageOcr(page, options, ocr, content.paragraphs))
             removeHeaderFooterParagraphs(content.paragraphs, headerFooter);
         append(content.paragraphs, uncoveredOcrParagraphs(ocr, rectsOf(extractTextRects(page))));
         return content;
     }
     std::vector<TextBlock> blocks = extractLayoutBlocks(page);
-    removeHeaderFooterBlocks(blocks, headerFooter);
+    removeHeaderFooterBlocks(blocks, headerFooter, page.height());
     if (blocks.empty())
         replaceWithPageOcr(page, options, ocr, content.paragraphs);
     const std::vector<LayoutRect> blockRects = rectsOf(blocks);
@@ -214,24 +221,6 @@ struct LayoutPage {
 };
 
 } // namespace
-
-std::vector<std::size_t> linesOutsideRects(std::size_t lineCount, const std::vector<LayoutRect>& boxes,
-                                           const std::vector<LayoutRect>& rects)
-{
-    std::vector<std::size_t> kept;
-    for (std::size_t i = 0; i < lineCount && i < boxes.size(); ++i) {
-        const LayoutRect& box = boxes[i];
-        const double area = std::max(box.width * box.height, 0.000001);
-        const bool covered = std::any_of(rects.begin(), rects.end(), [&](const LayoutRect& r) {
-            const double w = std::min(box.x + box.width, r.x + r.width) - std::max(box.x, r.x);
-            const double h = std::min(box.y + box.height, r.y + r.height) - std::max(box.y, r.y);
-            return w > 0 && h > 0 && w * h / area > 0.5;
-        });
-        if (!covered)
-            kept.push_back(i);
-    }
-    return kept;
-}
 
 bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outputPath, const ConvertOptions& options,
                      const PageProgressCallback& progress, const std::atomic<bool>& cancelled)

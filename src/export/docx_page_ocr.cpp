@@ -30,21 +30,6 @@ void applyFlowPageOcr(const PdfPageModel& page, int pageIndex, const ConvertOpti
     paragraphs = std::move(recognised);
 }
 
-LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int pageIndex, const ConvertOptions& options)
-{
-    LayoutPageOcr ocr;
-    if (!options.ocrAutoDetect || !options.ocrEnabled || !page.loaded())
-        return ocr;
-    ocr.kind = classifyPageContent(page, options.minTextChars);
-    if (ocr.kind == PageContentKind::Text)
-        return ocr;
-    QString error;
-    ocr.layout = ocrPageLayout(page.page(), options, &error);
-    if (!ocr.layout.ok && !error.isEmpty())
-        qDebug().noquote() << "[DocxConverter] OCR layout failed page" << pageIndex << error;
-    return ocr;
-}
-
 bool replaceWithPageOcr(const PdfPageModel& page, const ConvertOptions& options, const LayoutPageOcr& ocr,
                         std::vector<TextParagraph>& paragraphs)
 {
@@ -63,10 +48,7 @@ std::vector<TextParagraph> uncoveredOcrParagraphs(const LayoutPageOcr& ocr, cons
     if (!ocr.mixed() || ocr.layout.lines.isEmpty())
         return {};
     const std::vector<OcrLine> lines(ocr.layout.lines.begin(), ocr.layout.lines.end());
-    std::vector<LayoutRect> boxes;
-    for (const QRectF& box : ocr.layout.lineBoxes)
-        boxes.push_back({box.x(), box.y(), box.width(), box.height()});
-    const std::vector<OcrLine> kept = filterOverlappingOcrLines(lines, boxes, textRects);
+    const std::vector<OcrLine> kept = filterOverlappingOcrLines(lines, ocrLineBoxes(ocr.layout), textRects);
     return ocrLinesToParagraphs(QList<OcrLine>(kept.begin(), kept.end()));
 }
 

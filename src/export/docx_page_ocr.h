@@ -1,9 +1,8 @@
 #pragma once
 
-#include "export/docx_layout_writer.h"
-#include "ocr/ocr_page_layout.h"
+#include "export/layout_page_ocr.h"
+#include "export/ocr_line_coverage.h"
 #include "pdf/header_footer_info.h"
-#include "pdf/page_content_kind.h"
 #include "pdf/text_run.h"
 
 #include <vector>
@@ -22,17 +21,6 @@ struct ConvertOptions;
 // non-empty result, less running headers and footers, replaces `paragraphs`.
 void applyFlowPageOcr(const PdfPageModel& page, int pageIndex, const ConvertOptions& options,
                       const HeaderFooterInfo& headerFooter, std::vector<TextParagraph>& paragraphs);
-
-// The layout writer's recognition of a scanned or mixed page (with automatic
-// detection and OCR on): the page's kind and, for those kinds, its OCR layout.
-struct LayoutPageOcr {
-    PageContentKind kind = PageContentKind::Text;
-    OcrPageLayout layout;
-
-    bool scanned() const { return layout.ok && kind == PageContentKind::Scanned; }
-    bool mixed() const { return layout.ok && kind == PageContentKind::Mixed; }
-};
-LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int pageIndex, const ConvertOptions& options);
 
 // Plain page OCR for a page whose own text is too little (needsOcr on
 // `paragraphs`), unless a mixed page's OCR layout already covers it. True

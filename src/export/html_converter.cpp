@@ -1,6 +1,6 @@
 #include "export/html_converter.h"
 
-#include "export/hex_color.h"
+#include "ooxml/hex_color.h"
 #include "export/page_text_lines.h"
 #include "export/page_range_text.h"
 

@@ -1,10 +1,11 @@
 #include "export/page_image_files.h"
 
 #include "pdf/png_encoder.h"
+#include "platform/files/output_placement.h"
 
 #include <QDebug>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <limits>
 
@@ -72,7 +73,8 @@ QImage flattenOnWhite(const QImage& image)
 
 bool savePageImage(const QImage& image, const QString& path, const QByteArray& format)
 {
-    QSaveFile file(path);
+    QByteArray encoded;
+    QBuffer file(&encoded);
     bool saved = false;
     if (file.open(QIODevice::WriteOnly)) {
         if (format == "png" && !image.hasAlphaChannel()) {
@@ -83,7 +85,8 @@ bool savePageImage(const QImage& image, const QString& path, const QByteArray& f
                 writer.setQuality(92);
             saved = writer.write(format == "jpeg" ? flattenOnWhite(image) : image);
         }
-        saved = saved && file.commit();
+        file.close();
+        saved = saved && writeOutputFile(path, encoded) == Placement::Placed;
     }
     if (!saved)
         qDebug().noquote() << "[PngConverter] Failed to save:" << path << "format:" << format;

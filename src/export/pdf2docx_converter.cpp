@@ -88,7 +88,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
 
     std::vector<FlowPage> pages;
     std::vector<std::vector<TextParagraph>> paragraphs;
-    pages.reserve(static_cast<size_t>(std::max(pageCount, 0)));
+    pages.reserve(static_cast<size_t>(std::clamp(pageCount, 0, 1024)));
     paragraphs.reserve(pages.capacity());
     for (int i = 0; i < pageCount && !cancelled; ++i) {
         FlowPage slot;
@@ -96,8 +96,7 @@ bool Pdf2DocxConverter::writeDocxFlow(FPDF_DOCUMENT document, int pageCount, con
         const PdfPageModel& page = model.page(i);
         if (page.loaded()) {
             slot.size = {page.width(), page.height()};
-            text = extractParagraphs(page);
-            removeHeaderFooterParagraphs(text, headerFooter);
+            text = bodyParagraphs(extractPlacedParagraphs(page), headerFooter, page.height());
             applyFlowPageOcr(page, i, options, headerFooter, text);
             if (options.extractImages)
                 slot.pictures = storePagePictures(page, options.dpi, package);

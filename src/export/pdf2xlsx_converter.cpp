@@ -1,6 +1,7 @@
 #include "export/pdf2xlsx_converter.h"
 
 #include "conversion/convert_options.h"
+#include "export/layout_page_ocr.h"
 #include "export/xlsx_drawing_xml.h"
 #include "export/xlsx_sheet_builder.h"
 #include "ooxml/office_package_build.h"
@@ -45,10 +46,13 @@ std::vector<SheetTextBlock> pageTextBlocks(const PdfPageModel& page)
 {
     std::vector<SheetTextBlock> blocks;
     if (isFragmentedTextPage(page)) {
-        // Paragraphs carry no position, so no table holds them.
-        for (TextParagraph& paragraph : extractParagraphs(page)) {
-            if (!paragraph.empty())
-                blocks.push_back({TextBlock{0, 0, 0, 0, std::move(paragraph)}, false});
+        // Paragraphs carry no column, so no table holds them; their rows
+        // still tell a running header from the body.
+        for (PlacedParagraph& paragraph : extractPlacedParagraphs(page)) {
+            if (!paragraph.runs.empty())
+                blocks.push_back({TextBlock{0, paragraph.top, 0, paragraph.bottom - paragraph.top,
+                                            std::move(paragraph.runs)},
+                                  false});
         }
         return blocks;
     }
@@ -60,7 +64,7 @@ std::vector<SheetTextBlock> pageTextBlocks(const PdfPageModel& page)
 }
 
 void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& blocks,
-                   const HeaderFooterInfo& headerFooter)
+                   const HeaderFooterInfo& headerFooter, double pageHeight)
 {
     for (const SheetTextBlock& entry : blocks) {
         const TextBlock& block = entry.block;
@@ -70,11 +74,34 @@ void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& b
         std::string text;
         for (const TextRun& run : block.runs)
             text += run.text;
-        if (text.empty() || headerFooter.isHeaderFooter(text))
+        if (text.empty() || headerFooter.isHeaderFooterAt(text, block.y, block.y + block.height, pageHeight))
             continue;
         const bool bold = !block.runs.empty() && block.runs.back().bold;
         const bool italic = !block.runs.empty() && block.runs.back().italic;
         sheet.addTextRow(text, bold, italic);
+    }
+}
+
+std::vector<LayoutRect> blockRects(const std::vector<SheetTextBlock>& blocks)
+{
+    std::vector<LayoutRect> rects;
+    for (const SheetTextBlock& entry : blocks)
+        rects.push_back({entry.block.x, entry.block.y, entry.block.width, entry.block.height});
+    return rects;
+}
+
+// One row per recognised line outside the page's tables and, on a mixed
+// page, outside the page's own text (`textRects`).
+void addOcrLines(XlsxSheetBuilder& sheet, const OcrPageLayout& layout, const std::vector<LayoutRect>& textRects)
+{
+    const std::vector<LayoutRect> boxes = ocrLineBoxes(layout);
+    for (std::size_t j : linesOutsideRects(std::size_t(layout.lines.size()), boxes, textRects)) {
+        const OcrLine& line = layout.lines[qsizetype(j)];
+        const LayoutRect& box = boxes[j];
+        if (line.text.trimmed().isEmpty()
+            || pointInAnyTable(sheet.tableRects(), box.x + box.width / 2, box.y + box.height / 2))
+            continue;
+        sheet.addTextRow(line.text.toStdString(), false, false);
     }
 }
 
@@ -206,13 +233,28 @@ bool Pdf2XlsxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
         }
         const int n = i + 1;
         XlsxSheetBuilder sheet("Page" + std::to_string(n), distinctTexts);
+        // A scanned page is written from its recognition alone; a mixed one
+        // adds what its own text lacks.
+        const LayoutPageOcr ocr = recogniseLayoutPage(page, n, options, "[XlsxConverter]");
+        std::vector<DetectedTable> tables;
         if (options.detectTables) {
-            const std::vector<DetectedTable> tables = detector.detect(page);
+            tables = detector.detect(page);
             qDebug() << "[XlsxConverter] Page" << n << "detected" << tables.size() << "tables";
-            for (const DetectedTable& table : tables)
-                sheet.addTable(table);
         }
-        addTextBlocks(sheet, pageTextBlocks(page), headerFooter);
+        if (ocr.scanned())
+            tables = ocr.layout.tables;
+        else if (ocr.mixed())
+            tables = mergeTables(tables, ocr.layout.tables, 0.3);
+        for (const DetectedTable& table : tables)
+            sheet.addTable(table);
+        if (ocr.scanned()) {
+            addOcrLines(sheet, ocr.layout, {});
+        } else {
+            const std::vector<SheetTextBlock> blocks = pageTextBlocks(page);
+            addTextBlocks(sheet, blocks, headerFooter, page.height());
+            if (ocr.mixed())
+                addOcrLines(sheet, ocr.layout, blockRects(blocks));
+        }
         std::vector<ExtractedImage> images;
         if (options.extractImages) {
             images = ExtractPageImages(page, options.dpi);

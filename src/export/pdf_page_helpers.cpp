@@ -52,6 +52,18 @@ double fitToA4Scale(const std::vector<PageSize>& pages)
     return scale;
 }
 
+std::vector<TextParagraph> bodyParagraphs(std::vector<PlacedParagraph> paragraphs, const HeaderFooterInfo& info,
+                                          double pageHeight)
+{
+    std::vector<TextParagraph> body;
+    body.reserve(paragraphs.size());
+    for (PlacedParagraph& paragraph : paragraphs) {
+        if (!info.isHeaderFooterAt(paragraphText(paragraph.runs), paragraph.top, paragraph.bottom, pageHeight))
+            body.push_back(std::move(paragraph.runs));
+    }
+    return body;
+}
+
 void removeHeaderFooterParagraphs(std::vector<TextParagraph>& paragraphs, const HeaderFooterInfo& info)
 {
     if (!info.detected)
@@ -61,12 +73,12 @@ void removeHeaderFooterParagraphs(std::vector<TextParagraph>& paragraphs, const 
     });
 }
 
-void removeHeaderFooterBlocks(std::vector<TextBlock>& blocks, const HeaderFooterInfo& info)
+void removeHeaderFooterBlocks(std::vector<TextBlock>& blocks, const HeaderFooterInfo& info, double pageHeight)
 {
     if (!info.detected)
         return;
     std::erase_if(blocks, [&](const TextBlock& block) {
-        return info.isHeaderFooter(paragraphText(block.runs));
+        return info.isHeaderFooterAt(paragraphText(block.runs), block.y, block.y + block.height, pageHeight);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "pdf/header_footer_info.h"
 #include "pdf/page_classification.h"
 #include "pdf/pdf_handles.h"
+#include "pdf/placed_paragraph.h"
 #include "pdf/text_block.h"
 #include "pdf/text_run.h"
 
@@ -28,11 +29,17 @@ struct PageSize {
 // within A4 plus half a point never lower it.
 double fitToA4Scale(const std::vector<PageSize>& pages);
 
-// Removes, in place, every paragraph (block) whose text is a running header
-// or footer; the others keep their order. Nothing happens when no header or
-// footer was detected.
+// The page's flowed paragraphs without its running headers and footers: a
+// paragraph goes only where it lies in the band its signature was found in;
+// the others keep their order.
+std::vector<TextParagraph> bodyParagraphs(std::vector<PlacedParagraph> paragraphs, const HeaderFooterInfo& info,
+                                          double pageHeight);
+// Removes, in place, every paragraph of recognised text, which has no
+// position, whose text is a running header or footer.
 void removeHeaderFooterParagraphs(std::vector<TextParagraph>& paragraphs, const HeaderFooterInfo& info);
-void removeHeaderFooterBlocks(std::vector<TextBlock>& blocks, const HeaderFooterInfo& info);
+// Removes, in place, every block that is a running header or footer in its
+// band. Nothing happens when no header or footer was detected.
+void removeHeaderFooterBlocks(std::vector<TextBlock>& blocks, const HeaderFooterInfo& info, double pageHeight);
 
 // Joins `source` to the end of `target`: a space goes between them only when
 // an ASCII letter or digit meets another; the runs are appended unchanged.

@@ -1,6 +1,6 @@
 #include "export/pptx_slide_builders.h"
 
-#include "export/hex_color.h"
+#include "ooxml/hex_color.h"
 #include "export/table_occupancy.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/slide_frame.h"
@@ -342,7 +342,7 @@ std::string buildPageSlideXml(const PdfPageModel& page, const std::vector<SlideP
     }
 
     for (const TextBlock& block : extractTextRects(page)) {
-        if (headerFooter.detected && headerFooter.isHeaderFooter(joinedText(block)))
+        if (headerFooter.isHeaderFooterAt(joinedText(block), block.y, block.y + block.height, page.height()))
             continue;
         // Its text is in the table.
         if (std::any_of(written.begin(), written.end(),

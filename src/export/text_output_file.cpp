@@ -1,24 +1,20 @@
 #include "export/text_output_file.h"
 
+#include "platform/files/output_placement.h"
+
 #include <QDebug>
-#include <QSaveFile>
 
 namespace Varnethert {
 
 bool writeTextOutputFile(const QString& path, const QString& text, const char* logTag)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning().noquote() << logTag << "Cannot open output file:" << path << file.errorString();
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning().noquote() << logTag << "Cannot write output file:" << path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    QString why;
+    const Placement placed = writeOutputFile(path, text.toUtf8(), &why);
+    if (placed == Placement::KeptExisting)
+        qWarning().noquote() << logTag << "Stopped: kept the existing output file:" << path;
+    else if (placed == Placement::Failed)
+        qWarning().noquote() << logTag << "Cannot write output file:" << path << why;
+    return placed == Placement::Placed;
 }
 
 } // namespace Varnethert

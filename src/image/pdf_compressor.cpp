@@ -2,6 +2,7 @@
 
 #include "app/tr_conv_error.h"
 #include "conversion/convert_options.h"
+#include "image/jpeg_page_pdf_writer.h"
 #include "image/page_picture.h"
 #include "image/staged_output_file.h"
 #include "pdf/page_rendering.h"
@@ -13,10 +14,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -58,11 +57,14 @@ struct RenderedPage {
     bool loaded = false;
     double widthPoints = 0;
     double heightPoints = 0;
-    QImage picture; // null when the render failed
+    QSize pictureSize;
+    QByteArray jpeg; // empty when the render failed
 };
 
 // Loads, renders and JPEG-encodes one page, all under the PDF lock; the
-// rendered pixels are freed before the lock is released.
+// rendered pixels are freed before the lock is released. The JPEG bytes go
+// into the output as they are: a writer that encoded the picture again would
+// undo the quality asked for.
 RenderedPage renderPage(FPDF_DOCUMENT document, int index, const PdfCompressSettings& settings)
 {
     RenderedPage rendered;
@@ -82,7 +84,8 @@ RenderedPage renderPage(FPDF_DOCUMENT document, int index, const PdfCompressSett
     if (!ok || width <= 0 || height <= 0)
         return rendered;
     const QImage wrapped(pixels.data(), width, height, stride, QImage::Format_ARGB32);
-    rendered.picture = jpegRoundTrip(wrapped.copy(), settings.jpegQuality);
+    rendered.pictureSize = wrapped.size();
+    rendered.jpeg = jpegBytes(wrapped, settings.jpegQuality);
     return rendered;
 }
 
@@ -113,11 +116,10 @@ PdfCompressSettings pdfCompressSettings(int quality)
     PdfCompressSettings settings;
     settings.jpegQuality = std::clamp(20 + q * 65 / 100, 25, 90);
     settings.renderDpi = q * 78.0 / 100.0 + 72.0;
-    settings.writerDpi = std::clamp(int(std::lround(settings.renderDpi)), 72, 200);
     return settings;
 }
 
-QImage jpegRoundTrip(const QImage& image, int quality)
+QByteArray jpegBytes(const QImage& image, int quality)
 {
     QImage flat = image;
     if (flat.hasAlphaChannel()) {
@@ -131,8 +133,15 @@ QImage jpegRoundTrip(const QImage& image, int quality)
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
+    if (!flat.save(&buffer, "JPEG", std::clamp(quality, 20, 95)))
+        return {};
+    return jpeg;
+}
+
+QImage jpegRoundTrip(const QImage& image, int quality)
+{
     QImage decoded;
-    if (flat.save(&buffer, "JPEG", std::clamp(quality, 20, 95)) && decoded.loadFromData(jpeg, "JPEG"))
+    if (decoded.loadFromData(jpegBytes(image, quality), "JPEG"))
         return decoded;
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -159,48 +168,32 @@ PdfCompressResult PdfCompressor::compress(const QString& inputPath, const QStrin
     const PdfCompressSettings settings = pdfCompressSettings(quality);
 
     StagedOutputFile output(outputPath);
-    {
-        QPdfWriter writer(output.path());
-        writer.setResolution(settings.writerDpi);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setCreator(QStringLiteral("Kalembrite"));
-        QPainter painter;
-        const auto stop = [&](const QString& message) {
-            if (painter.isActive())
-                painter.end();
-            return failed(result, message);
-        };
+    JpegPagePdfWriter writer(output.path(), QStringLiteral("Kalembrite"));
+    for (int i = 0; i < total; ++i) {
+        const int pageNumber = first + i;
+        if (cancel && cancel())
+            return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "用户已取消")));
+        const RenderedPage page = renderPage(document.get(), pageNumber - 1, settings);
+        if (!page.loaded)
+            return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载第 %1 页")).arg(pageNumber));
+        if (page.jpeg.isEmpty())
+            return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "渲染第 %1 页失败")).arg(pageNumber));
 
-        for (int i = 0; i < total; ++i) {
-            const int pageNumber = first + i;
-            if (cancel && cancel())
-                return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "用户已取消")));
-            const RenderedPage page = renderPage(document.get(), pageNumber - 1, settings);
-            if (!page.loaded)
-                return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载第 %1 页")).arg(pageNumber));
-            if (page.picture.isNull())
-                return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "渲染第 %1 页失败")).arg(pageNumber));
-
-            writer.setPageSize(pointPageSize(page.widthPoints, page.heightPoints));
-            if (i == 0) {
-                if (!painter.begin(&writer))
-                    return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建 PDF 文件")));
-            } else if (!writer.newPage()) {
-                return stop(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建新的 PDF 页面")));
-            }
-            paintPictureOnPage(painter, page.picture, QImage::Format_RGB32);
-            ++result.pageCount;
-            if (progress)
-                progress((i + 1) * 100 / total);
-            qDebug().noquote() << "[PdfCompress] Page" << i + 1 << "/" << total << page.picture.width() << "x"
-                               << page.picture.height() << "dpi" << settings.renderDpi << "jpegQ"
-                               << settings.jpegQuality;
-        }
-        painter.end();
+        if (i == 0 && !writer.open())
+            return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建 PDF 文件")));
+        const QSizeF pageSize = pointPageSize(page.widthPoints, page.heightPoints).sizePoints();
+        if (!writer.addPage(page.jpeg, pageSize))
+            return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建新的 PDF 页面")));
+        ++result.pageCount;
+        if (progress)
+            progress((i + 1) * 100 / total);
+        qDebug().noquote() << "[PdfCompress] Page" << i + 1 << "/" << total << page.pictureSize.width() << "x"
+                           << page.pictureSize.height() << "dpi" << settings.renderDpi << "jpegQ"
+                           << settings.jpegQuality;
     }
     document.close();
 
-    if (QFileInfo(output.path()).size() <= 0)
+    if (!writer.finish() || QFileInfo(output.path()).size() <= 0)
         return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "PDF 压缩失败")));
     if (total == pageCount && options.password.isEmpty())
         keepSmaller(inputPath, output);

@@ -18,8 +18,8 @@ struct PdfCompressResult {
 
 // Makes a PDF smaller by rebuilding it from pictures: each page of the range
 // is rendered at a resolution that follows the quality, passed once through
-// JPEG at a quality that follows it too, and drawn as the whole content of a
-// page of the same size. When the rebuilt file of a whole, unprotected
+// JPEG at a quality that follows it too, and stored, as those JPEG bytes, as
+// the whole content of a page of the same size. When the rebuilt file of a whole, unprotected
 // document comes out larger than the input, the input's own bytes are kept.
 // The output appears only once it is complete. Stateless; never throws.
 class PdfCompressor {
@@ -34,6 +34,10 @@ public:
                                const PercentProgress& progress, const CancelPredicate& cancel) const;
 };
 
+// The image encoded as JPEG at `quality` (clamped to 20..95), on white where
+// it was transparent; empty when encoding failed.
+QByteArray jpegBytes(const QImage& image, int quality);
+
 // The image as it looks after JPEG encoding at `quality` (clamped to 20..95)
 // and decoding, on white where it was transparent.
 QImage jpegRoundTrip(const QImage& image, int quality);
@@ -42,6 +46,5 @@ QImage jpegRoundTrip(const QImage& image, int quality);
 struct PdfCompressSettings {
     int jpegQuality = 0;
     double renderDpi = 0;
-    int writerDpi = 0;
 };
 PdfCompressSettings pdfCompressSettings(int quality);

@@ -4,7 +4,7 @@
 #include "office/office_conversion.h"
 #include "office/docx_body_reader.h"
 #include "office/docx_table_grid.h"
-#include "office/hex_color.h"
+#include "ooxml/hex_color.h"
 #include "office/office_text_output.h"
 
 #include <QDebug>
@@ -74,7 +74,7 @@ QString cssFontName(const QString& font)
 
 bool isHexColor(const QString& color)
 {
-    return !hexColorOrEmpty(color.toStdString()).empty();
+    return Varnethert::isHexColor(color.toStdString());
 }
 
 bool isColorName(const QString& name)

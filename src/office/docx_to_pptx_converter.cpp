@@ -4,7 +4,7 @@
 #include "office/office_conversion.h"
 #include "office/docx_body_reader.h"
 #include "office/docx_table_grid.h"
-#include "office/hex_color.h"
+#include "ooxml/hex_color.h"
 #include "office/office_package_output.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/presentation_skeleton.h"
@@ -88,7 +88,7 @@ std::string textParagraphXml(const DocxParagraph& paragraph)
         if (run.italic)
             xml += " i=\"1\"";
         xml += " dirty=\"0\">";
-        const std::string color = hexColorOrEmpty(run.color.toStdString());
+        const std::string color = Varnethert::hexColorOrEmpty(run.color.toStdString());
         if (!color.empty())
             xml += "<a:solidFill><a:srgbClr val=\"" + color + "\"/></a:solidFill>";
         xml += fontElements(run.font, true) + "</a:rPr><a:t>" + esc(run.text) + "</a:t></a:r>";

@@ -1,15 +1,8 @@
 #include "office/office_text_output.h"
 
-#include <QSaveFile>
+#include "platform/files/output_placement.h"
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeOutputFile(path, bytes) == Placement::Placed;
 }

@@ -3,7 +3,7 @@
 #include "app/tr_conv_error.h"
 #include "office/office_conversion.h"
 #include "export/wordprocessing_builders.h"
-#include "office/hex_color.h"
+#include "ooxml/hex_color.h"
 #include "office/pptx_slide_reader.h"
 #include "office/word_package_output.h"
 #include "ooxml/xml_escape_text.h"
@@ -39,7 +39,7 @@ Varnethert::TextRun wordRun(const PptxRun& run, bool keepFormatting)
         word.fontSize = halfPoints < 10 ? 21 : halfPoints;
     }
     word.fontName = run.font.toStdString();
-    word.color = hexColorOrEmpty(run.color.toStdString());
+    word.color = Varnethert::hexColorOrEmpty(run.color.toStdString());
     return word;
 }
 

@@ -1,16 +1,15 @@
 #include "ooxml/opc_package_writer.h"
 
 #include "ooxml/ooxml_names.h"
+#include "platform/files/hidden_temp_file.h"
+#include "platform/files/output_placement.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QUuid>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -24,30 +23,6 @@ void report(QString* error, const QString& text)
 QString translated(const char* text)
 {
     return QCoreApplication::translate("Varnethert", text);
-}
-
-// Copies the finished package next to the target and renames it into place,
-// for a temporary folder on another file system.
-bool copyIntoPlace(const QString& from, const QString& to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile dest(to);
-    if (!dest.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    while (!(chunk = source.read(1 << 20)).isEmpty()) {
-        if (dest.write(chunk) != chunk.size()) {
-            dest.cancelWriting();
-            return false;
-        }
-    }
-    if (source.error() != QFileDevice::NoError) {
-        dest.cancelWriting();
-        return false;
-    }
-    return dest.commit();
 }
 
 } // namespace
@@ -70,8 +45,17 @@ bool OpcPackageWriter::open(const QString& target, QString* error)
     }
     targetPath = target;
     committed = false;
-    tempPath = QDir(QDir::tempPath()).absolutePath() + QStringLiteral("/km_")
-               + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp.zip");
+    // The package is built beside its target under a private hidden name:
+    // its content (perhaps decrypted) never lies in a shared folder, and the
+    // commit is a rename within one file system.
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    QDir().mkpath(folder);
+    removeStaleTempFiles(folder);
+    tempPath = createHiddenTempFile(folder, QStringLiteral(".tmp.zip"));
+    if (tempPath.isEmpty()) {
+        report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法创建临时输出文件")));
+        return false;
+    }
     const QByteArray local = QFile::encodeName(tempPath);
     container = opcContainerOpen(local.constData(), OPC_OPEN_WRITE_ONLY, nullptr, nullptr);
     if (!container) {
@@ -81,6 +65,7 @@ bool OpcPackageWriter::open(const QString& target, QString* error)
     }
     if (!container) {
         report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法创建临时输出文件")));
+        QFile::remove(tempPath);
         tempPath.clear();
         return false;
     }
@@ -103,26 +88,17 @@ bool OpcPackageWriter::commit(QString* error)
         return false;
     }
 
-    QDir().mkpath(QFileInfo(targetPath).absolutePath());
     const bool targetExisted = QFileInfo::exists(targetPath) || QFileInfo(targetPath).isSymLink();
-
-    // rename() replaces an existing target atomically, so the old file stays
-    // whole until the new one is in place.
-    const QByteArray from = QFile::encodeName(tempPath);
-    const QByteArray to = QFile::encodeName(targetPath);
-    if (std::rename(from.constData(), to.constData()) == 0) {
+    QString why;
+    const Placement placed = placeOutputFile(tempPath, targetPath, &why);
+    tempPath.clear();
+    if (placed == Placement::Placed) {
         committed = true;
-        tempPath.clear();
         return true;
     }
-    const int renameError = errno;
-    if (renameError == EXDEV && !QFileInfo(targetPath).isDir() && copyIntoPlace(tempPath, targetPath)) {
-        QFile::remove(tempPath);
-        committed = true;
-        tempPath.clear();
-        return true;
-    }
-    if (targetExisted)
+    if (placed == Placement::KeptExisting)
+        report(error, QStringLiteral("Stopped: the existing file stays, the partial package is discarded: ") + targetPath);
+    else if (targetExisted)
         report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法覆盖已有文件：%1")).arg(targetPath));
     else
         report(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法写入输出文件：%1")).arg(targetPath));

@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <string>
 
-// Builds a new Office package in a temporary file ("km_<uuid>.tmp.zip" in the
-// system's temporary folder) and moves it over the target only on commit, so
-// a failed conversion never leaves a half-written package under the output
-// name. The caller keeps the package library initialised (an
+// Builds a new Office package in a private hidden file beside the target
+// (".km_<pid>_<uuid>.tmp.zip", mode 0600) and renames it over the target only
+// on commit (placeOutputFile), so a failed conversion never leaves a
+// half-written package under the output name, a link at the output name is
+// replaced rather than followed, and a stopped run keeps an existing file. The caller keeps the package library initialised (an
 // OpcLibrarySession) from before open until after commit; OfficePackageBuild
 // does both for a writer.
 class OpcPackageWriter {

@@ -1,6 +1,7 @@
 #include "pdf/flow_text.h"
 
 #include "pdf/char_style.h"
+#include "pdf/overprint_filter.h"
 #include "pdf/page_char.h"
 #include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
@@ -32,6 +33,7 @@ std::vector<PageChar> collectCharacters(FPDF_TEXTPAGE textPage, int count)
     std::vector<PageChar> chars;
     chars.reserve(static_cast<std::size_t>(count));
     CharStyleReader styles(textPage);
+    OverprintFilter overprints;
     bool blankPending = false;
     for (int i = 0; i < count; ++i) {
         const uint32_t c = FPDFText_GetUnicode(textPage, i);
@@ -50,6 +52,8 @@ std::vector<PageChar> collectCharacters(FPDF_TEXTPAGE textPage, int count)
         }
         PageChar ch;
         if (!FPDFText_GetCharBox(textPage, i, &ch.left, &ch.right, &ch.bottom, &ch.top))
+            continue;
+        if (overprints.isOverprint(c, ch.left, ch.bottom, ch.right, ch.top))
             continue;
         ch.codePoint = c;
         ch.spaceBefore = blankPending;
@@ -184,15 +188,15 @@ private:
     RunBuffer m_run;
 };
 
-std::vector<TextParagraph> linesToParagraphs(const std::vector<TextLine>& lines)
+std::vector<PlacedParagraph> linesToParagraphs(const std::vector<TextLine>& lines, double pageHeight)
 {
-    std::vector<TextParagraph> paragraphs;
-    TextParagraph current;
+    std::vector<PlacedParagraph> paragraphs;
+    PlacedParagraph current;
     const TextLine* previous = nullptr;
     const auto emit = [&]() {
-        if (!current.empty())
+        if (!current.runs.empty())
             paragraphs.push_back(std::move(current));
-        current.clear();
+        current = {};
     };
     for (const TextLine& line : lines) {
         if (line.paragraphBreak) {
@@ -202,9 +206,22 @@ std::vector<TextParagraph> linesToParagraphs(const std::vector<TextLine>& lines)
         }
         if (line.runs.empty())
             continue;
-        if (!previous || (!current.empty() && !lineContinuesParagraph(*previous, line)))
+        if (!previous || (!current.runs.empty() && !lineContinuesParagraph(*previous, line)))
             emit();
-        appendLineToParagraph(current, line.runs);
+        const double top = pageHeight - line.top;
+        const double bottom = pageHeight - line.bottom;
+        if (current.runs.empty()) {
+            current.top = top;
+            current.bottom = bottom;
+            current.left = line.left;
+            current.right = line.right;
+        } else {
+            current.top = std::min(current.top, top);
+            current.bottom = std::max(current.bottom, bottom);
+            current.left = std::min(current.left, line.left);
+            current.right = std::max(current.right, line.right);
+        }
+        appendLineToParagraph(current.runs, line.runs);
         previous = &line;
     }
     emit();
@@ -213,7 +230,7 @@ std::vector<TextParagraph> linesToParagraphs(const std::vector<TextLine>& lines)
 
 } // namespace
 
-std::vector<TextParagraph> extractParagraphs(const PdfPageModel& page)
+std::vector<PlacedParagraph> extractPlacedParagraphs(const PdfPageModel& page)
 {
     const FPDF_TEXTPAGE textPage = page.textPage();
     if (!textPage)
@@ -224,7 +241,15 @@ std::vector<TextParagraph> extractParagraphs(const PdfPageModel& page)
     const std::vector<PageChar> chars = collectCharacters(textPage, count);
     if (chars.empty())
         return {};
-    return linesToParagraphs(LineBuilder().build(chars));
+    return linesToParagraphs(LineBuilder().build(chars), page.height());
+}
+
+std::vector<TextParagraph> extractParagraphs(const PdfPageModel& page)
+{
+    std::vector<TextParagraph> paragraphs;
+    for (PlacedParagraph& placed : extractPlacedParagraphs(page))
+        paragraphs.push_back(std::move(placed.runs));
+    return paragraphs;
 }
 
 std::vector<TextParagraph> extractParagraphs(FPDF_PAGE page)

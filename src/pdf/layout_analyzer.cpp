@@ -89,6 +89,41 @@ std::vector<std::string> joinedRowTexts(std::vector<TextBlock> blocks)
     return texts;
 }
 
+// The first byte of the text's signature, without building it: a blank is
+// skipped, a digit stands for '#', ASCII is lower-cased; 0 for none.
+char firstSignatureByte(const std::string& text)
+{
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        if (c >= '0' && c <= '9')
+            return '#';
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    }
+    return 0;
+}
+
+// The texts of the rows that the body's rectangles form where they follow
+// each other in content order: cheaper than joinedRowTexts, and enough to
+// recognise a table row that also reaches into a band.
+std::vector<std::string> consecutiveRowTexts(const std::vector<const TextBlock*>& blocks)
+{
+    std::vector<std::string> texts;
+    std::size_t start = 0;
+    while (start < blocks.size()) {
+        const double centre = blocks[start]->y + blocks[start]->height / 2;
+        const double tolerance = std::max(1.0, blockSize(*blocks[start]) / 2.0) * 0.45;
+        std::string whole = blockText(*blocks[start]);
+        std::size_t end = start + 1;
+        while (end < blocks.size() && std::abs(blocks[end]->y + blocks[end]->height / 2 - centre) < tolerance)
+            whole += blockText(*blocks[end++]);
+        if (end - start > 1)
+            texts.push_back(std::move(whole));
+        start = end;
+    }
+    return texts;
+}
+
 } // namespace
 
 std::string LayoutAnalyzer::normalizeSignature(const std::string& utf8)
@@ -162,11 +197,15 @@ HeaderFooterInfo LayoutAnalyzer::sampleHeaderFooter(PdfDocumentModel& pages, boo
             if (signature.size() > 1)
                 set.insert(std::move(signature));
         };
-        for (TextBlock block : page.textRects()) {
-            const bool inHeader = block.y < 0.12 * height;
-            const bool inFooter = block.y + block.height > 0.88 * height;
-            if (!inHeader && !inFooter)
+        std::unordered_set<std::string> body;
+        std::vector<const TextBlock*> bodyBlocks;
+        for (const TextBlock& block : page.textRects()) {
+            const bool inHeader = block.y < HeaderFooterInfo::kBand * height;
+            const bool inFooter = block.y + block.height > (1 - HeaderFooterInfo::kBand) * height;
+            if (!inHeader && !inFooter) {
+                bodyBlocks.push_back(&block);
                 continue;
+            }
             const std::string text = blockText(block);
             if (inHeader) {
                 note(headers, text);
@@ -174,31 +213,55 @@ HeaderFooterInfo LayoutAnalyzer::sampleHeaderFooter(PdfDocumentModel& pages, boo
             }
             if (inFooter) {
                 note(footers, text);
-                footerBlocks.push_back(std::move(block));
+                footerBlocks.push_back(block);
             }
         }
         for (const std::string& text : joinedRowTexts(std::move(headerBlocks)))
             note(headers, text);
         for (const std::string& text : joinedRowTexts(std::move(footerBlocks)))
             note(footers, text);
+        if (!headers.empty() || !footers.empty()) {
+            // Only a body text that begins like a candidate can match one.
+            std::string starts;
+            for (const auto* set : {&headers, &footers})
+                for (const std::string& signature : *set)
+                    starts += signature.front();
+            const auto noteBody = [&](const std::string& text) {
+                if (starts.find(firstSignatureByte(text)) != std::string::npos)
+                    note(body, text);
+            };
+            for (const TextBlock* block : bodyBlocks)
+                noteBody(blockText(*block));
+            for (const std::string& text : consecutiveRowTexts(bodyBlocks))
+                noteBody(text);
+        }
         // Nobody reads a page again after a one-off detection; a page
         // closed at once keeps the working set small.
         if (!keepSampledPages)
             pages.release(index);
-        for (const std::string& signature : headers)
-            ++headerCounts[signature];
-        for (const std::string& signature : footers)
-            ++footerCounts[signature];
+        // A text that the page also shows between the bands is data that
+        // happens to reach an edge (a date column, a repeated table cell),
+        // not a running header.
+        for (const std::string& signature : headers) {
+            if (!body.count(signature))
+                ++headerCounts[signature];
+        }
+        for (const std::string& signature : footers) {
+            if (!body.count(signature))
+                ++footerCounts[signature];
+        }
     }
 
     for (const auto& [signature, count] : headerCounts) {
         if (count >= need)
-            info.signatures.insert(signature);
+            info.headerSignatures.insert(signature);
     }
     for (const auto& [signature, count] : footerCounts) {
         if (count >= need)
-            info.signatures.insert(signature);
+            info.footerSignatures.insert(signature);
     }
+    info.signatures = info.headerSignatures;
+    info.signatures.insert(info.footerSignatures.begin(), info.footerSignatures.end());
     info.detected = !info.signatures.empty();
     if (info.detected) {
         qDebug().noquote() << "[LayoutAnalyzer] header/footer detected:" << info.signatures.size()

@@ -16,8 +16,38 @@ constexpr double kMaxPixels = 16777216.0;
 
 int scaledSide(double scale, double points)
 {
-    // std::round rounds halves away from zero.
-    return std::max(1, int(std::round(scale * points)));
+    // std::round rounds halves away from zero. A side past any cap is held
+    // at a large finite value so that the conversion to int stays defined.
+    const double side = std::round(scale * points);
+    if (!(side >= 1.0))
+        return 1;
+    return int(std::min(side, 1.0e9));
+}
+
+bool overCaps(int width, int height)
+{
+    return width > kMaxSide || height > kMaxSide || double(width) * double(height) > kMaxPixels;
+}
+
+// The stepwise shrink gives up at a fifth of the resolution; a huge page (a
+// large /UserUnit, a giant media box) is still over the caps then, so the
+// scale is set straight to the largest one that fits, and the sides are
+// clamped against rounding.
+void fitWithinCaps(double& scale, double pageWidth, double pageHeight, int& width, int& height)
+{
+    if (!overCaps(width, height))
+        return;
+    const double w = std::max(pageWidth, 1e-6);
+    const double h = std::max(pageHeight, 1e-6);
+    scale = std::min({kMaxSide / w, kMaxSide / h, std::sqrt(kMaxPixels / (w * h))});
+    width = std::min(kMaxSide, scaledSide(scale, pageWidth));
+    height = std::min(kMaxSide, scaledSide(scale, pageHeight));
+    while (double(width) * double(height) > kMaxPixels) {
+        if (width >= height)
+            --width;
+        else
+            --height;
+    }
 }
 
 struct PageRaster {
@@ -101,6 +131,7 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
         width = scaledSide(scale, pageWidth);
         height = scaledSide(scale, pageHeight);
     }
+    fitWithinCaps(scale, pageWidth, pageHeight, width, height);
 
     // Paint straight into the caller's buffer, made opaque white in the same
     // pass that sizes it (0xFFFFFFFF is every byte 0xFF): a fresh buffer is

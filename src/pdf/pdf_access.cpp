@@ -1,7 +1,8 @@
 #include "pdf/pdf_access.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include "platform/files/regular_file_read.h"
+
 #include <QFileInfo>
 
 #include <limits>
@@ -58,13 +59,13 @@ FPDF_DOCUMENT loadPdfDocument(const QString& path, const char* password, QByteAr
         setError(error, translated(QT_TRANSLATE_NOOP("Varnethert", "文件不存在：%1")).arg(path));
         return nullptr;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法读取文件：%1")).arg(file.errorString()));
+    // Only a regular file is read: a FIFO would block the open, a link to a
+    // device would be read until memory runs out.
+    QString why;
+    if (!readRegularFile(path, *buffer, why)) {
+        setError(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法读取文件：%1")).arg(why));
         return nullptr;
     }
-    *buffer = file.readAll();
-    file.close();
     if (buffer->isEmpty()) {
         setError(error, translated(QT_TRANSLATE_NOOP("Varnethert", "文件为空或读取失败")));
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "pdf/char_style.h"
 #include "pdf/merge_sort.h"
+#include "pdf/overprint_filter.h"
 #include "pdf/run_buffer.h"
 #include "pdf/text_line.h"
 #include "pdf/pdf_page_model.h"
@@ -266,6 +267,53 @@ bool goesIntoTextLine(uint32_t c)
 
 } // namespace
 
+// Marks the overprinted copies among the page's characters; empty when the
+// page has none, as most pages.
+std::vector<bool> overprintedCopies(FPDF_TEXTPAGE textPage, int count)
+{
+    std::vector<bool> copies;
+    OverprintFilter overprints;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t c = FPDFText_GetUnicode(textPage, i);
+        double left = 0, right = 0, bottom = 0, top = 0;
+        if (c < ' ' || !FPDFText_GetCharBox(textPage, i, &left, &right, &bottom, &top))
+            continue;
+        if (overprints.isOverprint(c, left, bottom, right, top)) {
+            copies.resize(std::size_t(count), false);
+            copies[std::size_t(i)] = true;
+        }
+    }
+    return copies;
+}
+
+// The rectangle's text as the library bounds it (characters whose centre
+// lies inside, in content order), without the overprinted copies.
+std::string textWithoutCopies(FPDF_TEXTPAGE textPage, const std::vector<bool>& copies, double left, double top,
+                              double right, double bottom)
+{
+    constexpr double eps = 1e-3;
+    std::string text;
+    for (int i = 0; i < int(copies.size()); ++i) {
+        double l = 0, r = 0, b = 0, t = 0;
+        // Line breaks between the copies fall inside the original's box.
+        const uint32_t c = FPDFText_GetUnicode(textPage, i);
+        if (copies[std::size_t(i)] || c < ' ' || !FPDFText_GetCharBox(textPage, i, &l, &r, &b, &t))
+            continue;
+        const double cx = (l + r) / 2;
+        const double cy = (b + t) / 2;
+        if (cx >= left - eps && cx <= right + eps && cy >= bottom - eps && cy <= top + eps)
+            appendUtf8(text, c);
+    }
+    return text;
+}
+
+bool sameBox(const TextBlock& a, const TextBlock& b)
+{
+    const double tolerance = std::max(0.3, 0.25 * std::min(a.height, b.height));
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance
+        && std::abs(a.width - b.width) <= tolerance && std::abs(a.height - b.height) <= tolerance;
+}
+
 std::vector<TextBlock> readTextRects(const PdfPageModel& page)
 {
     std::vector<TextBlock> blocks;
@@ -276,14 +324,22 @@ std::vector<TextBlock> readTextRects(const PdfPageModel& page)
     if (count <= 0)
         return blocks;
     const double pageHeight = page.height();
+    const std::vector<bool> copies = overprintedCopies(textPage, count);
     const int rectCount = FPDFText_CountRects(textPage, 0, count);
     CharStyleReader styles(textPage);
     for (int i = 0; i < rectCount; ++i) {
         double left = 0, top = 0, right = 0, bottom = 0;
         if (!FPDFText_GetRect(textPage, i, &left, &top, &right, &bottom))
             continue;
-        std::string text = boundedText(textPage, left, top, right, bottom);
+        std::string text = copies.empty() ? boundedText(textPage, left, top, right, bottom)
+                                          : textWithoutCopies(textPage, copies, left, top, right, bottom);
         if (text.empty() || isBlankText(text))
+            continue;
+        // The rectangle of a copy drawn over its original holds the same text.
+        const TextBlock here{left, pageHeight - top, right - left, top - bottom, {}};
+        if (!copies.empty() && std::any_of(blocks.begin(), blocks.end(), [&](const TextBlock& kept) {
+                return sameBox(kept, here) && kept.runs.front().text == withUnicodeBullets(text, kept.runs.front().fontName);
+            }))
             continue;
         int styleChar = FPDFText_GetCharIndexAtPos(textPage, left, top, 5, 5);
         if (styleChar < 0)
@@ -336,6 +392,10 @@ std::vector<TextParagraph> extractTextLines(const PdfPageModel& page)
 
     TextParagraph line;
     RunBuffer run;
+    OverprintFilter overprints;
+    // A line of copies drawn over an earlier line keeps only its blanks.
+    bool onlyBlanksLeft = false;
+    bool glyphKept = false;
 
     for (int i = 0; i < count; ++i) {
         const uint32_t c = FPDFText_GetUnicode(textPage, i);
@@ -343,21 +403,26 @@ std::vector<TextParagraph> extractTextLines(const PdfPageModel& page)
             continue;
         if (c == '\r' || c == '\n') {
             run.flushInto(line);
-            if (!line.empty()) {
+            if (!line.empty() && !(onlyBlanksLeft && !glyphKept))
                 lines.push_back(std::move(line));
-                line.clear();
-            }
+            line.clear();
+            onlyBlanksLeft = glyphKept = false;
             continue;
         }
         if (!goesIntoTextLine(c))
             continue;
+        double left = 0, right = 0, bottom = 0, top = 0;
+        const bool boxed = FPDFText_GetCharBox(textPage, i, &left, &right, &bottom, &top);
+        if (boxed && c > ' ' && overprints.isOverprint(c, left, bottom, right, top)) {
+            onlyBlanksLeft = true;
+            continue;
+        }
+        glyphKept = glyphKept || c > ' ';
 
         double s = styles.scaledFontSize(i);
         if (!(s >= 4 && s <= 100)) {
-            double left = 0, right = 0, bottom = 0, top = 0;
             // Without a box (a generated space, say) the size falls back to 11 pt.
-            s = FPDFText_GetCharBox(textPage, i, &left, &right, &bottom, &top)
-                ? std::abs(top - bottom) : 0;
+            s = boxed ? std::abs(top - bottom) : 0;
             if (!(s > 0.1))
                 s = 11;
         }
@@ -375,7 +440,7 @@ std::vector<TextParagraph> extractTextLines(const PdfPageModel& page)
         run.append(c);
     }
     run.flushInto(line);
-    if (!line.empty())
+    if (!line.empty() && !(onlyBlanksLeft && !glyphKept))
         lines.push_back(std::move(line));
     return lines;
 }

@@ -301,6 +301,34 @@ void TableDetector::inferMergedCells(DetectedTable& table, const std::vector<dou
     qDebug() << "[TableDetector] Inferred" << merged << "merged cells";
 }
 
+namespace {
+
+bool isBlankChar(const TableDetector::TableChar& ch)
+{
+    return ch.ch == QStringLiteral(" ") || ch.ch == QString(QChar(0xA0)) || ch.ch == QString(QChar(0x3000));
+}
+
+// A blank is a word space only between glyphs: one that lies over a glyph of
+// its line pads a neighbouring column's text (right-aligned numbers, filled
+// forms) and would be sorted in among the cell's characters.
+void dropPaddingBlanks(std::vector<const TableDetector::TableChar*>& selected)
+{
+    std::erase_if(selected, [&](const TableDetector::TableChar* blank) {
+        if (!isBlankChar(*blank))
+            return false;
+        const double width = std::max(blank->right - blank->left, 0.1);
+        return std::any_of(selected.begin(), selected.end(), [&](const TableDetector::TableChar* glyph) {
+            if (isBlankChar(*glyph)
+                || std::abs(glyph->centreY - blank->centreY) > std::max(glyph->fontSize, blank->fontSize) / 2)
+                return false;
+            const double overlap = std::min(glyph->right, blank->right) - std::max(glyph->left, blank->left);
+            return overlap > 0.3 * width;
+        });
+    });
+}
+
+} // namespace
+
 void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, double pageHeight,
                                           DetectedTable& table)
 {
@@ -316,6 +344,7 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
             if (ch.centreX >= left && ch.centreX <= right && ch.centreY >= bottom && ch.centreY <= top)
                 selected.push_back(&ch);
         }
+        dropPaddingBlanks(selected);
         if (selected.empty())
             continue;
 

@@ -5,6 +5,7 @@
 
 #include "pdf/char_style.h"
 #include "pdf/font_names.h"
+#include "pdf/overprint_filter.h"
 #include "pdf/pdf_page_model.h"
 #include "pdf/unicode_text.h"
 #include "platform/fpdf/fpdf.h"
@@ -57,6 +58,29 @@ std::string fontInfo(FPDF_TEXTPAGE textPage, int index, int& flags)
     return std::string(buffer);
 }
 
+// Whether the rulings of a table divide text into cells. A grid without text
+// is a drawing (a chart's axes and gridlines, a form's empty boxes); a frame
+// that holds all its text in one cell, or a page-sized frame whose column
+// rules part whole columns of running text, encloses the text without
+// making it a table.
+bool dividesText(const DetectedTable& table, double pageWidth, double pageHeight)
+{
+    int filled = 0;
+    int lines = 0;
+    for (const TableCell& cell : table.cells) {
+        if (cell.text.empty())
+            continue;
+        ++filled;
+        lines += 1 + int(std::count(cell.text.begin(), cell.text.end(), '\n'));
+    }
+    if (filled < 2)
+        return false;
+    constexpr double kPageShare = 0.6;
+    constexpr int kRunningTextLines = 8;
+    const bool pageSized = table.width * table.height >= kPageShare * pageWidth * pageHeight;
+    return !(pageSized && lines > kRunningTextLines * filled);
+}
+
 } // namespace
 
 std::vector<DetectedTable> TableDetector::detect(FPDF_PAGE page) const
@@ -77,6 +101,7 @@ std::vector<DetectedTable> TableDetector::detect(const PdfPageModel& page) const
     result = ruledTables(extractLines(page), pageHeight);
     for (DetectedTable& table : result)
         fillCellText(page, table);
+    std::erase_if(result, [&](const DetectedTable& table) { return !dividesText(table, page.width(), pageHeight); });
 
     if (detectBorderless) {
         for (DetectedTable& candidate : detectBorderlessTables(page)) {
@@ -196,12 +221,15 @@ std::vector<TableDetector::TableChar> TableDetector::collectTableChars(FPDF_TEXT
     qDebug() << "[TableDetector] Total characters on page:" << count;
     std::vector<TableChar> chars;
     chars.reserve(std::size_t(std::max(count, 0)));
+    OverprintFilter overprints;
     for (int i = 0; i < count; ++i) {
         const unsigned int code = FPDFText_GetUnicode(textPage, i);
         if (code < 0x20 && code != 9)
             continue;
         double left = 0, right = 0, bottom = 0, top = 0;
         if (!FPDFText_GetCharBox(textPage, i, &left, &right, &bottom, &top))
+            continue;
+        if (code != ' ' && overprints.isOverprint(code, left, bottom, right, top))
             continue;
         TableChar ch;
         ch.centreX = (left + right) / 2;
@@ -234,6 +262,7 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
     const int count = FPDFText_CountChars(textPage);
     std::vector<BorderlessChar> chars;
     chars.reserve(std::size_t(std::max(count, 0)));
+    OverprintFilter overprints;
     bool afterSpace = false;
     for (int i = 0; i < count; ++i) {
         const unsigned int code = FPDFText_GetUnicode(textPage, i);
@@ -247,6 +276,8 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
         }
         double left = 0, right = 0, bottom = 0, top = 0;
         if (!FPDFText_GetCharBox(textPage, i, &left, &right, &bottom, &top))
+            continue;
+        if (overprints.isOverprint(code, left, bottom, right, top))
             continue;
         double size = scaledFontSize(textPage, i);
         if (size < 4) {

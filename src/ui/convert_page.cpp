@@ -29,6 +29,7 @@
 #include "conversion/catalogue/conversion_catalogue.h"
 #include "conversion/catalogue/convert_type_icon.h"
 #include "conversion/inputs/pdf_page_counter.h"
+#include "platform/files/regular_file_read.h"
 #include "ui/convert/convert_file_table.h"
 #include "ui/convert/convert_options_panel.h"
 
@@ -382,15 +383,17 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
         return;
     const QString suffix = fileSuffix(path);
     const Varnethert::FileDetail detail = Varnethert::fileDetailFor(currentCategory, currentType);
+    // Only a regular file is probed: opening a FIFO would block this thread.
+    const bool probe = isRegularFile(path);
     if (detail == Varnethert::FileDetail::PictureSize) {
-        QImageReader reader(path);
+        QImageReader reader(probe ? path : QString());
         reader.setAutoDetectImageFormat(true);
         const QSize size = reader.size();
         if (size.isValid())
             detailItem->setText(QStringLiteral("%1\u00d7%2").arg(size.width()).arg(size.height()));
         formatItem->setText(suffix.toUpper());
     } else if (detail == Varnethert::FileDetail::VideoInfo || detail == Varnethert::FileDetail::AudioInfo) {
-        const AVConvert::MediaInfo media = AVConvert::probeMediaInfo(path);
+        const AVConvert::MediaInfo media = probe ? AVConvert::probeMediaInfo(path) : AVConvert::MediaInfo();
         detailItem->setText(formatDuration(media.durationMs));
         if (detail == Varnethert::FileDetail::AudioInfo)
             formatItem->setText(media.audioBitrate > 0 ? QStringLiteral("%1 kbps").arg(media.audioBitrate / 1000)
@@ -401,10 +404,8 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
                                     : suffix.toUpper());
     } else if (suffix.toLower() == QLatin1String("pdf")) {
         formatItem->setText(QStringLiteral("PDF"));
-        // While a PDF conversion holds the PDF lock the count arrives later.
-        const quint64 rowId = fileTable->idOfRow(row);
-        if (const std::optional<int> pages = pageCounter->count(rowId, path))
-            showPageCount(rowId, *pages);
+        // Counted off the GUI thread; the count arrives later.
+        pageCounter->count(fileTable->idOfRow(row), path);
     } else {
         detailItem->setText(QStringLiteral("-"));
         formatItem->setText(suffix.toUpper());
@@ -497,7 +498,11 @@ void ConvertPage::openOutputFolder(int row)
     const QString path = fileTable->pathOfRow(row);
     if (path.isEmpty())
         return;
-    QString folder = outputDirEdit->text();
+    // The folder of the file this row's last run wrote (which may carry a
+    // " (2)" when another row of the batch had the same name), else the
+    // folder that a run would write to.
+    const QString written = batch->rowOutputPath(fileTable->idOfRow(row));
+    QString folder = written.isEmpty() ? outputDirEdit->text() : QFileInfo(written).absolutePath();
     if (folder.isEmpty())
         folder = QFileInfo(path).absolutePath();
     if (QFileInfo(folder).isDir())

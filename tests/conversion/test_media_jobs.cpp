@@ -135,6 +135,43 @@ private slots:
         QCOMPARE(same.message, QStringLiteral("输入或输出路径无效"));
         QVERIFY(QFileInfo(request.inputPath).size() > 0);
     }
+
+    // Compression into the source's own folder and format keeps the source
+    // and writes the compressed name beside it; other formats keep the plain name.
+    void compressionBesideTheSource_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("MP4 to MP4") << int(K::VideoCompress) << MediaFixtures::h264AacMp4() << "mp4"
+                                    << "media-h264-aac_compressed.mp4";
+        QTest::newRow("MP4 to MKV") << int(K::VideoCompress) << MediaFixtures::h264AacMp4() << "mkv"
+                                    << "media-h264-aac.mkv";
+        QTest::newRow("WAV to MP3") << int(K::AudioCompress) << MediaFixtures::pcmWav() << "mp3" << "media-pcm.mp3";
+    }
+    void compressionBesideTheSource()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, source);
+        QFETCH(QString, format);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QFileInfo(source).fileName());
+        QVERIFY(QFile::copy(source, input));
+        const qint64 inputSize = QFileInfo(input).size();
+        ConversionJobRequest request;
+        request.type = type;
+        request.inputPath = input;
+        request.outputDir = dir.path();
+        request.outputFormat = format;
+        request.qualityPercent = 50;
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.outputPath, dir.filePath(fileName));
+        QVERIFY(MediaFixtures::probe(result.outputPath).durationS > 1.9);
+        QCOMPARE(QFileInfo(input).size(), inputSize);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMediaJobs)

@@ -58,6 +58,31 @@ private slots:
         QTEST(compressedOutputPathFor(request, extension), "compressed");
     }
 
+    // What earlier jobs of the batch wrote is never handed out again; the
+    // comparison ignores letter case and spelling, as the file system would.
+    void batchNamesNeverRepeat_data()
+    {
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("compressed");
+        QTest::newRow("first of its name") << QStringList{"/out/other.docx"} << "/out/report.docx"
+                                           << "/out/report_compressed.docx";
+        QTest::newRow("second") << QStringList{"/out/report.docx"} << "/out/report (2).docx"
+                                << "/out/report_compressed.docx";
+        QTest::newRow("third, other spelling")
+            << QStringList{"/out/./REPORT.docx", "/out//report (2).docx", "/out/report_compressed.docx"}
+            << "/out/report (3).docx" << "/out/report_compressed (2).docx";
+    }
+
+    void batchNamesNeverRepeat()
+    {
+        QFETCH(QStringList, written);
+        ConversionJobRequest request = requestFor("/b/report.pdf", "/out");
+        request.batchOutputs = written;
+        QTEST(outputPathFor(request, "docx"), "plain");
+        QTEST(compressedOutputPathFor(request, "docx"), "compressed");
+    }
+
     void guardOnPathsAlone_data()
     {
         QTest::addColumn<QString>("input");

@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "conversion/inputs/pdf_page_counter.h"
 #include "support/pdf_fixtures.h"
 #include "support/pdf_lock_holder.h"
@@ -9,9 +11,10 @@
 class TestPdfPageCounter : public QObject {
     Q_OBJECT
 private slots:
-    // With the PDF lock free the count comes at once; a file that does not
-    // open counts -1.
-    void countsAtOnceWhenTheLockIsFree()
+    // The count never happens on the caller's thread: it arrives with its
+    // key. A file that does not open, and anything that is not a regular file
+    // (a FIFO, which would block an open, a link to a device), count -1.
+    void countsOffTheCallersThread()
     {
         QTemporaryDir dir;
         const QString three = dir.filePath("three.pdf");
@@ -21,10 +24,23 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("%PDF-1.7 no more");
         file.close();
+        const QString fifo = dir.filePath("fifo.pdf");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString zero = dir.filePath("zero.pdf");
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
 
         PdfPageCounter counter;
-        QCOMPARE(counter.count(1, three), std::optional<int>(3));
-        QCOMPARE(counter.count(2, damaged), std::optional<int>(-1));
+        QSignalSpy counted(&counter, &PdfPageCounter::counted);
+        counter.count(1, three);
+        counter.count(2, damaged);
+        counter.count(3, fifo);
+        counter.count(4, zero);
+        counter.waitForDone();
+        QTRY_COMPARE(counted.size(), 4);
+        QMap<quint64, int> pages;
+        for (const QVariantList& signal : std::as_const(counted))
+            pages.insert(signal.at(0).toULongLong(), signal.at(1).toInt());
+        QCOMPARE(pages, (QMap<quint64, int>{{1, 3}, {2, -1}, {3, -1}, {4, -1}}));
     }
 
     // While another thread holds the lock the count waits off the caller's
@@ -39,7 +55,7 @@ private slots:
         QVERIFY(converter.waitUntilHeld(5000));
         PdfPageCounter counter;
         QSignalSpy counted(&counter, &PdfPageCounter::counted);
-        QCOMPARE(counter.count(7, four), std::nullopt);
+        counter.count(7, four);
         QCOMPARE(counted.size(), 0);
         converter.release();
         QVERIFY(counted.wait(10000));

@@ -227,11 +227,31 @@ private slots:
                                .arg(72 + i * 6)
                                .arg(700 - line * 14)
                                .arg(QChar('A' + (line + i) % 26));
+        // Below them a ruled 2 x 2 table: its words are written in the table
+        // only.
+        content += QStringLiteral("0.5 w\n72 400 m 272 400 l S\n72 440 m 272 440 l S\n72 480 m 272 480 l S\n"
+                                  "72 400 m 72 480 l S\n172 400 m 172 480 l S\n272 400 m 272 480 l S\n");
+        const QStringList words{"Alpha", "Beta", "Gamma", "Delta"};
+        for (int k = 0; k < words.size(); ++k)
+            content += QStringLiteral("BT /F1 10 Tf %1 %2 Td (%3) Tj ET\n")
+                           .arg(80 + (k % 2) * 100)
+                           .arg(465 - (k / 2) * 40)
+                           .arg(words[k]);
         QTemporaryDir dir;
         const QJsonObject result = convert(PdfFixtures::bytes(PdfFixtures::singlePage(content)), dir);
         QVERIFY(!result.isEmpty());
         QVERIFY(result["textBoxes"].toArray().isEmpty());
         QVERIFY2(result["shape"].toString().startsWith(QLatin1Char('p')), qPrintable(result["shape"].toString()));
+        const QJsonArray tables = result["tables"].toArray();
+        QCOMPARE(tables.size(), 1);
+        QStringList cells;
+        for (const QJsonValue& row : tables[0].toObject()["rows"].toArray())
+            for (const QJsonValue& cell : row.toArray())
+                cells << cell.toObject()["text"].toString();
+        QCOMPARE(cells, words);
+        const QString paragraphs = result["paragraphs"].toVariant().toStringList().join('|');
+        for (const QString& word : words)
+            QVERIFY2(!paragraphs.contains(word), qPrintable(paragraphs));
     }
 
     void emptyPageBecomesAPictureOfItself()

@@ -6,6 +6,7 @@
 #include "export/html_converter.h"
 #include "export/pdf2txt_converter.h"
 
+#include "support/html_probe.h"
 #include "support/job_requests.h"
 #include "support/pdf_fixtures.h"
 #include "support/testing_env.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -62,43 +62,6 @@ QString fileText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// What Python's HTML parser finds: per page block its heading, paragraphs
-// and every span's attributes.
-QJsonObject parsedHtml(const QString& path)
-{
-    const auto out = TestEnv::runPythonCode(QStringLiteral(R"PY(
-import json, sys
-from html.parser import HTMLParser
-class Reader(HTMLParser):
-    def __init__(self):
-        super().__init__()
-        self.pages, self.spans, self.tags, self.where = [], [], [], None
-    def handle_starttag(self, tag, attrs):
-        self.tags.append(tag)
-        if tag == "div":
-            self.pages.append({"attrs": dict(attrs), "heading": "", "paragraphs": []})
-        elif tag == "p":
-            self.pages[-1]["paragraphs"].append("")
-        elif tag == "span":
-            self.spans.append(dict(attrs))
-        if tag in ("h4", "p"):
-            self.where = tag
-    def handle_endtag(self, tag):
-        if tag in ("h4", "p"):
-            self.where = None
-    def handle_data(self, data):
-        if self.where == "h4":
-            self.pages[-1]["heading"] += data
-        elif self.where == "p":
-            self.pages[-1]["paragraphs"][-1] += data
-reader = Reader()
-reader.feed(open(sys.argv[1], encoding="utf-8").read())
-print(json.dumps({"pages": reader.pages, "spans": reader.spans, "tags": sorted(set(reader.tags))}))
-)PY"),
-                                            {path});
-    return QJsonDocument::fromJson(out.standardOutput).object();
-}
-
 } // namespace
 
 class TestPdf2TxtHtmlConverters : public QObject {
@@ -131,7 +94,7 @@ private slots:
                                                "<title>PDF Converted</title>\n")));
         QVERIFY(html.endsWith(QStringLiteral("</div>\n</body>\n</html>\n")));
 
-        const QJsonObject parsed = parsedHtml(result.outputPath);
+        const QJsonObject parsed = HtmlProbe::read(result.outputPath);
         const QJsonArray pages = parsed.value(QStringLiteral("pages")).toArray();
         QCOMPARE(pages.size(), 3);
         QCOMPARE(pages[0][QStringLiteral("attrs")][QStringLiteral("id")].toString(), QStringLiteral("page1"));

@@ -144,30 +144,43 @@ private slots:
         QCOMPARE(pages[2].size(), size_t(1));
     }
 
-    void removesRunningHeadersAndFooters()
+    void removesRunningHeadersAndFootersOnlyInTheirBand()
     {
+        // On an 842-point page the header band ends at 101, the footer band
+        // starts at 741. A date and a table word are header signatures but
+        // stay where they lie in the body or the footer band.
         HeaderFooterInfo info;
         info.detected = true;
-        info.signatures = {"page#", "annualreport"};
-        std::vector<TextParagraph> paragraphs{
-            {run("Annual "), run("Report")}, {run("Body one")}, {run("Page 7")}, {run("Body two")}};
-        removeHeaderFooterParagraphs(paragraphs, info);
-        QCOMPARE(paragraphs.size(), size_t(2));
-        QCOMPARE(::joined(paragraphs[0]), std::string("Body one"));
-        QCOMPARE(::joined(paragraphs[1]), std::string("Body two"));
+        info.headerSignatures = {"annualreport", "#-#-#", "layoffpermanent"};
+        info.footerSignatures = {"page#"};
+        info.signatures = {"annualreport", "#-#-#", "layoffpermanent", "page#"};
+        std::vector<PlacedParagraph> paragraphs{
+            {{run("Annual "), run("Report")}, 40, 52},  {{run("2015-07-01")}, 40, 52},
+            {{run("2015-07-01")}, 300, 312},           {{run("Layoff Permanent")}, 420, 432},
+            {{run("Page 7")}, 800, 812},               {{run("Page 7")}, 60, 72},
+            {{run("Annual report")}, 790, 802}};
+        const std::vector<TextParagraph> body = bodyParagraphs(paragraphs, info, 842);
+        QStringList kept;
+        for (const TextParagraph& p : body)
+            kept << QString::fromStdString(::joined(p));
+        QCOMPARE(kept, QStringList({"2015-07-01", "Layoff Permanent", "Page 7", "Annual report"}));
 
         std::vector<TextBlock> blocks(3);
         blocks[0].runs = {run("Page 12")};
-        blocks[1].runs = {run("Kept")};
+        blocks[0].y = 790;
+        blocks[0].height = 12;
+        blocks[1].runs = {run("Page 12")};
+        blocks[1].y = 400;
+        blocks[1].height = 12;
         blocks[2].runs = {run("annual report")};
-        removeHeaderFooterBlocks(blocks, info);
+        blocks[2].y = 30;
+        blocks[2].height = 12;
+        removeHeaderFooterBlocks(blocks, info, 842);
         QCOMPARE(blocks.size(), size_t(1));
-        QCOMPARE(::joined(blocks[0].runs), std::string("Kept"));
+        QCOMPARE(blocks[0].y, 400.0);
 
         HeaderFooterInfo none;
-        std::vector<TextParagraph> untouched{{run("Page 7")}};
-        removeHeaderFooterParagraphs(untouched, none);
-        QCOMPARE(untouched.size(), size_t(1));
+        QCOMPARE(bodyParagraphs({{{run("Page 7")}, 800, 812}}, none, 842).size(), size_t(1));
     }
 
     void classifyPageContent_data()

@@ -6,12 +6,12 @@
 #include "conversion/convert_kinds.h"
 #include "conversion/jobs/conversion_job_service.h"
 #include "ocr/ocr_engine.h"
+#include "support/ocr_workers.h"
 #include "support/pdf_fixtures.h"
 #include "support/scanned_fixtures.h"
 #include "support/testing_env.h"
 #include "support/word_fixtures.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,19 +50,13 @@ QString withoutSpaces(QString text)
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
-void useWorker(const QString& script)
-{
-    ocrEngine().shutdown();
-    qputenv("KALEMBRITE_OCR_WORKER", QFile::encodeName(script));
-}
-
 } // namespace
 
 class TestPdfToWordOcr : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { useWorker(TestEnv::binDir() + QStringLiteral("/ocr/paddle_ocr_worker.py")); }
+    void init() { OcrWorkers::useInstalled(); }
     void cleanupTestCase() { ocrEngine().shutdown(); }
 
     void aScannedTableComesBackAsAWordTable()
@@ -119,8 +113,7 @@ private slots:
         QVERIFY(result.success);
         QVERIFY(WordFixtures::probeDocx(result.outputPath).text().trimmed().isEmpty());
 
-        qputenv("FAKE_OCR_MODE", "ok-false");
-        useWorker(TestEnv::sourceDir() + QStringLiteral("/tests/ocr/fake_ocr_worker.py"));
+        OcrWorkers::useFake("ok-false");
         const QString little = out.filePath(QStringLiteral("little.pdf"));
         QVERIFY(PdfFixtures::write(PdfFixtures::singlePage(QStringLiteral("BT /F1 12 Tf 72 700 Td (Hi) Tj ET")),
                                    little));

@@ -52,17 +52,39 @@ QString photoPdf()
     });
 }
 
-// PyMuPDF's page sizes in points, rounded.
-QList<QSize> pageSizes(const QString& path)
+// One page as PyMuPDF sees it: its size in points (rounded) and, for each
+// picture on it, the picture's stored format and pixel size.
+struct ProbedPage {
+    QSize size;
+    QStringList imageFormats;
+    QList<QSize> imageSizes;
+};
+
+QList<ProbedPage> probePages(const QString& path)
 {
-    const TestEnv::ProcessOutput out = TestEnv::runPythonCode(
-        QStringLiteral("import fitz, json, sys\n"
-                       "print(json.dumps([[round(p.rect.width), round(p.rect.height)] for p in fitz.open(sys.argv[1])]))"),
-        {path});
-    QList<QSize> sizes;
-    for (const QJsonValue& page : QJsonDocument::fromJson(out.standardOutput).array())
-        sizes.append(QSize(page.toArray().at(0).toInt(), page.toArray().at(1).toInt()));
-    return sizes;
+    const TestEnv::ProcessOutput out = TestEnv::runPythonCode(QStringLiteral(R"PY(
+import fitz, json, sys
+doc = fitz.open(sys.argv[1])
+pages = []
+for page in doc:
+    images = [doc.extract_image(image[0]) for image in page.get_images(full=True)]
+    pages.append({"size": [round(page.rect.width), round(page.rect.height)],
+                  "images": [[image["ext"], image["width"], image["height"]] for image in images]})
+print(json.dumps(pages))
+)PY"),
+                                                              {path});
+    QList<ProbedPage> pages;
+    for (const QJsonValue& value : QJsonDocument::fromJson(out.standardOutput).array()) {
+        const QJsonObject page = value.toObject();
+        const QJsonArray size = page.value(QStringLiteral("size")).toArray();
+        ProbedPage probed{QSize(size.at(0).toInt(), size.at(1).toInt()), {}, {}};
+        for (const QJsonValue& image : page.value(QStringLiteral("images")).toArray()) {
+            probed.imageFormats.append(image.toArray().at(0).toString());
+            probed.imageSizes.append(QSize(image.toArray().at(1).toInt(), image.toArray().at(2).toInt()));
+        }
+        pages.append(probed);
+    }
+    return pages;
 }
 
 QByteArray fileBytes(const QString& path)
@@ -101,45 +123,93 @@ private slots:
     {
         QTest::addColumn<int>("quality");
         QTest::addColumn<double>("renderDpi");
-        QTest::addColumn<int>("writerDpi");
         QTest::addColumn<int>("jpegQuality");
-        QTest::newRow("100") << 100 << 150.0 << 150 << 85;
-        QTest::newRow("50") << 50 << 111.0 << 111 << 52;
-        QTest::newRow("1") << 1 << 72.78 << 73 << 25;
-        QTest::newRow("0 is used as 1") << 0 << 72.78 << 73 << 25;
-        QTest::newRow("9 stays at the JPEG floor") << 9 << 79.02 << 79 << 25;
+        QTest::newRow("100") << 100 << 150.0 << 85;
+        QTest::newRow("50") << 50 << 111.0 << 52;
+        QTest::newRow("1") << 1 << 72.78 << 25;
+        QTest::newRow("0 is used as 1") << 0 << 72.78 << 25;
+        QTest::newRow("9 stays at the JPEG floor") << 9 << 79.02 << 25;
     }
 
     void derivesItsSettingsFromTheQuality()
     {
         QFETCH(int, quality);
         QFETCH(double, renderDpi);
-        QFETCH(int, writerDpi);
         QFETCH(int, jpegQuality);
         const PdfCompressSettings settings = pdfCompressSettings(quality);
         QVERIFY(qFuzzyCompare(settings.renderDpi, renderDpi));
-        QCOMPARE(settings.writerDpi, writerDpi);
         QCOMPARE(settings.jpegQuality, jpegQuality);
     }
 
-    // Photographs come out smaller, page for page of the same size.
+    void shrinksAPdfOfPhotographs_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<int>("percentOfInput"); // at most
+        QTest::newRow("1") << 1 << 10;
+        QTest::newRow("50") << 50 << 33;
+        QTest::newRow("100") << 100 << 90;
+    }
+
+    // Photographs come out smaller, page for page of the same size, each page
+    // one JPEG picture at the resolution the quality asks for; qpdf finds the
+    // file sound and pdfinfo reads its pages.
     void shrinksAPdfOfPhotographs()
     {
+        QFETCH(int, quality);
+        QFETCH(int, percentOfInput);
         const QString input = photoPdf();
         QVERIFY2(!input.isEmpty(), "LibreOffice could not make the fixture");
         const QString output = dir.filePath(QStringLiteral("photos_compressed.pdf"));
         QList<int> percents;
         const PdfCompressResult result = PdfCompressor().compress(
-            input, output, {}, 50, [&](int p) { percents.append(p); }, {});
+            input, output, {}, quality, [&](int p) { percents.append(p); }, {});
         QVERIFY2(result.success, qPrintable(result.message));
         QCOMPARE(result.pageCount, 3);
         QCOMPARE(percents, QList<int>({33, 66, 100}));
-        QCOMPARE(pageSizes(output), pageSizes(input));
-        QVERIFY2(QFileInfo(output).size() < QFileInfo(input).size() * 2 / 3,
+        QVERIFY2(QFileInfo(output).size() * 100 <= QFileInfo(input).size() * percentOfInput,
                  qPrintable(QStringLiteral("%1 -> %2 bytes").arg(QFileInfo(input).size()).arg(QFileInfo(output).size())));
-        const TestEnv::ProcessOutput info = TestEnv::run(QStringLiteral("pdfinfo"), {output});
+
+        // LibreOffice writes the paper size of the machine's locale.
+        const QSize paper = probePages(input).first().size;
+        const QList<ProbedPage> pages = probePages(output);
+        QCOMPARE(pages.size(), 3);
+        const double pixelsPerPoint = pdfCompressSettings(quality).renderDpi / 72.0;
+        const QSize pixels(qRound(paper.width() * pixelsPerPoint), qRound(paper.height() * pixelsPerPoint));
+        for (const ProbedPage& page : pages) {
+            QCOMPARE(page.size, paper);
+            QCOMPARE(page.imageFormats, QStringList({QStringLiteral("jpeg")}));
+            const QSize stored = page.imageSizes.first();
+            QVERIFY2(std::abs(stored.width() - pixels.width()) <= 1 && std::abs(stored.height() - pixels.height()) <= 1,
+                     qPrintable(QStringLiteral("%1 x %2").arg(stored.width()).arg(stored.height())));
+        }
+
+        QVERIFY(TestEnv::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), output}).ok());
+        const TestEnv::ProcessOutput info =
+            TestEnv::run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                     QStringLiteral("3"), output});
         QVERIFY(info.ok());
         QVERIFY(info.standardOutput.contains("Creator:         Kalembrite"));
+        QVERIFY(info.standardOutput.contains("Pages:           3"));
+        const QRegularExpression pageSize(
+            QStringLiteral("Page +\\d+ size: +%1 x %2 pts").arg(paper.width()).arg(paper.height()));
+        QCOMPARE(QString::fromUtf8(info.standardOutput).count(pageSize), 3);
+    }
+
+    // The quality acts on the file: each step down writes fewer bytes, and
+    // the lowest a fraction of the highest.
+    void aLowerQualityWritesASmallerFile()
+    {
+        const QString input = photoPdf();
+        QVERIFY2(!input.isEmpty(), "LibreOffice could not make the fixture");
+        QList<qint64> sizes;
+        for (const int quality : {100, 70, 30}) {
+            const QString output = dir.filePath(QStringLiteral("photos_q%1.pdf").arg(quality));
+            const PdfCompressResult result = PdfCompressor().compress(input, output, {}, quality, {}, {});
+            QVERIFY2(result.success, qPrintable(result.message));
+            sizes.append(QFileInfo(output).size());
+        }
+        QVERIFY2(sizes.at(0) > sizes.at(1) && sizes.at(1) > sizes.at(2) && sizes.at(2) * 4 < sizes.at(0),
+                 qPrintable(QStringLiteral("%1, %2, %3 bytes").arg(sizes.at(0)).arg(sizes.at(1)).arg(sizes.at(2))));
     }
 
     // A plain text document grows when rebuilt from pictures: the output is
@@ -175,9 +245,9 @@ private slots:
         const PdfCompressResult result = PdfCompressor().compress(tenPages, output, pageRange(start, end), 30, {}, {});
         QVERIFY2(result.success, qPrintable(result.message));
         QCOMPARE(result.pageCount, pages);
-        const QList<QSize> sizes = pageSizes(output);
-        QCOMPARE(sizes.size(), pages);
-        QCOMPARE(sizes.first(), QSize(595, 842));
+        const QList<ProbedPage> probed = probePages(output);
+        QCOMPARE(probed.size(), pages);
+        QCOMPARE(probed.first().size, QSize(595, 842));
     }
 
     // Unreadable input and a stop leave no file behind, and an existing
@@ -243,7 +313,7 @@ private slots:
         const PdfCompressResult result =
             PdfCompressor().compress(input, output, pageRange(1, 2, QStringLiteral("user")), 40, {}, {});
         QVERIFY2(result.success, qPrintable(result.message));
-        QCOMPARE(pageSizes(output).size(), 2);
+        QCOMPARE(probePages(output).size(), 2);
     }
 };
 

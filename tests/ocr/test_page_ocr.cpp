@@ -6,6 +6,7 @@
 #include "ocr/ocr_engine.h"
 #include "ocr/raster_table_detector.h"
 #include "pdf/page_rendering.h"
+#include "support/ocr_workers.h"
 #include "support/pdf_fixtures.h"
 #include "support/pdf_test_document.h"
 #include "support/testing_env.h"
@@ -51,12 +52,7 @@ std::string joined(const TextParagraph& paragraph)
 
 void useFake(const QByteArray& mode, const QList<OcrLine>& lines = {})
 {
-    ocrEngine().shutdown(); // the next request starts the worker afresh
-    qputenv("KALEMBRITE_OCR_WORKER",
-            QFile::encodeName(TestEnv::sourceDir() + QStringLiteral("/tests/ocr/fake_ocr_worker.py")));
-    qputenv("FAKE_OCR_MODE", mode);
-    qputenv("FAKE_OCR_LINES", QJsonDocument(toJson(lines)).toJson(QJsonDocument::Compact));
-    qunsetenv("FAKE_OCR_LOG");
+    OcrWorkers::useFake(mode, QJsonDocument(toJson(lines)).toJson(QJsonDocument::Compact));
 }
 
 // A 612 x 792 pt page ruled as a 2 x 2 table from (100, 100) to (400, 200)

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/files/run_stop_scope.h"
+
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
@@ -76,8 +80,14 @@ private slots:
             OpcPackageWriter writer;
             QString error;
             QVERIFY(writer.open(target, &error));
-            QVERIFY(QFileInfo(writer.tempPath).fileName().startsWith(QLatin1String("km_")));
-            QCOMPARE(QFileInfo(writer.tempPath).fileName().size(), 3 + 36 + 8);
+            // Built beside the target, hidden, readable by its owner only.
+            const QFileInfo temp(writer.tempPath);
+            QCOMPARE(temp.absolutePath(), QFileInfo(target).absolutePath());
+            QVERIFY(temp.fileName().startsWith(QLatin1String(".km_")));
+            QVERIFY(temp.fileName().endsWith(QLatin1String(".tmp.zip")));
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(writer.tempPath).constData(), &info), 0);
+            QCOMPARE(int(info.st_mode & 0777), 0600);
             QVERIFY(fillPackage(writer.container, "<doc>one</doc>"));
             QVERIFY(writer.commit(&error));
             QVERIFY(writer.committed);
@@ -132,26 +142,57 @@ private slots:
 
     void failedCloseLeavesTheOldTargetUntouched()
     {
-        // The temporary folder disappears before commit: the container cannot
-        // finish the package, and the old target must survive.
+        // A folder takes the temporary file's place before commit: the
+        // container cannot finish the package, and the old target survives.
         const QString target = dir.filePath(QStringLiteral("keep.docx"));
         QVERIFY(writeFile(target, "precious"));
-        const QString tmp = dir.filePath(QStringLiteral("vanishing-tmp"));
-        QVERIFY(QDir().mkpath(tmp));
-        const QByteArray savedTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(tmp));
         OpcPackageWriter writer;
-        const bool opened = writer.open(target);
-        qputenv("TMPDIR", savedTmp);
-        QVERIFY(opened);
-        QVERIFY(writer.tempPath.startsWith(tmp));
+        QVERIFY(writer.open(target));
+        const QString temp = writer.tempPath;
         QVERIFY(fillPackage(writer.container, "<doc>lost</doc>"));
-        QVERIFY(QDir(tmp).removeRecursively());
+        QVERIFY(QFile::remove(temp));
+        QVERIFY(QDir().mkpath(temp + QStringLiteral("/in-the-way")));
         QString error;
         QVERIFY(!writer.commit(&error));
         QCOMPARE(error, QStringLiteral("无法写入输出文件：%1").arg(target));
         QVERIFY(!writer.committed);
         QCOMPARE(fileBytes(target), QByteArray("precious"));
+        QVERIFY(QDir(temp).removeRecursively());
+    }
+
+    // A link at the output name is replaced by the package, never written
+    // through; a stopped run keeps a file that stands at the target and
+    // writes its package only where none does.
+    void commitReplacesALinkAndAStoppedRunKeepsAnExistingFile()
+    {
+        const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+        QVERIFY(writeFile(victim, "outside the output"));
+        const QString linked = dir.filePath(QStringLiteral("linked.docx"));
+        QVERIFY(QFile::link(victim, linked));
+        {
+            OpcPackageWriter writer;
+            QVERIFY(writer.open(linked));
+            QVERIFY(fillPackage(writer.container, "<doc>new</doc>"));
+            QVERIFY(writer.commit());
+        }
+        QVERIFY(!QFileInfo(linked).isSymLink());
+        QCOMPARE(mainPartOf(linked), QStringLiteral("<doc>new</doc>"));
+        QCOMPARE(fileBytes(victim), QByteArray("outside the output"));
+
+        const QString old = dir.filePath(QStringLiteral("old.docx"));
+        QVERIFY(writeFile(old, "complete earlier output"));
+        const QString fresh = dir.filePath(QStringLiteral("fresh.docx"));
+        const std::atomic<bool> stopped{true};
+        const RunStopScope scope(stopped);
+        for (const QString& target : {old, fresh}) {
+            OpcPackageWriter writer;
+            QVERIFY(writer.open(target));
+            QVERIFY(fillPackage(writer.container, "<doc>partial</doc>"));
+            QCOMPARE(writer.commit(), target == fresh);
+        }
+        QCOMPARE(fileBytes(old), QByteArray("complete earlier output"));
+        QCOMPARE(mainPartOf(fresh), QStringLiteral("<doc>partial</doc>"));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".km_*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void aTargetThatCannotBeReplacedIsReported()

@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include "pdf/flow_text.h"
+#include "export/pdf_page_helpers.h"
 #include "pdf/layout_analyzer.h"
+#include "pdf/pdf_page_model.h"
 #include "support/page_text_dump.h"
 #include "support/pdf_test_document.h"
 #include "support/testing_env.h"
@@ -59,6 +61,28 @@ private slots:
                                                                          pageCount);
         QCOMPARE(sorted(info), signatures);
         QCOMPARE(info.detected, !signatures.isEmpty());
+    }
+
+    // Dates and repeated words of a table that starts in the header band are
+    // data: only the title and "Page N" go, and every cell stays.
+    void keepsTableCellsThatRepeatNearTheEdge()
+    {
+        TestPdfDocument pdf(TextFixtures::geometryPdf("table_report"));
+        QVERIFY2(pdf.isOpen(), qPrintable(pdf.error()));
+        const HeaderFooterInfo info = LayoutAnalyzer::detectHeaderFooter(pdf.handle(), 0, 4);
+        QCOMPARE(sorted(info), QStringList({"layoffreport", "page#"}));
+        QCOMPARE(sorted(HeaderFooterInfo{true, info.headerSignatures, {}, {}}), QStringList{"layoffreport"});
+        for (int i = 0; i < pdf.pageCount(); ++i) {
+            TestPdfDocument::Page handle(pdf.handle(), i);
+            const PdfPageModel page(handle);
+            QString body;
+            for (const TextParagraph& p : bodyParagraphs(extractPlacedParagraphs(page), info, page.height()))
+                body += PageTextDump::text(p) + '\n';
+            QCOMPARE(body.count("Layoff Permanent"), 8);
+            QCOMPARE(body.count("2015-07-"), 8);
+            QVERIFY2(body.contains("2015-07-01"), qPrintable(body));
+            QVERIFY2(!body.contains("Layoff Report") && !body.contains("Page "), qPrintable(body));
+        }
     }
 
     void withoutDocumentFindsNothing()

@@ -10,6 +10,7 @@
 #include "support/testing_env.h"
 
 #include <QJsonArray>
+#include <optional>
 #include <QtTest>
 
 using namespace Varnethert;
@@ -96,6 +97,18 @@ bool load(LoadedPage& loaded, const QByteArray& bytes, int pageIndex = 0)
 const QStringList kExpectedGrid{"0,0:1x2=R0C0", "0,2:1x1=R0C2", "1,0:1x1=R1C0", "1,1:1x1=R1C1", "1,2:1x1=R1C2",
                                 "2,0:1x1=R2C0", "2,1:1x1=R2C1", "2,2:1x1=R2C2"};
 
+// The ruled tables of a one-page 612 x 792 document drawn by `content`;
+// nothing when the document does not load.
+std::optional<std::vector<DetectedTable>> ruledTablesOf(const QString& content)
+{
+    LoadedPage loaded;
+    if (!load(loaded, PdfFixtures::bytes(PdfFixtures::singlePage(content, 612, 792))))
+        return std::nullopt;
+    TableDetector detector;
+    detector.detectBorderless = false;
+    return detector.detect(loaded.page);
+}
+
 } // namespace
 
 class TableDetectorTest : public QObject {
@@ -124,13 +137,10 @@ private slots:
         QFETCH(double, top);
         QFETCH(double, width);
         QFETCH(int, fontSize);
-        LoadedPage loaded;
-        QVERIFY(load(loaded, PdfFixtures::bytes(PdfFixtures::singlePage(content, 612, 792))));
-        TableDetector detector;
-        detector.detectBorderless = false;
-        const auto tables = detector.detect(loaded.page);
-        QCOMPARE(tables.size(), 1u);
-        const DetectedTable& t = tables[0];
+        const auto tables = ruledTablesOf(content);
+        QVERIFY(tables);
+        QCOMPARE(tables->size(), 1u);
+        const DetectedTable& t = tables->front();
         QCOMPARE(t.rows, 3);
         QCOMPARE(t.cols, 3);
         QVERIFY(t.hasBorders);
@@ -182,13 +192,60 @@ private slots:
         QVERIFY(detector.detect(loaded.page).empty());
     }
 
+    // Rulings that do not divide text into cells make no table; a real
+    // table keeps its exact grid and each cell only its own characters.
+    void framesAndEmptyGridsAreNoTables_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QStringList>("grid");
+        QString columns;
+        for (int i = 0; i < 30; ++i) {
+            columns += QStringLiteral("BT /F1 10 Tf 40 %1 Td (Left column line %2 of running text) Tj ET\n"
+                                      "BT /F1 10 Tf 326 %1 Td (Right column line %2 of text) Tj ET\n")
+                           .arg(680 - 20 * i)
+                           .arg(i);
+        }
+        const QString frame = QStringLiteral("0.5 w\n20 20 572 752 re S\n");
+        QTest::newRow("page frame with a column rule and a heading rule")
+            << frame + "306 20 m 306 700 l S\n20 700 m 592 700 l S\n"
+                   "BT /F1 14 Tf 40 730 Td (Heading) Tj ET\n" + columns
+            << QStringList{};
+        QTest::newRow("filled background") << "0.9 g 0 0 612 792 re f 0 g\n" + columns << QStringList{};
+        QTest::newRow("grid without text") << gridContent(Drawing::StrokedLines) << QStringList{};
+        QTest::newRow("grid with text in one cell")
+            << gridContent(Drawing::StrokedLines) + "BT /F1 10 Tf 306 571 Td (R0C2) Tj ET\n" << QStringList{};
+        QTest::newRow("table inside a page frame") << frame + gridContent(Drawing::StrokedLines) + cellTexts()
+                                                   << kExpectedGrid;
+        // Blanks of another text object laid over a cell's date (padding of
+        // a right-aligned neighbour) stay out of the date; word spaces stay.
+        QTest::newRow("padding blanks over a date")
+            << gridContent(Drawing::StrokedLines)
+                   + "BT /F1 10 Tf 106 571 Td (03/25/2016) Tj ET\n"
+                     "BT /F1 10 Tf 100 571 Td (                    ) Tj ET\n"
+                     "BT /F1 10 Tf 306 571 Td (Layoff Permanent) Tj ET\n"
+                     "BT /F1 10 Tf 106 541 Td (R1C0) Tj ET\n"
+            << QStringList({"0,0:1x2=03/25/2016", "0,2:1x1=Layoff Permanent", "1,0:1x1=R1C0", "1,1:1x1=",
+                            "1,2:1x1=", "2,0:1x1=", "2,1:1x1=", "2,2:1x1="});
+    }
+    void framesAndEmptyGridsAreNoTables()
+    {
+        QFETCH(QString, content);
+        QFETCH(QStringList, grid);
+        const auto tables = ruledTablesOf(content);
+        QVERIFY(tables);
+        QCOMPARE(tables->size(), grid.isEmpty() ? 0u : 1u);
+        if (!grid.isEmpty())
+            QCOMPARE(TableFixtures::cellLayout(tables->front()), grid);
+    }
+
     void openRectangleGivesOnlyItsDrawnEdges()
     {
         // Outer frame drawn as move + three lines + close: its left edge is
         // missing, so the grid starts at the first drawn vertical, x 250.
         const QString content = QStringLiteral("0.5 w\n100 500 m 400 500 l 400 590 l 100 590 l h S\n"
                                                "100 545 m 400 545 l S\n250 500 m 250 590 l S\n"
-                                               "325 500 m 325 590 l S\n");
+                                               "325 500 m 325 590 l S\n"
+                                               "BT /F1 10 Tf 260 560 Td (A) Tj 75 0 Td (B) Tj ET\n");
         LoadedPage loaded;
         QVERIFY(load(loaded, PdfFixtures::bytes(PdfFixtures::singlePage(content))));
         TableDetector detector;

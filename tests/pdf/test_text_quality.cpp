@@ -55,6 +55,21 @@ private slots:
         QVERIFY2(similarity >= 0.98, qPrintable(QStringLiteral("similarity %1").arg(similarity)));
     }
 
+    // A heading drawn four times over itself reads once in every view of
+    // the page; doubled letters of ordinary words stay.
+    void overprintedGlyphsReadOnce()
+    {
+        TestPdfDocument pdf(TextFixtures::geometryPdf("faux_bold"));
+        QVERIFY2(pdf.isOpen(), qPrintable(pdf.error()));
+        TestPdfDocument::Page page(pdf.handle(), 0);
+        const QStringList expected{"Faux Bold Heading", QString::fromUtf8("구분"),
+                                   "All letters stay: bookkeeper 1000 llama."};
+        QCOMPARE(PageTextDump::texts(extractParagraphs(page)).join('|'), expected.join('|'));
+        QCOMPARE(PageTextDump::texts(extractTextLines(page)).join('|'), expected.join('|'));
+        QCOMPARE(PageTextDump::texts(extractLayoutBlocks(page)).join('|'), expected.join('|'));
+        QCOMPARE(PageTextDump::texts(extractTextRects(page)).join('|'), expected.join('|'));
+    }
+
     void flowTextKeepsTheWordSpaces()
     {
         // The similarity above ignores white space; a dropped or invented

@@ -163,6 +163,30 @@ def title_11_of_20(doc):
     running(doc, 20, lambda n: "Repeated Title", None, body_pages=set(range(1, 12)))
 
 
+def table_report(doc):
+    # A running title and "Page N"; every page's table starts inside the
+    # header band and repeats its dates and its "Layoff Permanent" cells.
+    for n in range(1, 5):
+        page = doc.new_page(width=W, height=H)
+        put(page, 72, 40, "Layoff Report")
+        for row in range(8):
+            y = 90 + 40 * row
+            put(page, 72, y, "2015-07-%02d" % (row + 1))
+            put(page, 220, y, "Layoff Permanent")
+            put(page, 420, y, "%d" % (10 * n + row))
+        put(page, 280, 800, "Page %d" % n)
+
+
+def faux_bold(doc):
+    # A heading drawn four times a fraction of a point apart, as producers
+    # fake a bold face; then ordinary text with doubled letters.
+    page = doc.new_page(width=W, height=H)
+    for dx, dy in ((0, 0), (0.3, 0), (0, 0.3), (0.3, 0.3)):
+        put(page, 72 + dx, 100 + dy, "Faux Bold Heading", size=16)
+        put(page, 72 + dx, 140 + dy, "구분", font="korea", size=16)
+    put(page, 72, 200, "All letters stay: bookkeeper 1000 llama.")
+
+
 def long_text(doc):
     # Fifty pages of ordinary paragraphs, for the benchmark.
     words = ("analysis of the page text runs lines paragraphs blocks header footer "

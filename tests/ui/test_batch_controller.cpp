@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include <QSemaphore>
+#include <QTemporaryDir>
+
+#include "support/pdf_fixtures.h"
 
 #include "conversion/convert_kinds.h"
 #include "ui/convert/batch_controller.h"
@@ -40,6 +43,40 @@ ConversionJobRequest pdfToText()
 class TestBatchController : public QObject {
     Q_OBJECT
 private slots:
+    // Two sources with one base name in one batch: the later one gets the
+    // next free name, its row knows it, and neither output is overwritten.
+    // A later batch starts its names afresh.
+    void sameNamedInputsGetTheirOwnOutputs()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("a")) && QDir().mkpath(dir.filePath("b")));
+        const QString first = dir.filePath("a/report.pdf");
+        const QString second = dir.filePath("b/report.pdf");
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(1), first));
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(2), second));
+        ConversionJobRequest request = pdfToText();
+        request.outputDir = dir.filePath("out");
+        QVERIFY(QDir().mkpath(request.outputDir));
+
+        for (int run = 0; run < 2; ++run) {
+            BatchController batch;
+            QSignalSpy finished(&batch, &BatchController::finished);
+            QVERIFY(batch.start({{1, first}, {2, second}}, request));
+            QVERIFY(finished.wait(30000));
+            QCOMPARE(finished.first(), (QVariantList{2, 0, false}));
+            QCOMPARE(batch.rowOutputPath(1), request.outputDir + "/report.txt");
+            QCOMPARE(batch.rowOutputPath(2), request.outputDir + "/report (2).txt");
+        }
+        QCOMPARE(QDir(request.outputDir).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"report (2).txt", "report.txt"}));
+        const auto text = [&](const QString& name) {
+            QFile file(request.outputDir + "/" + name);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QVERIFY(text("report.txt").contains("Page 1") && !text("report.txt").contains("Page 2"));
+        QVERIFY(text("report (2).txt").contains("Page 2"));
+    }
+
     // A failed job is a result like any other: its row fails with the job's
     // message and the batch goes on with the next file.
     void failedResultsTravelAsResults()

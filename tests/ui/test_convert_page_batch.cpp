@@ -198,6 +198,34 @@ private slots:
         QVERIFY(page.fileTable->isEnabled());
     }
 
+    // A failed row run again (the password typed in this time) shows its new
+    // outcome only, not the old failure's tooltip.
+    void aRowRunAgainDropsItsLastOutcome()
+    {
+        ConvertPage page;
+        QList<Shown> shown;
+        collectMessages(page, shown);
+        page.addFiles({writeImage("again/a.png")});
+        std::atomic<int> runs{0};
+        page.setJobRunner([&](const ConversionJobRequest&, const std::function<void(int)>&,
+                              const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            return ++runs == 1 ? failed(QStringLiteral("PDF 已加密，请输入正确密码")) : succeeded();
+        });
+        QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
+        QProgressBar* bar = page.rowProgressBar(0);
+        page.onStartConvert();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(bar->format(), QStringLiteral("失败"));
+        QVERIFY(!bar->toolTip().isEmpty());
+
+        page.onStartConvert();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(bar->format(), QStringLiteral("✓ 完成"));
+        QCOMPARE(bar->toolTip(), QString());
+        page.retranslateUi();
+        QCOMPARE(bar->toolTip(), QString());
+    }
+
     void outputFolderFallsBackToSettingsThenSourceFolder()
     {
         ConvertPage page;
@@ -224,29 +252,39 @@ private slots:
         QCOMPARE(folders, QStringList({dir.filePath("fallback"), dir.filePath("settings-out")}));
     }
 
+    // A row's bar never moves back within its file, whatever the engine
+    // reports, and reaches 100 (shown complete) only when the file is done.
+    void progressMarksOfOneFile_data()
+    {
+        QTest::addColumn<QList<int>>("reported");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("LibreOffice 10, 90, 100") << QList<int>{10, 90, 100} << QStringLiteral("10 30 90 100");
+        QTest::newRow("engine reaches 100 early") << QList<int>{40, 100} << QStringLiteral("10 30 40 90 100");
+        QTest::newRow("engine starts over") << QList<int>{60, 20, 70} << QStringLiteral("10 30 60 70 90 100");
+        QTest::newRow("silent engine") << QList<int>{} << QStringLiteral("10 30 90 100");
+    }
+
     void progressMarksOfOneFile()
     {
+        QFETCH(QList<int>, reported);
+        QFETCH(QString, shown);
         ConvertPage page;
-        QList<Shown> shown;
-        collectMessages(page, shown);
+        QList<Shown> messages;
+        collectMessages(page, messages);
         page.addFiles({writeImage("marks/a.png")});
-        page.setJobRunner([](const ConversionJobRequest&, const std::function<void(int)>& progress,
-                             const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
-            progress(40);
-            progress(100);
+        page.setJobRunner([reported](const ConversionJobRequest&, const std::function<void(int)>& progress,
+                                     const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            for (int percent : reported)
+                progress(percent);
             return succeeded();
         });
-        QList<QPair<int, QString>> marks;
+        QStringList marks;
         QProgressBar* bar = page.rowProgressBar(0);
-        connect(bar, &QProgressBar::valueChanged, this, [&](int value) { marks.append({value, bar->format()}); });
+        connect(bar, &QProgressBar::valueChanged, this, [&](int value) { marks << QString::number(value); });
         QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
         page.onStartConvert();
         QVERIFY(finished.wait(10000));
-        // 10 at its turn, 30 before the job, the job's own values, 90 after it, 100 at the end.
-        QStringList values;
-        for (const auto& [value, format] : marks)
-            values << QString::number(value);
-        QCOMPARE(values.join(' '), QStringLiteral("10 30 40 100 90 100"));
+        QCOMPARE(marks.join(' '), shown);
         QCOMPARE(bar->format(), QStringLiteral("✓ 完成"));
     }
 

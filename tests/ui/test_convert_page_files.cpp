@@ -331,7 +331,7 @@ private slots:
         QVERIFY(PdfFixtures::encrypt(three, locked, QStringLiteral("user"), QStringLiteral("owner"), 256));
         const QString damaged = writeFile("pdf/damaged.pdf", 300);
         page.addFiles({three, locked, damaged});
-        QCOMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("3"));
+        QTRY_COMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("3"));
         QCOMPARE(page.fileTable->item(0, 3)->text(), QStringLiteral("PDF"));
         QCOMPARE(page.fileTable->item(1, 2)->text(), QStringLiteral("-"));
         QCOMPARE(page.fileTable->item(2, 2)->text(), QStringLiteral("-"));

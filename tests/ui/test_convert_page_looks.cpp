@@ -291,7 +291,7 @@ private slots:
         page.addFiles(files);
         QCOMPARE(page.fileTable->rowCount(), 4);
         if (category == ConvertPage::PdfToFile)
-            QCOMPARE(page.fileTable->item(2, 2)->text(), QStringLiteral("148"));
+            QTRY_COMPARE(page.fileTable->item(2, 2)->text(), QStringLiteral("148"));
         const auto rowId = [&](int row) {
             return page.fileTable->item(row, 0)->data(ConvertPage::RowIdRole).toULongLong();
         };

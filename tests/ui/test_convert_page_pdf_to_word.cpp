@@ -5,8 +5,10 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include "conversion/jobs/conversion_job_service.h"
 #include "support/testing_env.h"
 #include "ui/convert_page.h"
 
@@ -65,7 +67,7 @@ private slots:
         QList<Shown> shown;
         preparePage(page, shown, out);
         page.addFiles({pdf});
-        QCOMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("2"));
+        QTRY_COMPARE(page.fileTable->item(0, 2)->text(), QStringLiteral("2"));
 
         QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
         page.onStartConvert();
@@ -83,31 +85,47 @@ private slots:
         QCOMPARE(docx.read(2), QByteArray("PK"));
     }
 
+    // The real job service runs, but at its first page report the job asks
+    // the page to stop and waits until the stop has arrived, so a fast
+    // converter cannot finish first: the converter is cancelled
+    // mid-document, whatever the machine's speed.
     void stopReachesTheRunningConverter()
     {
         const QString pdf = dir.filePath("long.pdf");
-        QVERIFY(makePdf(pdf, 300));
+        QVERIFY(makePdf(pdf, 30));
         const QString out = dir.filePath("out-stopped");
         QDir().mkpath(out);
         ConvertPage page;
         QList<Shown> shown;
         preparePage(page, shown, out);
+        std::atomic<bool> heldForTheStop{false};
+        page.setJobRunner([&heldForTheStop, &page](const Varnethert::ConversionJobRequest& request,
+                                            const std::function<void(int)>& progress,
+                                            const std::function<bool()>& keepGoing,
+                                            Varnethert::IConverter** converter, QMutex* mutex) {
+            const auto holdingProgress = [&](int percent) {
+                progress(percent);
+                if (percent > 20 && percent < 90 && !heldForTheStop.exchange(true)) {
+                    QMetaObject::invokeMethod(&page, [&page] { page.onStopConvert(); }, Qt::QueuedConnection);
+                    while (keepGoing())
+                        QThread::msleep(5);
+                }
+            };
+            return Varnethert::conversionJobService().runJob(request, holdingProgress, keepGoing, converter,
+                                                             mutex);
+        });
         page.addFiles({pdf, dir.filePath("report.pdf")});
         QCOMPARE(page.fileTable->rowCount(), 2);
 
-        // Stop as soon as the converter reports its first page.
         QProgressBar* bar = page.rowProgressBar(0);
-        connect(bar, &QProgressBar::valueChanged, &page, [&page](int value) {
-            if (value > 20 && value < 90)
-                page.onStopConvert();
-        });
         QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
         page.onStartConvert();
         QVERIFY(finished.wait(300000));
+        QVERIFY(heldForTheStop.load());
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(bar->format(), QStringLiteral("失败"));
         QVERIFY(bar->value() < 90);
-        QVERIFY(!bar->toolTip().isEmpty());
+        QCOMPARE(bar->toolTip(), QStringLiteral("转换已取消"));
         QCOMPARE(page.rowProgressBar(1)->value(), 0); // the next file never started
         QCOMPARE(shown.last().text, QStringLiteral("转换已停止。\n成功: 0 个\n失败: 1 个"));
     }

@@ -118,7 +118,7 @@ private slots:
 
         page->addFiles({good, damaged});
         QCOMPARE(page->fileTable->rowCount(), 2);
-        QCOMPARE(page->fileTable->item(0, 2)->text(), QStringLiteral("3"));
+        QTRY_COMPARE(page->fileTable->item(0, 2)->text(), QStringLiteral("3"));
         QCOMPARE(page->fileTable->item(1, 2)->text(), QStringLiteral("-"));
 
         QSignalSpy finished(page, &ConvertPage::conversionBatchFinished);

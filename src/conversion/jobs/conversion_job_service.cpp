@@ -5,7 +5,11 @@
 #include "conversion/catalogue/conversion_catalogue.h"
 #include "conversion/jobs/job_results.h"
 
+#include "platform/files/regular_file_read.h"
+
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 
 #include <exception>
 
@@ -28,6 +32,13 @@ ConversionJobResult ConversionJobService::runJob(const ConversionJobRequest& req
     const Job job = jobForKind(request.type);
     if (!job)
         return unsupportedKindResult();
+    // No engine reads anything but a regular file: a FIFO would block the
+    // batch, a link to a device would be read until memory runs out.
+    if (QFileInfo::exists(request.inputPath) && !isRegularFile(request.inputPath))
+        return jobResult(false,
+                         QCoreApplication::translate("Varnethert", "无法读取文件：%1")
+                             .arg(QStringLiteral("not a regular file")),
+                         QString());
     const JobContext context{progress, keepGoing, currentConverter, converterMutex};
     try {
         return (this->*job)(request, context);

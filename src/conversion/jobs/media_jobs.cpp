@@ -85,7 +85,12 @@ ConversionJobResult ConversionJobService::runAv(const ConversionJobRequest& requ
     else if (request.type == KK::AudioCompress)
         options.audioBitrateKbps = qMax(32, request.qualityPercent * 320 / 100);
 
-    const QString outputPath = outputPathFor(request, extension);
+    QString outputPath = outputPathFor(request, extension);
+    // Compressing a file into its own folder and format is the usual case;
+    // the result then gets the compressed name instead of the source's.
+    const bool compress = request.type == KK::VideoCompress || request.type == KK::AudioCompress;
+    if (compress && outputNamesInput(request.inputPath, outputPath))
+        outputPath = compressedOutputPathFor(request, extension);
     if (outputNamesInput(request.inputPath, outputPath))
         return sameFileFailure();
     const AVConvert::AVProgressCallback progress = mappedAvProgress(job);

@@ -14,6 +14,15 @@ namespace kfpdf {
 namespace {
 
 constexpr int kMaxFormDepth = 32;
+constexpr long kStopCheckInterval = 4096; // units of work between two stop checks
+
+thread_local KFPDF_STOP_CHECK threadStopCheck = nullptr;
+thread_local void* threadStopUser = nullptr;
+
+bool stopRequested()
+{
+    return threadStopCheck && threadStopCheck(threadStopUser);
+}
 
 struct Rgb {
     float r = 0, g = 0, b = 0;
@@ -198,8 +207,17 @@ public:
         containers_.clear();
     }
 
-    // Processor callbacks.
-    void q() { state_list().push_back(state()); }
+    bool overBudget() const { return overBudget_ && !stopped_; }
+    bool stopped() const { return stopped_; }
+
+    // Processor callbacks. Once the page is over its work budget every
+    // callback returns at once, and the streams still open are read to their
+    // end without doing anything.
+    void q()
+    {
+        if (spend(1))
+            state_list().push_back(state());
+    }
     void Q()
     {
         if (state_list().size() > 1)
@@ -210,6 +228,8 @@ public:
 
     void moveTo(float x, float y)
     {
+        if (!spend(1))
+            return;
         fz_point p = fz_transform_point_xy(x, y, state().ctm);
         path_.push_back({FPDF_SEGMENT_MOVETO, p.x, p.y, false});
         current_ = {x, y};
@@ -222,6 +242,8 @@ public:
             moveTo(x, y);
             return;
         }
+        if (!spend(1))
+            return;
         fz_point p = fz_transform_point_xy(x, y, state().ctm);
         path_.push_back({FPDF_SEGMENT_LINETO, p.x, p.y, false});
         current_ = {x, y};
@@ -230,6 +252,8 @@ public:
     {
         if (!hasCurrent_)
             moveTo(x1, y1);
+        if (!spend(3))
+            return;
         for (fz_point q : {fz_point{x1, y1}, fz_point{x2, y2}, fz_point{x3, y3}}) {
             fz_point p = fz_transform_point(q, state().ctm);
             path_.push_back({FPDF_SEGMENT_BEZIERTO, p.x, p.y, false});
@@ -370,8 +394,11 @@ public:
         auto channel = [](float v) { return unsigned(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
         object->fillRgba = channel(gs.fill.r) << 24 | channel(gs.fill.g) << 16 | channel(gs.fill.b) << 8
                            | channel(gs.fillAlpha);
+        text_ = nullptr;
+        if (!spend(4))
+            return;
         text_ = object.get();
-        append(std::move(object));
+        container().objects->push_back(std::move(object));
     }
     void endShow()
     {
@@ -442,7 +469,7 @@ public:
 
     void form(pdf_obj* xobject, pdf_obj* pageResources)
     {
-        if (int(containers_.size()) > kMaxFormDepth)
+        if (!spend(8) || int(containers_.size()) > kMaxFormDepth)
             return;
         for (const Container& c : containers_) {
             if (c.form && (c.form == xobject || (pdf_is_indirect(ctx_, xobject)
@@ -517,6 +544,8 @@ private:
 
     void showGlyph(pdf_font_desc* font, int cid, unsigned int code, bool singleByte)
     {
+        if (!spend(1))
+            return;
         const bool wordSpace = singleByte && code == 32;
         const GraphicsState& gs = state();
         const float size = gs.fontSize;
@@ -625,7 +654,26 @@ private:
         }
     }
 
-    void append(std::unique_ptr<PageObject> object) { container().objects->push_back(std::move(object)); }
+    void append(std::unique_ptr<PageObject> object)
+    {
+        if (spend(4))
+            container().objects->push_back(std::move(object));
+    }
+
+    // Counts `units` of work; false once the page is over its budget or the
+    // run has been stopped (both end the reading the same way).
+    bool spend(long units)
+    {
+        if (overBudget_)
+            return false;
+        const long before = work_;
+        work_ += units;
+        if (work_ > kPageWorkBudget)
+            overBudget_ = true;
+        else if (work_ / kStopCheckInterval != before / kStopCheckInterval && stopRequested())
+            overBudget_ = stopped_ = true;
+        return !overBudget_;
+    }
     Container& container() { return containers_.back(); }
     std::vector<GraphicsState>& state_list() { return container().states; }
     GraphicsState& state() { return container().states.back(); }
@@ -638,6 +686,9 @@ private:
     fz_point subpathStart_ = {0, 0};
     bool hasCurrent_ = false;
     bool pendingClip_ = false;
+    long work_ = 0;
+    bool overBudget_ = false;
+    bool stopped_ = false;
     fz_matrix tm_ = fz_identity;
     fz_matrix tlm_ = fz_identity;
     PageObject* text_ = nullptr;
@@ -834,6 +885,21 @@ void loadPageObjects(Page& page)
     page.objectsLoaded = true;
     Interpreter interpreter(context(), page);
     interpreter.run();
+    if (interpreter.overBudget() || interpreter.stopped()) {
+        page.overWorkBudget = interpreter.overBudget();
+        page.stoppedEarly = interpreter.stopped();
+        page.objects.clear();
+    }
 }
+
+} // namespace kfpdf
+
+extern "C" void KFPDF_SetThreadStopCheck(KFPDF_STOP_CHECK check, void* user)
+{
+    kfpdf::threadStopCheck = check;
+    kfpdf::threadStopUser = user;
+}
+
+namespace kfpdf {
 
 } // namespace kfpdf

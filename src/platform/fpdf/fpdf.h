@@ -94,6 +94,13 @@ FPDF_EXPORT FPDF_DWORD FPDF_GetLastError(void);
 
 FPDF_EXPORT int FPDF_GetPageCount(FPDF_DOCUMENT document);
 FPDF_EXPORT FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int pageIndex);
+
+// Not in PDFium: the stop check of the conversion running on the calling
+// thread, or null for none. Reading a page's content asks it every few
+// thousand steps and ends early once it answers true; FPDF_LoadPage then
+// returns null for that page. `user` is handed to the check.
+typedef FPDF_BOOL (*KFPDF_STOP_CHECK)(void* user);
+FPDF_EXPORT void KFPDF_SetThreadStopCheck(KFPDF_STOP_CHECK check, void* user);
 FPDF_EXPORT void FPDF_ClosePage(FPDF_PAGE page);
 // Size of the displayed page: the crop box within the media box, sides
 // exchanged for a page rotated by 90 or 270 degrees.

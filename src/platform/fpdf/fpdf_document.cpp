@@ -2,7 +2,10 @@
 
 #include "platform/fpdf/fpdf_internal.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_set>
+#include <vector>
 #include <string>
 
 namespace kfpdf {
@@ -94,6 +97,62 @@ void setLastError(unsigned long code)
 } // namespace kfpdf
 
 using namespace kfpdf;
+
+namespace {
+
+// The leaves of the page tree, each node visited once: a /Count that lies
+// (twenty million pages in a file of a few hundred bytes) counts for nothing.
+int countTreeLeaves(fz_context* ctx, pdf_document* doc)
+{
+    pdf_obj* root = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
+    if (!root)
+        return 0;
+    std::vector<pdf_obj*> pending{root};
+    std::unordered_set<int> seen;
+    int leaves = 0;
+    while (!pending.empty()) {
+        pdf_obj* node = pending.back();
+        pending.pop_back();
+        if (pdf_is_indirect(ctx, node) && !seen.insert(pdf_to_num(ctx, node)).second)
+            continue; // a node reached twice, or a loop in the tree
+        pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+        if (!pdf_is_array(ctx, kids)) {
+            if (pdf_is_dict(ctx, node))
+                ++leaves;
+            continue;
+        }
+        const int n = pdf_array_len(ctx, kids);
+        for (int i = n - 1; i >= 0; --i)
+            pending.push_back(pdf_array_get(ctx, kids, i));
+    }
+    return leaves;
+}
+
+} // namespace
+
+namespace kfpdf {
+
+int pageCountOf(Document& document)
+{
+    if (document.pageCount >= 0)
+        return document.pageCount;
+    fz_context* ctx = context();
+    int declared = 0;
+    int held = 0;
+    fz_try(ctx)
+    {
+        declared = pdf_count_pages(ctx, document.doc);
+        held = countTreeLeaves(ctx, document.doc);
+    }
+    fz_catch(ctx)
+    {
+        declared = held = 0;
+    }
+    document.pageCount = std::max(0, std::min(declared, held));
+    return document.pageCount;
+}
+
+} // namespace kfpdf
 
 extern "C" {
 
@@ -195,13 +254,7 @@ void FPDF_CloseDocument(FPDF_DOCUMENT handle)
 int FPDF_GetPageCount(FPDF_DOCUMENT handle)
 {
     Document* document = toDocument(handle);
-    if (!document)
-        return 0;
-    fz_context* ctx = context();
-    int count = 0;
-    fz_try(ctx) count = pdf_count_pages(ctx, document->doc);
-    fz_catch(ctx) count = 0;
-    return count;
+    return document ? pageCountOf(*document) : 0;
 }
 
 FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT handle, int pageIndex)
@@ -217,7 +270,7 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT handle, int pageIndex)
     fz_var(page);
     fz_try(ctx)
     {
-        if (pageIndex >= pdf_count_pages(ctx, document->doc))
+        if (pageIndex >= pageCountOf(*document))
             fz_throw(ctx, FZ_ERROR_GENERIC, "page index out of range");
         page = pdf_load_page(ctx, document->doc, pageIndex);
         pdf_page_transform(ctx, page, nullptr, &ctm);
@@ -243,6 +296,20 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT handle, int pageIndex)
     result->userToDevice = fz_concat(ctm, fz_translate(-bounds.x0, -bounds.y0));
     result->userToDisplay = fz_concat(result->userToDevice, fz_make_matrix(1, 0, 0, -1, 0, height));
     result->fitzToDisplay = fz_concat(fz_translate(-bounds.x0, -bounds.y0), fz_make_matrix(1, 0, 0, -1, 0, height));
+    // The page's content is read once here, under its work budget: a page
+    // that asks for more is damaged and does not load, so no reader and no
+    // renderer spends its time or memory on it.
+    loadPageObjects(*result);
+    if (result->stoppedEarly) {
+        FPDF_ClosePage(reinterpret_cast<FPDF_PAGE>(result));
+        return nullptr;
+    }
+    if (result->overWorkBudget) {
+        const std::string what = "page " + std::to_string(pageIndex + 1);
+        logWarning(what.c_str(), "skipped as damaged: its content exceeds the work budget of one page");
+        FPDF_ClosePage(reinterpret_cast<FPDF_PAGE>(result));
+        return nullptr;
+    }
     return reinterpret_cast<FPDF_PAGE>(result);
 }
 

@@ -103,6 +103,7 @@ struct PageObject {
 struct Document {
     pdf_document* doc = nullptr;
     fz_stream* stream = nullptr;
+    int pageCount = -1; // the pages the page tree really holds; -1 until counted
 };
 
 struct Page {
@@ -114,8 +115,18 @@ struct Page {
     fz_matrix userToDisplay = fz_identity; // PDF user space to displayed space, y up
     fz_matrix fitzToDisplay = fz_identity; // MuPDF's page space (after its page transform) to displayed space
     bool objectsLoaded = false;
+    bool overWorkBudget = false; // the content asked for more work than one page may take
+    bool stoppedEarly = false;   // the run was stopped while the content was read
     std::vector<std::unique_ptr<PageObject>> objects;
 };
+
+// The work one page's content may cost: a glyph, a path segment or a saved
+// state costs 1, a page object 4, entering a form 8 more. Far above any real
+// page (a dense text page costs some ten thousand, a detailed map some
+// hundred thousand), far below what a few hundred hostile bytes (a form drawn
+// by forms millions of times) would ask for, and it holds the page's objects
+// to a few hundred megabytes at worst. A page over it is damaged.
+constexpr long kPageWorkBudget = 2000000;
 
 struct TextChar {
     unsigned int unicode = 0;
@@ -163,6 +174,10 @@ struct Bitmap {
 
 // Interprets the page content into `page.objects` (once per page).
 void loadPageObjects(Page& page);
+
+// FPDF_GetPageCount: the smaller of the declared count and the pages the
+// page tree really holds, counted once per document.
+int pageCountOf(Document& document);
 
 inline Document* toDocument(FPDF_DOCUMENT handle) { return reinterpret_cast<Document*>(handle); }
 inline Page* toPage(FPDF_PAGE handle) { return reinterpret_cast<Page*>(handle); }

@@ -16,6 +16,10 @@
 
 namespace {
 
+// While its job runs a row stays below the done mark: only the batch, once
+// the file counts as converted, shows it complete.
+constexpr int kJobProgressCeiling = 90;
+
 Varnethert::ConversionJobResult failedResult(const QString& message)
 {
     Varnethert::ConversionJobResult result;
@@ -74,6 +78,8 @@ bool BatchController::start(const QList<Task>& tasks, const Varnethert::Conversi
     if (isBusy())
         return false;
     rowStates.clear();
+    rowOutputs.clear();
+    shownProgress.clear();
     for (const Task& task : tasks)
         rowStates.insert(task.rowId, RowState::Waiting);
     running = true;
@@ -132,6 +138,7 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
 
     Outcome result;
     bool endedByStop = false;
+    Varnethert::ConversionJobRequest batchRequest = request;
     for (const Task& task : tasks) {
         if (!running.load()) {
             endedByStop = true;
@@ -139,17 +146,21 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
         }
         reportState(task.rowId, RowState::Running);
         reportProgress(task.rowId, 10);
-        const Varnethert::ConversionJobResult job = convertFile(task, request, runner);
+        const Varnethert::ConversionJobResult job = convertFile(task, batchRequest, runner);
+        // What this job left at its output is never overwritten by a later
+        // job of the batch with the same base name.
+        if (!job.outputPath.isEmpty() && QFileInfo::exists(job.outputPath))
+            batchRequest.batchOutputs.append(job.outputPath);
         if (!job.success) {
             reportState(task.rowId, RowState::Failed, job.message);
             ++result.failureCount;
         } else if (running.load()) {
             reportProgress(task.rowId, 100);
-            reportState(task.rowId, RowState::Done);
+            reportState(task.rowId, RowState::Done, QString(), job.outputPath);
             ++result.successCount;
         } else {
             // It succeeded after the stop: counted neither way.
-            reportState(task.rowId, RowState::Stopped);
+            reportState(task.rowId, RowState::Stopped, QString(), job.outputPath);
             endedByStop = true;
             break;
         }
@@ -225,7 +236,7 @@ Varnethert::ConversionJobResult BatchController::convertFile(const Task& task,
     // and its exception ends this file only.
     try {
         result = runner(
-            request, [this, rowId](int percent) { reportProgress(rowId, percent); },
+            request, [this, rowId](int percent) { reportProgress(rowId, qMin(percent, kJobProgressCeiling)); },
             [this] { return running.load(); }, &currentConverter, &converterMutex);
     } catch (const std::exception& error) {
         return failedResult(QString::fromUtf8(error.what()));
@@ -233,25 +244,43 @@ Varnethert::ConversionJobResult BatchController::convertFile(const Task& task,
         return failedResult(QCoreApplication::translate("ConvertPage", "未知错误"));
     }
     if (result.success)
-        reportProgress(rowId, 90);
+        reportProgress(rowId, kJobProgressCeiling);
     return result;
 }
 
 void BatchController::reportProgress(quint64 rowId, int percent)
 {
+    // The marks of the batch and of the engines interleave (an engine may
+    // start counting again from below 30); a row only ever moves forward.
     QMetaObject::invokeMethod(
-        this, [this, rowId, percent] { emit rowProgress(rowId, percent); }, Qt::QueuedConnection);
+        this,
+        [this, rowId, percent] {
+            auto shown = shownProgress.find(rowId);
+            if (shown != shownProgress.end() && percent <= shown.value())
+                return;
+            shownProgress.insert(rowId, percent);
+            emit rowProgress(rowId, percent);
+        },
+        Qt::QueuedConnection);
 }
 
-void BatchController::reportState(quint64 rowId, RowState state, const QString& message)
+void BatchController::reportState(quint64 rowId, RowState state, const QString& message,
+                                  const QString& outputPath)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, rowId, state, message] {
+        [this, rowId, state, message, outputPath] {
             rowStates.insert(rowId, state);
+            if (!outputPath.isEmpty())
+                rowOutputs.insert(rowId, outputPath);
             emit rowStateChanged(rowId, state, message);
         },
         Qt::QueuedConnection);
+}
+
+QString BatchController::rowOutputPath(quint64 rowId) const
+{
+    return rowOutputs.value(rowId);
 }
 
 void BatchController::cancelPublishedConverter()

@@ -66,6 +66,8 @@ public:
 
     // The state of a row of the last batch; Waiting for a row it never had.
     RowState rowState(quint64 rowId) const;
+    // The file a finished row of the last batch wrote; empty when it wrote none.
+    QString rowOutputPath(quint64 rowId) const;
 
 signals:
     void rowProgress(quint64 rowId, int percent);
@@ -86,8 +88,10 @@ private:
     Varnethert::ConversionJobResult convertFile(const Task& task, const Varnethert::ConversionJobRequest& base,
                                                 const JobRunner& runner);
     // Callable from the batch thread; delivered on the controller's thread.
+    // Progress that would move a row backwards is dropped.
     void reportProgress(quint64 rowId, int percent);
-    void reportState(quint64 rowId, RowState state, const QString& message = QString());
+    void reportState(quint64 rowId, RowState state, const QString& message = QString(),
+                     const QString& outputPath = QString());
     void cancelPublishedConverter();
     void clearPublishedConverter();
     void onTaskFinished();
@@ -95,6 +99,9 @@ private:
     JobRunner jobRunner;
     MergedImagesRunner mergedImagesRunner;
     QHash<quint64, RowState> rowStates;
+    QHash<quint64, QString> rowOutputs;
+    // The furthest progress each row of the batch has shown.
+    QHash<quint64, int> shownProgress;
 
     // running is written on the controller's thread and read by the batch
     // task; the outcome is written by the task and read once it has finished.

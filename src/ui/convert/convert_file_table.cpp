@@ -287,6 +287,9 @@ void ConvertFileTable::showProgress(quint64 rowId, int value)
     if (!bar)
         return;
     bar->setValue(qBound(0, value, 100));
+    // A row that runs again no longer carries the outcome of its last run.
+    bar->setProperty(kRowMessageProperty, QVariant());
+    bar->setToolTip(QString());
     if (value < 100) {
         bar->setProperty(kRowStateProperty, QVariant());
         bar->setFormat(QStringLiteral("%p%"));

@@ -1,4 +1,4 @@
-#include "export/hex_color.h"
+#include "ooxml/hex_color.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +10,11 @@ bool isHexColor(const std::string& color)
     return color.size() == 6 && std::all_of(color.begin(), color.end(), [](char c) {
                return std::isxdigit(static_cast<unsigned char>(c)) != 0;
            });
+}
+
+std::string hexColorOrEmpty(const std::string& color)
+{
+    return isHexColor(color) ? color : std::string();
 }
 
 } // namespace Varnethert

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "export/ocr_line_coverage.h"
+#include "ocr/ocr_page_layout.h"
+#include "pdf/page_content_kind.h"
+
+namespace Varnethert {
+
+class PdfPageModel;
+struct ConvertOptions;
+
+// The recognition of a scanned or mixed page by the writers that keep the
+// page's layout (Word layout, Excel): with automatic detection and OCR on,
+// the page's kind and, for those kinds, its OCR layout.
+struct LayoutPageOcr {
+    PageContentKind kind = PageContentKind::Text;
+    OcrPageLayout layout;
+
+    bool scanned() const { return layout.ok && kind == PageContentKind::Scanned; }
+    bool mixed() const { return layout.ok && kind == PageContentKind::Mixed; }
+};
+
+// A failed recognition is logged at debug level as `logTag` "OCR layout
+// failed page" `logPage` and the error, and leaves the layout not ok.
+LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int logPage, const ConvertOptions& options,
+                                  const char* logTag);
+
+// The layout's line boxes, one per line.
+std::vector<LayoutRect> ocrLineBoxes(const OcrPageLayout& layout);
+
+} // namespace Varnethert

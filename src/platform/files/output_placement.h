@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+enum class Placement {
+    Placed,       // the finished file now stands at the target
+    KeptExisting, // the run was stopped and a file stood there: it stays, the new one is gone
+    Failed,       // nothing changed at the target; `why` says what went wrong
+};
+
+// Moves the finished temporary file `temp` (made by createHiddenTempFile in
+// the target's folder) to `target` and gives it the mode a new file of this
+// process would have. A rename replaces whatever entry is at the target, so
+// a symbolic link there is replaced, never followed. When the rename cannot
+// work across file systems the bytes are copied as the last resort, again
+// refusing to write through a link. Under a stopped RunStopScope an
+// existing target is never replaced. `temp` is gone afterwards in every case.
+Placement placeOutputFile(const QString& temp, const QString& target, QString* why = nullptr);
+
+// Writes `bytes` to `target` through a hidden temporary file in its folder
+// and placeOutputFile. Sweeps the folder's stale temporary files first.
+Placement writeOutputFile(const QString& target, const QByteArray& bytes, QString* why = nullptr);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reads the whole file at `path` when it is a regular file (a symbolic link
+// to one is followed). A FIFO, a device, a socket or a folder is refused
+// before a byte is read and without blocking: `why` then holds the reason.
+// False with `why` set on any failure.
+bool readRegularFile(const QString& path, QByteArray& bytes, QString& why);
+
+// True when `path` names a regular file (after links); never opens it.
+bool isRegularFile(const QString& path);

@@ -1,0 +1,208 @@
+// PDF to text, HTML and Excel with OCR, through the job service as the
+// conversion page runs them: scanned pages are recognised by the installed
+// worker (tesseract); stand-in workers show how a failed recognition keeps
+// the page's own text and how a mixed page's sheet takes only the
+// recognised lines its own text lacks.
+#include "conversion/convert_kinds.h"
+#include "ocr/ocr_engine.h"
+#include "support/html_probe.h"
+#include "support/job_requests.h"
+#include "support/ocr_workers.h"
+#include "support/pdf_fixtures.h"
+#include "support/scanned_fixtures.h"
+#include "support/testing_env.h"
+#include "support/xlsx_probe.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Varnethert;
+
+namespace {
+
+ConversionJobResult convert(int kind, const QString& pdf, const QString& outputDir, bool ocr,
+                            const QString& language = QStringLiteral("en"))
+{
+    ConversionJobRequest request = JobRequests::forFile(kind, pdf, outputDir);
+    request.ocrEnabled = ocr;
+    request.ocrLanguage = language;
+    return JobRequests::run(request);
+}
+
+// Column A of the first sheet, from its first row to its last, one line per
+// row.
+QString firstColumn(const QJsonObject& sheet)
+{
+    const QJsonObject cells = sheet.value("cells").toObject();
+    QStringList rows;
+    for (const QString& ref : cells.keys()) {
+        static const QRegularExpression columnA(QStringLiteral("^A(\\d+)$"));
+        const QRegularExpressionMatch match = columnA.match(ref);
+        if (!match.hasMatch())
+            continue;
+        const int row = match.captured(1).toInt();
+        while (rows.size() < row)
+            rows.append(QString());
+        rows[row - 1] = cells.value(ref)[QStringLiteral("value")].toString();
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+// The text a user reads in the output: the text file's lines, the HTML's
+// paragraphs, column A of the workbook's first sheet.
+QString outputText(int kind, const QString& path)
+{
+    if (kind == KalembriteKinds::PdfToTxt) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    }
+    if (kind == KalembriteKinds::PdfToHtml) {
+        QStringList paragraphs;
+        for (const QJsonValue& page : HtmlProbe::read(path).value("pages").toArray())
+            for (const QJsonValue& paragraph : page[QStringLiteral("paragraphs")].toArray())
+                paragraphs << paragraph.toString();
+        return paragraphs.join(QLatin1Char('\n'));
+    }
+    return firstColumn(XlsxProbe::read(path).value("sheets").toArray().first().toObject());
+}
+
+// A page whose own text is the two letters "Hi".
+QString littleTextPdf(const QString& dir)
+{
+    const QString path = dir + QStringLiteral("/little.pdf");
+    return PdfFixtures::write(PdfFixtures::singlePage(QStringLiteral("BT /F1 12 Tf 72 700 Td (Hi) Tj ET")), path)
+        ? path
+        : QString();
+}
+
+} // namespace
+
+class TestPdfExportOcr : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { OcrWorkers::useInstalled(); }
+    void cleanupTestCase() { ocrEngine().shutdown(); }
+
+    void aScannedPageIsRecognisedAsText_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("text") << int(KalembriteKinds::PdfToTxt);
+        QTest::newRow("HTML") << int(KalembriteKinds::PdfToHtml);
+    }
+
+    void aScannedPageIsRecognisedAsText()
+    {
+        QFETCH(int, kind);
+        const QStringList& lines = ScannedFixtures::englishLines();
+        const QString pdf = ScannedFixtures::scannedPdf(QStringLiteral("ocr-en"), {ScannedFixtures::textPage(lines)});
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir out;
+        ConversionJobResult result = convert(kind, pdf, out.path(), false);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(outputText(kind, result.outputPath), QString());
+
+        result = convert(kind, pdf, out.path(), true);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QString text = outputText(kind, result.outputPath);
+        const double errorRate = 1 - TestEnv::textSimilarity(text, lines.join(QLatin1Char('\n')));
+        qInfo("character error rate %.4f", errorRate);
+        QVERIFY2(errorRate <= 0.05, qPrintable(text));
+        QCOMPARE(text.split(QLatin1Char('\n')).size(), lines.size());
+        if (kind == KalembriteKinds::PdfToHtml) {
+            const QJsonArray spans = HtmlProbe::read(result.outputPath).value("spans").toArray();
+            QCOMPARE(spans.size(), lines.size());
+            QCOMPARE(spans[0][QStringLiteral("style")].toString(),
+                     QStringLiteral("font-family:'SimSun';font-size:10.5pt;"));
+        }
+    }
+
+    // The raster table fills the first rows, the heading above it follows
+    // the empty row after the table; the page's picture is no text.
+    void aScannedTableBecomesSheetCellsAndRows()
+    {
+        const QList<QStringList>& cells = ScannedFixtures::tableCells();
+        const QString pdf =
+            ScannedFixtures::scannedPdf(QStringLiteral("ocr-table"), {ScannedFixtures::tablePage(cells)});
+        QTemporaryDir out;
+        ConversionJobResult result = convert(KalembriteKinds::PdfToExcel, pdf, out.path(), false);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QVERIFY(XlsxProbe::sheet(XlsxProbe::read(result.outputPath), "Page1").value("cells").toObject().isEmpty());
+
+        result = convert(KalembriteKinds::PdfToExcel, pdf, out.path(), true);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject sheet = XlsxProbe::sheet(XlsxProbe::read(result.outputPath), "Page1");
+        const QJsonObject written = sheet.value("cells").toObject();
+        int right = 0;
+        for (int r = 0; r < cells.size(); ++r)
+            for (int c = 0; c < 3; ++c)
+                right += XlsxProbe::holds(written.value(QChar('A' + c) + QString::number(r + 1)).toObject(),
+                                          cells[r][c]);
+        QVERIFY2(right >= 14, qPrintable(QString::number(right))); // at least 90 %
+        QCOMPARE(firstColumn(sheet).split(QLatin1Char('\n')).mid(cells.size()),
+                 QStringList({QString(), QStringLiteral("Quarterly stock report")}));
+    }
+
+    // A recognition that fails keeps the page's own text and says why in
+    // the debug log.
+    void aFailedRecognitionKeepsThePagesOwnText_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("text") << int(KalembriteKinds::PdfToTxt)
+                              << QStringLiteral("[TxtConverter] OCR failed page 0 model says no");
+        QTest::newRow("HTML") << int(KalembriteKinds::PdfToHtml)
+                              << QStringLiteral("[HtmlConverter] OCR failed page 0 model says no");
+        QTest::newRow("Excel") << int(KalembriteKinds::PdfToExcel)
+                               << QStringLiteral("[XlsxConverter] OCR layout failed page 1 model says no");
+    }
+
+    void aFailedRecognitionKeepsThePagesOwnText()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, log);
+        OcrWorkers::useFake("ok-false");
+        QTemporaryDir out;
+        const QString pdf = littleTextPdf(out.path());
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(log));
+        const ConversionJobResult result = convert(kind, pdf, out.path(), true);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(outputText(kind, result.outputPath), QStringLiteral("Hi"));
+    }
+
+    // A scanned page's sheet is its recognition alone; a mixed page keeps
+    // its own text and adds the recognised lines that text does not cover.
+    void aSheetTakesWhatItsOwnTextLacks_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("scanned") << QStringLiteral("BT /F1 12 Tf 72 700 Td (Hi) Tj ET")
+                                 << QStringLiteral("Native heading of this page\nA line only the scan has");
+        QTest::newRow("mixed") << QStringLiteral("BT /F1 12 Tf 72 700 Td (Native heading of the page) Tj ET")
+                               << QStringLiteral("Native heading of the page\nA line only the scan has");
+    }
+
+    void aSheetTakesWhatItsOwnTextLacks()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, expected);
+        // Pixels at 200 dpi: the first line lies on the page's own line
+        // (baseline at 72, 142 pt top-down on an A4 page), the second far below.
+        OcrWorkers::useFake("ok", R"([{"text": "Native heading of this page", "confidence": 1,
+                                       "box": [[210, 372], [500, 372], [500, 400], [210, 400]]},
+                                      {"text": "A line only the scan has", "confidence": 1,
+                                       "box": [[210, 1000], [700, 1000], [700, 1030], [210, 1030]]}])");
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("page.pdf"));
+        QVERIFY(PdfFixtures::write(PdfFixtures::singlePage(content, 595, 842), pdf));
+        const ConversionJobResult result = convert(KalembriteKinds::PdfToExcel, pdf, out.path(), true);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(outputText(KalembriteKinds::PdfToExcel, result.outputPath), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPdfExportOcr)
+#include "test_pdf_export_ocr.moc"
