@@ -1,6 +1,6 @@
 #include "export/page_image_files.h"
 
-#include "export/png_file_writer.h"
+#include "pdf/png_encoder.h"
 #include "platform/files/output_placement.h"
 
 #include <QDebug>

@@ -2,10 +2,7 @@
 
 #include "pdf/pdf_bitmap_handle.h"
 #include "pdf/pdf_page_model.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
+#include "pdf/png_encoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,45 +156,16 @@ bool renderPageBgra(const Varnethert::PdfPageModel& page, double dpi, std::vecto
     return page.loaded() && renderPageBgra(page.page(), dpi, pixels, width, height, stride);
 }
 
-namespace {
-
-std::vector<uint8_t> encodePng(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    if (!device.open(QIODevice::WriteOnly))
-        return {};
-    QImageWriter writer(&device, "png");
-    // Qt's default is zlib's slowest level; page pictures are written many
-    // times a document, and a light level costs about a tenth more bytes for
-    // twice the speed.
-    writer.setQuality(70);
-    if (!writer.write(image))
-        return {};
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
-}
-
-// BGRA bytes in memory are what QImage calls ARGB32 on a little-endian
-// machine; the image only borrows the caller's pixels.
-QImage borrowBgra(const uint8_t* pixels, int width, int height, int stride, QImage::Format format)
-{
-    if (!pixels || width <= 0 || height <= 0 || stride < width * 4)
-        return {};
-    return QImage(pixels, width, height, stride, format);
-}
-
-} // namespace
-
 std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride)
 {
-    const QImage image = borrowBgra(pixels, width, height, stride, QImage::Format_ARGB32);
-    return image.isNull() ? std::vector<uint8_t>() : encodePng(image);
+    return Varnethert::encodePng(pixels, width, height, stride, Varnethert::PngColour::Rgba,
+                                 Varnethert::kPngLevelKept, Varnethert::kPngScreenDotsPerMeter);
 }
 
 std::vector<uint8_t> encodePngGrey(const uint8_t* pixels, int width, int height, int stride)
 {
-    const QImage image = borrowBgra(pixels, width, height, stride, QImage::Format_RGB32);
-    return image.isNull() ? std::vector<uint8_t>() : encodePng(image.convertToFormat(QImage::Format_Grayscale8));
+    return Varnethert::encodePng(pixels, width, height, stride, Varnethert::PngColour::Grey,
+                                 Varnethert::kPngLevelTransient, Varnethert::kPngScreenDotsPerMeter);
 }
 
 namespace Varnethert {

@@ -154,6 +154,14 @@ private slots:
         QVERIFY(encodePngBgra(nullptr, 3, 2, 12).empty());
         QVERIFY(encodePngBgra(pixels, 0, 2, 12).empty());
         QVERIFY(encodePngBgra(pixels, 3, -1, 12).empty());
+
+        // The OCR image: one grey byte a pixel, alpha ignored.
+        const QImage grey = decode(encodePngGrey(pixels, 3, 2, 14));
+        QCOMPARE(grey.format(), QImage::Format_Grayscale8);
+        QCOMPARE(QList<int>({qGray(grey.pixel(0, 0)), qGray(grey.pixel(1, 0)), qGray(grey.pixel(0, 1)),
+                             qGray(grey.pixel(1, 1)), qGray(grey.pixel(2, 1))}),
+                 QList<int>({87, 127, 255, 0, 21}));
+        QVERIFY(encodePngGrey(pixels, 3, 2, 11).empty());
     }
 };
 
