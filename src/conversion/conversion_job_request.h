@@ -30,8 +30,9 @@ struct ConversionJobRequest {
     int qualityPercent = 95;   // 1-100
     int scalePercent = 100;
     int imageDpi = 0;          // 0 keeps the source resolution
-    // The outputs that earlier jobs of the same batch wrote: the output
-    // naming never hands out one of them again.
+    // Paths the batch must not write over: the outputs that earlier jobs of
+    // the same batch wrote and the batch's other sources. The output naming
+    // never hands out one of them.
     QStringList batchOutputs;
 };
 

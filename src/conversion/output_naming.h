@@ -9,8 +9,9 @@ namespace Varnethert {
 
 // outputDir + "/" + the source's complete base name + "." + extension.
 // outputDir is used as given: not cleaned, not checked, not created. A path
-// that an earlier job of the batch wrote (request.batchOutputs) is never
-// given again: the base name then gets " (2)", " (3)", ... before the dot.
+// the batch must not write over (request.batchOutputs: what an earlier job
+// of the batch wrote, or another source of the batch) is never given: the
+// base name then gets " (2)", " (3)", ... before the dot.
 QString outputPathFor(const ConversionJobRequest& request, const QString& extension);
 
 // As outputPathFor, with "_compressed" before the dot.

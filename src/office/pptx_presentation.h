@@ -28,12 +28,35 @@ struct PptxParagraph {
     QString alignment; // DrawingML "algn" as written (text variant)
 };
 
+// A table of a slide's graphic frame (positioned variant): the grid's column
+// widths and each row's height in points as written (a row grows when its
+// text needs more), and every cell of every row in grid order. A cell that
+// another one spans over is kept, marked as merged, and drawn by its owner.
+struct PptxTableCell {
+    QList<PptxParagraph> paragraphs;
+    int gridSpan = 1;
+    int rowSpan = 1;
+    bool hMerge = false;
+    bool vMerge = false;
+};
+
+struct PptxTableRow {
+    double height = 0;
+    QList<PptxTableCell> cells;
+};
+
+struct PptxTable {
+    QList<double> columnWidths;
+    QList<PptxTableRow> rows;
+};
+
 struct PptxShape {
     QList<PptxParagraph> paragraphs;
     int kind = 0;     // positioned: 1 = picture
     QRectF rect;      // positioned: points from the slide's top-left
     QString imageRId; // positioned
     QColor fill;      // positioned; invalid = no fill
+    PptxTable table;  // positioned: a graphic frame's table; no rows otherwise
 };
 
 struct PptxSlide {

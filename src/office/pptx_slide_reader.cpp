@@ -2,10 +2,12 @@
 
 #include "ooxml/opc_library_session.h"
 #include "ooxml/opc_package_reader.h"
+#include "ooxml/hex_color.h"
 
 #include <QDebug>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -118,10 +120,11 @@ private:
     bool inParagraph = false, inRun = false, inRunProperties = false;
 };
 
-// The positioned variant: rectangles, fills, pictures and plain runs. The
-// rectangle comes only from the shape's own transform (an "ext" of an
-// extension list says nothing about size), and the fill only from the shape
-// properties' solid fill (not from its outline or its text).
+// The positioned variant: rectangles, fills, pictures, runs with their
+// colours, and the tables of graphic frames. The rectangle comes only from
+// the shape's own transform (an "ext" of an extension list says nothing
+// about size), and the fill only from the shape properties' solid fill (not
+// from its outline or its text).
 class PositionedSlideWalk {
 public:
     explicit PositionedSlideWalk(PptxSlide& slide) : slide(slide) {}
@@ -135,8 +138,14 @@ public:
         const auto emuAttribute = [&](const char* attribute) {
             return attrs.value(QLatin1String(attribute)).toDouble() * kPointsPerEmu;
         };
-        if (name == u"sp" || name == u"pic") {
+        const auto intAttribute = [&](const char* attribute, int fallback) {
+            bool ok = false;
+            const int value = attrs.value(QLatin1String(attribute)).toInt(&ok);
+            return ok ? value : fallback;
+        };
+        if (name == u"sp" || name == u"pic" || name == u"graphicFrame") {
             inShape = true;
+            inFrame = name == u"graphicFrame";
             shapeDepth = path.size();
             shape = PptxShape();
             shape.kind = name == u"pic" ? 1 : 0;
@@ -150,6 +159,24 @@ public:
         } else if (name == u"ext" && inShapeTransform()) {
             shape.rect.setWidth(emuAttribute("cx"));
             shape.rect.setHeight(emuAttribute("cy"));
+        } else if (name == u"gridCol") {
+            if (inFrame)
+                shape.table.columnWidths.append(emuAttribute("w"));
+        } else if (name == u"tr") {
+            if (inFrame) {
+                inRow = true;
+                row = PptxTableRow();
+                row.height = emuAttribute("h");
+            }
+        } else if (name == u"tc") {
+            if (inRow) {
+                inCell = true;
+                cell = PptxTableCell();
+                cell.gridSpan = std::max(1, intAttribute("gridSpan", 1));
+                cell.rowSpan = std::max(1, intAttribute("rowSpan", 1));
+                cell.hMerge = isOn(attrs.value(QLatin1String("hMerge")));
+                cell.vMerge = isOn(attrs.value(QLatin1String("vMerge")));
+            }
         } else if (name == u"txBody") {
             inTextBody = true;
         } else if (name == u"p") {
@@ -186,10 +213,14 @@ public:
                 shape.kind = 1;
             }
         } else if (name == u"srgbClr") {
-            const QStringView val = attrs.value(QLatin1String("val"));
-            if (!val.isEmpty() && parent == u"solidFill" && path.size() >= 3 && path[path.size() - 3] == u"spPr"
-                && path.size() - 3 == shapeDepth)
-                shape.fill = QColor(QLatin1Char('#') + val.toString());
+            const QString val = attrs.value(QLatin1String("val")).toString();
+            if (val.isEmpty() || parent != u"solidFill" || path.size() < 3)
+                return;
+            const QString& owner = path[path.size() - 3];
+            if (owner == u"spPr" && path.size() - 3 == shapeDepth)
+                shape.fill = QColor(QLatin1Char('#') + val);
+            else if (owner == u"rPr" && inRun && Varnethert::isHexColor(val.toStdString()))
+                run.colorValue = QColor(QLatin1Char('#') + val);
         }
     }
 
@@ -203,32 +234,48 @@ public:
             inRun = false;
         } else if (name == u"p") {
             if (inParagraph && !paragraph.runs.isEmpty())
-                shape.paragraphs.append(paragraph);
+                (inCell ? cell.paragraphs : shape.paragraphs).append(paragraph);
             inParagraph = false;
         } else if (name == u"txBody") {
             inTextBody = false;
-        } else if (name == u"sp" || name == u"pic") {
-            if (inShape && shape.rect.width() > 0 && shape.rect.height() > 0)
+        } else if (name == u"tc") {
+            if (inCell)
+                row.cells.append(cell);
+            inCell = false;
+        } else if (name == u"tr") {
+            if (inRow)
+                shape.table.rows.append(row);
+            inRow = false;
+        } else if (name == u"sp" || name == u"pic" || name == u"graphicFrame") {
+            const bool drawable = !inFrame || !shape.table.rows.isEmpty();
+            if (inShape && drawable && shape.rect.width() > 0 && shape.rect.height() > 0)
                 slide.shapes.append(shape);
-            inShape = false;
+            inShape = inFrame = false;
         }
     }
 
 private:
-    // "off" and "ext" directly inside the shape properties' "xfrm".
+    // "off" and "ext" directly inside the shape properties' "xfrm", or
+    // directly inside a graphic frame's own "xfrm".
     bool inShapeTransform() const
     {
-        return path.size() == shapeDepth + 3 && path[path.size() - 2] == u"xfrm"
-               && path[path.size() - 3] == u"spPr";
+        if (path.size() < 3 || path[path.size() - 2] != u"xfrm")
+            return false;
+        if (inFrame)
+            return path.size() == shapeDepth + 2;
+        return path.size() == shapeDepth + 3 && path[path.size() - 3] == u"spPr";
     }
 
     PptxSlide& slide;
     PptxShape shape;
+    PptxTableRow row;
+    PptxTableCell cell;
     PptxParagraph paragraph;
     PptxRun run;
     std::vector<QString> path; // names of the open elements
     size_t shapeDepth = 0;
-    bool inShape = false, inTextBody = false, inParagraph = false, inRun = false;
+    bool inShape = false, inFrame = false, inRow = false, inCell = false;
+    bool inTextBody = false, inParagraph = false, inRun = false;
 };
 
 template <typename Walk>

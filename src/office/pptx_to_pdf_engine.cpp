@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -41,10 +43,9 @@ void drawPicture(QPainter& painter, const PptxSlide& slide, const PptxShape& sha
 }
 
 // A paragraph's runs in one layout on the writer, so that they follow each
-// other at the sizes they print at, wrapped at the width of the shape's text
-// area. Lines that would leave the page are not drawn. Returns the height.
-double drawParagraph(QPainter& painter, const PptxParagraph& paragraph, const QPointF& at, double width,
-                     const QRectF& page)
+// other at the sizes they print at, wrapped at the given width. Null for a
+// paragraph without text.
+std::unique_ptr<QTextLayout> paragraphLayout(const PptxParagraph& paragraph, double width, QPaintDevice* device)
 {
     QString text;
     QList<QTextLayout::FormatRange> formats;
@@ -58,27 +59,137 @@ double drawParagraph(QPainter& painter, const PptxParagraph& paragraph, const QP
         text += run.text;
     }
     if (text.isEmpty() || width <= 0)
-        return 0;
-    QTextLayout layout(text, formats.first().format.font(), painter.device());
-    layout.setFormats(formats);
+        return nullptr;
+    auto layout = std::make_unique<QTextLayout>(text, formats.first().format.font(), device);
+    layout->setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    layout->setTextOption(option);
     double height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, height));
         height += line.height();
     }
-    layout.endLayout();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
+    layout->endLayout();
+    return layout;
+}
+
+double layoutHeight(const QTextLayout* layout)
+{
+    if (!layout || layout->lineCount() == 0)
+        return 0;
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    return last.y() + last.height();
+}
+
+// Draws a paragraph wrapped at the width; lines that would leave the page
+// are not drawn. Returns the height.
+double drawParagraph(QPainter& painter, const PptxParagraph& paragraph, const QPointF& at, double width,
+                     const QRectF& page)
+{
+    const std::unique_ptr<QTextLayout> layout = paragraphLayout(paragraph, width, painter.device());
+    if (!layout)
+        return 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
         const double top = at.y() + line.y();
         if (at.x() >= page.left() && top >= page.top() && top + line.height() <= page.bottom())
             line.draw(&painter, at);
     }
+    return layoutHeight(layout.get());
+}
+
+double paragraphsHeight(const QList<PptxParagraph>& paragraphs, double width, QPaintDevice* device)
+{
+    double height = 0;
+    for (const PptxParagraph& paragraph : paragraphs)
+        height += layoutHeight(paragraphLayout(paragraph, width, device).get());
     return height;
+}
+
+// A table cell's text sits inside DrawingML's default cell margins.
+constexpr double kCellInsetX = 7.2; // points
+constexpr double kCellInsetY = 3.6;
+
+// The table's grid in device pixels: column edges from the grid's widths
+// (or equal columns when the grid says nothing), row edges from the rows'
+// heights, each row grown to the text of its single-row cells.
+struct TableGrid {
+    QList<double> columnEdges;
+    QList<double> rowEdges;
+};
+
+int columnCount(const PptxTable& table)
+{
+    qsizetype count = table.columnWidths.size();
+    for (const PptxTableRow& row : table.rows) {
+        qsizetype spanned = 0;
+        for (const PptxTableCell& cell : row.cells)
+            spanned += cell.hMerge ? 1 : std::max(1, cell.gridSpan);
+        count = std::max(count, spanned);
+    }
+    return int(count);
+}
+
+TableGrid tableGrid(const PptxTable& table, const QRectF& box, QPaintDevice* device)
+{
+    TableGrid grid;
+    const int columns = columnCount(table);
+    grid.columnEdges << box.left();
+    for (int j = 0; j < columns; ++j) {
+        const double width = j < table.columnWidths.size() && table.columnWidths[j] > 0
+                                 ? table.columnWidths[j] * kScale
+                                 : box.width() / std::max(1, columns);
+        grid.columnEdges << grid.columnEdges.last() + width;
+    }
+    grid.rowEdges << box.top();
+    for (const PptxTableRow& row : table.rows) {
+        double height = row.height * kScale;
+        int column = 0;
+        for (const PptxTableCell& cell : row.cells) {
+            const int span = std::max(1, cell.gridSpan);
+            const int last = std::min(column + span, columns);
+            if (!cell.hMerge && !cell.vMerge && cell.rowSpan == 1 && column < columns) {
+                const double width = grid.columnEdges[last] - grid.columnEdges[column] - 2 * kCellInsetX * kScale;
+                height = std::max(height, paragraphsHeight(cell.paragraphs, width, device) + 2 * kCellInsetY * kScale);
+            }
+            column += cell.hMerge ? 1 : span;
+        }
+        grid.rowEdges << grid.rowEdges.last() + height;
+    }
+    return grid;
+}
+
+// Every cell that is not covered by a neighbour's span: its border, then
+// its text from the top-left inside the cell margins.
+void drawTable(QPainter& painter, const PptxTable& table, const QRectF& box, const QRectF& page)
+{
+    const TableGrid grid = tableGrid(table, box, painter.device());
+    const int columns = int(grid.columnEdges.size()) - 1;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.75 * kScale));
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        int column = 0;
+        for (const PptxTableCell& cell : table.rows[i].cells) {
+            const int span = cell.hMerge ? 1 : std::max(1, cell.gridSpan);
+            const int last = std::min(column + span, columns);
+            const qsizetype lastRow = std::min(i + cell.rowSpan, table.rows.size());
+            if (!cell.hMerge && !cell.vMerge && column < columns) {
+                const QRectF area(QPointF(grid.columnEdges[column], grid.rowEdges[i]),
+                                  QPointF(grid.columnEdges[last], grid.rowEdges[lastRow]));
+                painter.drawRect(area);
+                const QRectF inner = area.adjusted(kCellInsetX * kScale, kCellInsetY * kScale,
+                                                   -kCellInsetX * kScale, -kCellInsetY * kScale);
+                double y = inner.top();
+                for (const PptxParagraph& paragraph : cell.paragraphs)
+                    y += drawParagraph(painter, paragraph, QPointF(inner.left(), y), inner.width(), page);
+            }
+            column += span;
+        }
+    }
+    painter.restore();
 }
 
 // The text starts 5 points inside the shape; a paragraph takes at least
@@ -106,7 +217,10 @@ void drawSlide(QPainter& painter, const PptxSlide& slide, const QRectF& page)
         }
         if (shape.fill.isValid() && shape.fill.alpha() > 0)
             painter.fillRect(box, shape.fill);
-        drawText(painter, shape, box, page);
+        if (!shape.table.rows.isEmpty())
+            drawTable(painter, shape.table, box, page);
+        else
+            drawText(painter, shape, box, page);
     }
 }
 

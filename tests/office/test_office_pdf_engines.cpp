@@ -3,6 +3,7 @@
 // the page, and the text against LibreOffice's PDF of the same file.
 
 #include "office/docx_to_pdf_engine.h"
+#include "office/pptx_slide_reader.h"
 #include "office/pptx_to_pdf_engine.h"
 #include "office/xlsx_to_pdf_engine.h"
 
@@ -245,7 +246,6 @@ private slots:
         const QString theirs = TestEnv::convertWithLibreOffice(source, QStringLiteral("pdf"), out.filePath(QStringLiteral("lo")));
         QVERIFY(!theirs.isEmpty());
         const double kept = wordsKept(ours, theirs);
-        QEXPECT_FAIL("PowerPoint", "the slide reader's positioned variant does not read slide tables yet", Continue);
         QVERIFY2(kept >= 0.97, qPrintable(QString::number(kept)));
         QCOMPARE(pdfFacts(ours).outside, QStringList());
     }
@@ -349,6 +349,55 @@ private slots:
         QVERIFY2(qAbs(values[2].toDouble() - 28) < 0.5, probe.standardOutput.constData());
         // Not cut to a screen-sized line: the box holds the glyphs' height.
         QVERIFY2(values[3].toDouble() >= 28, probe.standardOutput.constData());
+    }
+
+    // A slide table prints every cell's text on the table's own page, each
+    // word inside the frame the deck gives the table.
+    void slideTableTextStaysInItsFrame()
+    {
+        const QString source = OfficeFixtures::pptx();
+        PptxPresentation deck;
+        QVERIFY(parsePptx(source, PptxReaderVariant::Positioned, deck));
+        int page = -1;
+        QRectF frame;
+        QStringList cellTexts;
+        for (qsizetype i = 0; i < deck.slides.size() && page < 0; ++i)
+            for (const PptxShape& shape : deck.slides[i].shapes)
+                if (!shape.table.rows.isEmpty()) {
+                    page = int(i);
+                    frame = shape.rect;
+                    for (const PptxTableRow& row : shape.table.rows)
+                        for (const PptxTableCell& cell : row.cells)
+                            for (const PptxParagraph& paragraph : cell.paragraphs)
+                                for (const PptxRun& run : paragraph.runs)
+                                    cellTexts << run.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                }
+        QVERIFY(page >= 0);
+        QCOMPARE(cellTexts.size(), 12); // T00 ... T21 and their words
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
+        QVERIFY(PptxToPdfEngine().convert(source, pdf, {}, {}).success);
+        const auto probe = TestEnv::runPythonCode(QStringLiteral(
+            "import sys, fitz\n"
+            "x0, y0, x1, y1 = map(float, sys.argv[3:7])\n"
+            "doc = fitz.open(sys.argv[1])\n"
+            "for w in doc[int(sys.argv[2])].get_text('words'):\n"
+            "    inside = w[0] >= x0 - 0.5 and w[1] >= y0 - 0.5 and w[2] <= x1 + 0.5 and w[3] <= y1 + 0.5\n"
+            "    print(w[4], int(inside))\n"),
+            {pdf, QString::number(page), QString::number(frame.left()), QString::number(frame.top()),
+             QString::number(frame.right()), QString::number(frame.bottom())});
+        QVERIFY2(probe.ok(), probe.standardError.constData());
+        QMap<QString, bool> printed;
+        for (const QByteArray& line : probe.standardOutput.split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 2)
+                printed.insert(QString::fromUtf8(fields[0]), fields[1] == "1");
+        }
+        for (const QString& text : cellTexts) {
+            QVERIFY2(printed.contains(text), qPrintable(text + " missing: " + probe.standardOutput));
+            QVERIFY2(printed.value(text), qPrintable(text + " outside the table's frame"));
+        }
     }
 
     void aSlideOfFiveHundredShapes()

@@ -20,6 +20,47 @@ QByteArray slideXml(const QByteArray& shapes)
 const QByteArray kBox = "<p:spPr><a:xfrm><a:off x=\"914400\" y=\"457200\"/><a:ext cx=\"1828800\" cy=\"914400\"/></a:xfrm>"
                         "<a:extLst><a:ext uri=\"{X}\"/></a:extLst></p:spPr>";
 
+QString describeParagraphs(const QList<PptxParagraph>& paragraphs)
+{
+    QString s;
+    for (const PptxParagraph& p : paragraphs) {
+        s += "(" + p.alignment;
+        for (const PptxRun& r : p.runs) {
+            s += "{" + r.text;
+            if (r.bold) s += " b";
+            if (r.italic) s += " i";
+            s += QStringLiteral(" %1").arg(r.size);
+            if (r.font != u"SimSun") s += " f:" + r.font;
+            if (!r.color.isEmpty()) s += " c:" + r.color;
+            if (r.colorValue != QColor(Qt::black)) s += " c:" + r.colorValue.name();
+            s += "}";
+        }
+        s += ")";
+    }
+    return s;
+}
+
+// "tbl[w1,w2; h:cell|cell; ...]"; a cell shows its spans and merge marks.
+QString describeTable(const PptxTable& table)
+{
+    QStringList widths, rows;
+    for (double w : table.columnWidths)
+        widths << QString::number(w);
+    for (const PptxTableRow& row : table.rows) {
+        QStringList cells;
+        for (const PptxTableCell& c : row.cells) {
+            QString cell = describeParagraphs(c.paragraphs);
+            if (c.gridSpan > 1) cell += QStringLiteral(" span%1").arg(c.gridSpan);
+            if (c.rowSpan > 1) cell += QStringLiteral(" rows%1").arg(c.rowSpan);
+            if (c.hMerge) cell += " hm";
+            if (c.vMerge) cell += " vm";
+            cells << cell;
+        }
+        rows << QString::number(row.height) + ":" + cells.join('|');
+    }
+    return " tbl[" + widths.join(',') + "; " + rows.join("; ") + "]";
+}
+
 QString describe(const PptxSlide& slide, PptxReaderVariant variant)
 {
     QStringList shapes;
@@ -30,20 +71,9 @@ QString describe(const PptxSlide& slide, PptxReaderVariant variant)
             s = QStringLiteral("[%1,%2 %3x%4]").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
             if (shape.kind == 1) s += " pic:" + shape.imageRId;
             if (shape.fill.isValid()) s += " fill:" + shape.fill.name();
+            if (!shape.table.rows.isEmpty()) s += describeTable(shape.table);
         }
-        for (const PptxParagraph& p : shape.paragraphs) {
-            s += "(" + p.alignment;
-            for (const PptxRun& r : p.runs) {
-                s += "{" + r.text;
-                if (r.bold) s += " b";
-                if (r.italic) s += " i";
-                s += QStringLiteral(" %1").arg(r.size);
-                if (r.font != u"SimSun") s += " f:" + r.font;
-                if (!r.color.isEmpty()) s += " c:" + r.color;
-                s += "}";
-            }
-            s += ")";
-        }
+        s += describeParagraphs(shape.paragraphs);
         shapes << s;
     }
     return shapes.join(QStringLiteral(" / "));
@@ -68,8 +98,13 @@ private slots:
             "<a:ea typeface=\"黑体\"/></a:rPr><a:t>Hi</a:t></a:r></a:p><a:p/></p:txBody></p:sp>";
         QTest::newRow("text: runs, alignment, empty paragraph kept") << T << styledBox
             << "(ctr{Hi b i 1050 f:黑体 c:FF0000})()";
-        QTest::newRow("positioned: extension list keeps the size, text colour is no fill") << P << styledBox
-            << "[72,36 144x72]({Hi b i 10})";
+        QTest::newRow("positioned: extension list keeps the size, text colour is the run's, not the fill") << P
+            << styledBox << "[72,36 144x72]({Hi b i 10 c:#ff0000})";
+        QTest::newRow("positioned: a run colour other than six hex digits stays black") << P
+            << QByteArray("<p:sp>" + kBox + "<p:txBody><a:p><a:r><a:rPr><a:solidFill><a:srgbClr val=\"F00\"/>"
+                          "</a:solidFill></a:rPr><a:t>x</a:t></a:r><a:r><a:rPr><a:solidFill>"
+                          "<a:srgbClr val=\"red;x\"/></a:solidFill></a:rPr><a:t>y</a:t></a:r></a:p></p:txBody></p:sp>")
+            << "[72,36 144x72]({x 18}{y 18})";
         QTest::newRow("positioned: fill from the shape's solid fill, not its outline") << P
             << QByteArray("<p:sp><p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"12700\" cy=\"12700\"/></a:xfrm>"
                           "<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill><a:ln><a:solidFill>"
@@ -90,10 +125,28 @@ private slots:
                           "<a:t>c1</a:t></a:r></a:p></a:txBody></a:tc><a:tc><a:txBody><a:p><a:r><a:t>c2</a:t>"
                           "</a:r></a:p></a:txBody></a:tc></a:tr></a:tbl></a:graphicData></a:graphic></p:graphicFrame>")
             << "({c1 1800})({c2 1800})";
-        QTest::newRow("positioned: table text is not kept") << P
+        // A 2x2 grid of 72 x 36 points: the first row one cell spanning
+        // both columns (its covered neighbour kept as merged), the second
+        // row a cell spanning down into a third row.
+        QTest::newRow("positioned: a table frame keeps its grid, cells and spans") << P
+            << QByteArray("<p:sp>" + kBox + "<p:txBody><a:p><a:r><a:t>box</a:t></a:r></a:p></p:txBody></p:sp>"
+                          "<p:graphicFrame><p:nvGraphicFramePr/><p:xfrm><a:off x=\"12700\" y=\"25400\"/>"
+                          "<a:ext cx=\"1828800\" cy=\"1371600\"/></p:xfrm><a:graphic><a:graphicData><a:tbl>"
+                          "<a:tblGrid><a:gridCol w=\"914400\"/><a:gridCol w=\"914400\"/></a:tblGrid>"
+                          "<a:tr h=\"457200\"><a:tc gridSpan=\"2\"><a:txBody><a:p><a:r><a:rPr b=\"1\"><a:solidFill>"
+                          "<a:srgbClr val=\"0000FF\"/></a:solidFill></a:rPr><a:t>head</a:t></a:r></a:p></a:txBody>"
+                          "<a:tcPr><a:solidFill><a:srgbClr val=\"FFFF00\"/></a:solidFill></a:tcPr></a:tc>"
+                          "<a:tc hMerge=\"1\"><a:txBody><a:p/></a:txBody></a:tc></a:tr>"
+                          "<a:tr h=\"457200\"><a:tc rowSpan=\"2\"><a:txBody><a:p><a:r><a:t>c21</a:t></a:r></a:p>"
+                          "</a:txBody></a:tc><a:tc><a:txBody><a:p><a:r><a:t>c22</a:t></a:r></a:p></a:txBody></a:tc></a:tr>"
+                          "<a:tr h=\"457200\"><a:tc vMerge=\"1\"><a:txBody><a:p/></a:txBody></a:tc><a:tc><a:txBody>"
+                          "<a:p><a:r><a:t>c32</a:t></a:r></a:p></a:txBody></a:tc></a:tr>"
+                          "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>")
+            << "[72,36 144x72]({box 18}) / [1,2 144x108] tbl[72,72; 36:({head b 18 c:#0000ff}) span2| hm; "
+               "36:({c21 18}) rows2|({c22 18}); 36: vm|({c32 18})]";
+        QTest::newRow("positioned: a frame without a table gives nothing") << P
             << QByteArray("<p:graphicFrame><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"12700\" cy=\"12700\"/></p:xfrm>"
-                          "<a:graphic><a:graphicData><a:tbl><a:tr><a:tc><a:txBody><a:p><a:r><a:t>c1</a:t></a:r>"
-                          "</a:p></a:txBody></a:tc></a:tr></a:tbl></a:graphicData></a:graphic></p:graphicFrame>")
+                          "<a:graphic><a:graphicData uri=\"chart\"/></a:graphic></p:graphicFrame>")
             << "";
         QTest::newRow("broken XML keeps what came before") << T
             << QByteArray("<p:sp><p:txBody><a:p><a:r><a:t>kept</a:t></a:r></a:p></p:txBody></p:sp><p:sp><a:p>")

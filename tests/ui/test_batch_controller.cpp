@@ -77,6 +77,38 @@ private slots:
         QVERIFY(text("report (2).txt").contains("Page 2"));
     }
 
+    // Another source of the batch is never written over: pic.tiff to PNG
+    // beside pic.png, which is in the batch too, writes "pic (2).png", and
+    // pic.png itself still fails as its own output.
+    void otherSourcesOfTheBatchAreNeverOverwritten()
+    {
+        QTemporaryDir dir;
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString tiff = dir.filePath("pic.tiff");
+        const QString png = dir.filePath("pic.png");
+        QVERIFY(picture.save(tiff, "TIFF") && picture.save(png, "PNG"));
+        QFile original(png);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray pngBytes = original.readAll();
+        original.close();
+
+        ConversionJobRequest request;
+        request.type = KalembriteKinds::ImageToImage;
+        request.outputFormat = QStringLiteral("png");
+        request.outputDir = dir.path();
+        BatchController batch;
+        QSignalSpy finished(&batch, &BatchController::finished);
+        QVERIFY(batch.start({{1, tiff}, {2, png}}, request));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first(), (QVariantList{1, 1, false}));
+        QCOMPARE(batch.rowOutputPath(1), dir.path() + "/pic (2).png");
+        QCOMPARE(batch.rowState(2), RowState::Failed);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), pngBytes);
+        QVERIFY(QImage(dir.filePath("pic (2).png")).size() == picture.size());
+    }
+
     // A failed job is a result like any other: its row fails with the job's
     // message and the batch goes on with the next file.
     void failedResultsTravelAsResults()

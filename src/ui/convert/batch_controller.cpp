@@ -28,6 +28,22 @@ Varnethert::ConversionJobResult failedResult(const QString& message)
     return result;
 }
 
+// Another source of the batch is never an output either: tone.wav to MP3
+// beside tone.mp3, also in the list, writes "tone (2).mp3" instead of
+// replacing the user's file. A job whose output would be its own source
+// still fails as before.
+Varnethert::ConversionJobRequest withOtherSourcesKept(const Varnethert::ConversionJobRequest& batchRequest,
+                                                      const QList<BatchController::Task>& tasks,
+                                                      const BatchController::Task& current)
+{
+    Varnethert::ConversionJobRequest request = batchRequest;
+    for (const BatchController::Task& task : tasks) {
+        if (task.rowId != current.rowId && task.path != current.path)
+            request.batchOutputs.append(task.path);
+    }
+    return request;
+}
+
 } // namespace
 
 BatchController::BatchController(QObject* parent) : QObject(parent)
@@ -146,7 +162,8 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
         }
         reportState(task.rowId, RowState::Running);
         reportProgress(task.rowId, 10);
-        const Varnethert::ConversionJobResult job = convertFile(task, batchRequest, runner);
+        const Varnethert::ConversionJobResult job =
+            convertFile(task, withOtherSourcesKept(batchRequest, tasks, task), runner);
         // What this job left at its output is never overwritten by a later
         // job of the batch with the same base name.
         if (!job.outputPath.isEmpty() && QFileInfo::exists(job.outputPath))
