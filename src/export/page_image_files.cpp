@@ -3,7 +3,6 @@
 #include "pdf/png_encoder.h"
 #include "platform/files/output_placement.h"
 
-#include <QDebug>
 #include <QImageWriter>
 #include <QBuffer>
 
@@ -71,26 +70,18 @@ QImage flattenOnWhite(const QImage& image)
     return result;
 }
 
-bool savePageImage(const QImage& image, const QString& path, const QByteArray& format)
+bool encodePageImage(const QImage& image, const QByteArray& format, QByteArray& encoded)
 {
-    QByteArray encoded;
+    encoded.clear();
     QBuffer file(&encoded);
-    bool saved = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        if (format == "png" && !image.hasAlphaChannel()) {
-            saved = writeOpaquePng(image, file);
-        } else {
-            QImageWriter writer(&file, format);
-            if (format == "jpeg")
-                writer.setQuality(92);
-            saved = writer.write(format == "jpeg" ? flattenOnWhite(image) : image);
-        }
-        file.close();
-        saved = saved && writeOutputFile(path, encoded) == Placement::Placed;
-    }
-    if (!saved)
-        qDebug().noquote() << "[PngConverter] Failed to save:" << path << "format:" << format;
-    return saved;
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (format == "png" && !image.hasAlphaChannel())
+        return writeOpaquePng(image, file);
+    QImageWriter writer(&file, format);
+    if (format == "jpeg")
+        writer.setQuality(92);
+    return writer.write(format == "jpeg" ? flattenOnWhite(image) : image);
 }
 
 } // namespace Varnethert

@@ -22,10 +22,9 @@ int maxImageSideForFormat(const QByteArray& format);
 // blended with white, transparent ones become white.
 QImage flattenOnWhite(const QImage& image);
 
-// Writes the picture with the given writer format (JPEG flattened on white
-// at quality 92, every other format at its writer's default) through a
-// temporary file, so a failed write leaves nothing under `path`. False, with
-// a debug message, when it fails.
-bool savePageImage(const QImage& image, const QString& path, const QByteArray& format);
+// Encodes the picture into `encoded` with the given writer format (JPEG
+// flattened on white at quality 92, every other format at its writer's
+// default). False when it fails.
+bool encodePageImage(const QImage& image, const QByteArray& format, QByteArray& encoded);
 
 } // namespace Varnethert

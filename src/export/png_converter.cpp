@@ -4,6 +4,7 @@
 #include "export/page_image_files.h"
 #include "export/range_pages.h"
 #include "pdf/page_rendering.h"
+#include "platform/files/output_placement.h"
 
 #include <QDebug>
 #include <QFile>
@@ -48,21 +49,42 @@ public:
         return save(image, QStringLiteral("%1/%2_merged.%3").arg(m_folder, m_base, m_extension));
     }
 
-    int saved() const { return int(m_written.size()); }
+    int saved() const { return int(m_staged.size()); }
 
-    void removeWritten()
+    // Puts every staged image at its name. Until then no file of the folder
+    // has changed, so a stopped run that discards them leaves the page
+    // images of earlier runs as they were.
+    bool placeAll()
     {
-        for (const QString& path : m_written)
-            QFile::remove(path);
-        m_written.clear();
+        bool placed = true;
+        for (const Staged& image : m_staged)
+            placed = placeOutputFile(image.temp, image.target) == Placement::Placed && placed;
+        m_staged.clear();
+        return placed;
+    }
+
+    void discard()
+    {
+        for (const Staged& image : m_staged)
+            QFile::remove(image.temp);
+        m_staged.clear();
     }
 
 private:
+    struct Staged {
+        QString temp;
+        QString target;
+    };
+
     bool save(const QImage& image, const QString& path)
     {
-        if (!savePageImage(image, path, m_format))
+        QByteArray encoded;
+        const QString temp = encodePageImage(image, m_format, encoded) ? stageOutputFile(m_folder, encoded) : QString();
+        if (temp.isEmpty()) {
+            qDebug().noquote() << "[PngConverter] Failed to save:" << path << "format:" << m_format;
             return false;
-        m_written.push_back(path);
+        }
+        m_staged.push_back({temp, path});
         return true;
     }
 
@@ -70,7 +92,7 @@ private:
     QString m_base;
     QString m_extension;
     QByteArray m_format;
-    std::vector<QString> m_written;
+    std::vector<Staged> m_staged;
 };
 
 // The rendered pages of a merging run. Once the stack would pass the merge
@@ -166,13 +188,13 @@ bool PngConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QStrin
                 output.savePage(image, i + 1);
         });
     });
-    if (cancelled) {
-        output.removeWritten();
+    const bool finished = !cancelled && (!options.mergePages || merged.finish());
+    if (!finished) {
+        output.discard();
         return false;
     }
-    if (options.mergePages)
-        return merged.finish();
-    return output.saved() > 0 || pageCount == 0;
+    const int staged = output.saved();
+    return output.placeAll() && (staged > 0 || pageCount == 0);
 }
 
 } // namespace Varnethert

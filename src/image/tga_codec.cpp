@@ -2,6 +2,7 @@
 
 #include "app/tr_conv_error.h"
 #include "image/image_allocation_limit.h"
+#include "platform/files/output_placement.h"
 
 #include <QFile>
 
@@ -202,12 +203,7 @@ bool writeTga(const QImage& image, const QString& path, QString* error)
     for (int y = 0; y < source.height(); ++y)
         std::memcpy(out + kHeaderBytes + rowBytes * y, source.constScanLine(y), size_t(rowBytes));
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        setError(error, QT_TRANSLATE_NOOP("ConvErrors", "无法打开输出文件"));
-        return false;
-    }
-    if (file.write(buffer) != buffer.size()) {
+    if (writeOutputFile(path, buffer) != Placement::Placed) {
         setError(error, QT_TRANSLATE_NOOP("ConvErrors", "写入 TGA 失败"));
         return false;
     }

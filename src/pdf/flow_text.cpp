@@ -7,6 +7,7 @@
 #include "pdf/text_line.h"
 #include "pdf/pdf_page_model.h"
 #include "pdf/unicode_text.h"
+#include "platform/files/run_stop_scope.h"
 #include "platform/fpdf/fpdf.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 namespace Varnethert {
 
 namespace {
+
+constexpr int kStopCheckInterval = 1024; // characters between two looks at the stop flag
 
 bool isBlank(uint32_t c)
 {
@@ -36,6 +39,9 @@ std::vector<PageChar> collectCharacters(FPDF_TEXTPAGE textPage, int count)
     OverprintFilter overprints;
     bool blankPending = false;
     for (int i = 0; i < count; ++i) {
+        // A stopped run discards the page: give up on it.
+        if (i % kStopCheckInterval == 0 && RunStopScope::stopRequested())
+            return {};
         const uint32_t c = FPDFText_GetUnicode(textPage, i);
         if (c == 0)
             continue;

@@ -4,6 +4,7 @@
 #include "pdf/pdf_document_model.h"
 #include "pdf/positioned_text.h"
 #include "pdf/unicode_text.h"
+#include "platform/files/run_stop_scope.h"
 #include "platform/fpdf/fpdf.h"
 
 #include <QDebug>
@@ -184,6 +185,8 @@ HeaderFooterInfo LayoutAnalyzer::sampleHeaderFooter(PdfDocumentModel& pages, boo
     std::unordered_map<std::string, int> headerCounts;
     std::unordered_map<std::string, int> footerCounts;
     for (int index = 0; index < sampled; ++index) {
+        if (RunStopScope::stopRequested())
+            return {};
         const PdfPageModel& page = pages.page(index);
         if (!page.loaded())
             continue;

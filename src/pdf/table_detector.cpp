@@ -7,6 +7,7 @@
 #include "pdf/merge_sort.h"
 #include "pdf/ruling_sets.h"
 #include "pdf/unicode_text.h"
+#include "platform/files/run_stop_scope.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -108,6 +109,9 @@ std::vector<TableDetector::GridPoint> TableDetector::findIntersections(const std
     const double reach = 3 * tolerance;
     std::set<GridPoint> points;
     for (const LineSegment& h : horizontal) {
+        // Thousands of rulings make this loop long: a stop ends it with no grid.
+        if (RunStopScope::stopRequested())
+            return {};
         const double hy = h.midY();
         for (const LineSegment& v : vertical) {
             const double vx = v.midX();
@@ -190,6 +194,8 @@ std::vector<DetectedTable> TableDetector::ruledTables(const std::vector<LineSegm
 {
     std::vector<DetectedTable> tables;
     for (const std::vector<LineSegment>& set : connectedRulingSets(rulings, tolerance)) {
+        if (RunStopScope::stopRequested())
+            return {};
         for (DetectedTable& table : buildTable(set, pageHeight))
             tables.push_back(std::move(table));
     }

@@ -8,6 +8,7 @@
 #include "pdf/overprint_filter.h"
 #include "pdf/pdf_page_model.h"
 #include "pdf/unicode_text.h"
+#include "platform/files/run_stop_scope.h"
 #include "platform/fpdf/fpdf.h"
 
 #include <QDebug>
@@ -103,7 +104,7 @@ std::vector<DetectedTable> TableDetector::detect(const PdfPageModel& page) const
         fillCellText(page, table);
     std::erase_if(result, [&](const DetectedTable& table) { return !dividesText(table, page.width(), pageHeight); });
 
-    if (detectBorderless) {
+    if (detectBorderless && !RunStopScope::stopRequested()) {
         for (DetectedTable& candidate : detectBorderlessTables(page)) {
             const bool overlaps = std::any_of(result.begin(), result.end(), [&](const DetectedTable& t) {
                 return overlapShareOf(candidate, t) > 0.3;

@@ -192,6 +192,24 @@ private slots:
         QCOMPARE(result.message, QStringLiteral("无法写出输出文件"));
     }
 
+    // A link at the output name is replaced by the output; its target stays.
+    void linkAtTheOutputNameIsReplaced()
+    {
+        QTemporaryDir work;
+        QTemporaryDir outside;
+        EnvironmentGuard env;
+        useFake(env, QStringLiteral("pdf"), work);
+        const QString victim = outside.filePath(QStringLiteral("victim.txt"));
+        QVERIFY(TestFiles::write(victim, "keep me"));
+        const QString output = work.filePath(QStringLiteral("Report.pdf"));
+        QVERIFY(QFile::link(victim, output));
+        const OfficeConvertResult result = convertWithLibreOffice(source, output, {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        QVERIFY(!QFileInfo(output).isSymLink());
+        QCOMPARE(TestFiles::bytes(output), TestFiles::bytes(pdf));
+        QCOMPARE(TestFiles::bytes(victim), QByteArray("keep me"));
+    }
+
     void sofficeIsFoundAndRunsWithASmallSearchPath()
     {
         EnvironmentGuard env;

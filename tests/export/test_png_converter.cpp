@@ -230,10 +230,9 @@ private slots:
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 image.setPixel(x, y, qRgb((x * 37 + y) % 256, (y * 91) % 256, (x * y * 13) % 256));
-        QTemporaryDir out;
-        const QString path = out.filePath(QStringLiteral("page.png"));
-        QVERIFY(savePageImage(image, path, "png"));
-        const QImage read(path);
+        QByteArray encoded;
+        QVERIFY(encodePageImage(image, "png", encoded));
+        const QImage read = QImage::fromData(encoded, "PNG");
         QCOMPARE(read.size(), image.size());
         QCOMPARE(read.convertToFormat(QImage::Format_RGB32), image);
     }
@@ -258,6 +257,35 @@ private slots:
         QVERIFY(!stopped.success);
         QCOMPARE(stopped.message, QStringLiteral("转换已取消"));
         QCOMPARE(filesIn(out.path()), QStringList());
+    }
+
+    // Page images of an earlier run stand at the names: a run stopped after
+    // some pages leaves every one of them byte for byte, and adds no file.
+    void stoppedRunKeepsEarlierPageImages()
+    {
+        QTemporaryDir out;
+        const QStringList old{QStringLiteral("ten_page001.png"), QStringLiteral("ten_page002.png"),
+                              QStringLiteral("ten_page005.png")};
+        for (const QString& name : old) {
+            QFile file(out.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier " + name.toUtf8());
+        }
+        PngConverter converter;
+        ConvertOptions options;
+        options.dpi = 72;
+        const ConvertResult stopped = converter.convert(numberedPdf(), out.filePath(QStringLiteral("ten.png")), options,
+                                                        [&](int current, int, int) {
+                                                            if (current == 4)
+                                                                converter.cancelled = true;
+                                                        });
+        QVERIFY(!stopped.success);
+        QCOMPARE(filesIn(out.path()), old);
+        for (const QString& name : old) {
+            QFile file(out.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), "earlier " + name.toUtf8());
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "support/image_fixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -180,6 +181,26 @@ private slots:
 
         QVERIFY(!writeTga(QImage(), path, &error));
         QCOMPARE(error, QStringLiteral("图像为空"));
+    }
+
+    // A link at the output name is replaced by the new file; what it points
+    // to stays as it was.
+    void replacesALinkAtTheOutputName()
+    {
+        QTemporaryDir outside;
+        const QString victim = outside.filePath(QStringLiteral("victim.txt"));
+        QVERIFY(writeFile(victim, "keep me"));
+        const QString path = dir.filePath(QStringLiteral("linked.tga"));
+        QVERIFY(QFile::link(victim, path));
+        QImage image(2, 2, QImage::Format_ARGB32);
+        image.fill(qRgba(1, 2, 3, 255));
+        QString error;
+        QVERIFY2(writeTga(image, path, &error), qPrintable(error));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo(path).size(), 18 + 2 * 2 * 4);
+        QFile kept(victim);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("keep me"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "conversion/runners/soffice_location.h"
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
+#include "platform/files/output_placement.h"
 #include "platform/process/child_run.h"
 
 #include <QDebug>
@@ -85,11 +86,9 @@ bool moveIntoPlace(const QString& produced, const QString& outputPath)
     SetAsideFile previous(outputPath);
     if (!previous.isClear())
         return false;
-    if (!QFile::rename(produced, outputPath)) {
-        QFile::remove(outputPath);
-        if (!QFile::copy(produced, outputPath))
-            return false;
-    }
+    // A link planted at the output name is replaced, never written through.
+    if (placeOutputFile(produced, outputPath) != Placement::Placed)
+        return false;
     previous.accept();
     return true;
 }

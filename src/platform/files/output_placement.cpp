@@ -124,14 +124,13 @@ Placement placeOutputFile(const QString& temp, const QString& target, QString* w
     return outcome;
 }
 
-Placement writeOutputFile(const QString& target, const QByteArray& bytes, QString* why)
+QString stageOutputFile(const QString& folder, const QByteArray& bytes, QString* why)
 {
-    const QString folder = QFileInfo(target).absolutePath();
     removeStaleTempFiles(folder);
     const QString temp = createHiddenTempFile(folder, QStringLiteral(".tmp"));
     if (temp.isEmpty()) {
         setWhy(why, errnoText(errno));
-        return Placement::Failed;
+        return {};
     }
     QFile file(temp);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
@@ -139,7 +138,13 @@ Placement writeOutputFile(const QString& target, const QByteArray& bytes, QStrin
     if (!written) {
         setWhy(why, file.errorString());
         QFile::remove(temp);
-        return Placement::Failed;
+        return {};
     }
-    return placeOutputFile(temp, target, why);
+    return temp;
+}
+
+Placement writeOutputFile(const QString& target, const QByteArray& bytes, QString* why)
+{
+    const QString temp = stageOutputFile(QFileInfo(target).absolutePath(), bytes, why);
+    return temp.isEmpty() ? Placement::Failed : placeOutputFile(temp, target, why);
 }

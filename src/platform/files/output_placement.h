@@ -17,6 +17,11 @@ enum class Placement {
 // existing target is never replaced. `temp` is gone afterwards in every case.
 Placement placeOutputFile(const QString& temp, const QString& target, QString* why = nullptr);
 
+// Writes `bytes` into a new hidden temporary file in `folder`, for a later
+// placeOutputFile, after sweeping the folder's stale temporary files. Empty
+// (with `why`) when it cannot be written; nothing is left behind then.
+QString stageOutputFile(const QString& folder, const QByteArray& bytes, QString* why = nullptr);
+
 // Writes `bytes` to `target` through a hidden temporary file in its folder
 // and placeOutputFile. Sweeps the folder's stale temporary files first.
 Placement writeOutputFile(const QString& target, const QByteArray& bytes, QString* why = nullptr);
