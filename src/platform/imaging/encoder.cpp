@@ -1,7 +1,6 @@
 #include "platform/imaging/imaging.h"
 #include "platform/imaging/imaging_internal.h"
 
-#include "platform/files/hidden_temp_file.h"
 #include "platform/files/output_placement.h"
 
 #include <QFile>
@@ -32,9 +31,7 @@ struct EncoderState {
 
     bool openStaging(const QString& path)
     {
-        const QString folder = QFileInfo(path).absolutePath();
-        removeStaleTempFiles(folder);
-        staging = createHiddenTempFile(folder, QStringLiteral(".tmp"));
+        staging = createStagingFile(QFileInfo(path).absolutePath());
         if (staging.isEmpty())
             return false;
         file = OutputFile::openStaging(staging);
