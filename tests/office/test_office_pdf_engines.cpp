@@ -142,6 +142,47 @@ QString deck(int slides, int shapes)
     });
 }
 
+// A slide LibreOffice writes with narrow text boxes: one whose long text
+// it shrinks to fit (normAutofit), a box right below it, and one with wide
+// inner padding (bodyPr insets).
+QString fittedDeck()
+{
+    return TestEnv::cachedFixture(QStringLiteral("pdf-engine-fitted-v1.pptx"), [](const QString& path) {
+        const QString fodp = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+            "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+            "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+            "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+            "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+            "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" office:version=\"1.3\" "
+            "office:mimetype=\"application/vnd.oasis.opendocument.presentation\"><office:automatic-styles>"
+            "<style:style style:name=\"fit\" style:family=\"graphic\"><style:graphic-properties draw:fill=\"none\" "
+            "draw:stroke=\"none\" draw:fit-to-size=\"shrink-to-fit\" style:shrink-to-fit=\"true\" "
+            "draw:auto-grow-height=\"false\"/></style:style>"
+            "<style:style style:name=\"pad\" style:family=\"graphic\"><style:graphic-properties draw:fill=\"none\" "
+            "draw:stroke=\"none\" draw:auto-grow-height=\"false\" fo:padding-left=\"1cm\" fo:padding-top=\"0.8cm\"/>"
+            "</style:style><style:style style:name=\"big\" style:family=\"paragraph\"><style:text-properties "
+            "fo:font-size=\"28pt\"/></style:style></office:automatic-styles><office:body><office:presentation>"
+            "<draw:page draw:name=\"S1\">"
+            "<draw:frame draw:style-name=\"fit\" svg:x=\"1cm\" svg:y=\"1cm\" svg:width=\"6cm\" svg:height=\"5cm\">"
+            "<draw:text-box><text:p text:style-name=\"big\">Shrunk text: this long paragraph cannot fit, so "
+            "LibreOffice scales it down to the box 中文也缩小</text:p><text:p text:style-name=\"big\">Another "
+            "paragraph that also needs room in the same small box</text:p></draw:text-box></draw:frame>"
+            "<draw:frame draw:style-name=\"pad\" svg:x=\"1cm\" svg:y=\"7cm\" svg:width=\"6cm\" svg:height=\"3cm\">"
+            "<draw:text-box><text:p>Below the fitted box</text:p></draw:text-box></draw:frame>"
+            "<draw:frame draw:style-name=\"pad\" svg:x=\"9cm\" svg:y=\"1cm\" svg:width=\"5cm\" svg:height=\"9cm\">"
+            "<draw:text-box><text:p>Padded narrow box whose text wraps 在窄框里换行</text:p></draw:text-box>"
+            "</draw:frame></draw:page></office:presentation></office:body></office:document>");
+        QTemporaryDir work;
+        const QString source = work.filePath(QStringLiteral("fitted.fodp"));
+        if (!TestFiles::write(source, fodp.toUtf8()))
+            return false;
+        const QString converted = TestEnv::convertWithLibreOffice(source, QStringLiteral("pptx"), work.path());
+        return !converted.isEmpty() && QFile::copy(converted, path);
+    });
+}
+
 QStringList folderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -398,6 +439,59 @@ private slots:
             QVERIFY2(printed.contains(text), qPrintable(text + " missing: " + probe.standardOutput));
             QVERIFY2(printed.value(text), qPrintable(text + " outside the table's frame"));
         }
+    }
+
+    // Text that LibreOffice shrank to fit its box prints at the shrunk size
+    // and stays in the box, so no line runs into the box below; padding
+    // moves the text in. No two lines of the page overlap.
+    void textKeepsToItsNarrowBoxes()
+    {
+        const QString source = fittedDeck();
+        QVERIFY(!source.isEmpty());
+        PptxPresentation deck;
+        QVERIFY(parsePptx(source, PptxReaderVariant::Positioned, deck));
+        QCOMPARE(deck.slides.size(), 1);
+        QCOMPARE(deck.slides[0].shapes.size(), 3);
+        const PptxShape& fitted = deck.slides[0].shapes[0];
+        const PptxShape& padded = deck.slides[0].shapes[2];
+        QVERIFY2(fitted.textBody.fontScale < 0.9, qPrintable(QString::number(fitted.textBody.fontScale)));
+        QVERIFY(qAbs(padded.textBody.insets.left() - 28.35) < 0.5);
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
+        QVERIFY(PptxToPdfEngine().convert(source, pdf, {}, {}).success);
+        const auto probe = TestEnv::runPythonCode(QStringLiteral(
+            "import sys, fitz\n"
+            "doc = fitz.open(sys.argv[1])\n"
+            "page = doc[0]\n"
+            "lines = [(fitz.Rect(l['bbox']), ''.join(s['text'] for s in l['spans']), max(s['size'] for s in l['spans']))\n"
+            "         for b in page.get_text('dict')['blocks'] for l in b.get('lines', [])]\n"
+            "for i, (a, t, size) in enumerate(lines):\n"
+            "    print('line %.2f %.2f %.2f %.2f %.2f %s' % (a.x0, a.y0, a.x1, a.y1, size, t))\n"
+            "    for b, u, _ in lines[i + 1:]:\n"
+            "        inter = a & b\n"
+            "        if not inter.is_empty and inter.width > 0.5 and inter.height > 0.5:\n"
+            "            print('overlap', t, '|', u)\n"), {pdf});
+        QVERIFY2(probe.ok(), probe.standardError.constData());
+        const QString report = QString::fromUtf8(probe.standardOutput);
+        QVERIFY2(!report.contains(QStringLiteral("overlap ")), qPrintable(report));
+        const QRectF fittedBox = fitted.rect;
+        bool sawFitted = false, sawPadded = false;
+        for (const QString& line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(QLatin1Char(' '));
+            const QRectF box(QPointF(f[1].toDouble(), f[2].toDouble()), QPointF(f[3].toDouble(), f[4].toDouble()));
+            if (fittedBox.contains(box.center())) {
+                sawFitted = true;
+                QVERIFY2(qAbs(f[5].toDouble() - 28 * fitted.textBody.fontScale) < 0.6, qPrintable(line));
+                QVERIFY2(box.bottom() <= fittedBox.bottom() + 2, qPrintable(line));
+            }
+            if (padded.rect.contains(box.center())) {
+                sawPadded = true;
+                QVERIFY2(box.left() >= padded.rect.left() + padded.textBody.insets.left() - 1, qPrintable(line));
+                QVERIFY2(box.top() >= padded.rect.top() + padded.textBody.insets.top() - 1, qPrintable(line));
+            }
+        }
+        QVERIFY(sawFitted && sawPadded);
     }
 
     void aSlideOfFiveHundredShapes()
