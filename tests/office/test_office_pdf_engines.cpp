@@ -340,6 +340,51 @@ private slots:
         QCOMPARE(facts.outside, QStringList());
     }
 
+    // Cells of many scripts read back whole and in order, Chinese in the
+    // CJK face and Latin in the Latin one, also within one cell; text that
+    // needs shaping (combining marks, right-to-left) still prints.
+    void cellsOfManyScriptsReadBackInOrder()
+    {
+        const QStringList cells{QStringLiteral("Ελληνικά"), QStringLiteral("Русский"), QStringLiteral("日本語かなカナ"),
+                                QStringLiteral("한국어"), QStringLiteral("第3行 total"), QStringLiteral("e\u0301te\u0301"),
+                                QStringLiteral("שלום")};
+        const QString book = makeWithPython(QStringLiteral("pdf-engine-scripts-v1.xlsx"), QStringLiteral(
+            "import sys, openpyxl\n"
+            "wb = openpyxl.Workbook()\n"
+            "wb.active.append(%1)\n"
+            "wb.save(sys.argv[1])\n").arg(QStringLiteral("['") + cells.join(QStringLiteral("', '")) + QStringLiteral("']")));
+        QVERIFY(!book.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("book.pdf"));
+        QVERIFY(XlsxToPdfEngine().convert(book, pdf, {}, {}).success);
+        const auto probe = TestEnv::runPythonCode(QStringLiteral(
+            "import sys, json, unicodedata, fitz\n"
+            "doc = fitz.open(sys.argv[1])\n"
+            "spans = [s for b in doc[0].get_text('dict')['blocks'] for l in b.get('lines', []) for s in l['spans']]\n"
+            "print(json.dumps({'text': unicodedata.normalize('NFC', doc[0].get_text()),\n"
+            "                  'spans': [[s['text'], s['font'], s['bbox'][0]] for s in spans]}))\n"), {pdf});
+        QVERIFY2(probe.ok(), probe.standardError.constData());
+        const QJsonObject json = QJsonDocument::fromJson(probe.standardOutput).object();
+        const QStringList lines = json.value(QLatin1String("text")).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList expected{QStringLiteral("Sheet")};
+        for (const QString& cell : cells)
+            expected << cell.normalized(QString::NormalizationForm_C);
+        // (A reader may join the right-to-left cell to its neighbour's line.)
+        QCOMPARE(lines.join(QString()), expected.join(QString()));
+        QCOMPARE(lines.mid(0, 6), expected.mid(0, 6));
+        for (const QJsonValue& value : json.value(QLatin1String("spans")).toArray()) {
+            const QJsonArray span = value.toArray();
+            const QString text = span.at(0).toString();
+            const bool cjkFace = span.at(1).toString().contains(QLatin1String("CJK"));
+            if (text == u"Ελληνικά")
+                QVERIFY2(qAbs(span.at(2).toDouble() - 38) < 1, "the first cell starts 2 points inside its frame");
+            if (text == u"第" || text == u"日本語かなカナ")
+                QVERIFY2(cjkFace, qPrintable(text));
+            if (text.startsWith(u"3") || text == u"Русский")
+                QVERIFY2(!cjkFace, qPrintable(text));
+        }
+    }
+
     void slidePagesFollowTheDeckAndTheLimit_data()
     {
         QTest::addColumn<int>("maxSlides");
