@@ -188,6 +188,11 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmapHandle, FPDF_PAGE pageHandle, int s
     {
         fz_drop_device(ctx, device);
         fz_drop_pixmap(ctx, pixmap);
+        // MuPDF keeps decoded pictures, fonts and the like in its store (up
+        // to 256 MB) for the next render; a caller that renders each page
+        // once gains nothing from it and keeps only what is still in use.
+        if (flags & FPDF_RENDER_LIMITEDIMAGECACHE)
+            fz_empty_store(ctx);
     }
     fz_catch(ctx)
     {
