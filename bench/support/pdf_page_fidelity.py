@@ -2,7 +2,10 @@
 """How close rebuilt PDFs look to their original: every seventh page of each
 is rendered at DPI by PyMuPDF, and the luma of each output is compared with
 the original's by PSNR and SSIM (8 x 8 box windows), over the whole page and
-over the rectangle RECT (points: left,top,right,bottom; the photograph).
+over the rectangle RECT (points: left,top,right,bottom; the photograph). The
+photograph's PSNR is also given after a 3 x 3 box blur of both sides, which
+stops sub-pixel shifts of sharp edges (outputs whose pictures have another
+pixel grid than the original's) from outweighing the coding loss.
 
     pdf_page_fidelity.py DPI RECT ORIGINAL.pdf OUTPUT.pdf...
 """
@@ -45,7 +48,7 @@ def main():
     references = [luma(original[p], dpi) for p in pages]
     for path in sys.argv[4:]:
         doc = fitz.open(path)
-        page_scores, photo_scores = [], []
+        page_scores, photo_scores, blurred_scores = [], [], []
         for reference, number in zip(references, pages):
             rendered = luma(doc[number], dpi)
             h = min(reference.shape[0], rendered.shape[0])
@@ -54,10 +57,11 @@ def main():
             page_scores.append((psnr(x, y), ssim(x, y)))
             xs, ys = x[top:bottom, left:right], y[top:bottom, left:right]
             photo_scores.append((psnr(xs, ys), ssim(xs, ys)))
+            blurred_scores.append(psnr(box_mean(xs, 3), box_mean(ys, 3)))
         page = np.mean(page_scores, axis=0)
         photo = np.mean(photo_scores, axis=0)
-        print("  fidelity %s at %g dpi: page psnr=%.2f ssim=%.4f, photo psnr=%.2f ssim=%.4f"
-              % (os.path.basename(path), dpi, page[0], page[1], photo[0], photo[1]))
+        print("  fidelity %s at %g dpi: page psnr=%.2f ssim=%.4f, photo psnr=%.2f ssim=%.4f blurred_psnr=%.2f"
+              % (os.path.basename(path), dpi, page[0], page[1], photo[0], photo[1], np.mean(blurred_scores)))
 
 
 main()
