@@ -146,8 +146,8 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
         FPDFBitmap_CreateEx(width, height, FPDFBitmap_BGRA, pixels.data(), stride));
     if (!bitmap)
         return false;
-    const int keep = cache == RenderCache::Released ? FPDF_RENDER_LIMITEDIMAGECACHE : 0;
-    FPDF_RenderPageBitmap(bitmap.get(), page, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT | keep);
+    const int cacheFlag = cache == RenderCache::Released ? FPDF_RENDER_LIMITEDIMAGECACHE : 0;
+    FPDF_RenderPageBitmap(bitmap.get(), page, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT | cacheFlag);
     return true;
 }
 
