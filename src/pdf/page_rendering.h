@@ -9,10 +9,10 @@ namespace Varnethert {
 class PdfPageModel;
 }
 
-// What the PDF library keeps for later renders once a page is drawn:
-// decoded pictures and fonts (kept), or only what is still in use (for a
-// caller that draws every page once, so that memory holds one page's
-// pictures rather than the library's whole cache).
+// What the PDF library keeps for later renders once a page is drawn: its
+// decoded pictures (kept), or not (released: for a caller that draws every
+// page once, so that memory holds one page's pictures rather than a cache of
+// up to 256 MB). Fonts are kept either way.
 enum class RenderCache { Kept, Released };
 
 // Renders the page at `dpi` into 32-bit BGRA pixels, rows top down, on white,

@@ -135,8 +135,8 @@ private slots:
         QVERIFY(ExtractPageImages(nullptr, 72).empty());
     }
 
-    // Releasing the library's cache after a render changes no pixel, and
-    // the page renders again from what it still holds.
+    // Releasing the page's decoded pictures after a render changes no pixel,
+    // and the next render decodes them again.
     void aReleasedCacheKeepsThePixels()
     {
         const QString image = QString::fromLatin1("\xff\x00\x00\x00\xff\x00\x00\x00\xff\xff\xff\xff", 12);
