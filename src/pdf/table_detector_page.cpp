@@ -101,7 +101,8 @@ std::vector<DetectedTable> TableDetector::detect(const PdfPageModel& page) const
 
     std::vector<LineSegment> looseRules;
     result = ruledTables(extractLines(page), pageHeight, &looseRules);
-    const FPDF_TEXTPAGE textPage = page.textPage();
+    // The characters are read only for a page with rulings.
+    const FPDF_TEXTPAGE textPage = result.empty() && looseRules.empty() ? nullptr : page.textPage();
     const std::vector<TableChar> chars = textPage ? collectTableChars(textPage) : std::vector<TableChar>();
     for (DetectedTable& table : result)
         fillCellText(chars, pageHeight, table);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Varnethert {
 
@@ -366,6 +367,7 @@ std::vector<DetectedTable> TableDetector::horizontalRuleTables(std::vector<LineS
     }
 
     // The table between rules i and j, when its lines hold values in columns.
+    std::vector<TableChar> stackChars;
     auto tableBetween = [&](const std::vector<LineSegment>& stack, std::size_t i, std::size_t j, DetectedTable& out) {
         double left = stack[i].x1;
         double right = stack[i].x2;
@@ -376,7 +378,7 @@ std::vector<DetectedTable> TableDetector::horizontalRuleTables(std::vector<LineS
         std::vector<double> ys;
         for (std::size_t k = i; k <= j; ++k)
             ys.push_back(pageHeight - stack[k].midY());
-        const std::vector<TextLine> all = linesIn(chars, pageHeight, left, right, ys.front(), ys.back());
+        const std::vector<TextLine> all = linesIn(stackChars, pageHeight, left, right, ys.front(), ys.back());
         if (all.size() < 2)
             return false;
         // Body lines lie below the rule under the header, when there is one.
@@ -394,8 +396,8 @@ std::vector<DetectedTable> TableDetector::horizontalRuleTables(std::vector<LineS
         if (xs.size() < 3 || int(xs.size()) - 1 > kMostColumns)
             return false;
         DetectedTable table = gridOf(xs, ys);
-        fillCellTextFromChars(chars, pageHeight, table);
-        splitRowsAtTextLines(chars, pageHeight, table, true);
+        fillCellTextFromChars(stackChars, pageHeight, table);
+        splitRowsAtTextLines(stackChars, pageHeight, table, true);
         if (!holdsValues(table))
             return false;
         out = std::move(table);
@@ -404,6 +406,22 @@ std::vector<DetectedTable> TableDetector::horizontalRuleTables(std::vector<LineS
 
     std::vector<DetectedTable> tables;
     for (const std::vector<LineSegment>& stack : stacks) {
+        if (stack.size() < 2)
+            continue;
+        // Every window of the stack reads only the characters around it.
+        double left = stack.front().x1;
+        double right = stack.front().x2;
+        for (const LineSegment& rule : stack) {
+            left = std::min(left, rule.x1);
+            right = std::max(right, rule.x2);
+        }
+        stackChars.clear();
+        std::copy_if(chars.begin(), chars.end(), std::back_inserter(stackChars), [&](const TableChar& ch) {
+            return ch.centreX >= left && ch.centreX <= right && ch.centreY <= stack.front().midY()
+                && ch.centreY >= stack.back().midY();
+        });
+        if (stackChars.empty())
+            continue;
         for (std::size_t i = 0; i + 1 < stack.size();) {
             std::size_t j = stack.size() - 1;
             DetectedTable table;
