@@ -95,6 +95,12 @@ bool load(LoadedPage& loaded, const QByteArray& bytes, int pageIndex = 0)
     return loaded.page != nullptr;
 }
 
+bool loadFile(LoadedPage& loaded, const QString& path)
+{
+    QFile file(path);
+    return !path.isEmpty() && file.open(QIODevice::ReadOnly) && load(loaded, file.readAll());
+}
+
 const QStringList kExpectedGrid{"0,0:1x2=R0C0", "0,2:1x1=R0C2", "1,0:1x1=R1C0", "1,1:1x1=R1C1", "1,2:1x1=R1C2",
                                 "2,0:1x1=R2C0", "2,1:1x1=R2C1", "2,2:1x1=R2C2"};
 
@@ -255,11 +261,8 @@ private slots:
         const auto kind = TableFixtures::FigureRules(rules);
         const QString path = TableFixtures::fitzTextPdf(QStringLiteral("figures-%1").arg(rules),
                                                         QJsonArray{TableFixtures::figuresTablePage(kind)});
-        QVERIFY(!path.isEmpty());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
         LoadedPage loaded;
-        QVERIFY(load(loaded, file.readAll()));
+        QVERIFY(loadFile(loaded, path));
         TableDetector detector;
         const auto tables = detector.detect(loaded.page);
         QCOMPARE(tables.size(), 1u);
@@ -305,11 +308,8 @@ private slots:
         QFETCH(QJsonObject, page);
         const QString path = TableFixtures::fitzTextPdf(QStringLiteral("rules-no-table-%1").arg(QTest::currentDataTag()).replace(' ', '-'),
                                                         QJsonArray{page}, 612, 792);
-        QVERIFY(!path.isEmpty());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
         LoadedPage loaded;
-        QVERIFY(load(loaded, file.readAll()));
+        QVERIFY(loadFile(loaded, path));
         TableDetector detector;
         detector.detectBorderless = false;
         const auto tables = detector.detect(loaded.page);
@@ -347,11 +347,8 @@ private slots:
                                                           QJsonArray{320, QStringLiteral("%1.50").arg(i + 3)}}}});
         }
         const QString path = TableFixtures::fitzTextPdf("borderless-fruit", QJsonArray{QJsonObject{{"lines", lines}}});
-        QVERIFY(!path.isEmpty());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
         LoadedPage loaded;
-        QVERIFY(load(loaded, file.readAll()));
+        QVERIFY(loadFile(loaded, path));
         TableDetector detector;
         const auto tables = detector.detect(loaded.page);
         QCOMPARE(tables.size(), 1u);
