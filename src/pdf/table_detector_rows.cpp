@@ -133,10 +133,13 @@ bool linesAreRows(const std::vector<TextLine>& lines, const std::vector<double>&
         return acrossColumns >= 2;
     if (acrossColumns != int(lines.size()))
         return false;
+    // A wrapped line holds at least half its cell's width, or the next word
+    // would have fitted.
+    constexpr double kShortValue = 0.5;
     for (std::size_t c = 0; c + 1 < xs.size(); ++c) {
         const double width = xs[c + 1] - xs[c];
         const bool shortEverywhere = std::all_of(extents.begin(), extents.end(), [&](const auto& line) {
-            return line[c].filled && line[c].right - line[c].left < 0.7 * width;
+            return line[c].filled && line[c].right - line[c].left < kShortValue * width;
         });
         if (shortEverywhere)
             return true;

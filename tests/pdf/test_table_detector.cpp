@@ -233,6 +233,14 @@ private slots:
                      "BT /F1 10 Tf 106 541 Td (R1C0) Tj ET\n"
             << QStringList({"0,0:1x2=03/25/2016", "0,2:1x1=Layoff Permanent", "1,0:1x1=R1C0", "1,1:1x1=",
                             "1,2:1x1=", "2,0:1x1=", "2,1:1x1=", "2,2:1x1="});
+        // Text wrapped in two cells of a row is not two rows of values.
+        QTest::newRow("text wrapped in two cells of a row")
+            << gridContent(Drawing::StrokedLines)
+                   + "BT /F1 8 Tf 104 549 Td (Wrapped text that fills) Tj 0 -10 Td (its cell) Tj ET\n"
+                     "BT /F1 8 Tf 204 549 Td (A second column of) Tj 0 -10 Td (words) Tj ET\n"
+                     "BT /F1 10 Tf 106 571 Td (R0C0) Tj ET\n"
+            << QStringList({"0,0:1x2=R0C0", "0,2:1x1=", "1,0:1x1=Wrapped text that fills\nits cell",
+                            "1,1:1x1=A second column of\nwords", "1,2:1x1=", "2,0:1x1=", "2,1:1x1=", "2,2:1x1="});
     }
     void framesAndEmptyGridsAreNoTables()
     {
