@@ -348,6 +348,25 @@ private slots:
         book.sheets = {a};
         QVERIFY(!q(XlsxToDocxConverter::buildDocumentXml(book, {})).contains(QStringLiteral("Heading2")));
     }
+
+    // One cell in Excel's last column makes the grid 16,384 columns wide;
+    // the other rows still cost what their own cells cost, not a full
+    // grid row each (2,000 x 16,384 cells would be gigabytes).
+    void farColumnDoesNotMultiplyTheDocument()
+    {
+        XlsxSheetData sheet;
+        QList<XlsxCellData> wide(16384);
+        wide.last().text = QStringLiteral("far");
+        sheet.rows << wide;
+        for (int i = 0; i < 2000; ++i)
+            sheet.rows << QList<XlsxCellData>{{QString::number(i)}};
+        const std::string xml = XlsxToDocxConverter::buildSheetTableXml(sheet, {});
+        QVERIFY(xml.size() < (4u << 20));
+        const QString text = q(xml);
+        QCOMPARE(text.count(QStringLiteral("<w:gridSpan w:val=\"16383\"/>")), 2000);
+        QVERIFY(text.contains(QStringLiteral(">1999</w:t>")));
+        QVERIFY(text.contains(QStringLiteral(">far</w:t>")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOfficeWriters)
