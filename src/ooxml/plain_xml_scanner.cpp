@@ -189,6 +189,8 @@ QString PlainXmlScanner::attribute(std::string_view name) const
     for (const Attribute& a : attributes) {
         if (a.name != name)
             continue;
+        if (a.value.find_first_of("&\t\n\r") == std::string_view::npos)
+            return QString::fromUtf8(a.value.data(), qsizetype(a.value.size()));
         std::string decoded;
         decodeInto(a.value, true, decoded);
         return QString::fromUtf8(decoded.data(), qsizetype(decoded.size()));
