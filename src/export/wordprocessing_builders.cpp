@@ -103,6 +103,11 @@ std::string cellXml(const DetectedTable& table, const TableCell& cell, int r, in
         xml += "<w:vMerge/>";
     else if (cell.rowSpan > 1)
         xml += "<w:vMerge w:val=\"restart\"/>";
+    // Text that runs up or down the page keeps its direction in the cell.
+    if (cell.quarterTurns == 1)
+        xml += "<w:textDirection w:val=\"btLr\"/>";
+    else if (cell.quarterTurns == 3)
+        xml += "<w:textDirection w:val=\"tbRl\"/>";
     xml += "<w:vAlign w:val=\"center\"/></w:tcPr><w:p>";
     if (origin && !cell.text.empty()) {
         const std::string font = cell.fontName.empty() ? std::string("SimSun") : cell.fontName;
@@ -117,6 +122,17 @@ std::string cellXml(const DetectedTable& table, const TableCell& cell, int r, in
     }
     xml += "</w:p></w:tc>";
     return xml;
+}
+
+// Text that runs up or down the page stays so in its box: DrawingML turns
+// "vert" text a quarter clockwise (read downwards), "vert270" the other way.
+const char* textBoxDirection(const TextBlock& block)
+{
+    switch (block.quarterTurns) {
+    case 1: return "vert270";
+    case 3: return "vert";
+    default: return "horz";
+    }
 }
 
 } // namespace
@@ -216,8 +232,9 @@ std::string buildAnchoredTextBoxXml(const TextBlock& block, int drawingId, doubl
     }
     xml += "</w:p>";
     xml += "</w:txbxContent></wps:txbx>";
-    xml += "<wps:bodyPr rot=\"0\" vert=\"horz\" wrap=\"square\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\""
-           " anchor=\"t\" anchorCtr=\"0\"><a:spAutoFit/></wps:bodyPr></wps:wsp>";
+    xml += std::string("<wps:bodyPr rot=\"0\" vert=\"") + textBoxDirection(block)
+           + "\" wrap=\"square\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\""
+             " anchor=\"t\" anchorCtr=\"0\"><a:spAutoFit/></wps:bodyPr></wps:wsp>";
     xml += kAnchorClosing;
     return xml;
 }

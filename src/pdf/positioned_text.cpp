@@ -4,6 +4,7 @@
 #include "pdf/merge_sort.h"
 #include "pdf/overprint_filter.h"
 #include "pdf/run_buffer.h"
+#include "pdf/text_direction.h"
 #include "pdf/text_line.h"
 #include "pdf/pdf_page_model.h"
 #include "pdf/unicode_text.h"
@@ -265,6 +266,65 @@ bool goesIntoTextLine(uint32_t c)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// The writing direction of a rectangle's text: that of the character at its
+// middle, which lies on its line whatever the direction (the top-left corner
+// of a turned line may touch the line beside it).
+int rectangleTurns(FPDF_TEXTPAGE textPage, double left, double top, double right, double bottom, int styleChar)
+{
+    const double reach = std::min(right - left, top - bottom) / 2;
+    const int middle = FPDFText_GetCharIndexAtPos(textPage, (left + right) / 2, (top + bottom) / 2, reach, reach);
+    return quarterTurnsOf(textPage, middle >= 0 ? middle : styleChar);
+}
+
+// A block of turned text in the reading frame of its direction (top-down
+// there too, measured from the frame's origin), and back.
+TextBlock turnedUpright(const TextBlock& block, double pageHeight)
+{
+    const BoxEdges page{block.x, block.x + block.width, pageHeight - block.y - block.height, pageHeight - block.y};
+    const BoxEdges frame = toReadingFrame(page, block.quarterTurns);
+    TextBlock turned = block;
+    turned.x = frame.left;
+    turned.y = -frame.top;
+    turned.width = frame.right - frame.left;
+    turned.height = frame.top - frame.bottom;
+    return turned;
+}
+
+TextBlock turnedBack(const TextBlock& turned, int quarterTurns, double pageHeight)
+{
+    const BoxEdges frame{turned.x, turned.x + turned.width, -turned.y - turned.height, -turned.y};
+    const BoxEdges page = fromReadingFrame(frame, quarterTurns);
+    TextBlock block = turned;
+    block.x = page.left;
+    block.y = pageHeight - page.top;
+    block.width = page.right - page.left;
+    block.height = page.top - page.bottom;
+    block.quarterTurns = quarterTurns;
+    return block;
+}
+
+// The rectangles of each writing direction are joined into lines and
+// paragraphs of their own, upright in their reading frame: across text
+// first, then the turned text.
+std::vector<TextBlock> layoutBlocksOf(std::vector<TextBlock> rects, double pageHeight)
+{
+    if (std::all_of(rects.begin(), rects.end(), [](const TextBlock& r) { return r.quarterTurns == 0; }))
+        return rects.empty() ? rects : joinIntoParagraphs(joinIntoLines(std::move(rects)));
+    std::vector<TextBlock> blocks;
+    for (int turns = 0; turns < 4; ++turns) {
+        std::vector<TextBlock> upright;
+        for (const TextBlock& rect : rects) {
+            if (rect.quarterTurns == turns)
+                upright.push_back(turnedUpright(rect, pageHeight));
+        }
+        if (upright.empty())
+            continue;
+        for (const TextBlock& block : joinIntoParagraphs(joinIntoLines(std::move(upright))))
+            blocks.push_back(turnedBack(block, turns, pageHeight));
+    }
+    return blocks;
+}
+
 } // namespace
 
 // Marks the overprinted copies among the page's characters; empty when the
@@ -350,6 +410,7 @@ std::vector<TextBlock> readTextRects(const PdfPageModel& page)
         block.width = right - left;
         block.height = top - bottom;
         block.runs.push_back(rectangleRun(textPage, styles, styleChar, std::move(text)));
+        block.quarterTurns = rectangleTurns(textPage, left, top, right, bottom, styleChar);
         blocks.push_back(std::move(block));
     }
     return blocks;
@@ -367,18 +428,12 @@ std::vector<TextBlock> extractTextRects(FPDF_PAGE page)
 
 std::vector<TextBlock> extractLayoutBlocks(const PdfPageModel& page)
 {
-    std::vector<TextBlock> rects = extractTextRects(page);
-    if (rects.empty())
-        return {};
-    return joinIntoParagraphs(joinIntoLines(std::move(rects)));
+    return layoutBlocksOf(extractTextRects(page), page.height());
 }
 
 std::vector<TextBlock> extractLayoutBlocks(FPDF_PAGE page)
 {
-    std::vector<TextBlock> rects = extractTextRects(page);
-    if (rects.empty())
-        return {};
-    return joinIntoParagraphs(joinIntoLines(std::move(rects)));
+    return layoutBlocksOf(extractTextRects(page), FPDF_GetPageHeightF(page));
 }
 
 std::vector<TextParagraph> extractTextLines(const PdfPageModel& page)

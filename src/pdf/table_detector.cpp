@@ -6,6 +6,7 @@
 #include "pdf/list_marker.h"
 #include "pdf/merge_sort.h"
 #include "pdf/ruling_sets.h"
+#include "pdf/text_direction.h"
 #include "pdf/unicode_text.h"
 #include "platform/files/run_stop_scope.h"
 
@@ -333,6 +334,32 @@ void dropPaddingBlanks(std::vector<const TableDetector::TableChar*>& selected)
     });
 }
 
+// A cell of text that runs up or down the page is read along its lines:
+// its characters are turned upright (copies in `upright`) before they are
+// put in reading order. The first character's direction stands for the cell.
+void turnUpright(std::vector<const TableDetector::TableChar*>& selected,
+                 std::vector<TableDetector::TableChar>& upright)
+{
+    upright.clear();
+    if (selected.empty() || selected.front()->quarterTurns == 0)
+        return;
+    const int turns = selected.front()->quarterTurns;
+    upright.reserve(selected.size());
+    for (const TableDetector::TableChar* ch : selected) {
+        const BoxEdges box = toReadingFrame({ch->left, ch->right, ch->bottom, ch->top}, turns);
+        TableDetector::TableChar turned = *ch;
+        turned.left = box.left;
+        turned.right = box.right;
+        turned.bottom = box.bottom;
+        turned.top = box.top;
+        turned.centreX = (box.left + box.right) / 2;
+        turned.centreY = (box.bottom + box.top) / 2;
+        upright.push_back(std::move(turned));
+    }
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        selected[i] = &upright[i];
+}
+
 } // namespace
 
 void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, double pageHeight,
@@ -340,6 +367,7 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
 {
     static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
     std::vector<const TableChar*> selected;
+    std::vector<TableChar> upright;
     for (TableCell& cell : table.cells) {
         const double left = cell.x + 1;
         const double right = cell.x + cell.width - 1;
@@ -350,6 +378,7 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
             if (ch.centreX >= left && ch.centreX <= right && ch.centreY >= bottom && ch.centreY <= top)
                 selected.push_back(&ch);
         }
+        turnUpright(selected, upright);
         dropPaddingBlanks(selected);
         if (selected.empty())
             continue;
@@ -386,6 +415,7 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
         cell.fontSize = halfPoints < 16 ? 21 : halfPoints;
         cell.bold = (first.fontFlags & 0x40000) != 0;
         cell.italic = (first.fontFlags & 0x40) != 0;
+        cell.quarterTurns = first.quarterTurns;
         parseFontStyle(stripped, cell.bold, cell.italic);
         parseFontStyle(cell.fontName, cell.bold, cell.italic);
     }

@@ -40,6 +40,9 @@ public:
         double centreY = 0;
         double left = 0;
         double right = 0;
+        double bottom = 0;
+        double top = 0;
+        int quarterTurns = 0; // writing direction (text_direction.h)
         QString ch;
         std::string fontName;
         double fontSize = 0; // points, text matrix applied

@@ -94,6 +94,31 @@ std::vector<TableDetector::TableChar> word(const QString& text, double x, double
     return out;
 }
 
+// A word that runs up (quarterTurns 1) or down (3) the page from (x, y), its
+// letters stacked along y.
+std::vector<TableDetector::TableChar> turnedWord(const QString& text, double x, double y, int quarterTurns,
+                                                 double size = 10)
+{
+    std::vector<TableDetector::TableChar> out;
+    const double step = (quarterTurns == 1 ? 1 : -1) * size * 0.5;
+    for (QChar q : text) {
+        TableDetector::TableChar c;
+        c.left = x - size / 2;
+        c.right = x + size / 2;
+        c.bottom = std::min(y, y + step);
+        c.top = std::max(y, y + step);
+        c.centreX = x;
+        c.centreY = y + step / 2;
+        c.ch = QString(q);
+        c.fontSize = size;
+        c.fontName = "Helvetica";
+        c.quarterTurns = quarterTurns;
+        out.push_back(c);
+        y += step;
+    }
+    return out;
+}
+
 void append(std::vector<TableDetector::TableChar>& to, const std::vector<TableDetector::TableChar>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
@@ -341,6 +366,27 @@ private slots:
         QVERIFY(t.cells[3].italic);
         QVERIFY(!t.cells[0].bold);
         QCOMPARE(t.cells[3].fontName, std::string("Arial")); // the subset tag is no part of the name
+    }
+
+    // Cells of text that runs up or down the page read along its lines, the
+    // next line lying to the right of upward text and to the left of
+    // downward text; the cells keep the direction for the writers.
+    void turnedCellTextReadsAlongItsLines()
+    {
+        TableDetector d;
+        auto tables = Access::build(d, fullGrid({0, 100, 200}, {500, 650, 800}), 842);
+        QCOMPARE(tables.size(), 1u);
+        DetectedTable& t = tables.front();
+        std::vector<TableDetector::TableChar> chars;
+        append(chars, turnedWord("sold", 52, 665, 1));
+        append(chars, turnedWord("Units", 40, 665, 1));
+        append(chars, turnedWord("North", 160, 780, 3));
+        append(chars, turnedWord("coast", 148, 780, 3));
+        Access::fill(chars, 842, t);
+        QCOMPARE(QString::fromStdString(t.cells[0].text), QStringLiteral("Units\nsold"));
+        QCOMPARE(QString::fromStdString(t.cells[1].text), QStringLiteral("North\ncoast"));
+        QCOMPARE(t.cells[0].quarterTurns, 1);
+        QCOMPARE(t.cells[1].quarterTurns, 3);
     }
 
     void mergedCellCollectsItsWholeArea()
