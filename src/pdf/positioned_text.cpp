@@ -151,31 +151,139 @@ std::vector<Row> groupIntoRows(const std::vector<TextBlock>& sorted)
     return rows;
 }
 
-std::vector<LayoutLine> joinIntoLines(std::vector<TextBlock> blocks)
+// A strip of white that runs down the page between the text of several rows
+// in a row: a column gutter, or the gap between two columns of a table.
+struct Gutter {
+    std::size_t firstRow = 0;
+    std::size_t lastRow = 0;
+    double left = 0;
+    double right = 0;
+    double top = 0; // top-down, the extent of the rows it runs down
+    double bottom = 0;
+};
+
+struct Span {
+    double left = 0;
+    double right = 0;
+    bool between = false; // white between two pieces of the row's text, not beside it
+};
+
+// The white of a row (its members sorted by x): the gaps between its text
+// and the open space on either side.
+std::vector<Span> whiteOf(const Row& row)
+{
+    constexpr double kFar = 1e9;
+    std::vector<Span> white;
+    double reached = row.members.front()->x;
+    white.push_back({-kFar, reached, false});
+    for (const TextBlock* block : row.members) {
+        if (block->x > reached)
+            white.push_back({reached, block->x, true});
+        reached = std::max(reached, block->x + block->width);
+    }
+    white.push_back({reached, kFar, false});
+    return white;
+}
+
+double overlapOf(const Span& a, double left, double right)
+{
+    return std::min(a.right, right) - std::max(a.left, left);
+}
+
+// Gaps that line up down at least three rows of text on both sides, with
+// their common part at least half an em wide; a row without text on one side
+// (a paragraph ending in one column) carries the strip on without counting.
+std::vector<Gutter> findGutters(const std::vector<Row>& rows)
+{
+    constexpr int kSupportingRows = 3;
+    std::vector<std::vector<Span>> white;
+    white.reserve(rows.size());
+    for (const Row& row : rows)
+        white.push_back(whiteOf(row));
+    std::vector<Gutter> gutters;
+    const auto covered = [&](std::size_t row, const Span& gap, double minWidth) {
+        return std::any_of(gutters.begin(), gutters.end(), [&](const Gutter& g) {
+            return g.firstRow <= row && row <= g.lastRow && overlapOf(gap, g.left, g.right) >= minWidth;
+        });
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const double minWidth = 0.5 * (rows[r].fontSize / 2.0);
+        for (const Span& gap : white[r]) {
+            if (!gap.between || gap.right - gap.left < minWidth || covered(r, gap, minWidth))
+                continue;
+            Gutter strip{r, r, gap.left, gap.right};
+            int support = 1;
+            for (std::size_t next = r + 1; next < rows.size(); ++next) {
+                const Span* best = nullptr;
+                for (const Span& free : white[next]) {
+                    if (overlapOf(free, strip.left, strip.right) >= minWidth
+                        && (!best || overlapOf(free, strip.left, strip.right) > overlapOf(*best, strip.left, strip.right)))
+                        best = &free;
+                }
+                if (!best)
+                    break;
+                strip.left = std::max(strip.left, best->left);
+                strip.right = std::min(strip.right, best->right);
+                if (best->between) {
+                    ++support;
+                    strip.lastRow = next;
+                }
+            }
+            if (support >= kSupportingRows) {
+                strip.top = rows[strip.firstRow].members.front()->y;
+                strip.bottom = strip.top;
+                for (std::size_t k = strip.firstRow; k <= strip.lastRow; ++k) {
+                    for (const TextBlock* block : rows[k].members) {
+                        strip.top = std::min(strip.top, block->y);
+                        strip.bottom = std::max(strip.bottom, block->y + block->height);
+                    }
+                }
+                gutters.push_back(strip);
+            }
+        }
+    }
+    return gutters;
+}
+
+bool crossesGutter(const std::vector<Gutter>& gutters, std::size_t row, double from, double to)
+{
+    constexpr double eps = 1e-6;
+    return std::any_of(gutters.begin(), gutters.end(), [&](const Gutter& g) {
+        return g.firstRow <= row && row <= g.lastRow && g.left >= from - eps && g.right <= to + eps;
+    });
+}
+
+std::vector<LayoutLine> joinIntoLines(std::vector<TextBlock> blocks, std::vector<Gutter>& gutters)
 {
     sortByReadingOrder(blocks);
-    std::vector<LayoutLine> lines;
-    for (Row& row : groupIntoRows(blocks)) {
-        // Reading order ranks rectangles by their centres first, so a taller
-        // word can precede the words left of it; within a row the text runs
-        // left to right.
+    std::vector<Row> rows = groupIntoRows(blocks);
+    // Reading order ranks rectangles by their centres first, so a taller
+    // word can precede the words left of it; within a row the text runs
+    // left to right.
+    for (Row& row : rows)
         mergeSort(row.members, [](const TextBlock* a, const TextBlock* b) { return a->x < b->x; });
+    gutters = findGutters(rows);
+    std::vector<LayoutLine> lines;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         bool open = false;
         LayoutLine line;
-        for (const TextBlock* block : row.members) {
+        for (const TextBlock* block : rows[r].members) {
             const int size = firstRunSize(*block);
             if (open) {
                 // A gap of more than two ems is a column gutter or a table
                 // gap, not a word space: joining across it would interleave
-                // the rows of side-by-side columns.
-                const double gap = block->x - (line.x + line.width);
-                if (gap <= 2 * (std::max(size, line.fontSize) / 2.0)) {
+                // the rows of side-by-side columns. A narrower gap that lines
+                // up down the page is a gutter too.
+                const double lineRight = line.x + line.width;
+                const double gap = block->x - lineRight;
+                if (gap <= 2 * (std::max(size, line.fontSize) / 2.0)
+                    && !crossesGutter(gutters, r, lineRight, block->x)) {
                     joinBlockToLine(line, *block, size);
                     continue;
                 }
                 lines.push_back(std::move(line));
             }
-            line = startLine(*block, row.centerY);
+            line = startLine(*block, rows[r].centerY);
             open = true;
         }
         if (open)
@@ -260,6 +368,61 @@ std::vector<TextBlock> joinIntoParagraphs(const std::vector<LayoutLine>& lines)
     return paragraphs;
 }
 
+// The column of a block among the gutters that run beside it: 0 left of
+// them all, one more right of each; -1 when no gutter runs down beside it or
+// it spans one.
+int columnOf(const TextBlock& block, const std::vector<Gutter>& gutters)
+{
+    constexpr double eps = 1e-6;
+    int column = 0;
+    bool beside = false;
+    for (const Gutter& g : gutters) {
+        if (block.y + block.height < g.top - eps || block.y > g.bottom + eps)
+            continue;
+        if (block.x + block.width <= g.left + eps) {
+            beside = true;
+        } else if (block.x >= g.right - eps) {
+            beside = true;
+            ++column;
+        } else {
+            return -1;
+        }
+    }
+    return beside ? column : -1;
+}
+
+// Paragraphs come top to bottom; where gutters run down the page, each column
+// is read to its end before the next one (a heading across the columns ends
+// the stretch).
+void readColumnsInTurn(std::vector<TextBlock>& blocks, const std::vector<Gutter>& gutters)
+{
+    if (gutters.empty())
+        return;
+    std::vector<int> columns;
+    columns.reserve(blocks.size());
+    for (const TextBlock& block : blocks)
+        columns.push_back(columnOf(block, gutters));
+    std::size_t start = 0;
+    while (start < blocks.size()) {
+        std::size_t end = start;
+        while (end < blocks.size() && columns[end] >= 0)
+            ++end;
+        if (end - start > 1) {
+            std::vector<std::size_t> order(end - start);
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = start + i;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::size_t a, std::size_t b) { return columns[a] < columns[b]; });
+            std::vector<TextBlock> stretch;
+            stretch.reserve(order.size());
+            for (std::size_t i : order)
+                stretch.push_back(std::move(blocks[i]));
+            std::move(stretch.begin(), stretch.end(), blocks.begin() + std::ptrdiff_t(start));
+        }
+        start = std::max(end, start + 1);
+    }
+}
+
 bool goesIntoTextLine(uint32_t c)
 {
     return c == '\t' || (c >= 32 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
@@ -303,13 +466,21 @@ TextBlock turnedBack(const TextBlock& turned, int quarterTurns, double pageHeigh
     return block;
 }
 
+std::vector<TextBlock> paragraphsOf(std::vector<TextBlock> rects)
+{
+    std::vector<Gutter> gutters;
+    std::vector<TextBlock> paragraphs = joinIntoParagraphs(joinIntoLines(std::move(rects), gutters));
+    readColumnsInTurn(paragraphs, gutters);
+    return paragraphs;
+}
+
 // The rectangles of each writing direction are joined into lines and
 // paragraphs of their own, upright in their reading frame: across text
 // first, then the turned text.
 std::vector<TextBlock> layoutBlocksOf(std::vector<TextBlock> rects, double pageHeight)
 {
     if (std::all_of(rects.begin(), rects.end(), [](const TextBlock& r) { return r.quarterTurns == 0; }))
-        return rects.empty() ? rects : joinIntoParagraphs(joinIntoLines(std::move(rects)));
+        return rects.empty() ? rects : paragraphsOf(std::move(rects));
     std::vector<TextBlock> blocks;
     for (int turns = 0; turns < 4; ++turns) {
         std::vector<TextBlock> upright;
@@ -319,7 +490,7 @@ std::vector<TextBlock> layoutBlocksOf(std::vector<TextBlock> rects, double pageH
         }
         if (upright.empty())
             continue;
-        for (const TextBlock& block : joinIntoParagraphs(joinIntoLines(std::move(upright))))
+        for (const TextBlock& block : paragraphsOf(std::move(upright)))
             blocks.push_back(turnedBack(block, turns, pageHeight));
     }
     return blocks;

@@ -92,6 +92,8 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<int>("mode");
         addModes("turned_text");
+        addModes("two_columns_narrow");
+        addModes("three_columns_narrow");
     }
 
     void wordsKeptOnceInReadingOrder()

@@ -331,17 +331,18 @@ def turned_page(doc):
     return "\n".join(TURNED_PAGE_LINES + [" ".join(cells) for cells in TURNED_PAGE_CELLS])
 
 
-COLUMN_WORDS = ("analysis market growth river signal harvest quantum lantern orbit meadow circuit "
-                "beacon harbor velvet summit prism cascade thunder ember willow").split()
+COLUMN_WORDS = ("the page of text runs in two or three narrow columns and every line is set "
+                "flush at both edges so that the gap between the columns stays the same "
+                "width from the top of the page down to its last line of words").split()
 
 
 def column_lines(first_word, count, width, size):
-    """`count` lines of numbered words, each filling `width` at `size` points."""
+    """`count` lines of words, each filling `width` at `size` points."""
     lines, n = [], first_word
     for _ in range(count):
         words = []
         while True:
-            word = "%s%d" % (COLUMN_WORDS[n % len(COLUMN_WORDS)], n)
+            word = COLUMN_WORDS[(n * 7 + n // len(COLUMN_WORDS)) % len(COLUMN_WORDS)]
             if words and fitz.get_text_length(" ".join(words + [word]), fontname="helv", fontsize=size) > width:
                 break
             words.append(word)
