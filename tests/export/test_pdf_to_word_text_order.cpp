@@ -94,6 +94,7 @@ private slots:
         addModes("turned_text");
         addModes("two_columns_narrow");
         addModes("three_columns_narrow");
+        addModes("right_to_left");
     }
 
     void wordsKeptOnceInReadingOrder()

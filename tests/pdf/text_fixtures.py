@@ -6,6 +6,7 @@ Usage: text_fixtures.py NAME OUT.pdf
 Coordinates below are fitz's: points from the top-left corner, the point of
 insert_text being the baseline start of the text.
 """
+import re
 import sys
 
 import fitz
@@ -384,20 +385,28 @@ def three_columns_narrow(doc):
 
 ARABIC_LINE = "مرحبا بالعالم الجميل"
 HEBREW_LINE = "שלום עולם יפה"
+ARABIC_PRICE = "السعر 250 دينار"
+
+
+def shown_order(line):
+    """The characters of a right-to-left line in the order they are shown,
+    left to right: reversed, with its figures reading left to right."""
+    return re.sub(r"[0-9]+", lambda m: m.group(0)[::-1], line[::-1])
 
 
 def right_to_left(doc):
-    """A line of Arabic and one of Hebrew in DejaVu Sans, their glyphs in visual
-    order (as shaping producers write them), under a Latin line."""
+    """A line of Arabic, one of Hebrew and one of Arabic with a figure in DejaVu
+    Sans, their glyphs in the order shown (as shaping producers write them),
+    under a Latin line."""
     page = doc.new_page(width=W, height=H)
     path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
     page.insert_font(fontname="dejavu", fontfile=path)
     font = fitz.Font(fontfile=path)
     page.insert_text((72, 100), "Greeting in two scripts", fontname="dejavu", fontsize=14)
-    for y, line in ((140, ARABIC_LINE), (180, HEBREW_LINE)):
+    for y, line in ((140, ARABIC_LINE), (180, HEBREW_LINE), (220, ARABIC_PRICE)):
         x = 523 - font.text_length(line, fontsize=14)
-        page.insert_text((x, y), line[::-1], fontname="dejavu", fontsize=14)
-    return "\n".join(["Greeting in two scripts", ARABIC_LINE, HEBREW_LINE])
+        page.insert_text((x, y), shown_order(line), fontname="dejavu", fontsize=14)
+    return "\n".join(["Greeting in two scripts", ARABIC_LINE, HEBREW_LINE, ARABIC_PRICE])
 
 
 def main():

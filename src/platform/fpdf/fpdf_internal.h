@@ -172,6 +172,10 @@ struct Bitmap {
     bool ownsPixels = false;
 };
 
+// Puts the characters of every line that holds right-to-left letters into
+// reading order (fpdf_text_bidi.cpp).
+void orderRightToLeftLines(TextPage& page);
+
 // Interprets the page content into `page.objects` (once per page).
 void loadPageObjects(Page& page);
 

@@ -327,6 +327,7 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE handle)
     text->page = page;
     TextBuilder builder(*text);
     builder.walk(page->objects);
+    orderRightToLeftLines(*text);
     return reinterpret_cast<FPDF_TEXTPAGE>(text);
 }
 
