@@ -5,8 +5,6 @@
 
 #include "platform/fpdf/fpdf_internal.h"
 
-#include <QChar>
-
 #include <algorithm>
 #include <cmath>
 
@@ -15,20 +13,36 @@ namespace {
 
 enum class Strength { Left, Right, Number, Neutral };
 
+bool isRightToLeftLetter(unsigned int c)
+{
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFE)
+           || (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF);
+}
+
+bool isFigure(unsigned int c)
+{
+    return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
+
+// Blanks, punctuation and symbols take the direction of the text around them.
+bool isNeutral(unsigned int c)
+{
+    if (c < 0x80)
+        return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+    return c <= 0xBF || c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F)
+           || (c >= 0xFE30 && c <= 0xFE6F) || (c >= 0xFF00 && c <= 0xFF0F);
+}
+
+// The bidirectional class of a character, as far as the order of a line
+// needs it (the Arabic and Hebrew blocks, figures, neutrals, the rest is
+// left-to-right).
 Strength strengthOf(unsigned int c)
 {
-    if (c < 0x0590)
-        return (c >= '0' && c <= '9') ? Strength::Number
-               : QChar::direction(char32_t(c)) == QChar::DirL ? Strength::Left
-                                                              : Strength::Neutral;
-    switch (QChar::direction(char32_t(c))) {
-    case QChar::DirR:
-    case QChar::DirAL: return Strength::Right;
-    case QChar::DirL: return Strength::Left;
-    case QChar::DirEN:
-    case QChar::DirAN: return Strength::Number;
-    default: return Strength::Neutral;
-    }
+    if (isFigure(c))
+        return Strength::Number;
+    if (isRightToLeftLetter(c))
+        return Strength::Right;
+    return isNeutral(c) ? Strength::Neutral : Strength::Left;
 }
 
 bool isLineBreakChar(const TextChar& c)
