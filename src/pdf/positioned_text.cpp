@@ -391,9 +391,23 @@ int columnOf(const TextBlock& block, const std::vector<Gutter>& gutters)
     return beside ? column : -1;
 }
 
-// Paragraphs come top to bottom; where gutters run down the page, each column
-// is read to its end before the next one (a heading across the columns ends
-// the stretch).
+// Columns of running text hold paragraphs of several lines; white that parts
+// single lines row by row (a form's labels and values, a table by alignment)
+// is read row by row.
+bool isRunningText(const std::vector<TextBlock>& blocks, std::size_t start, std::size_t end)
+{
+    std::size_t paragraphs = 0;
+    for (std::size_t i = start; i < end; ++i) {
+        const TextBlock& block = blocks[i];
+        const double em = block.runs.empty() ? 11 : block.runs.front().fontSize / 2.0;
+        paragraphs += block.height >= 1.8 * em;
+    }
+    return 2 * paragraphs >= end - start;
+}
+
+// Paragraphs come top to bottom; where gutters run down the page beside
+// running text, each column is read to its end before the next one (a heading
+// across the columns ends the stretch).
 void readColumnsInTurn(std::vector<TextBlock>& blocks, const std::vector<Gutter>& gutters)
 {
     if (gutters.empty())
@@ -407,7 +421,7 @@ void readColumnsInTurn(std::vector<TextBlock>& blocks, const std::vector<Gutter>
         std::size_t end = start;
         while (end < blocks.size() && columns[end] >= 0)
             ++end;
-        if (end - start > 1) {
+        if (end - start > 1 && isRunningText(blocks, start, end)) {
             std::vector<std::size_t> order(end - start);
             for (std::size_t i = 0; i < order.size(); ++i)
                 order[i] = start + i;
