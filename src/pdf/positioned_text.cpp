@@ -169,10 +169,13 @@ struct Span {
 };
 
 // The white of a row (its members sorted by x): the gaps between its text
-// and the open space on either side.
+// and the open space on either side. A gap counts as between columns only
+// when the text on both sides of it runs on for a few ems, as the lines of
+// running text do; a form's short labels beside their values are no columns.
 std::vector<Span> whiteOf(const Row& row)
 {
     constexpr double kFar = 1e9;
+    constexpr double kColumnEms = 4;
     std::vector<Span> white;
     double reached = row.members.front()->x;
     white.push_back({-kFar, reached, false});
@@ -182,6 +185,12 @@ std::vector<Span> whiteOf(const Row& row)
         reached = std::max(reached, block->x + block->width);
     }
     white.push_back({reached, kFar, false});
+    const double column = kColumnEms * (row.fontSize / 2.0);
+    for (std::size_t i = 1; i + 1 < white.size(); ++i) {
+        const double before = white[i].left - white[i - 1].right;
+        const double after = white[i + 1].left - white[i].right;
+        white[i].between = before >= column && after >= column;
+    }
     return white;
 }
 
