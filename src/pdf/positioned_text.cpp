@@ -452,11 +452,14 @@ bool goesIntoTextLine(uint32_t c)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// The writing direction of a rectangle's text: that of the character at its
-// middle, which lies on its line whatever the direction (the top-left corner
-// of a turned line may touch the line beside it).
+// The writing direction of a rectangle's text. A line across the page is
+// wider than tall and its top-left character tells; in a taller one (a line
+// up or down the page) that corner may touch the line beside it, and the
+// character at its middle, which lies on its own line, tells.
 int rectangleTurns(FPDF_TEXTPAGE textPage, double left, double top, double right, double bottom, int styleChar)
 {
+    if (top - bottom <= right - left)
+        return quarterTurnsOf(textPage, styleChar);
     const double reach = std::min(right - left, top - bottom) / 2;
     const int middle = FPDFText_GetCharIndexAtPos(textPage, (left + right) / 2, (top + bottom) / 2, reach, reach);
     return quarterTurnsOf(textPage, middle >= 0 ? middle : styleChar);
