@@ -90,10 +90,11 @@ LayoutLine startLine(const TextBlock& block, double centerY)
     return line;
 }
 
-void joinBlockToLine(LayoutLine& line, const TextBlock& block, int size)
+// `gap` is the white between the line and the block, in the row's reading
+// direction.
+void joinBlockToLine(LayoutLine& line, const TextBlock& block, int size, double gap)
 {
     if (!block.runs.empty()) {
-        const double gap = block.x - (line.x + line.width);
         bool found = false;
         bool endCjk = false;
         if (!line.runs.empty()) {
@@ -262,6 +263,19 @@ bool crossesGutter(const std::vector<Gutter>& gutters, std::size_t row, double f
     });
 }
 
+// A row of Hebrew or Arabic words is read from its right end: most of its
+// rectangles begin with a right-to-left letter.
+bool readsRightToLeft(const std::vector<const TextBlock*>& members)
+{
+    std::size_t rightToLeft = 0;
+    for (const TextBlock* block : members) {
+        bool found = false;
+        const uint32_t cp = block->runs.empty() ? 0 : firstCodePoint(block->runs.front(), found);
+        rightToLeft += found && isRightToLeftCodePoint(cp);
+    }
+    return 2 * rightToLeft > members.size();
+}
+
 std::vector<LayoutLine> joinIntoLines(std::vector<TextBlock> blocks, std::vector<Gutter>& gutters)
 {
     sortByReadingOrder(blocks);
@@ -276,7 +290,11 @@ std::vector<LayoutLine> joinIntoLines(std::vector<TextBlock> blocks, std::vector
     for (std::size_t r = 0; r < rows.size(); ++r) {
         bool open = false;
         LayoutLine line;
-        for (const TextBlock* block : rows[r].members) {
+        std::vector<const TextBlock*> members = rows[r].members;
+        const bool rightToLeft = readsRightToLeft(members);
+        if (rightToLeft)
+            std::reverse(members.begin(), members.end());
+        for (const TextBlock* block : members) {
             const int size = firstRunSize(*block);
             if (open) {
                 // A gap of more than two ems is a column gutter or a table
@@ -284,10 +302,12 @@ std::vector<LayoutLine> joinIntoLines(std::vector<TextBlock> blocks, std::vector
                 // the rows of side-by-side columns. A narrower gap that lines
                 // up down the page is a gutter too.
                 const double lineRight = line.x + line.width;
-                const double gap = block->x - lineRight;
-                if (gap <= 2 * (std::max(size, line.fontSize) / 2.0)
-                    && !crossesGutter(gutters, r, lineRight, block->x)) {
-                    joinBlockToLine(line, *block, size);
+                const double blockRight = block->x + block->width;
+                const double gap = rightToLeft ? line.x - blockRight : block->x - lineRight;
+                const bool gutter = rightToLeft ? crossesGutter(gutters, r, blockRight, line.x)
+                                                : crossesGutter(gutters, r, lineRight, block->x);
+                if (gap <= 2 * (std::max(size, line.fontSize) / 2.0) && !gutter) {
+                    joinBlockToLine(line, *block, size, gap);
                     continue;
                 }
                 lines.push_back(std::move(line));

@@ -386,6 +386,7 @@ def three_columns_narrow(doc):
 ARABIC_LINE = "مرحبا بالعالم الجميل"
 HEBREW_LINE = "שלום עולם יפה"
 ARABIC_PRICE = "السعر 250 دينار"
+HEBREW_WORDS = "ספר חדש על הים"
 
 
 def shown_order(line):
@@ -397,7 +398,7 @@ def shown_order(line):
 def right_to_left(doc):
     """A line of Arabic, one of Hebrew and one of Arabic with a figure in DejaVu
     Sans, their glyphs in the order shown (as shaping producers write them),
-    under a Latin line."""
+    under a Latin line; then a Hebrew line set word by word from the right."""
     page = doc.new_page(width=W, height=H)
     path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
     page.insert_font(fontname="dejavu", fontfile=path)
@@ -406,7 +407,13 @@ def right_to_left(doc):
     for y, line in ((140, ARABIC_LINE), (180, HEBREW_LINE), (220, ARABIC_PRICE)):
         x = 523 - font.text_length(line, fontsize=14)
         page.insert_text((x, y), shown_order(line), fontname="dejavu", fontsize=14)
-    return "\n".join(["Greeting in two scripts", ARABIC_LINE, HEBREW_LINE, ARABIC_PRICE])
+    # Word by word from the right edge, each word an object of its own.
+    x = 523
+    for word in HEBREW_WORDS.split(" "):
+        x -= font.text_length(word, fontsize=14)
+        page.insert_text((x, 260), shown_order(word), fontname="dejavu", fontsize=14)
+        x -= font.text_length(" ", fontsize=14)
+    return "\n".join(["Greeting in two scripts", ARABIC_LINE, HEBREW_LINE, ARABIC_PRICE, HEBREW_WORDS])
 
 
 def main():

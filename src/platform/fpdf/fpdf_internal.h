@@ -172,6 +172,9 @@ struct Bitmap {
     bool ownsPixels = false;
 };
 
+// The Hebrew, Arabic and other right-to-left letters (fpdf_text_bidi.cpp).
+bool isRightToLeftLetter(unsigned int c);
+
 // Puts the characters of every line that holds right-to-left letters into
 // reading order (fpdf_text_bidi.cpp).
 void orderRightToLeftLines(TextPage& page);

@@ -112,12 +112,36 @@ float letterSpacingOf(const PageObject& object)
 // `tracking` is the letter spacing (in ems) around the two glyphs: a gap
 // counts as a word space only when it is wider than that spacing by the
 // usual margin.
+// The gap from the end of `next` back to the origin of `prev`: right-to-left
+// text set word by word from the right edge goes on to the left of the word
+// before it.
+Gap gapBackwards(const Glyph& prev, const Glyph& next)
+{
+    Gap gap = gapBetween(prev, next);
+    const fz_point d = direction(prev.matrix);
+    const float vx = next.end.x - prev.origin.x;
+    const float vy = next.end.y - prev.origin.y;
+    gap.along = -(vx * d.x + vy * d.y);
+    gap.across = -vx * d.y + vy * d.x;
+    return gap;
+}
+
+bool goesBackwards(const Glyph& prev, const Glyph& next)
+{
+    return next.looseBox.x0 + next.looseBox.x1 < prev.looseBox.x0 + prev.looseBox.x1;
+}
+
 Joint jointBetween(const Glyph& prev, unsigned int prevUnicode, const Glyph& next, unsigned int nextUnicode,
                    float tracking)
 {
-    const Gap gap = gapBetween(prev, next);
-    if (!sameLine(gap))
-        return Joint::Line;
+    Gap gap = gapBetween(prev, next);
+    if (!sameLine(gap)) {
+        if (!isRightToLeftLetter(prevUnicode) || !isRightToLeftLetter(nextUnicode))
+            return Joint::Line;
+        gap = gapBackwards(prev, next);
+        if (!sameLine(gap))
+            return Joint::Line;
+    }
     if (isBlank(prevUnicode) || isBlank(nextUnicode) || prev.isSpace || next.isSpace)
         return Joint::Same;
     const float margin = (isCjk(prevUnicode) && isCjk(nextUnicode)) ? 0.6f : 0.15f;
@@ -209,9 +233,10 @@ private:
         c.matrix = prev.matrix;
         if (unicode == 32) {
             const fz_rect& before = prev.looseBox;
-            float left = std::min(prev.looseBox.x1, next.looseBox.x0);
-            float right = std::max(prev.looseBox.x1, next.looseBox.x0);
-            c.box = fz_make_rect(left, before.y0, right, before.y1);
+            // Between the two glyphs, whichever side the next one lies on.
+            const float from = goesBackwards(prev, next) ? prev.looseBox.x0 : prev.looseBox.x1;
+            const float to = goesBackwards(prev, next) ? next.looseBox.x1 : next.looseBox.x0;
+            c.box = fz_make_rect(std::min(from, to), before.y0, std::max(from, to), before.y1);
         } else {
             c.box = fz_make_rect(prev.end.x, prev.end.y, prev.end.x, prev.end.y);
         }

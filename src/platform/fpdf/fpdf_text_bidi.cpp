@@ -9,15 +9,16 @@
 #include <cmath>
 
 namespace kfpdf {
-namespace {
-
-enum class Strength { Left, Right, Number, Neutral };
 
 bool isRightToLeftLetter(unsigned int c)
 {
     return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFE)
            || (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF);
 }
+
+namespace {
+
+enum class Strength { Left, Right, Number, Neutral };
 
 bool isFigure(unsigned int c)
 {
