@@ -360,6 +360,35 @@ void turnUpright(std::vector<const TableDetector::TableChar*>& selected,
         selected[i] = &upright[i];
 }
 
+bool startsNewLine(const TableDetector::TableChar& previous, const TableDetector::TableChar& ch)
+{
+    return previous.centreY - ch.centreY > ch.fontSize / 2;
+}
+
+// A line of the cell that holds Hebrew or Arabic letters is shown right to
+// left; the text page gives its characters in reading order, so the line
+// keeps that order instead of the one by position.
+void readRightToLeftLines(std::vector<const TableDetector::TableChar*>& sorted)
+{
+    std::size_t begin = 0;
+    while (begin < sorted.size()) {
+        std::size_t end = begin + 1;
+        while (end < sorted.size() && !startsNewLine(*sorted[end - 1], *sorted[end]))
+            ++end;
+        const bool rightToLeft = std::any_of(sorted.begin() + std::ptrdiff_t(begin), sorted.begin() + std::ptrdiff_t(end),
+                                             [](const TableDetector::TableChar* c) {
+                                                 return !c->ch.isEmpty() && isRightToLeftCodePoint(c->ch.at(0).unicode());
+                                             });
+        if (rightToLeft) {
+            std::stable_sort(sorted.begin() + std::ptrdiff_t(begin), sorted.begin() + std::ptrdiff_t(end),
+                             [](const TableDetector::TableChar* a, const TableDetector::TableChar* b) {
+                                 return a->index < b->index;
+                             });
+        }
+        begin = end;
+    }
+}
+
 } // namespace
 
 void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, double pageHeight,
@@ -388,12 +417,13 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
                 return a->centreY > b->centreY;
             return a->centreX < b->centreX;
         });
+        readRightToLeftLines(selected);
 
         QString text = selected.front()->ch;
         for (std::size_t i = 1; i < selected.size(); ++i) {
             const TableChar& prev = *selected[i - 1];
             const TableChar& ch = *selected[i];
-            if (prev.centreY - ch.centreY > ch.fontSize / 2) {
+            if (startsNewLine(prev, ch)) {
                 text += QLatin1Char('\n');
             } else if (ch.left - prev.right > ch.fontSize / 2 && !text.isEmpty() && !text.endsWith(QLatin1Char(' '))
                        && !text.endsWith(QLatin1Char('\n'))) {

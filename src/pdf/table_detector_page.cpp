@@ -241,6 +241,7 @@ std::vector<TableDetector::TableChar> TableDetector::collectTableChars(FPDF_TEXT
         ch.bottom = bottom;
         ch.top = top;
         ch.quarterTurns = quarterTurnsOf(textPage, i);
+        ch.index = i;
         const char32_t ucs4 = code;
         ch.ch = QString::fromUcs4(&ucs4, 1);
         ch.fontSize = scaledFontSize(textPage, i);

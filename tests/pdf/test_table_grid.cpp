@@ -389,6 +389,31 @@ private slots:
         QCOMPARE(t.cells[1].quarterTurns, 3);
     }
 
+    // A Hebrew line reads in the text page's order (its reading order), not
+    // left to right by position; a Latin line beside it stays by position.
+    void rightToLeftCellTextKeepsReadingOrder()
+    {
+        TableDetector d;
+        auto tables = Access::build(d, fullGrid({0, 100, 200}, {700, 750, 800}), 842);
+        QCOMPARE(tables.size(), 1u);
+        std::vector<TableDetector::TableChar> chars;
+        const QString hebrew = QString::fromUtf8("שלום עולם");
+        double x = 90;
+        for (int i = 0; i < hebrew.size(); ++i) {
+            x -= 5;
+            auto letter = word(hebrew.mid(i, 1), x, 780);
+            letter[0].index = i;
+            append(chars, letter);
+        }
+        auto latin = word("ab", 105, 780);
+        latin[0].index = 20;
+        latin[1].index = 19;
+        append(chars, latin);
+        Access::fill(chars, 842, tables[0]);
+        QCOMPARE(QString::fromStdString(tables[0].cells[0].text), hebrew);
+        QCOMPARE(QString::fromStdString(tables[0].cells[1].text), QStringLiteral("ab"));
+    }
+
     void mergedCellCollectsItsWholeArea()
     {
         // Header across both columns.
