@@ -99,21 +99,16 @@ std::vector<TableDetector::TableChar> word(const QString& text, double x, double
 std::vector<TableDetector::TableChar> turnedWord(const QString& text, double x, double y, int quarterTurns,
                                                  double size = 10)
 {
-    std::vector<TableDetector::TableChar> out;
+    std::vector<TableDetector::TableChar> out = word(text, x, y, size);
     const double step = (quarterTurns == 1 ? 1 : -1) * size * 0.5;
-    for (QChar q : text) {
-        TableDetector::TableChar c;
+    for (TableDetector::TableChar& c : out) {
         c.left = x - size / 2;
         c.right = x + size / 2;
         c.bottom = std::min(y, y + step);
         c.top = std::max(y, y + step);
         c.centreX = x;
         c.centreY = y + step / 2;
-        c.ch = QString(q);
-        c.fontSize = size;
-        c.fontName = "Helvetica";
         c.quarterTurns = quarterTurns;
-        out.push_back(c);
         y += step;
     }
     return out;
