@@ -127,6 +127,33 @@ private slots:
         const QStringList wanted{"1200 boxes", "930 crates", "North coast", "Region", "South plain", "Units sold"};
         QCOMPARE(cells, wanted);
     }
+
+    // In flow mode the Hebrew and Arabic paragraphs run from the right edge,
+    // the Latin one from the left.
+    void rightToLeftParagraphsRunFromTheRight()
+    {
+        const QString pdf = TextFixtures::geometryPdf(QStringLiteral("right_to_left"));
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir dir;
+        ConversionJobRequest request = JobRequests::forFile(KalembriteKinds::PdfToWord, pdf, dir.path());
+        request.pdfToWordMode = kFlow;
+        const ConversionJobResult result = JobRequests::run(request);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const auto out = TestEnv::runPythonCode(QStringLiteral(
+            "import sys\n"
+            "from docx import Document\n"
+            "from docx.oxml.ns import qn\n"
+            "for p in Document(sys.argv[1]).paragraphs:\n"
+            "    if p.text:\n"
+            "        bidi = p._p.pPr is not None and p._p.pPr.find(qn('w:bidi')) is not None\n"
+            "        print(('R ' if bidi else 'L ') + p.text)\n"), {result.outputPath});
+        QVERIFY2(out.ok(), out.standardError.constData());
+        QStringList expected;
+        const QStringList lines = TextFixtures::geometryText(QStringLiteral("right_to_left")).split('\n');
+        for (int i = 0; i < lines.size(); ++i)
+            expected << (i == 0 ? QStringLiteral("L ") : QStringLiteral("R ")) + lines[i];
+        QCOMPARE(QString::fromUtf8(out.standardOutput).trimmed().split('\n'), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPdfToWordTextOrder)
