@@ -264,16 +264,19 @@ bool crossesGutter(const std::vector<Gutter>& gutters, std::size_t row, double f
 }
 
 // A row of Hebrew or Arabic words is read from its right end: most of its
-// rectangles begin with a right-to-left letter.
+// rectangles that hold letters begin with right-to-left ones (figures and
+// Latin words may stand among them).
 bool readsRightToLeft(const std::vector<const TextBlock*>& members)
 {
     std::size_t rightToLeft = 0;
+    std::size_t lettered = 0;
     for (const TextBlock* block : members) {
         bool found = false;
-        const uint32_t cp = block->runs.empty() ? 0 : firstCodePoint(block->runs.front(), found);
-        rightToLeft += found && isRightToLeftCodePoint(cp);
+        const uint32_t letter = firstLetter(block->runs, found);
+        lettered += found;
+        rightToLeft += found && isRightToLeftCodePoint(letter);
     }
-    return 2 * rightToLeft > members.size();
+    return 2 * rightToLeft > lettered;
 }
 
 std::vector<LayoutLine> joinIntoLines(std::vector<TextBlock> blocks, std::vector<Gutter>& gutters)

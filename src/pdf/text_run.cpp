@@ -73,20 +73,30 @@ bool isLetterOfAnyScript(uint32_t cp)
 
 } // namespace
 
-bool readsRightToLeft(const TextParagraph& paragraph)
+uint32_t firstLetter(const TextParagraph& paragraph, bool& found)
 {
+    found = false;
     for (const TextRun& run : paragraph) {
         for (std::size_t pos = 0; pos < run.text.size();) {
             int length = 0;
             const uint32_t cp = decodeUtf8At(run.text, pos, length);
             if (length <= 0)
-                return false;
-            if (isLetterOfAnyScript(cp))
-                return isRightToLeftCodePoint(cp);
+                return 0;
+            if (isLetterOfAnyScript(cp)) {
+                found = true;
+                return cp;
+            }
             pos += std::size_t(length);
         }
     }
-    return false;
+    return 0;
+}
+
+bool readsRightToLeft(const TextParagraph& paragraph)
+{
+    bool found = false;
+    const uint32_t letter = firstLetter(paragraph, found);
+    return found && isRightToLeftCodePoint(letter);
 }
 
 bool endsWithSentencePunctuation(const TextParagraph& paragraph)

@@ -95,17 +95,22 @@ private slots:
         addModes("two_columns_narrow");
         addModes("three_columns_narrow");
         addModes("right_to_left");
+        addModes("word:right_to_left");
     }
 
     void wordsKeptOnceInReadingOrder()
     {
         QFETCH(QString, fixture);
         QFETCH(int, mode);
-        const QString pdf = TextFixtures::geometryPdf(fixture);
+        // "word:" fixtures are Word documents LibreOffice made the PDF of.
+        const bool word = fixture.startsWith(QStringLiteral("word:"));
+        const QString name = word ? fixture.mid(5) : fixture;
+        const QString pdf = word ? TextFixtures::wordPdf(name) : TextFixtures::geometryPdf(name);
         QVERIFY(!pdf.isEmpty());
+        const QString expected = word ? TextFixtures::wordText(name) : TextFixtures::geometryText(name);
         QTemporaryDir dir;
         const WrittenText written = convert(pdf, mode, dir);
-        QCOMPARE(words(written.body).join(' '), words(TextFixtures::geometryText(fixture)).join(' '));
+        QCOMPARE(words(written.body).join(' '), words(expected).join(' '));
         QVERIFY(written.cells.isEmpty());
     }
 

@@ -131,12 +131,15 @@ bool goesBackwards(const Glyph& prev, const Glyph& next)
     return next.looseBox.x0 + next.looseBox.x1 < prev.looseBox.x0 + prev.looseBox.x1;
 }
 
+// `rightToLeftLine`: the line so far holds right-to-left letters, so its
+// pieces (words, figures, Latin words inside it) may follow each other to the
+// left.
 Joint jointBetween(const Glyph& prev, unsigned int prevUnicode, const Glyph& next, unsigned int nextUnicode,
-                   float tracking)
+                   float tracking, bool rightToLeftLine)
 {
     Gap gap = gapBetween(prev, next);
     if (!sameLine(gap)) {
-        if (!isRightToLeftLetter(prevUnicode) || !isRightToLeftLetter(nextUnicode))
+        if (!rightToLeftLine && !isRightToLeftLetter(nextUnicode))
             return Joint::Line;
         gap = gapBackwards(prev, next);
         if (!sameLine(gap))
@@ -183,11 +186,13 @@ private:
                 // between them is never taken for tracking.
                 const float around = previous_.object == &object ? tracking
                                                                  : std::min(tracking, previous_.tracking);
-                Joint joint = jointBetween(*previous_.glyph, previous_.lastUnicode, glyph, first, around);
+                Joint joint = jointBetween(*previous_.glyph, previous_.lastUnicode, glyph, first, around,
+                                           rightToLeftLine_);
                 if (joint == Joint::Line) {
                     addGenerated(13, glyph);
                     addGenerated(10, glyph);
                     ++line_;
+                    rightToLeftLine_ = false;
                 } else if (joint == Joint::Space) {
                     addGenerated(32, glyph);
                 }
@@ -198,6 +203,8 @@ private:
                 for (unsigned int u : glyph.unicode)
                     addChar(u, glyph, object);
             }
+            rightToLeftLine_ = rightToLeftLine_
+                               || std::any_of(glyph.unicode.begin(), glyph.unicode.end(), isRightToLeftLetter);
             previous_.glyph = &glyph;
             previous_.object = &object;
             previous_.lastUnicode = glyph.unicode.empty() ? 0 : glyph.unicode.back();
@@ -247,6 +254,7 @@ private:
     TextPage& page_;
     Previous previous_;
     int line_ = 0;
+    bool rightToLeftLine_ = false;
 };
 
 const TextChar* charAt(FPDF_TEXTPAGE handle, int index)

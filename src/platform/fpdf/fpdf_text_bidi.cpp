@@ -53,11 +53,13 @@ bool isLineBreakChar(const TextChar& c)
 
 // The characters of one glyph (a ligature) stay together and in order.
 struct Cluster {
-    size_t first = 0;
+    const TextChar* first = nullptr;
     size_t count = 0;
-    double position = 0; // along the line, from its left end as shown
+    double left = 0; // along the line, as shown
+    double right = 0;
     Strength strength = Strength::Neutral;
     int level = 0;
+    double position() const { return (left + right) / 2; }
 };
 
 bool sameGlyph(const TextChar& a, const TextChar& b)
@@ -134,57 +136,129 @@ void reverseByLevels(std::vector<Cluster>& clusters)
     }
 }
 
-// Puts the characters [begin, end) of one line, its line break excluded,
-// into reading order when the line holds right-to-left letters.
-void orderLine(std::vector<TextChar>& chars, size_t begin, size_t end)
+bool isGeneratedSpace(const TextChar& c)
 {
-    while (end > begin && isLineBreakChar(chars[end - 1]))
-        --end;
+    return c.generated && c.unicode == 32;
+}
+
+bool isBlankChar(unsigned int c)
+{
+    return c == 32 || c == 9 || c == 0xA0 || c == 0x3000;
+}
+
+// The line's direction, from its first glyph's matrix.
+void lineDirection(const std::vector<TextChar>& chars, size_t begin, size_t end, double& dx, double& dy)
+{
+    dx = 1;
+    dy = 0;
+    for (size_t i = begin; i < end; ++i) {
+        if (chars[i].generated)
+            continue;
+        const double length = std::hypot(chars[i].matrix.a, chars[i].matrix.b);
+        if (length > 1e-6) {
+            dx = chars[i].matrix.a / length;
+            dy = chars[i].matrix.b / length;
+        }
+        return;
+    }
+}
+
+// The glyphs of the line as shown, left to right along it. The spaces made
+// between glyphs that follow each other in the content are left out: where
+// the pieces of a line come in another order than shown, they stand between
+// the wrong glyphs.
+std::vector<Cluster> shownClusters(const std::vector<TextChar>& chars, size_t begin, size_t end)
+{
+    double dx = 1, dy = 0;
+    lineDirection(chars, begin, end, dx, dy);
+    std::vector<Cluster> clusters;
+    for (size_t i = begin; i < end; ++i) {
+        const TextChar& c = chars[i];
+        if (isGeneratedSpace(c))
+            continue;
+        if (!clusters.empty() && sameGlyph(*clusters.back().first, c)) {
+            ++clusters.back().count;
+            continue;
+        }
+        // The advance box: neighbouring glyphs of a word touch there, while
+        // their outlines leave side bearings between them.
+        const double a = c.loose.x0 * dx + c.loose.y0 * dy;
+        const double b = c.loose.x1 * dx + c.loose.y1 * dy;
+        Cluster cluster;
+        cluster.first = &c;
+        cluster.count = 1;
+        cluster.left = std::min(a, b);
+        cluster.right = std::max(a, b);
+        cluster.strength = strengthOf(c.unicode);
+        clusters.push_back(cluster);
+    }
+    std::stable_sort(clusters.begin(), clusters.end(),
+                     [](const Cluster& x, const Cluster& y) { return x.position() < y.position(); });
+    return clusters;
+}
+
+// Word spaces between neighbours as shown: a gap wider than the usual letter
+// gap, where neither side is a blank of its own. `spaces` holds the made
+// characters (reserved, so the clusters may point into it).
+std::vector<Cluster> withWordSpaces(const std::vector<Cluster>& shown, std::vector<TextChar>& spaces)
+{
+    constexpr double kWordGapEms = 0.15;
+    std::vector<Cluster> out;
+    out.reserve(2 * shown.size());
+    spaces.reserve(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0) {
+            const Cluster& before = shown[i - 1];
+            const Cluster& after = shown[i];
+            const double em = std::max(before.first->loose.y1 - before.first->loose.y0,
+                                       after.first->loose.y1 - after.first->loose.y0);
+            if (after.left - before.right > kWordGapEms * em && !isBlankChar(before.first->unicode)
+                && !isBlankChar(after.first->unicode)) {
+                TextChar space = *before.first;
+                space.unicode = 32;
+                space.generated = true;
+                space.box = fz_make_rect(before.first->loose.x1, before.first->box.y0, after.first->loose.x0,
+                                         before.first->box.y1);
+                space.loose = space.box;
+                spaces.push_back(space);
+                Cluster gap;
+                gap.first = &spaces.back();
+                gap.count = 1;
+                gap.left = before.right;
+                gap.right = after.left;
+                out.push_back(gap);
+            }
+        }
+        out.push_back(shown[i]);
+    }
+    return out;
+}
+
+// Appends the characters [begin, end) of one line to `out`, in reading order
+// when the line holds right-to-left letters.
+void orderLine(const std::vector<TextChar>& chars, size_t begin, size_t end, std::vector<TextChar>& out)
+{
+    size_t textEnd = end;
+    while (textEnd > begin && isLineBreakChar(chars[textEnd - 1]))
+        --textEnd;
     int right = 0;
     int left = 0;
-    for (size_t i = begin; i < end; ++i) {
+    for (size_t i = begin; i < textEnd; ++i) {
         const Strength s = strengthOf(chars[i].unicode);
         right += s == Strength::Right;
         left += s == Strength::Left;
     }
-    if (right == 0)
+    if (right == 0) {
+        out.insert(out.end(), chars.begin() + long(begin), chars.begin() + long(end));
         return;
-
-    const TextChar* shaped = nullptr;
-    for (size_t i = begin; i < end && !shaped; ++i)
-        shaped = chars[i].generated ? nullptr : &chars[i];
-    double dx = 1, dy = 0;
-    if (shaped) {
-        const double length = std::hypot(shaped->matrix.a, shaped->matrix.b);
-        if (length > 1e-6) {
-            dx = shaped->matrix.a / length;
-            dy = shaped->matrix.b / length;
-        }
     }
-    std::vector<Cluster> clusters;
-    for (size_t i = begin; i < end; ++i) {
-        if (!clusters.empty() && sameGlyph(chars[clusters.back().first], chars[i])) {
-            ++clusters.back().count;
-            continue;
-        }
-        const fz_rect& box = chars[i].box;
-        Cluster c;
-        c.first = i;
-        c.count = 1;
-        c.position = (double(box.x0) + box.x1) / 2 * dx + (double(box.y0) + box.y1) / 2 * dy;
-        c.strength = strengthOf(chars[i].unicode);
-        clusters.push_back(c);
-    }
-    std::stable_sort(clusters.begin(), clusters.end(),
-                     [](const Cluster& a, const Cluster& b) { return a.position < b.position; });
+    std::vector<TextChar> spaces;
+    std::vector<Cluster> clusters = withWordSpaces(shownClusters(chars, begin, textEnd), spaces);
     assignLevels(clusters, right >= left);
     reverseByLevels(clusters);
-
-    std::vector<TextChar> ordered;
-    ordered.reserve(end - begin);
     for (const Cluster& c : clusters)
-        ordered.insert(ordered.end(), chars.begin() + long(c.first), chars.begin() + long(c.first + c.count));
-    std::copy(ordered.begin(), ordered.end(), chars.begin() + long(begin));
+        out.insert(out.end(), c.first, c.first + c.count);
+    out.insert(out.end(), chars.begin() + long(textEnd), chars.begin() + long(end));
 }
 
 bool mayBeRightToLeft(unsigned int c)
@@ -199,14 +273,17 @@ void orderRightToLeftLines(TextPage& page)
     std::vector<TextChar>& chars = page.chars;
     if (std::none_of(chars.begin(), chars.end(), [](const TextChar& c) { return mayBeRightToLeft(c.unicode); }))
         return;
+    std::vector<TextChar> ordered;
+    ordered.reserve(chars.size());
     size_t begin = 0;
     while (begin < chars.size()) {
         size_t end = begin + 1;
         while (end < chars.size() && chars[end].line == chars[begin].line)
             ++end;
-        orderLine(chars, begin, end);
+        orderLine(chars, begin, end, ordered);
         begin = end;
     }
+    chars = std::move(ordered);
 }
 
 } // namespace kfpdf
