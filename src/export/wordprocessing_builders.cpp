@@ -125,12 +125,16 @@ std::string cellXml(const DetectedTable& table, const TableCell& cell, int r, in
 }
 
 // Text that runs up or down the page stays so in its box: DrawingML turns
-// "vert" text a quarter clockwise (read downwards), "vert270" the other way.
+// "vert" text a quarter clockwise (read downwards), "vert270" the other way;
+// CJK text down the page keeps its characters upright ("eaVert").
 const char* textBoxDirection(const TextBlock& block)
 {
     switch (block.quarterTurns) {
     case 1: return "vert270";
-    case 3: return "vert";
+    case 3:
+        return std::any_of(block.runs.begin(), block.runs.end(), [](const TextRun& r) { return r.eastAsian; })
+                   ? "eaVert"
+                   : "vert";
     default: return "horz";
     }
 }

@@ -475,17 +475,38 @@ bool goesIntoTextLine(uint32_t c)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// Several characters, most of them CJK.
+bool isCjkText(const std::string& text)
+{
+    int count = 0;
+    int cjk = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        int length = 0;
+        const uint32_t cp = decodeUtf8At(text, pos, length);
+        if (length <= 0)
+            break;
+        count += cp > ' ';
+        cjk += isCjkCodePoint(cp);
+        pos += std::size_t(length);
+    }
+    return count >= 2 && 2 * cjk > count;
+}
+
 // The writing direction of a rectangle's text. A line across the page is
 // wider than tall and its top-left character tells; in a taller one (a line
 // up or down the page) that corner may touch the line beside it, and the
-// character at its middle, which lies on its own line, tells.
-int rectangleTurns(FPDF_TEXTPAGE textPage, double left, double top, double right, double bottom, int styleChar)
+// character at its middle, which lies on its own line, tells. Upright CJK
+// characters stacked in a tall rectangle are written in columns: down the
+// page, the columns from right to left, as text turned downwards.
+int rectangleTurns(FPDF_TEXTPAGE textPage, double left, double top, double right, double bottom, int styleChar,
+                   const std::string& text)
 {
     if (top - bottom <= right - left)
         return quarterTurnsOf(textPage, styleChar);
     const double reach = std::min(right - left, top - bottom) / 2;
     const int middle = FPDFText_GetCharIndexAtPos(textPage, (left + right) / 2, (top + bottom) / 2, reach, reach);
-    return quarterTurnsOf(textPage, middle >= 0 ? middle : styleChar);
+    const int turns = quarterTurnsOf(textPage, middle >= 0 ? middle : styleChar);
+    return turns == 0 && isCjkText(text) ? 3 : turns;
 }
 
 // A block of turned text in the reading frame of its direction (top-down
@@ -630,7 +651,7 @@ std::vector<TextBlock> readTextRects(const PdfPageModel& page)
         block.width = right - left;
         block.height = top - bottom;
         block.runs.push_back(rectangleRun(textPage, styles, styleChar, std::move(text)));
-        block.quarterTurns = rectangleTurns(textPage, left, top, right, bottom, styleChar);
+        block.quarterTurns = rectangleTurns(textPage, left, top, right, bottom, styleChar, block.runs.front().text);
         blocks.push_back(std::move(block));
     }
     return blocks;

@@ -334,6 +334,25 @@ void dropPaddingBlanks(std::vector<const TableDetector::TableChar*>& selected)
     });
 }
 
+// Upright CJK characters that follow each other down the cell: text written
+// in columns, read like text turned downwards.
+bool isWrittenInColumns(const std::vector<const TableDetector::TableChar*>& selected)
+{
+    int cjk = 0;
+    int stacked = 0;
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        const TableDetector::TableChar& ch = *selected[i];
+        cjk += !ch.ch.isEmpty() && isCjkCodePoint(ch.ch.at(0).unicode());
+        if (i == 0)
+            continue;
+        const TableDetector::TableChar& before = *selected[i - 1];
+        const double half = std::max(ch.fontSize, before.fontSize) / 2;
+        stacked += before.centreY - ch.centreY >= half && std::abs(before.centreX - ch.centreX) < half;
+    }
+    const int count = int(selected.size());
+    return count >= 2 && 2 * cjk > count && 2 * stacked >= count - 1;
+}
+
 // A cell of text that runs up or down the page is read along its lines:
 // its characters are turned upright (copies in `upright`) before they are
 // put in reading order. The first character's direction stands for the cell.
@@ -341,9 +360,13 @@ void turnUpright(std::vector<const TableDetector::TableChar*>& selected,
                  std::vector<TableDetector::TableChar>& upright)
 {
     upright.clear();
-    if (selected.empty() || selected.front()->quarterTurns == 0)
+    if (selected.empty())
         return;
-    const int turns = selected.front()->quarterTurns;
+    int turns = selected.front()->quarterTurns;
+    if (turns == 0 && isWrittenInColumns(selected))
+        turns = 3;
+    if (turns == 0)
+        return;
     upright.reserve(selected.size());
     for (const TableDetector::TableChar* ch : selected) {
         const BoxEdges box = toReadingFrame({ch->left, ch->right, ch->bottom, ch->top}, turns);
@@ -354,6 +377,7 @@ void turnUpright(std::vector<const TableDetector::TableChar*>& selected,
         turned.top = box.top;
         turned.centreX = (box.left + box.right) / 2;
         turned.centreY = (box.bottom + box.top) / 2;
+        turned.quarterTurns = turns;
         upright.push_back(std::move(turned));
     }
     for (std::size_t i = 0; i < selected.size(); ++i)

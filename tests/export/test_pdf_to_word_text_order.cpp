@@ -114,6 +114,33 @@ private slots:
         QVERIFY(written.cells.isEmpty());
     }
 
+    // CJK written in columns (vertical writing mode): the columns read from
+    // the right, and the table's header cells, columns too, hold their whole
+    // words. CJK needs no spaces, so the text is compared without them.
+    void verticalCjkReadsDownTheColumns_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("mode");
+        addModes("vertical_cjk");
+    }
+
+    void verticalCjkReadsDownTheColumns()
+    {
+        QFETCH(int, mode);
+        const QString pdf = TextFixtures::geometryPdf(QStringLiteral("vertical_cjk"));
+        QVERIFY(!pdf.isEmpty());
+        const QStringList expected = TextFixtures::geometryText(QStringLiteral("vertical_cjk")).split('\n');
+        QCOMPARE(expected.size(), 5);
+        QTemporaryDir dir;
+        const WrittenText written = convert(pdf, mode, dir);
+        if (mode == kFlow) {
+            QCOMPARE(words(written.body).join(QString()), words(expected.join(' ')).join(QString()));
+            return;
+        }
+        QCOMPARE(words(written.body).join(QString()), words(expected.mid(0, 3).join(' ')).join(QString()));
+        QCOMPARE(written.cells.join('|'), words(expected.mid(3).join(' ')).join('|'));
+    }
+
     // A page whose /Rotate turns its upright content: its lines read along
     // themselves, and its table's cells hold whole words, not a letter a line.
     void turnedPageKeepsLinesAndCells()

@@ -332,6 +332,38 @@ def turned_page(doc):
     return "\n".join(TURNED_PAGE_LINES + [" ".join(cells) for cells in TURNED_PAGE_CELLS])
 
 
+VERTICAL_COLUMNS = ["竖排文字从上到下", "第二列在左边继续", "最后一列到此结束"]
+VERTICAL_CELLS = [["地区名称", "销售数量", "备注说明"], ["北方", "1200", "良好"]]
+
+
+def vertical_cjk(doc):
+    """CJK written in columns (a font in vertical writing mode): three columns
+    read from the right, and a ruled table whose header cells are columns too."""
+    page = doc.new_page(width=W, height=H)
+    page.insert_text((0, -100), "中", fontname="china-s", fontsize=1)  # registers the font
+    font = page.get_fonts()[0][0]
+    doc.xref_set_key(font, "Encoding", "/UniGB-UTF16-V")
+
+    def hex_text(text):
+        return "<" + text.encode("utf-16-be").hex() + ">"
+
+    content = ""
+    for i, column in enumerate(VERTICAL_COLUMNS):
+        content += "BT /china-s 14 Tf 1 0 0 1 %g 760 Tm %s Tj ET\n" % (400 - i * 20, hex_text(column))
+    xs, ys = (72, 172, 272, 372), (500, 420, 390)
+    for y in ys:
+        content += "%g %g m %g %g l S\n" % (xs[0], y, xs[-1], y)
+    for x in xs:
+        content += "%g %g m %g %g l S\n" % (x, ys[0], x, ys[-1])
+    for c, text in enumerate(VERTICAL_CELLS[0]):
+        content += "BT /china-s 12 Tf 1 0 0 1 %g 490 Tm %s Tj ET\n" % (xs[c] + 44, hex_text(text))
+    doc.update_stream(page.get_contents()[0], content.encode("latin-1"))
+    # The data row is written across, as usual, in a font of its own.
+    for c, text in enumerate(VERTICAL_CELLS[1]):
+        page.insert_text((xs[c] + 8, 842 - 400), text, fontname="china-t", fontsize=12)
+    return "\n".join(VERTICAL_COLUMNS + [" ".join(row) for row in VERTICAL_CELLS])
+
+
 COLUMN_WORDS = ("the page of text runs in two or three narrow columns and every line is set "
                 "flush at both edges so that the gap between the columns stays the same "
                 "width from the top of the page down to its last line of words").split()
