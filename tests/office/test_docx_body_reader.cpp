@@ -116,11 +116,11 @@ private slots:
                           "<w:t>a</w:t></w:r><w:r><w:rPr><w:rFonts w:ascii=\"Arial\" w:eastAsia=\"黑体\"/>"
                           "</w:rPr><w:t>b</w:t></w:r></w:p>")
             << "p{a}{b f:黑体}" << true;
-        QTest::newRow("Pdf colour, spacing, tab and break") << P
+        QTest::newRow("Pdf colour, spacing, tab, line and page break") << P
             << QByteArray("<w:p><w:pPr><w:spacing w:before=\"240\" w:after=\"120\"/><w:jc w:val=\"center\"/>"
                           "</w:pPr><w:r><w:rPr><w:color w:val=\"00FF00\"/><w:strike/></w:rPr><w:t>a</w:t>"
-                          "<w:tab/><w:t>b</w:t><w:br w:type=\"page\"/><w:t>c</w:t></w:r></w:p>")
-            << "p jc:center sp:12/6{a\tb\nc c:#00FF00}" << true;
+                          "<w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t><w:br w:type=\"page\"/><w:t>d</w:t></w:r></w:p>")
+            << "p jc:center sp:12/6{a\tb\nc\fd c:#00FF00}" << true;
         QTest::newRow("words split by a tab stay apart in every variant") << S
             << QByteArray("<w:p><w:r><w:t>Name:</w:t><w:tab/><w:t>Value</w:t></w:r></w:p>")
             << "p{Name:\tValue}" << true;
