@@ -406,20 +406,26 @@ bool DocxToPdfEngine::renderToPdf(const DocxDocument& document, const QString& o
     // Laid out on the writer itself, fonts measured at its resolution, in
     // pages of the text area with no margin of its own: nothing rescales
     // the pages, and neither Qt's print margins nor its page numbers appear.
+    // The text is built before the document has a layout: a layout would
+    // follow every insertion and paginate the whole document again each time.
     QTextDocument text;
-    text.documentLayout()->setPaintDevice(&pdf.writer());
+    text.setUndoRedoEnabled(false);
     text.setDefaultFont(withoutLigatures(QFont(kDefaultFont, 11)));
     text.setDocumentMargin(0);
-    text.setPageSize(QSizeF(textWidth * kScale, textHeight * kScale));
-
-    FlowWriter body(text, document, QTextCursor(&text), textWidth);
+    QTextCursor start(&text);
+    // One edit: Qt rescans the document's frames after each edit that adds
+    // a table, which over a long document would cost the square of its size.
+    start.beginEditBlock();
+    FlowWriter body(text, document, start, textWidth);
     for (const DocxBodyItem& item : document.items) {
         if (item.kind == DocxBodyItemKind::Paragraph && item.index >= 0 && item.index < document.paragraphs.size())
             body.addParagraph(document.paragraphs[item.index]);
         else if (item.kind == DocxBodyItemKind::Table && item.index >= 0 && item.index < document.tables.size())
             body.addTable(document.tables[item.index]);
     }
-
+    start.endEditBlock();
+    text.documentLayout()->setPaintDevice(&pdf.writer());
+    text.setPageSize(QSizeF(textWidth * kScale, textHeight * kScale));
     const int pages = printPages(text, pdf.writer());
     text.documentLayout()->setPaintDevice(nullptr);
     const bool written = pdf.commit();

@@ -205,6 +205,92 @@ private slots:
         QCOMPARE(describe(document), QStringLiteral("p{ img:rId5}"));
     }
 
+    // The PDF variant resolves each paragraph against the package's styles
+    // and lists, and keeps nested tables, cell fills and frames.
+    void pdfTakesStylesListsAndTableLooks()
+    {
+        const QByteArray w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+        DocxDocument document;
+        document.styles = DocxStyleSheet::parse(
+            "<w:styles " + w + "><w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"24\"/></w:rPr></w:rPrDefault>"
+            "<w:pPrDefault><w:pPr><w:spacing w:after=\"200\" w:line=\"276\" w:lineRule=\"auto\"/></w:pPr>"
+            "</w:pPrDefault></w:docDefaults>"
+            "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
+            "<w:pPr><w:spacing w:before=\"480\" w:after=\"0\"/></w:pPr><w:rPr><w:b/><w:color w:val=\"365F91\"/>"
+            "<w:sz w:val=\"28\"/></w:rPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"ListNumber\"><w:basedOn w:val=\"Normal\"/><w:pPr><w:numPr>"
+            "<w:numId w:val=\"1\"/></w:numPr><w:contextualSpacing/></w:pPr></w:style>"
+            "<w:style w:type=\"table\" w:styleId=\"TableGrid\"><w:tblPr><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/>"
+            "<w:insideV w:val=\"single\" w:sz=\"8\" w:color=\"FF0000\"/></w:tblBorders></w:tblPr>"
+            "<w:tblStylePr w:type=\"firstRow\"><w:tblPr><w:tblBorders><w:top w:val=\"nil\"/></w:tblBorders></w:tblPr>"
+            "</w:tblStylePr></w:style></w:styles>");
+        document.numbering = DocxNumbering::parse(
+            "<w:numbering " + w + "><w:abstractNum w:abstractNumId=\"7\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/>"
+            "<w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/>"
+            "</w:pPr></w:lvl><w:lvl w:ilvl=\"1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"lowerLetter\"/>"
+            "<w:lvlText w:val=\"%1.%2)\"/></w:lvl></w:abstractNum><w:abstractNum w:abstractNumId=\"8\"><w:lvl w:ilvl=\"0\">"
+            "<w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"\uF0B7\"/></w:lvl></w:abstractNum>"
+            "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"7\"/></w:num><w:num w:numId=\"2\"><w:abstractNumId w:val=\"8\"/>"
+            "</w:num></w:numbering>");
+        const QByteArray body =
+            "<w:p><w:pPr><w:pStyle w:val=\"1\"/></w:pPr><w:r><w:t>Title</w:t></w:r></w:p>"
+            "<w:p><w:pPr><w:pStyle w:val=\"ListNumber\"/></w:pPr><w:r><w:t>one</w:t></w:r></w:p>"
+            "<w:p><w:pPr><w:pStyle w:val=\"ListNumber\"/><w:numPr><w:ilvl w:val=\"1\"/></w:numPr></w:pPr>"
+            "<w:r><w:t>one a</w:t></w:r></w:p>"
+            "<w:p><w:pPr><w:pStyle w:val=\"ListNumber\"/></w:pPr><w:r><w:t>two</w:t></w:r></w:p>"
+            "<w:p><w:pPr><w:numPr><w:numId w:val=\"2\"/></w:numPr><w:ind w:left=\"400\"/></w:pPr><w:r><w:rPr>"
+            "<w:b w:val=\"0\"/></w:rPr><w:t>dot</w:t></w:r><w:r><w:br w:type=\"page\"/><w:t>next</w:t></w:r></w:p>"
+            "<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/><w:tblBorders><w:bottom w:val=\"double\" w:sz=\"12\"/>"
+            "</w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>"
+            "<w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/><w:shd w:val=\"clear\" w:fill=\"D9E2F3\"/><w:tcBorders>"
+            "<w:left w:val=\"nil\"/></w:tcBorders></w:tcPr><w:p><w:r><w:t>wide</w:t></w:r></w:p></w:tc></w:tr>"
+            "<w:tr><w:tc><w:p><w:r><w:t>in</w:t></w:r></w:p><w:tbl><w:tr><w:tc><w:p><w:r><w:t>n1</w:t></w:r></w:p></w:tc>"
+            "</w:tr></w:tbl><w:p><w:r><w:t>out</w:t></w:r></w:p></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>"
+            "<w:p><w:pPr><w:sectPr><w:type w:val=\"nextPage\"/></w:sectPr></w:pPr></w:p>"
+            "<w:p><w:r><w:t>new section</w:t></w:r></w:p>";
+        QVERIFY(parseDocumentXml(documentXml(body), DocxReaderVariant::Pdf, document));
+        QCOMPARE(document.paragraphs.size(), 7);
+
+        const DocxParagraph& title = document.paragraphs[0];
+        QCOMPARE(title.headingLevel, 0);
+        QCOMPARE(title.spacingBefore, 24.0);
+        QCOMPARE(title.spacingAfter, 0.0);
+        QCOMPARE(title.lineSpacing, 1.15);
+        QCOMPARE(describeRun(title.runs.value(0)), QStringLiteral("Title b sz28 c:#365F91"));
+
+        QStringList labels;
+        for (int i = 1; i <= 4; ++i)
+            labels << document.paragraphs[i].listLabel;
+        QCOMPARE(labels, QStringList({"1.", "1.a)", "2.", "•"}));
+        QCOMPARE(document.paragraphs[1].indentLeft, 36.0);
+        QCOMPARE(document.paragraphs[1].firstLineIndent, -18.0);
+        QVERIFY(document.paragraphs[1].contextualSpacing);
+        QCOMPARE(document.paragraphs[4].indentLeft, 20.0); // its own indent wins over the list's
+        QCOMPARE(describeRun(document.paragraphs[4].runs.value(0)), QStringLiteral("dot sz24"));
+        QCOMPARE(document.paragraphs[4].runs.value(1).text, QStringLiteral("\fnext"));
+        QVERIFY(!document.paragraphs[5].pageBreakBefore);
+        QVERIFY(document.paragraphs[6].pageBreakBefore); // the section before it ended
+
+        const DocxTable& table = document.tables.value(0);
+        QCOMPARE(table.columnWidthsPt, QList<double>({100, 150}));
+        QCOMPARE(table.borders.top.state, DocxBorder::State::Line); // the first-row exception is not taken
+        QCOMPARE(table.borders.insideV.widthPt, 1.0);
+        QCOMPARE(table.borders.insideV.color, QStringLiteral("#FF0000"));
+        QCOMPARE(table.borders.bottom.widthPt, 1.5);
+        QCOMPARE(table.borders.left.state, DocxBorder::State::Unset);
+        const DocxTableCell& wide = table.rows[0].cells[0];
+        QCOMPARE(wide.gridSpan, 2);
+        QCOMPARE(wide.fill, QStringLiteral("#D9E2F3"));
+        QCOMPARE(wide.borders.left.state, DocxBorder::State::None);
+        const DocxTableCell& outer = table.rows[1].cells[0];
+        QCOMPARE(outer.items.size(), 3);
+        QCOMPARE(outer.items[1].kind, DocxBodyItemKind::Table);
+        QCOMPARE(outer.paragraphs.size(), 2); // the nested table keeps its own text
+        QCOMPARE(outer.tables.at(0).rows.value(0).cells.value(0).paragraphs.value(0).runs.value(0).text,
+                 QStringLiteral("n1"));
+    }
+
     void billionLaughsStaysBounded()
     {
         QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\">";
