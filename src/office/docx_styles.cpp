@@ -52,6 +52,44 @@ int headingLevelOfNames(const QString& id, const QString& name)
     return -1;
 }
 
+// The bytes without every `tag` element (written with Word's "w" prefix):
+// a template's styles part is mostly conditional table formatting and
+// latent styles, which the reader would otherwise tokenise only to skip.
+QByteArray withoutElements(const QByteArray& xml, std::initializer_list<QByteArrayView> tags)
+{
+    QByteArray out = xml;
+    for (const QByteArrayView tag : tags) {
+        const QByteArray open = "<" + tag.toByteArray();
+        const QByteArray close = "</" + tag.toByteArray() + ">";
+        QByteArray kept;
+        qsizetype from = 0;
+        for (qsizetype at = out.indexOf(open); at >= 0; at = out.indexOf(open, from)) {
+            const qsizetype nameEnd = at + open.size();
+            const char next = nameEnd < out.size() ? out.at(nameEnd) : '\0';
+            const qsizetype tagEnd = out.indexOf('>', nameEnd);
+            if ((next != ' ' && next != '>' && next != '/') || tagEnd < 0) {
+                kept += QByteArrayView(out).sliced(from, nameEnd - from);
+                from = nameEnd;
+                continue;
+            }
+            qsizetype end = tagEnd + 1;
+            if (out.at(tagEnd - 1) != '/') {
+                const qsizetype closing = out.indexOf(close, tagEnd);
+                if (closing < 0)
+                    break;
+                end = closing + close.size();
+            }
+            kept += QByteArrayView(out).sliced(from, at - from);
+            from = end;
+        }
+        if (from == 0)
+            continue;
+        kept += QByteArrayView(out).sliced(from);
+        out = kept;
+    }
+    return out;
+}
+
 } // namespace
 
 void DocxBorders::overlay(const DocxBorders& over)
@@ -190,7 +228,7 @@ DocxStyleSheet DocxStyleSheet::parse(const QByteArray& xml)
 {
     DocxStyleSheet sheet;
     QHash<QString, Style> raw;
-    QXmlStreamReader reader(xml);
+    QXmlStreamReader reader(withoutElements(xml, {"w:tblStylePr", "w:latentStyles"}));
     enum class Block { None, DefaultRun, DefaultParagraph, Style } block = Block::None;
     Style style;
     QString id;
@@ -226,8 +264,9 @@ DocxStyleSheet DocxStyleSheet::parse(const QByteArray& xml)
             const QStringView isDefault = attr(attrs, "w:default");
             if (type == u"paragraph" && (isDefault == u"1" || isDefault == u"true"))
                 sheet.m_defaultParagraphStyle = id;
-        } else if (name == u"tblStylePr" || name == u"rPrChange" || name == u"pPrChange") {
-            // Conditional parts of table styles and tracked changes.
+        } else if (name == u"tblStylePr" || name == u"rPrChange" || name == u"pPrChange" || name == u"latentStyles") {
+            // Conditional parts of table styles, tracked changes, and the
+            // long list of styles an editor offers but the file never uses.
             reader.skipCurrentElement();
         } else if (block == Block::Style && (name == u"basedOn" || name == u"name")) {
             (name == u"basedOn" ? style.basedOn : style.name) = attr(attrs, "w:val").toString();
