@@ -81,12 +81,6 @@ double formatUnitsPerPoint()
 // Word's default cell margins: 0.08 inch left and right, none above and below.
 constexpr double kCellPaddingX = 5.75;
 
-QTextFrameFormat::BorderStyle lineStyle(const DocxBorder& edge)
-{
-    return edge.state == DocxBorder::State::Line ? QTextFrameFormat::BorderStyle_Solid
-                                                 : QTextFrameFormat::BorderStyle_None;
-}
-
 // One edge of a cell: the cell's own, else the table's outer or inner line.
 const DocxBorder& cellEdge(const DocxBorder& own, const DocxBorder& outer, const DocxBorder& inner, bool atOuterEdge)
 {
@@ -107,21 +101,31 @@ QTextTableCellFormat cellFormat(const DocxGridCell& placed, const DocxTable& tab
     const DocxBorder& right =
         cellEdge(cell.borders.right, frame.right, frame.insideV, placed.column + placed.colSpan >= columns);
     QTextTableCellFormat format;
-    const auto brush = [](const DocxBorder& edge) {
+    // Only the edges with a line get properties: the layout looks a cell's
+    // format up again and again, and edges left out draw nothing.
+    const auto color = [](const DocxBorder& edge) {
         return QBrush(edge.color.isEmpty() ? QColor(Qt::black) : QColor::fromString(edge.color));
     };
-    format.setTopBorder(top.state == DocxBorder::State::Line ? top.widthPt * unit : 0);
-    format.setTopBorderStyle(lineStyle(top));
-    format.setTopBorderBrush(brush(top));
-    format.setBottomBorder(bottom.state == DocxBorder::State::Line ? bottom.widthPt * unit : 0);
-    format.setBottomBorderStyle(lineStyle(bottom));
-    format.setBottomBorderBrush(brush(bottom));
-    format.setLeftBorder(left.state == DocxBorder::State::Line ? left.widthPt * unit : 0);
-    format.setLeftBorderStyle(lineStyle(left));
-    format.setLeftBorderBrush(brush(left));
-    format.setRightBorder(right.state == DocxBorder::State::Line ? right.widthPt * unit : 0);
-    format.setRightBorderStyle(lineStyle(right));
-    format.setRightBorderBrush(brush(right));
+    if (top.state == DocxBorder::State::Line) {
+        format.setTopBorder(top.widthPt * unit);
+        format.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setTopBorderBrush(color(top));
+    }
+    if (bottom.state == DocxBorder::State::Line) {
+        format.setBottomBorder(bottom.widthPt * unit);
+        format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBottomBorderBrush(color(bottom));
+    }
+    if (left.state == DocxBorder::State::Line) {
+        format.setLeftBorder(left.widthPt * unit);
+        format.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setLeftBorderBrush(color(left));
+    }
+    if (right.state == DocxBorder::State::Line) {
+        format.setRightBorder(right.widthPt * unit);
+        format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setRightBorderBrush(color(right));
+    }
     format.setLeftPadding(kCellPaddingX * unit);
     format.setRightPadding(kCellPaddingX * unit);
     format.setTopPadding(0);
