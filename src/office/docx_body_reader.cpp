@@ -302,6 +302,10 @@ private:
                 r.highlight = val.toString();
         } else if (name == u"t") {
             r.text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == u"extent" && isPdf()) {
+            // A drawing's size in EMU (12700 to the point).
+            r.imageWidthPt = std::clamp(attrs.value(QLatin1String("cx")).toDouble() / 12700.0, 0.0, 20000.0);
+            r.imageHeightPt = std::clamp(attrs.value(QLatin1String("cy")).toDouble() / 12700.0, 0.0, 20000.0);
         } else if (name == u"tab") {
             r.text += QLatin1Char('\t');
         } else if (name == u"br" || name == u"cr") {

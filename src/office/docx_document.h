@@ -31,6 +31,8 @@ struct DocxRun {
     QString color;     // hex digits as read; Pdf: "#" + them
     QString highlight; // Html: the w:highlight value as read
     QString imageRelId; // Pdf
+    double imageWidthPt = 0; // Pdf: the picture's size on the page, 0 when the document gives none
+    double imageHeightPt = 0;
 };
 
 struct DocxParagraph {

@@ -214,7 +214,7 @@ public:
             m_cursor.insertText(paragraph.listLabel + QLatin1Char('\t'), labelFormat(paragraph));
         for (const DocxRun& run : paragraph.runs) {
             if (!run.imageRelId.isEmpty())
-                addPicture(run.imageRelId);
+                addPicture(run);
             else
                 addText(run.text, charFormat(run), format);
         }
@@ -308,19 +308,27 @@ private:
         return paragraph.runs.isEmpty() ? charFormat(DocxRun()) : charFormat(paragraph.runs.first());
     }
 
-    void addPicture(const QString& relId)
+    // A picture at the size the document gives it, else a pixel to the
+    // point; never wider than the flow.
+    void addPicture(const DocxRun& run)
     {
         QImage image;
-        if (!image.loadFromData(m_document.images.value(relId)))
+        if (!image.loadFromData(m_document.images.value(run.imageRelId)))
             return;
-        if (image.width() > m_widthPt)
-            image = image.scaledToWidth(int(m_widthPt), Qt::SmoothTransformation);
-        const QString name = QStringLiteral("img_%1").arg(relId);
+        QSizeF size(run.imageWidthPt, run.imageHeightPt);
+        if (size.width() <= 0 || size.height() <= 0) {
+            if (image.width() > m_widthPt)
+                image = image.scaledToWidth(int(m_widthPt), Qt::SmoothTransformation);
+            size = image.size();
+        } else if (size.width() > m_widthPt) {
+            size *= m_widthPt / size.width();
+        }
+        const QString name = QStringLiteral("img_%1").arg(run.imageRelId);
         m_text.addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format;
         format.setName(name);
-        format.setWidth(image.width() * formatUnitsPerPoint());
-        format.setHeight(image.height() * formatUnitsPerPoint());
+        format.setWidth(size.width() * formatUnitsPerPoint());
+        format.setHeight(size.height() * formatUnitsPerPoint());
         m_cursor.insertImage(format);
     }
 

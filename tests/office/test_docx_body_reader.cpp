@@ -15,7 +15,8 @@ QByteArray documentXml(const QByteArray& body)
            " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
            " xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\""
            " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\""
-           " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><w:body>"
+           " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\""
+           " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>"
            + body + "</w:body></w:document>";
 }
 
@@ -199,10 +200,14 @@ private slots:
     {
         DocxDocument document;
         document.images.insert(QStringLiteral("rId5"), QByteArray("png"));
-        const QByteArray body = "<w:p><w:r><w:drawing><a:blip r:embed=\"rId5\"/></w:drawing></w:r>"
+        const QByteArray body = "<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"914400\" cy=\"457200\"/>"
+                                "<a:blip r:embed=\"rId5\"/></wp:inline></w:drawing></w:r>"
                                 "<w:r><w:drawing><a:blip r:embed=\"rId9\"/></w:drawing></w:r></w:p>";
         QVERIFY(parseDocumentXml(documentXml(body), DocxReaderVariant::Pdf, document));
         QCOMPARE(describe(document), QStringLiteral("p{ img:rId5}"));
+        // The size the picture takes on the page, in points.
+        QCOMPARE(document.paragraphs[0].runs[0].imageWidthPt, 72.0);
+        QCOMPARE(document.paragraphs[0].runs[0].imageHeightPt, 36.0);
     }
 
     // The PDF variant resolves each paragraph against the package's styles
