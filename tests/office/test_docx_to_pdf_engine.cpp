@@ -85,21 +85,11 @@ PageLook pageLook(const QString& pdf)
     return look;
 }
 
-QString makeWithPython(const QString& key, const QString& code)
-{
-    return TestEnv::cachedFixture(key, [&](const QString& path) {
-        const auto out = TestEnv::runPythonCode(code, {path});
-        if (!out.ok())
-            qWarning("fixture %s: %s", qPrintable(key), out.standardError.constData());
-        return out.ok() && QFileInfo::exists(path);
-    });
-}
-
 // Written by python-docx from its own template, whose styles and lists
 // Word and LibreOffice follow.
 QString headingsAndLists()
 {
-    return makeWithPython(QStringLiteral("word-pdf-headings-v1.docx"), QStringLiteral(
+    return TestEnv::cachedPythonFixture(QStringLiteral("word-pdf-headings-v1.docx"), QStringLiteral(
         "import sys, docx\n"
         "d = docx.Document()\n"
         "d.add_heading('Annual Summary', 1)\n"
@@ -116,7 +106,7 @@ QString headingsAndLists()
 // last cell; then a table without a style, which Word draws without lines.
 QString tables()
 {
-    return makeWithPython(QStringLiteral("word-pdf-tables-v1.docx"), QStringLiteral(
+    return TestEnv::cachedPythonFixture(QStringLiteral("word-pdf-tables-v1.docx"), QStringLiteral(
         "import sys, docx\n"
         "from docx.oxml import OxmlElement\n"
         "from docx.oxml.ns import qn\n"
@@ -144,7 +134,7 @@ QString tables()
 // page break: LibreOffice prints one chapter a page.
 QString chapters(int chapters)
 {
-    return makeWithPython(QStringLiteral("word-pdf-chapters-v1-%1.docx").arg(chapters), QStringLiteral(
+    return TestEnv::cachedPythonFixture(QStringLiteral("word-pdf-chapters-v1-%1.docx").arg(chapters), QStringLiteral(
         "import sys, docx\n"
         "from docx.enum.text import WD_BREAK\n"
         "d = docx.Document()\n"

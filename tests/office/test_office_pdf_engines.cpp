@@ -63,21 +63,11 @@ double wordsKept(const QString& pdf, const QString& reference)
     return out.ok() ? out.standardOutput.trimmed().toDouble() : -1;
 }
 
-QString makeWithPython(const QString& key, const QString& code)
-{
-    return TestEnv::cachedFixture(key, [&](const QString& path) {
-        const auto out = TestEnv::runPythonCode(code, {path});
-        if (!out.ok())
-            qWarning("fixture %s: %s", qPrintable(key), out.standardError.constData());
-        return out.ok() && QFileInfo::exists(path);
-    });
-}
-
 // About four pages of plain paragraphs that open with a Latin line
 // ("Opening"; a CJK face's taller ascent would lower a mixed line).
 QString longLetter()
 {
-    return makeWithPython(QStringLiteral("pdf-engine-letter-v2.docx"), QStringLiteral(
+    return TestEnv::cachedPythonFixture(QStringLiteral("pdf-engine-letter-v2.docx"), QStringLiteral(
         "import sys, docx\n"
         "d = docx.Document()\n"
         "d.add_paragraph('Opening words of a long letter.')\n"
@@ -89,7 +79,7 @@ QString longLetter()
 // Sheets: an empty one first, then one of `rows` rows, then a short one.
 QString workbook(int rows, const QString& wideText = QString())
 {
-    return makeWithPython(QStringLiteral("pdf-engine-book-%1-%2.xlsx").arg(rows).arg(wideText.size()), QStringLiteral(
+    return TestEnv::cachedPythonFixture(QStringLiteral("pdf-engine-book-%1-%2.xlsx").arg(rows).arg(wideText.size()), QStringLiteral(
         "import sys, openpyxl\n"
         "wb = openpyxl.Workbook()\n"
         "wb.active.title = 'Empty'\n"
