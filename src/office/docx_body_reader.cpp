@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kMaxGridSpan = 63;
+// Tables nested deeper than this add their text to the deepest table kept,
+// so that a crafted nesting cannot exhaust the stack of the layout.
+constexpr int kMaxTableNesting = 8;
 
 const char* tagOf(DocxReaderVariant variant)
 {
@@ -137,7 +140,7 @@ private:
         }
         TableFrame* frame = builtTable();
         if (name == u"tbl") {
-            if (++tableDepth == 1 || isPdf())
+            if (++tableDepth == 1 || (isPdf() && tableDepth <= kMaxTableNesting))
                 frames.emplace_back();
         } else if (name == u"tr") {
             if (frame) {

@@ -296,6 +296,27 @@ private slots:
                  QStringLiteral("n1"));
     }
 
+    void pdfNestingOfTablesIsBounded()
+    {
+        QByteArray body;
+        for (int i = 0; i < 500; ++i)
+            body += "<w:tbl><w:tr><w:tc>";
+        body += "<w:p><w:r><w:t>deep</w:t></w:r></w:p>";
+        for (int i = 0; i < 500; ++i)
+            body += "</w:tc></w:tr></w:tbl>";
+        DocxDocument document;
+        QVERIFY(parseDocumentXml(documentXml(body), DocxReaderVariant::Pdf, document));
+        QCOMPARE(document.tables.size(), 1);
+        const DocxTable* table = &document.tables[0];
+        int depth = 1;
+        while (!table->rows.isEmpty() && !table->rows[0].cells.isEmpty() && !table->rows[0].cells[0].tables.empty()) {
+            table = &table->rows[0].cells[0].tables.front();
+            ++depth;
+        }
+        QCOMPARE(depth, 8);
+        QCOMPARE(table->rows.value(0).cells.value(0).paragraphs.value(0).runs.value(0).text, QStringLiteral("deep"));
+    }
+
     void billionLaughsStaysBounded()
     {
         QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\">";
