@@ -424,6 +424,10 @@ bool DocxToPdfEngine::renderToPdf(const DocxDocument& document, const QString& o
     text.setUndoRedoEnabled(false);
     text.setDefaultFont(withoutLigatures(QFont(kDefaultFont, 11)));
     text.setDocumentMargin(0);
+    // Word's default tab stops: every half inch.
+    QTextOption option = text.defaultTextOption();
+    option.setTabStopDistance(36 * formatUnitsPerPoint());
+    text.setDefaultTextOption(option);
     QTextCursor start(&text);
     // One edit: Qt rescans the document's frames after each edit that adds
     // a table, which over a long document would cost the square of its size.
