@@ -89,6 +89,15 @@ const DocxBorder& cellEdge(const DocxBorder& own, const DocxBorder& outer, const
     return atOuterEdge ? outer : inner;
 }
 
+double lastParagraphSpacingAfter(const DocxTableCell& cell)
+{
+    if (!cell.items.isEmpty()) {
+        const DocxBodyItem& last = cell.items.back();
+        return last.kind == DocxBodyItemKind::Paragraph ? cell.paragraphs.value(last.index).spacingAfter : 0;
+    }
+    return cell.paragraphs.isEmpty() ? 0 : cell.paragraphs.back().spacingAfter;
+}
+
 QTextTableCellFormat cellFormat(const DocxGridCell& placed, const DocxTable& table, int rows, int columns)
 {
     const double unit = formatUnitsPerPoint();
@@ -129,7 +138,9 @@ QTextTableCellFormat cellFormat(const DocxGridCell& placed, const DocxTable& tab
     format.setLeftPadding(kCellPaddingX * unit);
     format.setRightPadding(kCellPaddingX * unit);
     format.setTopPadding(0);
-    format.setBottomPadding(0);
+    // The layout drops the spacing after a cell's last paragraph, which
+    // Word keeps inside the cell.
+    format.setBottomPadding(lastParagraphSpacingAfter(cell) * unit);
     if (!cell.fill.isEmpty()) {
         const QColor fill = QColor::fromString(cell.fill);
         if (fill.isValid())
