@@ -21,6 +21,8 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -199,13 +201,32 @@ QTextBlockFormat blockFormat(const DocxParagraph& paragraph)
 class FlowWriter {
 public:
     FlowWriter(QTextDocument& text, const DocxDocument& document, QTextCursor cursor, double widthPt)
-        : m_text(text), m_document(document), m_cursor(cursor), m_widthPt(widthPt)
+        : m_text(&text), m_document(document), m_cursor(cursor), m_widthPt(widthPt)
     {
+    }
+
+    // The body's hard page breaks call `pageBreak`, which ends the text so
+    // far and hands the writer a fresh document through `restart`.
+    void onPageBreak(std::function<void()> pageBreak) { m_pageBreak = std::move(pageBreak); }
+    void restart(QTextDocument& text)
+    {
+        m_text = &text;
+        m_cursor = QTextCursor(&text);
+        m_blockFree = true;
+        m_written = false;
+        m_previous = nullptr;
+        m_previousBlock = QTextBlock();
     }
 
     void addParagraph(const DocxParagraph& paragraph)
     {
         QTextBlockFormat format = blockFormat(paragraph);
+        if (paragraph.pageBreakBefore && m_pageBreak) {
+            format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            if (m_written)
+                m_pageBreak();
+        }
+        m_written = true;
         const bool sameStyleAbove = m_previous && paragraph.contextualSpacing
                                     && m_previous->styleId == paragraph.styleId;
         if (sameStyleAbove) {
@@ -239,6 +260,7 @@ public:
         const int columns = gridColumnCount(table);
         if (rows == 0 || columns == 0)
             return;
+        m_written = true;
         QTextTableFormat format;
         format.setBorderCollapse(true);
         format.setBorder(0);
@@ -268,7 +290,7 @@ public:
                 for (int c = placed.column; c < placed.column + colSpan; ++c)
                     cellWidth += widths.at(c).rawValue() / unit;
             }
-            FlowWriter inner(m_text, m_document, cell.firstCursorPosition(),
+            FlowWriter inner(*m_text, m_document, cell.firstCursorPosition(),
                              std::max(cellWidth - 2 * kCellPaddingX, kMinTextWidth / 4));
             inner.addCell(*placed.cell);
         }
@@ -303,8 +325,15 @@ private:
             if (i > 0) {
                 QTextBlockFormat next = block;
                 next.setTopMargin(0);
-                next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                m_cursor.insertBlock(next);
+                if (m_pageBreak) {
+                    m_pageBreak();
+                    m_cursor.setBlockFormat(next);
+                    m_blockFree = false;
+                    m_written = true;
+                } else {
+                    next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    m_cursor.insertBlock(next);
+                }
             }
             QString piece = pages[i];
             piece.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -335,7 +364,7 @@ private:
             size *= m_widthPt / size.width();
         }
         const QString name = QStringLiteral("img_%1").arg(run.imageRelId);
-        m_text.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        m_text->addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format;
         format.setName(name);
         format.setWidth(size.width() * formatUnitsPerPoint());
@@ -343,42 +372,83 @@ private:
         m_cursor.insertImage(format);
     }
 
-    QTextDocument& m_text;
+    QTextDocument* m_text;
     const DocxDocument& m_document;
     QTextCursor m_cursor;
     double m_widthPt;
+    std::function<void()> m_pageBreak;
     bool m_blockFree = true;
+    bool m_written = false; // anything in the current document yet
     const DocxParagraph* m_previous = nullptr;
     QTextBlock m_previousBlock;
 };
 
-// Draws the laid-out document one page after another. A line pushed onto the
-// next page still belongs to a block that starts on this one, and Qt's own
-// print draws it here too, clipped away but still in the PDF's text; a clip
-// a hair inside the page leaves such lines to their own page.
-int printPages(QTextDocument& text, QPdfWriter& writer)
-{
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return 0;
-    const QSizeF page = text.pageSize();
-    const int pages = text.pageCount();
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0)
-            writer.newPage();
-        const QRectF view(0, i * page.height(), page.width(), page.height());
-        painter.save();
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        context.clip = view.adjusted(0, 0.5, 0, -0.5);
-        text.documentLayout()->draw(&painter, context);
-        painter.restore();
+// Prints the body one stretch between hard page breaks after another, each
+// its own text document laid out on the writer itself (fonts measured at its
+// resolution) in pages of the text area with no margin of its own: nothing
+// rescales the pages, and neither Qt's print margins nor its page numbers
+// appear. No stretch is laid out, drawn or held longer than it takes to print.
+class StretchPrinter {
+public:
+    StretchPrinter(QPdfWriter& writer, const QSizeF& pagePx) : m_writer(writer), m_page(pagePx) {}
+
+    bool begin() { return m_painter.begin(&m_writer); }
+    int end()
+    {
+        m_painter.end();
+        return m_pages;
     }
-    painter.end();
-    return pages;
-}
+
+    // A document for the next stretch, open for one edit: Qt rescans the
+    // frames after each edit that adds a table, which over a long stretch
+    // would cost the square of its size.
+    std::unique_ptr<QTextDocument> newStretch() const
+    {
+        auto text = std::make_unique<QTextDocument>();
+        text->setUndoRedoEnabled(false);
+        text->setDefaultFont(withoutLigatures(QFont(kDefaultFont, 11)));
+        text->setDocumentMargin(0);
+        // Word's default tab stops: every half inch.
+        QTextOption option = text->defaultTextOption();
+        option.setTabStopDistance(36 * formatUnitsPerPoint());
+        text->setDefaultTextOption(option);
+        QTextCursor(text.get()).beginEditBlock();
+        return text;
+    }
+
+    // Lays the stretch out (only now: a layout would follow every insertion
+    // and paginate again each time) and draws its pages after the others.
+    // A line pushed onto the next page still belongs to a block that starts
+    // on this one, and Qt draws it here too, clipped away but still in the
+    // PDF's text; a clip a hair inside the page leaves it to its own page.
+    void print(QTextDocument& text)
+    {
+        QTextCursor(&text).endEditBlock();
+        text.documentLayout()->setPaintDevice(&m_writer);
+        text.setPageSize(m_page);
+        const int pages = text.pageCount();
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        for (int i = 0; i < pages; ++i) {
+            if (m_pages++ > 0)
+                m_writer.newPage();
+            const QRectF view(0, i * m_page.height(), m_page.width(), m_page.height());
+            m_painter.save();
+            m_painter.translate(0, -view.top());
+            m_painter.setClipRect(view);
+            context.clip = view.adjusted(0, 0.5, 0, -0.5);
+            text.documentLayout()->draw(&m_painter, context);
+            m_painter.restore();
+        }
+        text.documentLayout()->setPaintDevice(nullptr);
+    }
+
+private:
+    QPdfWriter& m_writer;
+    QSizeF m_page;
+    QPainter m_painter;
+    int m_pages = 0;
+};
 
 } // namespace
 
@@ -426,35 +496,24 @@ bool DocxToPdfEngine::renderToPdf(const DocxDocument& document, const QString& o
     if (!pdf.isOpen())
         return false;
 
-    // Laid out on the writer itself, fonts measured at its resolution, in
-    // pages of the text area with no margin of its own: nothing rescales
-    // the pages, and neither Qt's print margins nor its page numbers appear.
-    // The text is built before the document has a layout: a layout would
-    // follow every insertion and paginate the whole document again each time.
-    QTextDocument text;
-    text.setUndoRedoEnabled(false);
-    text.setDefaultFont(withoutLigatures(QFont(kDefaultFont, 11)));
-    text.setDocumentMargin(0);
-    // Word's default tab stops: every half inch.
-    QTextOption option = text.defaultTextOption();
-    option.setTabStopDistance(36 * formatUnitsPerPoint());
-    text.setDefaultTextOption(option);
-    QTextCursor start(&text);
-    // One edit: Qt rescans the document's frames after each edit that adds
-    // a table, which over a long document would cost the square of its size.
-    start.beginEditBlock();
-    FlowWriter body(text, document, start, textWidth);
+    StretchPrinter printer(pdf.writer(), QSizeF(textWidth * kScale, textHeight * kScale));
+    if (!printer.begin())
+        return false;
+    std::unique_ptr<QTextDocument> text = printer.newStretch();
+    FlowWriter body(*text, document, QTextCursor(text.get()), textWidth);
+    body.onPageBreak([&] {
+        printer.print(*text);
+        text = printer.newStretch();
+        body.restart(*text);
+    });
     for (const DocxBodyItem& item : document.items) {
         if (item.kind == DocxBodyItemKind::Paragraph && item.index >= 0 && item.index < document.paragraphs.size())
             body.addParagraph(document.paragraphs[item.index]);
         else if (item.kind == DocxBodyItemKind::Table && item.index >= 0 && item.index < document.tables.size())
             body.addTable(document.tables[item.index]);
     }
-    start.endEditBlock();
-    text.documentLayout()->setPaintDevice(&pdf.writer());
-    text.setPageSize(QSizeF(textWidth * kScale, textHeight * kScale));
-    const int pages = printPages(text, pdf.writer());
-    text.documentLayout()->setPaintDevice(nullptr);
+    printer.print(*text);
+    const int pages = printer.end();
     const bool written = pdf.commit();
     qDebug() << "[DocxToPdf] PDF created:" << written << "pages:" << pages << "size:" << QFileInfo(output).size();
     return written;
