@@ -255,6 +255,37 @@ private slots:
             QVERIFY(rule.bottom() < loose.top() - 1 || rule.top() > loose.bottom() + 1);
     }
 
+    void hardBreaksGiveWordsPages_data()
+    {
+        QTest::addColumn<QStringList>("paragraphs"); // a leading "^" asks for a page break before it
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a break before any text leaves a blank first page") << QStringList{"\fA"} << 2;
+        QTest::newRow("page break before the first paragraph") << QStringList{"^A", "B"} << 1;
+        QTest::newRow("page break before a later paragraph") << QStringList{"A", "^B"} << 2;
+        QTest::newRow("two breaks in a row") << QStringList{"A\f\fB"} << 3;
+        QTest::newRow("a break ending the body") << QStringList{"A\f"} << 2;
+    }
+
+    void hardBreaksGiveWordsPages()
+    {
+        QFETCH(QStringList, paragraphs);
+        QFETCH(int, pages);
+        DocxDocument document;
+        for (const QString& text : paragraphs) {
+            DocxParagraph paragraph;
+            paragraph.pageBreakBefore = text.startsWith(QLatin1Char('^'));
+            DocxRun run;
+            run.text = paragraph.pageBreakBefore ? text.mid(1) : text;
+            paragraph.runs << run;
+            document.paragraphs << paragraph;
+            document.items.append({DocxBodyItemKind::Paragraph, int(document.paragraphs.size() - 1)});
+        }
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("breaks.pdf"));
+        QVERIFY(DocxToPdfEngine::renderToPdf(document, pdf, {}));
+        QCOMPARE(probe(QStringLiteral("facts"), pdf).value(QLatin1String("pages")).toArray().size(), pages);
+    }
+
     // Every chapter ends with a page break, so the PDF has one page per
     // chapter, as LibreOffice's (a long document of 2,000 such pages is in
     // the benchmark).
