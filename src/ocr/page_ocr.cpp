@@ -38,6 +38,13 @@ double ocrDpiOf(const ConvertOptions& options)
     return options.ocrDpi > 0 ? options.ocrDpi : kDefaultOcrDpi;
 }
 
+// What the PNG writer accepts: whole rows of 4 bytes a pixel.
+bool encodablePixels(const std::vector<uint8_t>& pixels, int width, int height, int stride)
+{
+    return width > 0 && height > 0 && stride >= 4 * width
+        && pixels.size() >= std::size_t(stride) * std::size_t(height);
+}
+
 struct PageImage {
     std::vector<uint8_t> pixels;
     int width = 0;
@@ -190,10 +197,7 @@ QList<OcrLine> ocrImage(const std::vector<uint8_t>& pixels, int width, int heigh
         error->clear();
     // Grey, not BGRA: tesseract reads an 8-bit grey page a quarter faster
     // than one with colour and alpha, and recognises from grey anyway.
-    if (pixels.size() < std::size_t(std::max(stride, 0)) * std::size_t(std::max(height, 0)))
-        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 编码 PNG 失败")));
-    const std::vector<uint8_t> png = encodePngGrey(pixels.data(), width, height, stride);
-    if (png.empty())
+    if (!encodablePixels(pixels, width, height, stride))
         return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 编码 PNG 失败")));
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -202,7 +206,7 @@ QList<OcrLine> ocrImage(const std::vector<uint8_t>& pixels, int width, int heigh
         dir.filePath(QStringLiteral("page_%1.png").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char*>(png.data()), qint64(png.size())) != qint64(png.size()))
+        || !writeOcrPngGrey(pixels.data(), width, height, stride, ocrDpiOf(options), file) || !file.flush())
         return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法写入 OCR 临时图片")));
     file.close();
 
