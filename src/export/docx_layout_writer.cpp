@@ -124,11 +124,13 @@ void append(std::vector<TextParagraph>& to, std::vector<TextParagraph> more)
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
+// `ocr` is the page's recognition, started before its pictures were cut.
 PageContent readPageContent(const PdfPageModel& page, int pageIndex, const ConvertOptions& options,
-                            const TableDetector& detector, const HeaderFooterInfo& headerFooter)
+                            const TableDetector& detector, const HeaderFooterInfo& headerFooter,
+                            LayoutPageOcrJob& recognition)
 {
     PageContent content;
-    const LayoutPageOcr ocr = recogniseLayoutPage(page, pageIndex, options, "[DocxConverter]");
+    const LayoutPageOcr ocr = finishLayoutPageOcr(recognition, pageIndex, "[DocxConverter]");
     if (options.detectTables)
         content.tables = detector.detect(page);
     if (ocr.scanned())
@@ -247,6 +249,8 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
             slot.width = page.width();
             slot.height = page.height();
             sizes.push_back({slot.width, slot.height});
+            // A scanned page is recognised while its pictures are cut out.
+            LayoutPageOcrJob recognition = startLayoutPageOcr(page, options);
             if (options.extractImages) {
                 for (const ExtractedImage& image : ExtractPageImages(page, options.dpi)) {
                     PlacedImage placed = package.addExtracted(image);
@@ -254,7 +258,7 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
                         slot.pictures.push_back(std::move(placed));
                 }
             }
-            slot.content = readPageContent(page, read, options, detector, headerFooter);
+            slot.content = readPageContent(page, read, options, detector, headerFooter, recognition);
             // Stored at once, in page order with the extracted pictures, so
             // that no rendering waits in memory for the end of the document.
             if (slot.pictures.empty() && !slot.content.any())
