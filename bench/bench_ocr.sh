@@ -62,11 +62,18 @@ run_tesseract() {
         tesseract "$image" stdout -l chi_sim+eng --psm 4 tsv >/dev/null 2>&1 || exit 1; done' sh "$work/images" 2>"$1"
 }
 
-# The machine is shared: the two run in turn, the order swapped every round.
+# The machine is shared and its load swings within seconds: in every round
+# the two run at the same time, so that each pair meets the same load (set
+# BENCH_OCR_IN_TURN=1 to run them one after the other, the order swapped
+# every round).
 load_before=$(uptime | sed 's/.*load average: //')
 round=1
 while [ "$round" -le "$rounds" ]; do
-    if [ $((round % 2)) -eq 1 ]; then
+    if [ -z "${BENCH_OCR_IN_TURN:-}" ]; then
+        run_ours "$work/ours.$round" & ours_pid=$!
+        run_tesseract "$work/tesseract.$round" & tesseract_pid=$!
+        wait "$ours_pid"; wait "$tesseract_pid"
+    elif [ $((round % 2)) -eq 1 ]; then
         run_ours "$work/ours.$round"; run_tesseract "$work/tesseract.$round"
     else
         run_tesseract "$work/tesseract.$round"; run_ours "$work/ours.$round"
@@ -91,7 +98,7 @@ set -- $(summary ours wall_s) $(summary tesseract wall_s)
 wall="$*"
 set -- $(summary ours cpu_s) $(summary tesseract cpu_s)
 cpu="$*"
-echo "pages $pages, rounds $rounds (alternating); load average before: $load_before; after: $load_after"
+echo "pages $pages, rounds $rounds ($([ -n "${BENCH_OCR_IN_TURN:-}" ] && echo "in turn" || echo "side by side")); load average before: $load_before; after: $load_after"
 r=1
 while [ "$r" -le "$rounds" ]; do
     awk -v r="$r" -v ow="$(wall_s "$work/ours.$r")" -v oc="$(cpu_s "$work/ours.$r")" \

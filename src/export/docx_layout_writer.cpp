@@ -240,6 +240,11 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
 
     std::vector<LayoutPage> pages(std::size_t(std::max(pageCount, 0)));
     std::vector<PageSize> sizes;
+    // A scanned page is recognised on a thread of its own while this one
+    // cuts out its pictures and reads the next page's image, which is then
+    // queued behind it: the worker goes from page to page without waiting.
+    LayoutPageOcrJob nextRecognition;
+    int nextRecognised = -1;
     int read = 0;
     for (; read < pageCount && !cancelled; ++read) {
         const PdfPageModel& page = model.page(read);
@@ -249,14 +254,19 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
             slot.width = page.width();
             slot.height = page.height();
             sizes.push_back({slot.width, slot.height});
-            // A scanned page is recognised while its pictures are cut out.
-            LayoutPageOcrJob recognition = startLayoutPageOcr(page, options);
+            LayoutPageOcrJob recognition =
+                nextRecognised == read ? std::move(nextRecognition) : startLayoutPageOcr(page, options);
+            nextRecognised = -1;
             if (options.extractImages) {
                 for (const ExtractedImage& image : ExtractPageImages(page, options.dpi)) {
                     PlacedImage placed = package.addExtracted(image);
                     if (!placed.relId.empty())
                         slot.pictures.push_back(std::move(placed));
                 }
+            }
+            if (recognition.started && read + 1 < pageCount && !cancelled) {
+                nextRecognition = startLayoutPageOcr(model.page(read + 1), options, &recognition);
+                nextRecognised = read + 1;
             }
             slot.content = readPageContent(page, read, options, detector, headerFooter, recognition);
             // Stored at once, in page order with the extracted pictures, so

@@ -16,7 +16,8 @@ LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int logPage, const C
     return finishLayoutPageOcr(job, logPage, logTag);
 }
 
-LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptions& options)
+LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptions& options,
+                                    const LayoutPageOcrJob* after)
 {
     LayoutPageOcrJob job;
     if (!options.ocrAutoDetect || !options.ocrEnabled || !page.loaded())
@@ -24,7 +25,7 @@ LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptio
     job.kind = classifyPageContent(page, options.minTextChars);
     if (job.kind == PageContentKind::Text)
         return job;
-    job.job = startOcrPageLayout(page.page(), options);
+    job.job = startOcrPageLayout(page.page(), options, after && after->started ? &after->job : nullptr);
     job.started = true;
     return job;
 }

@@ -34,7 +34,9 @@ struct LayoutPageOcrJob {
     OcrLayoutJob job;
     bool started = false;
 };
-LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptions& options);
+// With `after`, the page's request waits for that page's to be answered.
+LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptions& options,
+                                    const LayoutPageOcrJob* after = nullptr);
 LayoutPageOcr finishLayoutPageOcr(LayoutPageOcrJob& job, int logPage, const char* logTag);
 
 // The layout's line boxes, one per line.

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -39,9 +40,12 @@ public:
     std::unique_ptr<QTemporaryDir> imageDir; // the page image, kept until the reply
 
     // Runs the recognition of `path` on a new thread (or at once when no
-    // thread can be started).
-    void recognise(const QString& path, const QString& language);
+    // thread can be started), once `after` (when valid) is done: requests
+    // reach the worker in the order their jobs were queued.
+    void recognise(const QString& path, const QString& language, std::shared_future<void> after = {});
     bool underWay() const { return m_result != nullptr; }
+    // Ready once the recognition has ended; invalid when none is under way.
+    std::shared_future<void> done() const { return m_done; }
     // Waits for the recognition; only once, after recognise.
     OcrImageLines take();
 
@@ -50,6 +54,7 @@ private:
 
     std::unique_ptr<OcrImageLines> m_result; // written by m_thread until it ends
     std::unique_ptr<QThread> m_thread;
+    std::shared_future<void> m_done;
 };
 
 } // namespace Varnethert

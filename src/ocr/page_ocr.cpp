@@ -269,7 +269,7 @@ OcrPageLayout ocrPageLayout(FPDF_PAGE page, const ConvertOptions& options, QStri
     return finishOcrPageLayout(job, error);
 }
 
-OcrLayoutJob startOcrPageLayout(FPDF_PAGE page, const ConvertOptions& options)
+OcrLayoutJob startOcrPageLayout(FPDF_PAGE page, const ConvertOptions& options, const OcrLayoutJob* after)
 {
     OcrLayoutJob job;
     if (!page) {
@@ -284,7 +284,7 @@ OcrLayoutJob startOcrPageLayout(FPDF_PAGE page, const ConvertOptions& options)
     job.imageDir = writeOcrImage(image.pixels, image.width, image.height, image.stride, options, path, job.error);
     if (!job.imageDir)
         return job;
-    job.recognise(path, options.ocrLanguage);
+    job.recognise(path, options.ocrLanguage, after ? after->done() : std::shared_future<void>());
     // While the worker reads the page.
     job.tables = detectRasterTables(image.pixels.data(), image.width, image.height, image.stride,
                                     pageOcrTableParams(job.dpi));

@@ -46,7 +46,8 @@ OcrPageLayout ocrPageLayout(FPDF_PAGE page, const ConvertOptions& options, QStri
 // start renders the page and leaves its recognition running on a thread of
 // its own; the caller may use the PDF library until the finish, which waits
 // for the lines and files them.
-OcrLayoutJob startOcrPageLayout(FPDF_PAGE page, const ConvertOptions& options);
+// A job started with `after` sends its request once that one is done.
+OcrLayoutJob startOcrPageLayout(FPDF_PAGE page, const ConvertOptions& options, const OcrLayoutJob* after = nullptr);
 OcrPageLayout finishOcrPageLayout(OcrLayoutJob& job, QString* error);
 
 // The recognition step of ocrImage: the engine's availability, then its lines
