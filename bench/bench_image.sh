@@ -7,11 +7,14 @@
 #     JPEG files as they are (Debian's ImageMagick policy forbids writing PDF;
 #     PyMuPDF stores a repeated file once, so its size is a floor, not a peer);
 #   - a 50-page PDF of photographs compressed: bench_image vs
-#     gs -sDEVICE=pdfwrite -dPDFSETTINGS=/ebook, with the output sizes.
-#   bench/bench_image.sh BUILD_DIR [COUNT]
+#     gs -sDEVICE=pdfwrite -dPDFSETTINGS=/ebook, with the output sizes and
+#     how close each output looks to the original (PSNR, SSIM).
+#   bench/bench_image.sh BUILD_DIR [COUNT] [compress]
+# With "compress" only the PDF compression runs.
 set -eu
 build=${1:-build}
 count=${2:-100}
+only=${3:-all}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 bench="$build/bench/bench_image"
@@ -69,47 +72,60 @@ folder_mb() {
     du -sm "$1" | cut -f1
 }
 
-photos=$(ls "$work"/photos/*.jpg)
-echo "photos: $count JPEG of 4000 x 3000"
-for format in png webp; do
-    for quality in 95 30; do
-        [ "$format" = webp ] && [ "$quality" = 30 ] && continue
-        rm -rf "$work/ours" && mkdir "$work/ours"
+if [ "$only" != compress ]; then
+    photos=$(ls "$work"/photos/*.jpg)
+    echo "photos: $count JPEG of 4000 x 3000"
+    for format in png webp; do
+        for quality in 95 30; do
+            [ "$format" = webp ] && [ "$quality" = 30 ] && continue
+            rm -rf "$work/ours" && mkdir "$work/ours"
+            # shellcheck disable=SC2086
+            measure "ours_${format}_q$quality" "$bench" convert "$format" "$quality" "$work/ours" $photos
+            echo "  output_mb $(folder_mb "$work/ours")"
+        done
+        rm -rf "$work/vips" && mkdir "$work/vips"
+        suffix=$format
+        [ "$format" = webp ] && suffix="webp[Q=95]"
+        measure "vips_$format" sh -c 'out=$1; suffix=$2; shift 2; for f; do n=$(basename "$f" .jpg); vips copy "$f" "$out/$n.$suffix"; done' \
+            sh "$work/vips" "$suffix" $photos
+        echo "  output_mb $(folder_mb "$work/vips")"
+        rm -rf "$work/magick" && mkdir "$work/magick"
+        # ImageMagick at its own PNG setting (zlib level 7, adaptive filters), at quality 95 for WebP.
+        quality_option=""
+        [ "$format" = webp ] && quality_option="-quality 95"
         # shellcheck disable=SC2086
-        measure "ours_${format}_q$quality" "$bench" convert "$format" "$quality" "$work/ours" $photos
-        echo "  output_mb $(folder_mb "$work/ours")"
+        measure "imagemagick_$format" /usr/bin/mogrify -path "$work/magick" $quality_option -format "$format" $photos
+        echo "  output_mb $(folder_mb "$work/magick")"
     done
-    rm -rf "$work/vips" && mkdir "$work/vips"
-    suffix=$format
-    [ "$format" = webp ] && suffix="webp[Q=95]"
-    measure "vips_$format" sh -c 'out=$1; suffix=$2; shift 2; for f; do n=$(basename "$f" .jpg); vips copy "$f" "$out/$n.$suffix"; done' \
-        sh "$work/vips" "$suffix" $photos
-    echo "  output_mb $(folder_mb "$work/vips")"
-    rm -rf "$work/magick" && mkdir "$work/magick"
-    # ImageMagick at its own PNG setting (zlib level 7, adaptive filters), at quality 95 for WebP.
-    quality_option=""
-    [ "$format" = webp ] && quality_option="-quality 95"
-    # shellcheck disable=SC2086
-    measure "imagemagick_$format" /usr/bin/mogrify -path "$work/magick" $quality_option -format "$format" $photos
-    echo "  output_mb $(folder_mb "$work/magick")"
-done
 
-# shellcheck disable=SC2086
-measure "ours_merge_pdf" "$bench" merge "$work/merged.pdf" $photos
-echo "  output_mb $(( $(stat -c %s "$work/merged.pdf") / 1048576 ))"
-measure "pymupdf_merge_pdf" /usr/bin/python3 -c '
+    # shellcheck disable=SC2086
+    measure "ours_merge_pdf" "$bench" merge "$work/merged.pdf" $photos
+    echo "  output_mb $(( $(stat -c %s "$work/merged.pdf") / 1048576 ))"
+    measure "pymupdf_merge_pdf" /usr/bin/python3 -c '
 import sys, fitz
 doc = fitz.open()
 for path in sys.argv[2:]:
     page = doc.new_page(width=1920, height=1440)
     page.insert_image(page.rect, filename=path)
 doc.save(sys.argv[1])' "$work/merged-ref.pdf" $photos
-echo "  output_mb $(( $(stat -c %s "$work/merged-ref.pdf") / 1048576 ))"
+    echo "  output_mb $(( $(stat -c %s "$work/merged-ref.pdf") / 1048576 ))"
+fi
 
-echo "album: 50 pages, $(( $(stat -c %s "$work/album.pdf") / 1024 )) KiB"
-for quality in 100 70; do
-    measure "ours_compress_q$quality" "$bench" compress "$work/album.pdf" "$work/ours-q$quality.pdf" "$quality"
-    echo "  output_kib $(( $(stat -c %s "$work/ours-q$quality.pdf") / 1024 ))"
-done
+# Compression settings side by side: gs /ebook stores pictures at 150 dpi as
+# JPEG with QFactor 0.76 (libjpeg quality 62) and 4:2:0 chroma. Our quality 70
+# (the kind's default) encodes at libjpeg quality 65, 4:2:0, rendering whole
+# pages at 126.6 dpi; quality 100 renders at 150 dpi with libjpeg quality 85.
+kib() {
+    echo $(( $(stat -c %s "$1") / 1024 ))
+}
+echo "album: 50 pages, $(kib "$work/album.pdf") KiB"
 measure "gs_ebook" gs -q -dNOPAUSE -dBATCH -sDEVICE=pdfwrite -dPDFSETTINGS=/ebook -o "$work/gs.pdf" "$work/album.pdf"
-echo "  output_kib $(( $(stat -c %s "$work/gs.pdf") / 1024 ))"
+echo "  output_kib $(kib "$work/gs.pdf")"
+for quality in 100 70 50; do
+    measure "ours_compress_q$quality" "$bench" compress "$work/album.pdf" "$work/ours-q$quality.pdf" "$quality"
+    echo "  output_kib $(kib "$work/ours-q$quality.pdf") size_vs_gs=$(awk "BEGIN { printf \"%.2f\", $(stat -c %s "$work/ours-q$quality.pdf") / $(stat -c %s "$work/gs.pdf") }")"
+done
+# How close each output looks to the original, rendered at gs's 150 dpi
+# (the photograph's rectangle separately: gs keeps the caption as text).
+/usr/bin/python3 "$(dirname "$0")/support/pdf_page_fidelity.py" 150 50,100,545,471 "$work/album.pdf" \
+    "$work/gs.pdf" "$work/ours-q100.pdf" "$work/ours-q70.pdf" "$work/ours-q50.pdf"

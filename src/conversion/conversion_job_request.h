@@ -33,7 +33,7 @@ struct ConversionJobRequest {
     // Paths the batch must not write over: the outputs that earlier jobs of
     // the same batch wrote and the batch's other sources. The output naming
     // never hands out one of them.
-    QStringList batchOutputs;
+    QStringList batchReservedPaths;
 };
 
 } // namespace Varnethert

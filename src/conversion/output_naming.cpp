@@ -16,11 +16,11 @@ QString comparablePath(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toCaseFolded();
 }
 
-bool writtenInThisBatch(const ConversionJobRequest& request, const QString& path)
+bool reservedInThisBatch(const ConversionJobRequest& request, const QString& path)
 {
     const QString wanted = comparablePath(path);
-    for (const QString& written : request.batchOutputs) {
-        if (comparablePath(written) == wanted)
+    for (const QString& reserved : request.batchReservedPaths) {
+        if (comparablePath(reserved) == wanted)
             return true;
     }
     return false;
@@ -35,7 +35,7 @@ QString outputPathWithSuffix(const ConversionJobRequest& request, const QString&
     const QString stem = request.outputDir + QLatin1Char('/') + QFileInfo(request.inputPath).completeBaseName() + suffix;
     const QString tail = QLatin1Char('.') + extension;
     QString path = stem + tail;
-    for (int n = 2; writtenInThisBatch(request, path); ++n)
+    for (int n = 2; reservedInThisBatch(request, path); ++n)
         path = stem + QStringLiteral(" (%1)").arg(n) + tail;
     return path;
 }
@@ -72,7 +72,7 @@ bool outputNamesInput(const QString& inputPath, const QString& outputPath)
         && !error;
 }
 
-ConversionJobResult sameFileFailure()
+ConversionJobResult invalidPathFailure()
 {
     ConversionJobResult result;
     result.success = false;

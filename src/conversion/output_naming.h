@@ -9,7 +9,7 @@ namespace Varnethert {
 
 // outputDir + "/" + the source's complete base name + "." + extension.
 // outputDir is used as given: not cleaned, not checked, not created. A path
-// the batch must not write over (request.batchOutputs: what an earlier job
+// the batch must not write over (request.batchReservedPaths: what an earlier job
 // of the batch wrote, or another source of the batch) is never given: the
 // base name then gets " (2)", " (3)", ... before the dot.
 QString outputPathFor(const ConversionJobRequest& request, const QString& extension);
@@ -23,8 +23,9 @@ QString compressedOutputPathFor(const ConversionJobRequest& request, const QStri
 // Every job checks this before its engine runs.
 bool outputNamesInput(const QString& inputPath, const QString& outputPath);
 
-// The failure a job returns when outputNamesInput holds: no output path and
-// the translated "invalid input or output path" message.
-ConversionJobResult sameFileFailure();
+// The failure of a job whose paths cannot be used (an input or output
+// folder not given, or an output that would name the input): no output path
+// and the translated "invalid input or output path" message.
+ConversionJobResult invalidPathFailure();
 
 } // namespace Varnethert

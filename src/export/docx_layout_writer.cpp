@@ -84,9 +84,35 @@ bool insideOrOnEdge(double x, double y, const LayoutRect& r)
 
 // The table floats at its place on the page. Left in the flow, every table
 // would start at the top of its page, over the text boxes above it.
-std::string floatingTableXml(const DetectedTable& table, double scale)
+// The last column of a table found by alignment ends where its widest text
+// ends on the page; the fonts Word substitutes are wider, and a word that
+// wraps in a row of fixed height is cut off. It gets an em to spare.
+DetectedTable withRoomInLastColumn(DetectedTable table)
 {
-    std::string xml = buildTableXml(table, scale);
+    if (table.hasBorders || table.colWidths.empty())
+        return table;
+    int largest = 0;
+    for (const TableCell& cell : table.cells)
+        largest = std::max(largest, cell.fontSize);
+    const double spare = largest / 2.0;
+    table.colWidths.back() += spare;
+    table.width += spare;
+    for (TableCell& cell : table.cells)
+        if (cell.col + cell.colSpan == table.cols)
+            cell.width += spare;
+    return table;
+}
+
+// Rows keep their page height: rows that grow with their text (the fonts
+// Word substitutes are wider and taller) push the table off its page.
+std::string floatingTableXml(const DetectedTable& detected, double scale)
+{
+    const DetectedTable table = withRoomInLastColumn(detected);
+    std::string xml = buildTableXml(table, scale, true);
+    // The paragraph that must follow a table takes no room either.
+    static const std::string trailing = "<w:p/>";
+    if (xml.size() >= trailing.size() && xml.compare(xml.size() - trailing.size(), trailing.size(), trailing) == 0)
+        xml.replace(xml.size() - trailing.size(), trailing.size(), buildHairlineParagraphXml(std::string()));
     const std::string open = "<w:tblPr>";
     std::size_t at = xml.find(open);
     if (at == std::string::npos)
@@ -193,20 +219,28 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
     return content;
 }
 
-std::string pageContentXml(const PageContent& content, double scale, int& drawingId)
+// One page of the body. Its text boxes and pictures are anchored in one
+// paragraph of next to no height, and its tables float after such
+// paragraphs: a paragraph per box would take a line each and run the page's
+// flow onto a second page.
+std::string pageContentXml(const PageContent& content, const std::vector<const PlacedImage*>& pictures, double scale,
+                           int& drawingId)
 {
     std::string xml;
     for (const TextParagraph& paragraph : content.paragraphs)
         xml += paragraphXml(paragraph);
+    std::string anchors;
     for (const TextBlock& block : content.blocks)
-        xml += buildAnchoredTextBoxXml(block, drawingId++, scale);
-    for (const DetectedTable& table : content.tables) {
-        // LibreOffice anchors a floating table to the paragraph before it;
-        // without one (at the start of a section) it stacks the tables of
-        // all pages on the first.
-        xml += kEmptyParagraph;
+        anchors += buildAnchoredTextBoxRunXml(block, drawingId++, scale);
+    for (const PlacedImage* picture : pictures)
+        anchors += buildAnchoredImageRunXml(*picture, drawingId++, scale);
+    // LibreOffice anchors a floating table to the paragraph before it;
+    // without one (at the start of a section) it stacks the tables of all
+    // pages on the first.
+    if (!anchors.empty() || !content.tables.empty())
+        xml += buildHairlineParagraphXml(anchors);
+    for (const DetectedTable& table : content.tables)
         xml += floatingTableXml(table, scale);
-    }
     return xml;
 }
 
@@ -298,18 +332,17 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
         const LayoutPage& page = pages[std::size_t(u)];
         if (!page.loaded)
             continue;
-        body += pageContentXml(page.content, scale, drawingId);
-        if (!page.pictures.empty()) {
-            for (const PlacedImage& picture : page.pictures)
-                body += buildAnchoredImageXml(picture, drawingId++, scale);
-        } else if (!page.content.any() && !page.pagePicture.relId.empty()) {
-            body += buildAnchoredImageXml(page.pagePicture, drawingId++, scale);
-        }
+        std::vector<const PlacedImage*> pictures;
+        for (const PlacedImage& picture : page.pictures)
+            pictures.push_back(&picture);
+        if (pictures.empty() && !page.content.any() && !page.pagePicture.relId.empty())
+            pictures.push_back(&page.pagePicture);
+        body += pageContentXml(page.content, pictures, scale, drawingId);
         const bool landscape = page.width > page.height;
         if ((options.keepPageSize || options.keepPageBreaks) && u != pageCount - 1)
-            body += "<w:p><w:pPr>"
-                + buildSectPrXml(page.width * scale, page.height * scale, landscape ? 1 : 0, kSectionMargin)
-                + "</w:pPr></w:p>";
+            body += buildHairlineParagraphXml(
+                std::string(),
+                buildSectPrXml(page.width * scale, page.height * scale, landscape ? 1 : 0, kSectionMargin));
         if (u == pageCount - 1)
             lastPageWrote = page.content.any() || !page.pictures.empty();
     }

@@ -45,7 +45,7 @@ std::string anchorOpening(int drawingId, bool behindText, int64_t x, int64_t y, 
                           const char* namePrefix)
 {
     const std::string id = std::to_string(drawingId);
-    std::string xml = "<w:p><w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\""
+    std::string xml = "<w:r><w:drawing><wp:anchor distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\""
                       " relativeHeight=\"" + id + "\" behindDoc=\"" + (behindText ? "1" : "0") + "\""
                       " locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">";
     xml += "<wp:simplePos x=\"0\" y=\"0\"/>";
@@ -57,7 +57,22 @@ std::string anchorOpening(int drawingId, bool behindText, int64_t x, int64_t y, 
     return xml;
 }
 
-const char* const kAnchorClosing = "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r></w:p>";
+const char* const kAnchorClosing = "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+
+std::string paragraphOf(const std::string& run)
+{
+    return "<w:p>" + run + "</w:p>";
+}
+
+// Whether the block's text fits on one line of its largest size: such a box
+// must not wrap (a page number "2/9" would break at its slash).
+bool singleLine(const TextBlock& block)
+{
+    int largest = 0;
+    for (const TextRun& run : block.runs)
+        largest = std::max(largest, run.fontSize);
+    return largest > 0 && block.height < 1.7 * largest / 2.0;
+}
 
 std::string shapeFrame(int64_t cx, int64_t cy)
 {
@@ -119,6 +134,26 @@ std::string cellXml(const DetectedTable& table, const TableCell& cell, int r, in
     return xml;
 }
 
+// The width a block's text needs in Word. Font sizes are rounded to half
+// points, up as often as down, so the text can be wider than on the page by
+// that rounding; the fonts Word substitutes are wider still. A line that
+// wraps breaks a page number "2/9" in two: a single line gets an em to
+// spare, a paragraph a few hundredths of its width.
+double textBoxWidth(const TextBlock& block, double scale)
+{
+    double widest = 1.0;
+    int largest = 0;
+    for (const TextRun& run : block.runs) {
+        if (run.fontSize <= 0)
+            continue;
+        widest = std::max(widest, scaledHalfPoints(run.fontSize, scale) / (run.fontSize * scale));
+        largest = std::max(largest, scaledHalfPoints(run.fontSize, scale));
+    }
+    constexpr double kParagraphSpare = 1.02;
+    const double width = scale * block.width * widest;
+    return singleLine(block) ? width + largest / 2.0 : width * kParagraphSpare;
+}
+
 } // namespace
 
 std::string buildRunXml(const TextRun& run)
@@ -139,7 +174,7 @@ std::string buildRunXml(const TextRun& run)
     return xml;
 }
 
-std::string buildTableXml(const DetectedTable& table, double scale)
+std::string buildTableXml(const DetectedTable& table, double scale, bool keepPageGeometry)
 {
     // Word refuses a table without rows or columns; such a record writes only
     // the separating paragraph.
@@ -152,6 +187,10 @@ std::string buildTableXml(const DetectedTable& table, double scale)
     xml += "<w:tblW w:w=\"" + num(twips(scale * table.width)) + "\" w:type=\"dxa\"/>";
     if (table.hasBorders)
         xml += tableBorders();
+    // Word's default cell margins (5.4 pt a side) would wrap text that fits
+    // its column on the page.
+    if (keepPageGeometry)
+        xml += "<w:tblCellMar><w:left w:w=\"20\" w:type=\"dxa\"/><w:right w:w=\"20\" w:type=\"dxa\"/></w:tblCellMar>";
     xml += "</w:tblPr><w:tblGrid>";
     for (double width : table.colWidths)
         xml += "<w:gridCol w:w=\"" + num(twips(scale * width)) + "\"/>";
@@ -164,7 +203,8 @@ std::string buildTableXml(const DetectedTable& table, double scale)
     for (int r = 0; r < rows; ++r) {
         xml += "<w:tr>";
         if (r < int(table.rowHeights.size()))
-            xml += "<w:trPr><w:trHeight w:val=\"" + num(twips(scale * table.rowHeights[size_t(r)])) + "\"/></w:trPr>";
+            xml += "<w:trPr><w:trHeight w:val=\"" + num(twips(scale * table.rowHeights[size_t(r)]))
+                   + (keepPageGeometry ? "\" w:hRule=\"exact\"/></w:trPr>" : "\"/></w:trPr>");
         bool anyCell = false;
         for (int c = 0; c < cols;) {
             const int index = grid[size_t(r) * size_t(cols) + size_t(c)];
@@ -193,9 +233,14 @@ std::string buildTableXml(const DetectedTable& table, double scale)
 
 std::string buildAnchoredTextBoxXml(const TextBlock& block, int drawingId, double scale)
 {
+    return paragraphOf(buildAnchoredTextBoxRunXml(block, drawingId, scale));
+}
+
+std::string buildAnchoredTextBoxRunXml(const TextBlock& block, int drawingId, double scale)
+{
     const int64_t x = emu(scale * block.x);
     const int64_t y = emu(scale * block.y);
-    const int64_t cx = std::max<int64_t>(12700, emu(scale * block.width));
+    const int64_t cx = std::max<int64_t>(12700, emu(textBoxWidth(block, scale)));
     const int64_t cy = std::max<int64_t>(12700, emu(scale * block.height));
 
     std::string xml = anchorOpening(drawingId, false, x, y, cx, cy, "TextBox");
@@ -216,13 +261,18 @@ std::string buildAnchoredTextBoxXml(const TextBlock& block, int drawingId, doubl
     }
     xml += "</w:p>";
     xml += "</w:txbxContent></wps:txbx>";
-    xml += "<wps:bodyPr rot=\"0\" vert=\"horz\" wrap=\"square\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\""
+    xml += std::string("<wps:bodyPr rot=\"0\" vert=\"horz\" wrap=\"") + (singleLine(block) ? "none" : "square") + "\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\""
            " anchor=\"t\" anchorCtr=\"0\"><a:spAutoFit/></wps:bodyPr></wps:wsp>";
     xml += kAnchorClosing;
     return xml;
 }
 
 std::string buildAnchoredImageXml(const PlacedImage& image, int drawingId, double scale)
+{
+    return paragraphOf(buildAnchoredImageRunXml(image, drawingId, scale));
+}
+
+std::string buildAnchoredImageRunXml(const PlacedImage& image, int drawingId, double scale)
 {
     // An extent cannot be negative; a degenerate box is written empty.
     const int64_t cx = std::max<int64_t>(0, image.cx >= 1 ? static_cast<int64_t>(double(image.cx) * scale)
@@ -255,6 +305,13 @@ std::string buildSectPrXml(double width, double height, int landscape, int margi
     xml += "/><w:pgMar w:top=\"" + m + "\" w:right=\"" + m + "\" w:bottom=\"" + m + "\" w:left=\"" + m
            + "\" w:header=\"" + m + "\" w:footer=\"" + m + "\" w:gutter=\"0\"/></w:sectPr>";
     return xml;
+}
+
+std::string buildHairlineParagraphXml(const std::string& content, const std::string& sectPr)
+{
+    return "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"20\" w:lineRule=\"exact\"/>"
+           "<w:rPr><w:sz w:val=\"2\"/><w:szCs w:val=\"2\"/></w:rPr>"
+           + sectPr + "</w:pPr>" + content + "</w:p>";
 }
 
 #define KM_DOC_DEFAULTS                                                                                            \

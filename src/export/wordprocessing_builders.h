@@ -17,14 +17,25 @@ namespace Varnethert {
 std::string buildRunXml(const TextRun& run);
 
 // One w:tbl (grid, merged cells, borders when the table has them) followed
-// by an empty paragraph.
-std::string buildTableXml(const DetectedTable& table, double scale);
+// by an empty paragraph. With `keepPageGeometry` every row keeps the height
+// of the page's row instead of growing with its text, and the cells' text
+// has the width of its column, less a point on each side.
+std::string buildTableXml(const DetectedTable& table, double scale, bool keepPageGeometry = false);
 
 // One paragraph holding a text box anchored to the page at the block's place.
 std::string buildAnchoredTextBoxXml(const TextBlock& block, int drawingId, double scale);
+// The same text box as one w:r, for a paragraph that anchors several.
+std::string buildAnchoredTextBoxRunXml(const TextBlock& block, int drawingId, double scale);
 
 // One paragraph holding a picture anchored to the page behind the text.
 std::string buildAnchoredImageXml(const PlacedImage& image, int drawingId, double scale);
+// The same picture as one w:r.
+std::string buildAnchoredImageRunXml(const PlacedImage& image, int drawingId, double scale);
+
+// A paragraph of next to no height (1 pt, exact): it holds anchors, follows
+// a table or ends a section without taking room on the page. `content` goes
+// after its properties; `sectPr` (may be empty) into them.
+std::string buildHairlineParagraphXml(const std::string& content, const std::string& sectPr = std::string());
 
 // One w:sectPr: page size in points (already scaled), landscape = 1 for
 // landscape, the same margin in twips on every side (negative counts as 0).

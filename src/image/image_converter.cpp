@@ -227,14 +227,14 @@ ImageConvertResult ImageConverter::convert(const QString& inputPath, const QStri
         image = onWhite(image);
     const std::optional<int> quality = writerQuality(f, options);
 
-    StagedOutputFile output(outputPath);
-    if (writeDedicated(image, f, output.path(), quality.value_or(0), inputPath, outputPath)) {
-        result.success = output.commit();
-        if (!result.success)
-            result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "保存图片失败: ")) + outputPath;
+    // The dedicated writers build their file beside the output and put it in
+    // place themselves once it is complete; Qt's writer gets a staging file.
+    if (writeDedicated(image, f, outputPath, quality.value_or(0), inputPath, outputPath)) {
+        result.success = true;
         return result;
     }
 
+    StagedOutputFile output(outputPath);
     QString writerError;
     if (!writeWithQt(image, output.path(), q, f, quality, writerError)) {
         result.message = qtWriterFailure(f, writerError);

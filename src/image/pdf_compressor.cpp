@@ -2,13 +2,13 @@
 
 #include "app/tr_conv_error.h"
 #include "conversion/convert_options.h"
+#include "image/jpeg_encoder.h"
 #include "image/jpeg_page_pdf_writer.h"
 #include "image/page_picture.h"
 #include "image/staged_output_file.h"
 #include "pdf/page_rendering.h"
 #include "pdf/pdf_access.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -62,9 +62,11 @@ struct RenderedPage {
 };
 
 // Loads, renders and JPEG-encodes one page, all under the PDF lock; the
-// rendered pixels are freed before the lock is released. The JPEG bytes go
-// into the output as they are: a writer that encoded the picture again would
-// undo the quality asked for.
+// rendered pixels are freed before the lock is released, and the PDF library
+// keeps none of the page's decoded pictures. The rendering starts on opaque
+// white, so its pixels are opaque and go to the encoder as they are. The JPEG
+// bytes go into the output as they are: a writer that encoded the picture
+// again would undo the quality asked for.
 RenderedPage renderPage(FPDF_DOCUMENT document, int index, const PdfCompressSettings& settings)
 {
     RenderedPage rendered;
@@ -79,13 +81,12 @@ RenderedPage renderPage(FPDF_DOCUMENT document, int index, const PdfCompressSett
     int width = 0;
     int height = 0;
     int stride = 0;
-    const bool ok = renderPageBgra(page, settings.renderDpi, pixels, width, height, stride);
+    const bool ok = renderPageBgra(page, settings.renderDpi, pixels, width, height, stride, RenderCache::Released);
     FPDF_ClosePage(page);
     if (!ok || width <= 0 || height <= 0)
         return rendered;
-    const QImage wrapped(pixels.data(), width, height, stride, QImage::Format_ARGB32);
-    rendered.pictureSize = wrapped.size();
-    rendered.jpeg = jpegBytes(wrapped, settings.jpegQuality);
+    rendered.pictureSize = QSize(width, height);
+    rendered.jpeg = JpegEncoder(settings.jpegQuality).encodeBgrx(pixels.data(), width, height, stride);
     return rendered;
 }
 
@@ -121,21 +122,20 @@ PdfCompressSettings pdfCompressSettings(int quality)
 
 QByteArray jpegBytes(const QImage& image, int quality)
 {
-    QImage flat = image;
-    if (flat.hasAlphaChannel()) {
-        QImage opaque(image.size(), QImage::Format_RGB32);
-        opaque.fill(Qt::white);
-        QPainter painter(&opaque);
+    // Format_RGB32 holds each pixel as 0xFFRRGGBB: bytes B, G, R, X here.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    QImage flat;
+    if (image.hasAlphaChannel()) {
+        flat = QImage(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter painter(&flat);
         painter.drawImage(0, 0, image);
         painter.end();
-        flat = opaque;
+    } else {
+        flat = image.convertToFormat(QImage::Format_RGB32);
     }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!flat.save(&buffer, "JPEG", std::clamp(quality, 20, 95)))
-        return {};
-    return jpeg;
+    return JpegEncoder(std::clamp(quality, 20, 95)).encodeBgrx(flat.constBits(), flat.width(), flat.height(),
+                                                               int(flat.bytesPerLine()));
 }
 
 QImage jpegRoundTrip(const QImage& image, int quality)

@@ -2,18 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
-#include <cstdio>
+#include "platform/files/output_placement.h"
 
 StagedOutputFile::StagedOutputFile(const QString& target)
     : targetPath(target)
 {
-    // Beside the target, so that the rename stays on one file system; the
-    // leading dot keeps it out of the user's file listings.
-    const QFileInfo info(target);
-    stagingPath = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
-                  + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
+    // Beside the target, so that the rename stays on one file system, under
+    // a hidden name only this process can read.
+    stagingPath = createStagingFile(QFileInfo(target).absolutePath());
 }
 
 StagedOutputFile::~StagedOutputFile()
@@ -26,16 +23,16 @@ bool StagedOutputFile::commit()
 {
     if (committed)
         return true;
-    // rename() replaces an existing target in one step.
-    const QByteArray from = QFile::encodeName(stagingPath);
-    const QByteArray to = QFile::encodeName(targetPath);
-    committed = std::rename(from.constData(), to.constData()) == 0;
-    if (!committed)
-        discard();
+    if (stagingPath.isEmpty())
+        return false;
+    // The rename replaces whatever stands at the target (a link is replaced,
+    // not followed); a stopped run keeps an existing target.
+    committed = placeOutputFile(stagingPath, targetPath) == Placement::Placed;
     return committed;
 }
 
 void StagedOutputFile::discard()
 {
-    QFile::remove(stagingPath);
+    if (!stagingPath.isEmpty())
+        QFile::remove(stagingPath);
 }

@@ -6,6 +6,8 @@
 // the target only once it is finished, so that a failed or stopped run leaves
 // nothing behind and an existing target stays whole until a complete file
 // replaces it. The temporary file is removed when it was not committed.
+// Built on the shared output placement: the same hidden names, stale-file
+// sweep and link and stop rules as every other output.
 class StagedOutputFile {
 public:
     explicit StagedOutputFile(const QString& targetPath);
@@ -13,9 +15,10 @@ public:
     StagedOutputFile& operator=(const StagedOutputFile&) = delete;
     ~StagedOutputFile();
 
-    // Where the writers write.
+    // Where the writers write; empty when the folder takes no new file.
     const QString& path() const { return stagingPath; }
-    // Moves the finished file onto the target, replacing what is there.
+    // Moves the finished file onto the target, replacing what is there;
+    // false, with the target unchanged, when it could not be placed.
     bool commit();
     // Removes what was written so far.
     void discard();

@@ -2,6 +2,7 @@
 
 #include "media/frame_rates.h"
 #include "media/media_input.h"
+#include "platform/files/regular_file_read.h"
 
 #include <QDebug>
 
@@ -16,10 +17,12 @@ QString decoderName(AVCodecID id)
 }
 
 // Opens the file and reads its stream information; null when either fails.
+// Only a regular file is opened: a FIFO would block the probe for good and a
+// device would be read without end.
 InputFormatHandle openProbed(const QString& path)
 {
     InputFormatHandle input;
-    if (openMediaInput(path, &input) < 0) {
+    if (!isRegularFile(path) || openMediaInput(path, &input) < 0) {
         qWarning() << "Cannot open file:" << path;
         return {};
     }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QMarginsF>
 #include <QRectF>
 #include <QString>
 
@@ -23,9 +24,30 @@ struct PptxRun {
     QColor colorValue = Qt::black; // positioned
 };
 
+// A DrawingML spacing as the file states it (positioned variant): exact
+// points (spcPts) or a share (spcPct: of the single line for line spacing,
+// of the font size for the space before and after a paragraph).
+struct PptxSpacing {
+    bool stated = false;
+    double points = 0;
+    double share = 0;
+};
+
 struct PptxParagraph {
     QList<PptxRun> runs;
     QString alignment; // DrawingML "algn" as written (text variant)
+    PptxSpacing lineSpacing;  // positioned
+    PptxSpacing spaceBefore;  // positioned
+    PptxSpacing spaceAfter;   // positioned
+};
+
+// How a shape's text body sets its text (positioned variant): the insets
+// from the shape's edges in points, a negative side where the file states
+// none, and the shrink that a fitted text (normAutofit) asks for.
+struct PptxTextBody {
+    QMarginsF insets{-1, -1, -1, -1};
+    double fontScale = 1;            // the share of every run's size that is shown
+    double lineSpacingReduction = 0; // taken off every line's spacing share
 };
 
 // A table of a slide's graphic frame (positioned variant): the grid's column
@@ -57,6 +79,7 @@ struct PptxShape {
     QString imageRId; // positioned
     QColor fill;      // positioned; invalid = no fill
     PptxTable table;  // positioned: a graphic frame's table; no rows otherwise
+    PptxTextBody textBody; // positioned
 };
 
 struct PptxSlide {

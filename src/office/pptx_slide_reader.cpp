@@ -212,6 +212,17 @@ public:
                 shape.imageRId = id;
                 shape.kind = 1;
             }
+        } else if (name == u"bodyPr") {
+            if (inTextBody && !inCell)
+                readInsets(attrs, shape.textBody.insets);
+        } else if (name == u"normAutofit") {
+            if (inTextBody && !inCell && parent == u"bodyPr") {
+                shape.textBody.fontScale = shareAttribute(attrs, "fontScale", 1);
+                shape.textBody.lineSpacingReduction = shareAttribute(attrs, "lnSpcReduction", 0);
+            }
+        } else if (name == u"spcPct" || name == u"spcPts") {
+            if (PptxSpacing* spacing = paragraphSpacing(parent))
+                readSpacing(name, attrs, *spacing);
         } else if (name == u"srgbClr") {
             const QString val = attrs.value(QLatin1String("val")).toString();
             if (val.isEmpty() || parent != u"solidFill" || path.size() < 3)
@@ -255,6 +266,63 @@ public:
     }
 
 private:
+    // The inset sides a text body states, in points; the others stay unset.
+    static void readInsets(const QXmlStreamAttributes& attrs, QMarginsF& insets)
+    {
+        const auto side = [&](const char* attribute, double current) {
+            bool ok = false;
+            const double emu = attrs.value(QLatin1String(attribute)).toDouble(&ok);
+            return ok && emu >= 0 ? emu * kPointsPerEmu : current;
+        };
+        insets = QMarginsF(side("lIns", insets.left()), side("tIns", insets.top()), side("rIns", insets.right()),
+                           side("bIns", insets.bottom()));
+    }
+
+    // A share written in thousandths of a percent ("90000") or, in strict
+    // files, as a percentage ("90%").
+    static double shareAttribute(const QXmlStreamAttributes& attrs, const char* attribute, double fallback)
+    {
+        QStringView value = attrs.value(QLatin1String(attribute));
+        const bool percent = value.endsWith(u'%');
+        if (percent)
+            value.chop(1);
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok || number < 0)
+            return fallback;
+        return percent ? number / 100 : number / 100000;
+    }
+
+    // The spacing of the current paragraph's own properties that `owner`
+    // ("lnSpc", "spcBef", "spcAft") names; null anywhere else.
+    PptxSpacing* paragraphSpacing(const QString& owner)
+    {
+        if (!inParagraph || path.size() < 3 || path[path.size() - 3] != u"pPr")
+            return nullptr;
+        if (owner == u"lnSpc")
+            return &paragraph.lineSpacing;
+        if (owner == u"spcBef")
+            return &paragraph.spaceBefore;
+        if (owner == u"spcAft")
+            return &paragraph.spaceAfter;
+        return nullptr;
+    }
+
+    static void readSpacing(QStringView name, const QXmlStreamAttributes& attrs, PptxSpacing& spacing)
+    {
+        if (name == u"spcPct") {
+            const double share = shareAttribute(attrs, "val", -1);
+            if (share < 0)
+                return;
+            spacing = PptxSpacing{true, 0, share};
+            return;
+        }
+        bool ok = false;
+        const double hundredths = attrs.value(QLatin1String("val")).toDouble(&ok);
+        if (ok && hundredths >= 0)
+            spacing = PptxSpacing{true, hundredths / 100, 0};
+    }
+
     // "off" and "ext" directly inside the shape properties' "xfrm", or
     // directly inside a graphic frame's own "xfrm".
     bool inShapeTransform() const

@@ -23,10 +23,10 @@ constexpr double kTextInset = 5;        // points inside the shape
 constexpr double kParagraphStep = 25;   // points, at the least
 const QString kDefaultFont = QStringLiteral("SimSun");
 
-QFont runFont(const PptxRun& run)
+QFont runFont(const PptxRun& run, double scale)
 {
     QFont font(run.font.isEmpty() ? kDefaultFont : run.font);
-    font.setPointSizeF(run.size > 0 ? run.size : 18);
+    font.setPointSizeF((run.size > 0 ? run.size : 18) * scale);
     font.setBold(run.bold);
     font.setItalic(run.italic);
     return font;
@@ -42,10 +42,38 @@ void drawPicture(QPainter& painter, const PptxSlide& slide, const PptxShape& sha
         painter.drawImage(box, image);
 }
 
+// How the lines of a paragraph are set: the share of the runs' sizes that
+// a fitted text body shows, and the step from one line to the next, as a
+// share of each line's own height or as an exact distance.
+struct LineSetting {
+    double fontScale = 1;
+    double lineShare = 1;
+    double exactLine = 0; // device pixels; 0 = by share
+};
+
+LineSetting lineSetting(const PptxParagraph& paragraph, const PptxTextBody& body)
+{
+    LineSetting setting;
+    setting.fontScale = body.fontScale > 0 ? body.fontScale : 1;
+    const PptxSpacing& spacing = paragraph.lineSpacing;
+    if (spacing.stated && spacing.points > 0) {
+        setting.exactLine = spacing.points * kScale;
+        return setting;
+    }
+    const double share = spacing.stated && spacing.share > 0 ? spacing.share : 1;
+    setting.lineShare = std::max(0.5, share - body.lineSpacingReduction);
+    return setting;
+}
+
+struct ParagraphLayout {
+    std::unique_ptr<QTextLayout> layout; // null for a paragraph without text
+    double height = 0;                   // device pixels
+};
+
 // A paragraph's runs in one layout on the writer, so that they follow each
-// other at the sizes they print at, wrapped at the given width. Null for a
-// paragraph without text.
-std::unique_ptr<QTextLayout> paragraphLayout(const PptxParagraph& paragraph, double width, QPaintDevice* device)
+// other at the sizes they print at, wrapped at the given width.
+ParagraphLayout paragraphLayout(const PptxParagraph& paragraph, const LineSetting& setting, double width,
+                                QPaintDevice* device)
 {
     QString text;
     QList<QTextLayout::FormatRange> formats;
@@ -53,59 +81,52 @@ std::unique_ptr<QTextLayout> paragraphLayout(const PptxParagraph& paragraph, dou
         QTextLayout::FormatRange range;
         range.start = int(text.size());
         range.length = int(run.text.size());
-        range.format.setFont(withoutLigatures(runFont(run)));
+        range.format.setFont(withoutLigatures(runFont(run, setting.fontScale)));
         range.format.setForeground(run.colorValue);
         formats << range;
         text += run.text;
     }
+    ParagraphLayout laidOut;
     if (text.isEmpty() || width <= 0)
-        return nullptr;
-    auto layout = std::make_unique<QTextLayout>(text, formats.first().format.font(), device);
-    layout->setFormats(formats);
+        return laidOut;
+    laidOut.layout = std::make_unique<QTextLayout>(text, formats.first().format.font(), device);
+    QTextLayout& layout = *laidOut.layout;
+    layout.setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
-    double height = 0;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
+        line.setPosition(QPointF(0, laidOut.height));
+        laidOut.height += setting.exactLine > 0 ? setting.exactLine : line.height() * setting.lineShare;
     }
-    layout->endLayout();
-    return layout;
-}
-
-double layoutHeight(const QTextLayout* layout)
-{
-    if (!layout || layout->lineCount() == 0)
-        return 0;
-    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-    return last.y() + last.height();
+    layout.endLayout();
+    return laidOut;
 }
 
 // Draws a paragraph wrapped at the width; lines that would leave the page
 // are not drawn. Returns the height.
-double drawParagraph(QPainter& painter, const PptxParagraph& paragraph, const QPointF& at, double width,
-                     const QRectF& page)
+double drawParagraph(QPainter& painter, const PptxParagraph& paragraph, const LineSetting& setting,
+                     const QPointF& at, double width, const QRectF& page)
 {
-    const std::unique_ptr<QTextLayout> layout = paragraphLayout(paragraph, width, painter.device());
-    if (!layout)
+    const ParagraphLayout laidOut = paragraphLayout(paragraph, setting, width, painter.device());
+    if (!laidOut.layout)
         return 0;
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
+    for (int i = 0; i < laidOut.layout->lineCount(); ++i) {
+        const QTextLine line = laidOut.layout->lineAt(i);
         const double top = at.y() + line.y();
         if (at.x() >= page.left() && top >= page.top() && top + line.height() <= page.bottom())
             line.draw(&painter, at);
     }
-    return layoutHeight(layout.get());
+    return laidOut.height;
 }
 
 double paragraphsHeight(const QList<PptxParagraph>& paragraphs, double width, QPaintDevice* device)
 {
     double height = 0;
     for (const PptxParagraph& paragraph : paragraphs)
-        height += layoutHeight(paragraphLayout(paragraph, width, device).get());
+        height += paragraphLayout(paragraph, lineSetting(paragraph, {}), width, device).height;
     return height;
 }
 
@@ -184,7 +205,8 @@ void drawTable(QPainter& painter, const PptxTable& table, const QRectF& box, con
                                                    -kCellInsetX * kScale, -kCellInsetY * kScale);
                 double y = inner.top();
                 for (const PptxParagraph& paragraph : cell.paragraphs)
-                    y += drawParagraph(painter, paragraph, QPointF(inner.left(), y), inner.width(), page);
+                    y += drawParagraph(painter, paragraph, lineSetting(paragraph, {}), QPointF(inner.left(), y),
+                                       inner.width(), page);
             }
             column += span;
         }
@@ -192,16 +214,41 @@ void drawTable(QPainter& painter, const PptxTable& table, const QRectF& box, con
     painter.restore();
 }
 
-// The text starts 5 points inside the shape; a paragraph takes at least
-// 25 points, more when its lines need it.
+// The space a paragraph's spacing stands for, in device pixels: exact
+// points, or a share of a line of its largest run.
+double spacingHeight(const PptxSpacing& spacing, const PptxParagraph& paragraph, double fontScale)
+{
+    if (!spacing.stated)
+        return 0;
+    if (spacing.points > 0)
+        return spacing.points * kScale;
+    int size = 0;
+    for (const PptxRun& run : paragraph.runs)
+        size = std::max(size, run.size);
+    return spacing.share * size * 1.2 * fontScale * kScale;
+}
+
+// The text starts inside the insets the text body states, 5 points where it
+// states none. A paragraph that states its spacing takes its lines and that
+// spacing; one that states nothing takes at least 25 points (as much less
+// as a fitted text is shrunk), more when its lines need it.
 void drawText(QPainter& painter, const PptxShape& shape, const QRectF& box, const QRectF& page)
 {
-    const double inset = kTextInset * kScale;
-    const double width = std::min(box.right(), page.right()) - inset - (box.left() + inset);
-    double y = box.top() + inset;
-    for (const PptxParagraph& paragraph : shape.paragraphs) {
-        const double height = drawParagraph(painter, paragraph, QPointF(box.left() + inset, y), width, page);
-        y += std::max(kParagraphStep * kScale, height);
+    const QMarginsF stated = shape.textBody.insets;
+    const auto inset = [](double side) { return (side >= 0 ? side : kTextInset) * kScale; };
+    const double left = box.left() + inset(stated.left());
+    const double width = std::min(box.right(), page.right()) - inset(stated.right()) - left;
+    double y = box.top() + inset(stated.top());
+    for (qsizetype i = 0; i < shape.paragraphs.size(); ++i) {
+        const PptxParagraph& paragraph = shape.paragraphs[i];
+        const LineSetting setting = lineSetting(paragraph, shape.textBody);
+        const bool spaced =
+            paragraph.lineSpacing.stated || paragraph.spaceBefore.stated || paragraph.spaceAfter.stated;
+        if (i > 0)
+            y += spacingHeight(paragraph.spaceBefore, paragraph, setting.fontScale);
+        const double height = drawParagraph(painter, paragraph, setting, QPointF(left, y), width, page);
+        y += spaced ? height + spacingHeight(paragraph.spaceAfter, paragraph, setting.fontScale)
+                    : std::max(kParagraphStep * setting.fontScale * kScale, height);
     }
 }
 

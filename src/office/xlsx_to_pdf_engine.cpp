@@ -1,6 +1,7 @@
 #include "office/xlsx_to_pdf_engine.h"
 
 #include "app/tr_conv_error.h"
+#include "office/glyph_line_painter.h"
 #include "office/office_font_substitutes.h"
 #include "office/office_pdf_output.h"
 #include "office/xlsx_workbook_reader.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -45,6 +47,8 @@ public:
         m_bodyFont = withoutLigatures(m_bodyFont);
         m_titleFont = withoutLigatures(m_titleFont);
         m_gridPen = QPen(QBrush(Qt::gray), 0.5);
+        m_painter.setFont(m_bodyFont);
+        m_cellText = std::make_unique<GlyphLinePainter>(m_painter.font(), kScale);
     }
 
     // A sheet wider than one page of columns (each at least an Excel
@@ -140,10 +144,16 @@ private:
             const double width = (double(span) * cellWidth - 2 * kCellInset) * kScale;
             QString text = row[j].text;
             text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const QPointF start(x * kScale, baseline);
+            if (m_cellText->add(text, start, width))
+                continue;
+            // In the order of the cells, for a reader of the text.
+            m_cellText->flush(m_painter);
             if (body.horizontalAdvance(text) > width)
                 text = body.elidedText(text, Qt::ElideRight, int(width));
-            m_painter.drawText(QPointF(x * kScale, baseline), text);
+            m_painter.drawText(start, text);
         }
+        m_cellText->flush(m_painter);
     }
 
     QPainter& m_painter;
@@ -152,6 +162,7 @@ private:
     QFont m_bodyFont;
     QFont m_titleFont;
     QPen m_gridPen;
+    std::unique_ptr<GlyphLinePainter> m_cellText; // most cells' text, unshaped
     bool m_pageUsed = false;
 };
 

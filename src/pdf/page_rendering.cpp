@@ -121,7 +121,7 @@ void cutImage(FPDF_PAGE page, const PageRaster& raster, FPDF_PAGEOBJECT object, 
 } // namespace
 
 bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, int& width, int& height,
-                    int& stride)
+                    int& stride, RenderCache cache)
 {
     const double pageWidth = FPDF_GetPageWidthF(page);
     const double pageHeight = FPDF_GetPageHeightF(page);
@@ -148,7 +148,8 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
         FPDFBitmap_CreateEx(width, height, FPDFBitmap_BGRA, pixels.data(), stride));
     if (!bitmap)
         return false;
-    FPDF_RenderPageBitmap(bitmap.get(), page, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT);
+    const int cacheFlag = cache == RenderCache::Released ? FPDF_RENDER_LIMITEDIMAGECACHE : 0;
+    FPDF_RenderPageBitmap(bitmap.get(), page, 0, 0, width, height, 0, FPDF_ANNOT | FPDF_LCD_TEXT | cacheFlag);
     return true;
 }
 

@@ -11,13 +11,19 @@ namespace Varnethert {
 class PdfPageModel;
 }
 
+// What the PDF library keeps for later renders once a page is drawn: its
+// decoded pictures (kept), or not (released: for a caller that draws every
+// page once, so that memory holds one page's pictures rather than a cache of
+// up to 256 MB). Fonts are kept either way.
+enum class RenderCache { Kept, Released };
+
 // Renders the page at `dpi` into 32-bit BGRA pixels, rows top down, on white,
 // with annotations. Each side is round(dpi / 72 × points), at least 1; a page
 // that would exceed 4096 pixels per side or 16,777,216 pixels is shrunk by
 // 0.75 steps while the scale stays above 0.2. False only when no bitmap could
 // be made.
 bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, int& width, int& height,
-                    int& stride);
+                    int& stride, RenderCache cache = RenderCache::Kept);
 // The same for a page of a conversion; false for a page that did not load.
 bool renderPageBgra(const Varnethert::PdfPageModel& page, double dpi, std::vector<uint8_t>& pixels, int& width,
                     int& height, int& stride);

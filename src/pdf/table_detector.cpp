@@ -190,12 +190,20 @@ std::vector<DetectedTable> TableDetector::buildTable(const std::vector<LineSegme
     return {table};
 }
 
-std::vector<DetectedTable> TableDetector::ruledTables(const std::vector<LineSegment>& rulings, double pageHeight) const
+std::vector<DetectedTable> TableDetector::ruledTables(const std::vector<LineSegment>& rulings, double pageHeight,
+                                                      std::vector<LineSegment>* looseRules) const
 {
     std::vector<DetectedTable> tables;
     for (const std::vector<LineSegment>& set : connectedRulingSets(rulings, tolerance)) {
         if (RunStopScope::stopRequested())
             return {};
+        // Fewer than two column rules make no grid; the rows may still be a
+        // table between horizontal rules.
+        if (looseRules && std::count_if(set.begin(), set.end(), [](const LineSegment& s) { return s.isVertical(); }) < 2) {
+            const std::vector<LineSegment> merged = mergeLines(set);
+            looseRules->insert(looseRules->end(), merged.begin(), merged.end());
+            continue;
+        }
         for (DetectedTable& table : buildTable(set, pageHeight))
             tables.push_back(std::move(table));
     }

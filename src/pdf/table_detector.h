@@ -40,6 +40,8 @@ public:
         double centreY = 0;
         double left = 0;
         double right = 0;
+        double bottom = 0;
+        double top = 0;
         QString ch;
         std::string fontName;
         double fontSize = 0; // points, text matrix applied
@@ -72,12 +74,23 @@ private:
     std::vector<DetectedTable> buildTable(const std::vector<LineSegment>& rulings, double pageHeight) const;
     // One grid for each connected set of rulings, top to bottom, then left
     // to right: separately ruled tables of a page stay separate tables.
-    std::vector<DetectedTable> ruledTables(const std::vector<LineSegment>& rulings, double pageHeight) const;
+    // Rulings of sets without a vertical one go to `looseRules` (merged).
+    std::vector<DetectedTable> ruledTables(const std::vector<LineSegment>& rulings, double pageHeight,
+                                           std::vector<LineSegment>* looseRules = nullptr) const;
+    // Tables drawn with horizontal rules alone: rows from the rules and the
+    // text lines between them, columns from the gaps down their body lines.
+    std::vector<DetectedTable> horizontalRuleTables(std::vector<LineSegment> rules, const std::vector<TableChar>& chars,
+                                                    double pageHeight) const;
+    // Gives each text line of a band its own row where the band's lines are
+    // rows of values (`rulesOnly`: columns that no rule divides); refills
+    // the cells' text.
+    static void splitRowsAtTextLines(const std::vector<TableChar>& chars, double pageHeight, DetectedTable& table,
+                                     bool rulesOnly);
     void inferMergedCells(DetectedTable& table, const std::vector<double>& xs, const std::vector<double>& ys,
                           const std::vector<LineSegment>& horizontal, const std::vector<LineSegment>& vertical,
                           double pageHeight) const;
 
-    void fillCellText(const PdfPageModel& page, DetectedTable& table) const;
+    static void fillCellText(const std::vector<TableChar>& chars, double pageHeight, DetectedTable& table);
     static std::vector<TableChar> collectTableChars(FPDF_TEXTPAGE textPage);
     static void fillCellTextFromChars(const std::vector<TableChar>& chars, double pageHeight, DetectedTable& table);
 

@@ -99,10 +99,27 @@ std::vector<DetectedTable> TableDetector::detect(const PdfPageModel& page) const
     const double pageHeight = page.height();
     qDebug() << "[TableDetector] ========== Detecting tables ==========";
 
-    result = ruledTables(extractLines(page), pageHeight);
+    std::vector<LineSegment> looseRules;
+    result = ruledTables(extractLines(page), pageHeight, &looseRules);
+    // The characters are read only for a page with rulings.
+    const FPDF_TEXTPAGE textPage = result.empty() && looseRules.empty() ? nullptr : page.textPage();
+    const std::vector<TableChar> chars = textPage ? collectTableChars(textPage) : std::vector<TableChar>();
     for (DetectedTable& table : result)
-        fillCellText(page, table);
+        fillCellText(chars, pageHeight, table);
+    // Frames are judged on their drawn grid, before a band of value lines
+    // becomes rows: page-sized frames hold running text in long cells.
     std::erase_if(result, [&](const DetectedTable& table) { return !dividesText(table, page.width(), pageHeight); });
+    for (DetectedTable& table : result)
+        splitRowsAtTextLines(chars, pageHeight, table, false);
+    if (!RunStopScope::stopRequested()) {
+        for (DetectedTable& candidate : horizontalRuleTables(std::move(looseRules), chars, pageHeight)) {
+            const bool overlaps = std::any_of(result.begin(), result.end(), [&](const DetectedTable& t) {
+                return overlapShareOf(candidate, t) > 0.3;
+            });
+            if (!overlaps)
+                result.push_back(std::move(candidate));
+        }
+    }
 
     if (detectBorderless && !RunStopScope::stopRequested()) {
         for (DetectedTable& candidate : detectBorderlessTables(page)) {
@@ -237,6 +254,8 @@ std::vector<TableDetector::TableChar> TableDetector::collectTableChars(FPDF_TEXT
         ch.centreY = (bottom + top) / 2;
         ch.left = left;
         ch.right = right;
+        ch.bottom = bottom;
+        ch.top = top;
         const char32_t ucs4 = code;
         ch.ch = QString::fromUcs4(&ucs4, 1);
         ch.fontSize = scaledFontSize(textPage, i);
@@ -247,12 +266,11 @@ std::vector<TableDetector::TableChar> TableDetector::collectTableChars(FPDF_TEXT
     return chars;
 }
 
-void TableDetector::fillCellText(const PdfPageModel& page, DetectedTable& table) const
+void TableDetector::fillCellText(const std::vector<TableChar>& chars, double pageHeight, DetectedTable& table)
 {
-    const FPDF_TEXTPAGE textPage = page.textPage();
-    if (!textPage)
+    if (chars.empty())
         return;
-    fillCellTextFromChars(collectTableChars(textPage), page.height(), table);
+    fillCellTextFromChars(chars, pageHeight, table);
     const auto filled = std::count_if(table.cells.begin(), table.cells.end(),
                                       [](const TableCell& c) { return !c.text.empty(); });
     qDebug() << "[TableDetector] Filled" << filled << "/" << table.cells.size() << "cells with content";

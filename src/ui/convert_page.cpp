@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -21,6 +20,7 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -28,8 +28,9 @@
 #include "app/app_settings.h"
 #include "conversion/catalogue/conversion_catalogue.h"
 #include "conversion/catalogue/convert_type_icon.h"
+#include "conversion/inputs/background_probe.h"
 #include "conversion/inputs/pdf_page_counter.h"
-#include "platform/files/regular_file_read.h"
+#include "conversion/inputs/picture_size_probe.h"
 #include "ui/convert/convert_file_table.h"
 #include "ui/convert/convert_options_panel.h"
 
@@ -57,13 +58,14 @@ ConvertPage::ConvertPage(QWidget* parent) : QWidget(parent)
     connect(batch, &BatchController::rowProgress, this, &ConvertPage::updateRowProgress);
     connect(batch, &BatchController::rowStateChanged, this, &ConvertPage::showRowState);
     connect(batch, &BatchController::finished, this, &ConvertPage::onConvertFinished);
-    pageCounter = new PdfPageCounter(this);
-    connect(pageCounter, &PdfPageCounter::counted, this, &ConvertPage::showPageCount);
+    // Made before the table, so it goes first when the page does.
+    rowProbe = new BackgroundProbe(this);
     setDesktopOpener({});
     setFileDialogs({}, {});
     setJobRunner({});
     setOcrAvailability({});
     setMergedImagesRunner({});
+    setMediaProbe({});
     setupUi();
     setAcceptDrops(true);
 }
@@ -375,49 +377,66 @@ void ConvertPage::appendFileRow(const QString& path)
 
 void ConvertPage::fillRowInfo(int row, const QString& path)
 {
-    if (row < 0 || row >= fileTable->rowCount())
+    const quint64 rowId = fileTable->idOfRow(row);
+    if (rowId == 0 || !fileTable->item(row, ConvertFileTable::DetailColumn)
+        || !fileTable->item(row, ConvertFileTable::FormatColumn))
         return;
-    QTableWidgetItem* detailItem = fileTable->item(row, 2);
-    QTableWidgetItem* formatItem = fileTable->item(row, 3);
-    if (!detailItem || !formatItem)
-        return;
-    const QString suffix = fileSuffix(path);
+    const QString suffix = fileSuffix(path).toUpper();
+    const auto pictureSizeText = [](int width, int height) {
+        return QStringLiteral("%1\u00d7%2").arg(width).arg(height);
+    };
+    // Every probe opens the file, which this thread never does (a FIFO would
+    // block it for good): the probes run on the thread pool and their results
+    // come back to the row by its identity, and are dropped when the row is
+    // gone by then.
     const Varnethert::FileDetail detail = Varnethert::fileDetailFor(currentCategory, currentType);
-    // Only a regular file is probed: opening a FIFO would block this thread.
-    const bool probe = isRegularFile(path);
     if (detail == Varnethert::FileDetail::PictureSize) {
-        QImageReader reader(probe ? path : QString());
-        reader.setAutoDetectImageFormat(true);
-        const QSize size = reader.size();
-        if (size.isValid())
-            detailItem->setText(QStringLiteral("%1\u00d7%2").arg(size.width()).arg(size.height()));
-        formatItem->setText(suffix.toUpper());
+        rowProbe->run<QSize>([path] { return probePictureSize(path); },
+                             [this, rowId, path, suffix, pictureSizeText](QSize size) {
+                                 showRowInfo(rowId, path,
+                                             size.isValid() ? pictureSizeText(size.width(), size.height())
+                                                            : QStringLiteral("-"),
+                                             suffix);
+                             });
     } else if (detail == Varnethert::FileDetail::VideoInfo || detail == Varnethert::FileDetail::AudioInfo) {
-        const AVConvert::MediaInfo media = probe ? AVConvert::probeMediaInfo(path) : AVConvert::MediaInfo();
-        detailItem->setText(formatDuration(media.durationMs));
-        if (detail == Varnethert::FileDetail::AudioInfo)
-            formatItem->setText(media.audioBitrate > 0 ? QStringLiteral("%1 kbps").arg(media.audioBitrate / 1000)
-                                                       : suffix.toUpper());
-        else
-            formatItem->setText(media.width > 0 && media.height > 0
-                                    ? QStringLiteral("%1\u00d7%2").arg(media.width).arg(media.height)
-                                    : suffix.toUpper());
-    } else if (suffix.toLower() == QLatin1String("pdf")) {
-        formatItem->setText(QStringLiteral("PDF"));
-        // Counted off the GUI thread; the count arrives later.
-        pageCounter->count(fileTable->idOfRow(row), path);
-    } else {
-        detailItem->setText(QStringLiteral("-"));
-        formatItem->setText(suffix.toUpper());
+        const bool audio = detail == Varnethert::FileDetail::AudioInfo;
+        rowProbe->run<AVConvert::MediaInfo>(
+            [probe = mediaProbe, path] { return probe(path); },
+            [this, rowId, path, suffix, audio, pictureSizeText](const AVConvert::MediaInfo& media) {
+                QString format = suffix;
+                if (audio && media.audioBitrate > 0)
+                    format = QStringLiteral("%1 kbps").arg(media.audioBitrate / 1000);
+                else if (!audio && media.width > 0 && media.height > 0)
+                    format = pictureSizeText(media.width, media.height);
+                showRowInfo(rowId, path, formatDuration(media.durationMs), format);
+            });
+    } else if (suffix == QLatin1String("PDF")) {
+        // The count waits for the PDF lock, which a running PDF conversion holds.
+        rowProbe->run<int>([path] { return PdfPageCounter::countPages(path); },
+                           [this, rowId, path](int pages) {
+                               showRowInfo(rowId, path, pages >= 0 ? QString::number(pages) : QStringLiteral("-"),
+                                           QStringLiteral("PDF"));
+                           });
     }
 }
 
-void ConvertPage::showPageCount(quint64 rowId, int pages)
+void ConvertPage::showRowInfo(quint64 rowId, const QString& path, const QString& detail, const QString& format)
 {
-    const int row = rowOfId(rowId);
-    QTableWidgetItem* detail = row >= 0 ? fileTable->item(row, 2) : nullptr;
-    if (detail && pages >= 0)
-        detail->setText(QString::number(pages));
+    if (!fileTable->showRowInfo(rowId, path, detail, format) || columnFitPending)
+        return;
+    // Many results arrive at once after a folder is added: one fit for all.
+    columnFitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        columnFitPending = false;
+        fileTable->fitInfoColumns();
+    });
+}
+
+void ConvertPage::waitForRowInfo()
+{
+    rowProbe->finishPending();
+    columnFitPending = false;
+    fileTable->fitInfoColumns();
 }
 
 void ConvertPage::onRemoveSelected()
@@ -611,6 +630,11 @@ void ConvertPage::setMergedImagesRunner(MergedImagesRunner runner)
     batch->setMergedImagesRunner(std::move(runner));
 }
 
+void ConvertPage::setMediaProbe(MediaProbe probe)
+{
+    mediaProbe = probe ? std::move(probe) : MediaProbe(&AVConvert::probeMediaInfo);
+}
+
 Varnethert::ConversionJobRequest ConvertPage::readRequestTemplate() const
 {
     return optionsPanel->readRequestTemplate(currentType);
@@ -732,5 +756,5 @@ void ConvertPage::stopAndWait()
         setBatchControlsEnabled(true);
     }
     // No page count may touch the PDF library once the program releases it.
-    pageCounter->waitForDone();
+    rowProbe->waitForDone();
 }

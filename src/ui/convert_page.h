@@ -10,11 +10,12 @@
 
 #include "conversion/conversion_job_request.h"
 #include "conversion/convert_kinds.h"
+#include "media/media_info.h"
 #include "ui/convert/batch_controller.h"
 #include "ui/convert/convert_file_table.h"
 #include "ui/convert/convert_options_panel.h"
 
-class PdfPageCounter;
+class BackgroundProbe;
 
 class QLabel;
 class QProgressBar;
@@ -40,6 +41,8 @@ public:
     using JobRunner = BatchController::JobRunner;
     using OcrAvailability = std::function<bool(QString* why)>;
     using MergedImagesRunner = BatchController::MergedImagesRunner;
+    // Probes a media row's file; called off the GUI thread.
+    using MediaProbe = std::function<AVConvert::MediaInfo(const QString& path)>;
 
     explicit ConvertPage(QWidget* parent = nullptr);
     ~ConvertPage() override;
@@ -73,6 +76,12 @@ public:
     void setJobRunner(JobRunner runner);
     void setOcrAvailability(OcrAvailability availability);
     void setMergedImagesRunner(MergedImagesRunner runner);
+    void setMediaProbe(MediaProbe probe);
+
+    // The details of new rows (picture size, duration, page count) arrive
+    // later from the thread pool; this blocks until the probes of the rows
+    // added so far have ended and shows their results now.
+    void waitForRowInfo();
 
     // The option values a batch started now would use; only the options the
     // current kind shows are read, the others keep the request's defaults.
@@ -123,7 +132,7 @@ private:
     void updateSupportedFormatsLabel();
     static QString backHomeIconPath();
     void fillRowInfo(int row, const QString& path);
-    void showPageCount(quint64 rowId, int pages);
+    void showRowInfo(quint64 rowId, const QString& path, const QString& detail, const QString& format);
     void appendFileRow(const QString& path);
     void fitDropFrame();
     void removeRowAndRestoreDropArea(int row);
@@ -137,7 +146,9 @@ private:
     void showRowState(quint64 rowId, BatchController::RowState state, const QString& message);
     void onConvertFinished(int succeeded, int failed, bool wasStopped);
 
-    PdfPageCounter* pageCounter = nullptr;
+    BackgroundProbe* rowProbe = nullptr;
+    bool columnFitPending = false;
+    MediaProbe mediaProbe;
     MessageSink messageSink;
     DesktopOpener desktopOpener;
     OpenFilesDialog openFilesDialog;

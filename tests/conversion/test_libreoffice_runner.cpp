@@ -215,7 +215,13 @@ private slots:
         EnvironmentGuard env;
         env.set("KALEMBRITE_SOFFICE", FakePrograms::fakeSoffice());
         QCOMPARE(findSoffice(), FakePrograms::fakeSoffice());
+        // A path that names no program means no LibreOffice, not some
+        // other copy of it.
         env.set("KALEMBRITE_SOFFICE", QStringLiteral("/nonexistent/soffice"));
+        QTest::ignoreMessage(QtWarningMsg, "[LibreOffice] KALEMBRITE_SOFFICE names no program, LibreOffice not used: "
+                                           "/nonexistent/soffice");
+        QCOMPARE(findSoffice(), QString());
+        env.unset("KALEMBRITE_SOFFICE");
         const QString system = QFileInfo::exists(QStringLiteral("/usr/bin/soffice"))
             ? QStringLiteral("/usr/bin/soffice")
             : QFileInfo::exists(QStringLiteral("/usr/lib/libreoffice/program/soffice"))

@@ -325,6 +325,69 @@ private slots:
         QCOMPARE(outputFolderEntries(out), QStringList{QFileInfo(run.result.outputPath).fileName()});
     }
 
+    // LibreOffice absent (the path set for it names no program) or failing
+    // (it exits with an error, or ends without writing anything): every
+    // kind's built-in engine writes the PDF in place of the older one.
+    void theBuiltInEngineStandsInForLibreOffice_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("libreOffice");
+        const struct {
+            int kind;
+            QString fixture;
+            const char* tag;
+            const char* text;
+        } kinds[] = {
+            {KalembriteKinds::WordToPdf, wordFixture(), "[runWordToPdf]", "销售额增长"},
+            {KalembriteKinds::ExcelToPdf, excelFixture(), "[runExcelToPdf]", "Travel"},
+            {KalembriteKinds::PptToPdf, powerPointFixture(), "[runPptToPdf]", "Second slide"},
+        };
+        for (const auto& kind : kinds) {
+            for (const char* libreOffice : {"missing", "fail", "nothing"}) {
+                QTest::addRow("%s LibreOffice %s", kind.tag, libreOffice)
+                    << kind.kind << kind.fixture << kind.tag << kind.text << libreOffice;
+            }
+        }
+    }
+
+    void theBuiltInEngineStandsInForLibreOffice()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, fixture);
+        QFETCH(QString, tag);
+        QFETCH(QString, text);
+        QFETCH(QString, libreOffice);
+        QTemporaryDir work;
+        EnvironmentGuard env;
+        if (libreOffice == u"missing") {
+            const QString missing = work.filePath(QStringLiteral("LibreOffice/program/soffice"));
+            env.set("KALEMBRITE_SOFFICE", missing);
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral(
+                "[LibreOffice] KALEMBRITE_SOFFICE names no program, LibreOffice not used: ") + missing));
+        } else {
+            env.set("KALEMBRITE_SOFFICE", FakePrograms::fakeSoffice());
+            env.set("FAKE_SOFFICE_MODE", libreOffice);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1 LibreOffice failed: "
+                                                                                 "LibreOffice 未生成输出文件")
+                                                                      .arg(QRegularExpression::escape(tag))));
+        }
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(tag + QStringLiteral(" fallback to builtin engine")));
+        QTemporaryDir out;
+        const QString output = out.filePath(QFileInfo(fixture).completeBaseName() + QStringLiteral(".pdf"));
+        QVERIFY(TestFiles::write(output, "an older conversion"));
+        const JobRun run = runOfficeJob(kind, fixture, out.path());
+        QVERIFY2(run.result.success, qPrintable(run.result.message));
+        QCOMPARE(run.result.message, QString());
+        QCOMPARE(run.result.outputPath, output);
+        QVERIFY2(pdfText(output).contains(text), qPrintable(pdfText(output)));
+        QVERIFY(TestFiles::isSteadyProgress(run.progress, true));
+        QCOMPARE(run.progress.last(), 100);
+        QCOMPARE(outputFolderEntries(out), QStringList{QFileInfo(output).fileName()});
+    }
+
     void anOldWordFileWithoutLibreOfficeFails()
     {
         appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), false);

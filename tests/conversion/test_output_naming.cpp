@@ -78,7 +78,7 @@ private slots:
     {
         QFETCH(QStringList, written);
         ConversionJobRequest request = requestFor("/b/report.pdf", "/out");
-        request.batchOutputs = written;
+        request.batchReservedPaths = written;
         QTEST(outputPathFor(request, "docx"), "plain");
         QTEST(compressedOutputPathFor(request, "docx"), "compressed");
     }
@@ -159,7 +159,7 @@ private slots:
 
     void failureCarriesNoOutputPath()
     {
-        const ConversionJobResult result = sameFileFailure();
+        const ConversionJobResult result = invalidPathFailure();
         QCOMPARE(result.success, false);
         QVERIFY(result.outputPath.isEmpty());
         QCOMPARE(result.message, QStringLiteral("输入或输出路径无效"));

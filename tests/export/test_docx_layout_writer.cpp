@@ -73,6 +73,86 @@ QJsonObject convert(const QByteArray& pdf, const QTemporaryDir& dir, ConvertOpti
 
 QString textPage(const QString& text, double x, double y) { return QStringLiteral("BT /F1 12 Tf %1 %2 Td (%3) Tj ET\n").arg(x).arg(y).arg(text); }
 
+// The pages of a PDF as the reader sees them: their count and their words
+// line by line from the top, each line left to right.
+const char* kRenderedWords = R"(
+import fitz, json, sys
+doc = fitz.open(sys.argv[1])
+words = []
+for page in doc:
+    lines = []
+    for w in sorted(page.get_text("words"), key=lambda w: (w[1] + w[3], w[0])):
+        middle = (w[1] + w[3]) / 2
+        if lines and abs(lines[-1][0] - middle) < 0.4 * (w[3] - w[1]):
+            lines[-1][1].append(w)
+        else:
+            lines.append([middle, [w]])
+    for _, line in lines:
+        words += [w[4] for w in sorted(line, key=lambda w: w[0])]
+print(json.dumps({"pages": doc.page_count, "words": words}))
+)";
+
+QJsonObject renderedWords(const QString& pdf)
+{
+    const auto out = TestEnv::runPythonCode(QString::fromLatin1(kRenderedWords), {pdf});
+    if (!out.ok())
+        qWarning() << out.standardError;
+    return QJsonDocument::fromJson(out.standardOutput).object();
+}
+
+// A report page: a title, lines of small print in two staggered columns (one
+// text box each) above and below a table of figures between horizontal
+// rules, and a short "Sheet n/total" label right-aligned under the table.
+// In the flow, one paragraph per box is more than a page.
+QJsonObject reportPage(int n, int total, QStringList& words)
+{
+    QJsonObject page = TableFixtures::figuresTablePage(TableFixtures::FigureRules::HorizontalOnly, 5, 340);
+    QJsonArray lines = page["lines"].toArray();
+    const char* const regions[] = {"North", "South", "East", "West", "Centre"};
+    const QString title = QStringLiteral("Quarterly report for the %1").arg(QLatin1String(regions[n % 5]));
+    lines.append(QJsonObject{{"y", 50}, {"size", 16}, {"cells", QJsonArray{QJsonArray{72, title}}}});
+    QStringList above = title.split(' ');
+    QStringList below;
+    auto entries = [&](double top, int from, int count, QStringList& into) {
+        for (int i = from; i < from + count; ++i) {
+            const QString text = QStringLiteral("Entry %1 of sheet %2 moved").arg(i).arg(n);
+            lines.append(QJsonObject{{"y", top + 9 * (i - from)}, {"size", 6},
+                                     {"cells", QJsonArray{QJsonArray{i % 2 ? 260 : 72, text}}}});
+            into << text.split(' ');
+        }
+    };
+    entries(70, 0, 28, above);
+    entries(505, 28, 34, below);
+    const QString label = QStringLiteral("Sheet %1/%2").arg(n).arg(total);
+    lines.append(QJsonObject{{"y", 488}, {"size", 9}, {"cells", QJsonArray{QJsonArray{450, label, "right"}}}});
+    page["lines"] = lines;
+    words << above << TableFixtures::figuresTableWords() << label.split(' ') << below;
+    return page;
+}
+
+// A page filled by one ruled table of `rows` rows and four columns, set
+// tight: Chinese labels in rows that the fonts Word falls back to would
+// make taller.
+constexpr int kLongRows = 60;
+
+QJsonObject longTablePage(int n, int rows, QStringList& words)
+{
+    QJsonArray cells;
+    QJsonArray heights;
+    for (int r = 0; r < rows; ++r) {
+        QJsonArray row;
+        for (int c = 0; c < 4; ++c) {
+            const QString text = c == 0 ? QStringLiteral("项目%1之%2").arg(n).arg(r) : QString::number(100 * r + 7 * c + n);
+            row.append(text);
+            words << text;
+        }
+        cells.append(row);
+        heights.append(12.5);
+    }
+    return QJsonObject{{"tables", QJsonArray{QJsonObject{{"x", 40}, {"y", 40}, {"colWidths", QJsonArray{150, 120, 120, 125}},
+                                                           {"rowHeights", heights}, {"rows", cells}}}}};
+}
+
 } // namespace
 
 class DocxLayoutWriterTest : public QObject {
@@ -215,6 +295,77 @@ private slots:
         oneSection.keepPageBreaks = false;
         QTemporaryDir dir2;
         QCOMPARE(convert(pdf, dir2, oneSection)["shape"].toString(), QStringLiteral("bb"));
+    }
+
+    // LibreOffice shows each PDF page as one page, with every word once and
+    // in the page's reading order: text boxes and tables stay on their page,
+    // a page number does not wrap, and every table keeps its exact grid.
+    void everyPdfPageStaysOnePage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("report with boxes and a table a page") << QStringLiteral("report");
+        QTest::newRow("tables that fill their pages") << QStringLiteral("long");
+    }
+    void everyPdfPageStaysOnePage()
+    {
+        QFETCH(QString, kind);
+        const int pageCount = kind == QLatin1String("report") ? 4 : 2;
+        QStringList words;
+        QJsonArray pages;
+        for (int n = 1; n <= pageCount; ++n)
+            pages.append(kind == QLatin1String("report") ? reportPage(n, pageCount, words) : longTablePage(n, kLongRows, words));
+        const QString pdf = TableFixtures::fitzTextPdf(QStringLiteral("layout-pages-") + kind, pages);
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir dir;
+        QString docx;
+        const QJsonObject result = convert(readFile(pdf), dir, {}, &docx);
+        QVERIFY(!result.isEmpty());
+
+        const QJsonArray tables = result["tables"].toArray();
+        QCOMPARE(tables.size(), pageCount);
+        for (const QJsonValue& t : tables) {
+            const QJsonArray rows = t.toObject()["rows"].toArray();
+            QCOMPARE(rows.size(), kind == QLatin1String("report") ? 6 : kLongRows);
+            for (const QJsonValue& row : rows)
+                QCOMPARE(row.toArray().size(), 4);
+        }
+        if (kind == QLatin1String("report")) {
+            const QStringList grid = TableFixtures::figuresTableGrid();
+            const QJsonArray rows = tables[0].toObject()["rows"].toArray();
+            for (int r = 0; r < 6; ++r)
+                for (int c = 0; c < 4; ++c)
+                    QCOMPARE(QStringLiteral("%1,%2:1x1=").arg(r).arg(c) + rows[r].toArray()[c].toObject()["text"].toString(),
+                             grid[r * 4 + c]);
+        }
+
+        const QString back = TestEnv::convertWithLibreOffice(docx, QStringLiteral("pdf"), dir.filePath("lo"));
+        QVERIFY(!back.isEmpty());
+        const QJsonObject rendered = renderedWords(back);
+        QCOMPARE(rendered["pages"].toInt(), pageCount);
+        // Joined without blanks: the reader splits Chinese text into words
+        // of its own.
+        QCOMPARE(rendered["words"].toVariant().toStringList().join(QString()), words.join(QString()));
+    }
+
+    // On a Letter page, which is fitted into A4, the font sizes round up
+    // against the boxes: short labels still keep to one line.
+    void shortLabelsKeepToOneLine()
+    {
+        const QStringList labels{"2/9", "Page 2/9", "12/190"};
+        QJsonArray lines{QJsonObject{{"y", 100}, {"cells", QJsonArray{QJsonArray{72, "A line of body text above the labels."}}}}};
+        QStringList words = QStringLiteral("A line of body text above the labels.").split(' ');
+        for (int i = 0; i < labels.size(); ++i) {
+            lines.append(QJsonObject{{"y", 300 + 40 * i}, {"size", 9}, {"cells", QJsonArray{QJsonArray{300, labels[i]}}}});
+            words << labels[i].split(' ');
+        }
+        const QString pdf = TableFixtures::fitzTextPdf(QStringLiteral("layout-labels"), QJsonArray{QJsonObject{{"lines", lines}}}, 612, 792);
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir dir;
+        QString docx;
+        QVERIFY(!convert(readFile(pdf), dir, {}, &docx).isEmpty());
+        const QString back = TestEnv::convertWithLibreOffice(docx, QStringLiteral("pdf"), dir.filePath("lo"));
+        QVERIFY(!back.isEmpty());
+        QCOMPARE(renderedWords(back)["words"].toVariant().toStringList(), words);
     }
 
     void fragmentedPageIsWrittenAsParagraphs()

@@ -187,6 +187,34 @@ private slots:
                  qPrintable(shown));
     }
 
+    // A table between horizontal rules alone: one sheet row per line of
+    // figures, one column per column of right-aligned numbers.
+    void figuresBetweenHorizontalRulesKeepTheirGrid()
+    {
+        const QString pdf = TableFixtures::fitzTextPdf(
+            QStringLiteral("xlsx-figures"),
+            QJsonArray{TableFixtures::figuresTablePage(TableFixtures::FigureRules::HorizontalOnly)});
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(pdf, out.path());
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject page = XlsxProbe::sheet(XlsxProbe::read(result.outputPath), "Page1");
+        const QStringList grid = TableFixtures::figuresTableGrid();
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                const QString ref = QString(QChar('A' + c)) + QString::number(r + 1);
+                const QJsonObject cell = cellOf(page, ref);
+                if (c == 4) {
+                    QVERIFY2(cell.isEmpty(), qPrintable(ref));
+                    continue;
+                }
+                const QString text = grid[r * 4 + c].section('=', 1);
+                QVERIFY2(XlsxProbe::holds(cell, text), qPrintable(ref + ": " + cell.value("value").toString()));
+            }
+        }
+        QVERIFY(cellOf(page, "A7").isEmpty());
+    }
+
     void picturesBelowTheTextOutsideTables()
     {
         QTemporaryDir out;

@@ -192,9 +192,18 @@ private slots:
                                "relativeHeight=\"7\" behindDoc=\"0\" locked=\"0\" layoutInCell=\"1\" allowOverlap=\"1\">"));
         QVERIFY(xml.contains("<wp:positionH relativeFrom=\"page\"><wp:posOffset>-63500</wp:posOffset></wp:positionH>"));
         QVERIFY(xml.contains("<wp:positionV relativeFrom=\"page\"><wp:posOffset>127000</wp:posOffset></wp:positionV>"));
-        QVERIFY(xml.contains("<wp:extent cx=\"635000\" cy=\"12700\"/>")); // never less than 1 pt
+        // One line: 50 pt widened as 21 half-points rounded up to 11 at half
+        // scale (x 11 / 10.5), and an em of the largest size (6 pt) to spare;
+        // never less than 1 pt high; not wrapped.
+        QVERIFY(xml.contains("<wp:extent cx=\"741438\" cy=\"12700\"/>"));
         QVERIFY(xml.contains("<wp:docPr id=\"7\" name=\"TextBox7\"/>"));
-        QVERIFY(xml.contains("<a:ext cx=\"635000\" cy=\"12700\"/>"));
+        QVERIFY(xml.contains("<a:ext cx=\"741438\" cy=\"12700\"/>"));
+        QVERIFY(xml.contains("wrap=\"none\""));
+        // Several lines wrap at the width widened by the rounding, and 2 %.
+        block.height = 40;
+        const QString paragraph = q(buildAnchoredTextBoxXml(block, 7, 0.5));
+        QVERIFY(paragraph.contains("<wp:extent cx=\"678542\" cy=\"254000\"/>"));
+        QVERIFY(paragraph.contains("wrap=\"square\""));
         // The runs of a block are the style changes of one paragraph.
         QCOMPARE(xml.count("<w:p>"), 2); // the anchor's and the text box's
         QCOMPARE(xml.count("<w:spacing w:line=\"240\" w:lineRule=\"auto\"/>"), 1);

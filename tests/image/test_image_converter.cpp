@@ -1,6 +1,7 @@
 #include "image/image_converter.h"
 
 #include "support/image_fixtures.h"
+#include "support/test_files.h"
 #include "support/testing_env.h"
 
 #include <QDir>
@@ -45,11 +46,6 @@ bool isRed(const QList<int>& rgba)
     return rgba.size() == 4 && rgba[0] > 150 && rgba[1] < 90 && rgba[2] < 90 && rgba[3] == 255;
 }
 
-QStringList leftovers(const QString& folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden);
-}
-
 } // namespace
 
 class TestImageConverter : public QObject {
@@ -92,7 +88,7 @@ private slots:
                 outputs.append(target);
             }
         }
-        QVERIFY(leftovers(dir.path()).isEmpty());
+        QVERIFY(TestFiles::hiddenTempFiles(dir.path()).isEmpty());
 
         const QHash<QString, QJsonObject> probed = ImageFixtures::probe(outputs);
         int index = 0;
@@ -274,6 +270,30 @@ private slots:
         QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
+    // The dedicated writers put their finished file in place by a rename: a
+    // link at the output name is replaced and the file it named untouched.
+    void aLinkAtTheOutputNameIsReplaced_data()
+    {
+        QTest::addColumn<QString>("format");
+        for (const char* format : {"tif", "webp", "gif", "ico", "tga"})
+            QTest::newRow(format) << QString::fromLatin1(format);
+    }
+    void aLinkAtTheOutputNameIsReplaced()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir scratch;
+        const QString victim = scratch.filePath(QStringLiteral("victim"));
+        QVERIFY(TestFiles::write(victim, "victim"));
+        const QString target = scratch.filePath(QStringLiteral("out.") + format);
+        QVERIFY(QFile::link(victim, target));
+        const ImageConvertResult result = ImageConverter().convert(input("png", "png"), target, format, {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        QVERIFY(!QFileInfo(target).isSymLink());
+        QVERIFY(QImageReader(target).size().isValid());
+        QCOMPARE(TestFiles::bytes(victim), QByteArray("victim"));
+        QVERIFY(TestFiles::hiddenTempFiles(scratch.path()).isEmpty());
+    }
+
     // A failed write keeps the existing output and leaves no partial file;
     // a finished one replaces it.
     void replacesAnOutputOnlyWithAFinishedFile()
@@ -289,13 +309,13 @@ private slots:
         QVERIFY(!unknown.success);
         QVERIFY2(unknown.message.startsWith(QStringLiteral("保存图片失败: ")), qPrintable(unknown.message));
         QCOMPARE(QFileInfo(target).size(), qint64(15));
-        QVERIFY(leftovers(scratch.path()).isEmpty());
+        QVERIFY(TestFiles::hiddenTempFiles(scratch.path()).isEmpty());
 
         const QString png = scratch.filePath(QStringLiteral("replaced.png"));
         QVERIFY(QFile::copy(target, png));
         QVERIFY(ImageConverter().convert(input("jpg", "jpg"), png, QStringLiteral("png"), {}).success);
         QCOMPARE(QImageReader(png).size(), QSize(40, 30));
-        QVERIFY(leftovers(scratch.path()).isEmpty());
+        QVERIFY(TestFiles::hiddenTempFiles(scratch.path()).isEmpty());
     }
 
     void mapsFormatNames_data()

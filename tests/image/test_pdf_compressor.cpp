@@ -53,11 +53,12 @@ QString photoPdf()
 }
 
 // One page as PyMuPDF sees it: its size in points (rounded) and, for each
-// picture on it, the picture's stored format and pixel size.
+// picture on it, the picture's stored format, pixel size and colour channels.
 struct ProbedPage {
     QSize size;
     QStringList imageFormats;
     QList<QSize> imageSizes;
+    QList<int> imageChannels;
 };
 
 QList<ProbedPage> probePages(const QString& path)
@@ -69,7 +70,8 @@ pages = []
 for page in doc:
     images = [doc.extract_image(image[0]) for image in page.get_images(full=True)]
     pages.append({"size": [round(page.rect.width), round(page.rect.height)],
-                  "images": [[image["ext"], image["width"], image["height"]] for image in images]})
+                  "images": [[image["ext"], image["width"], image["height"], image["colorspace"]]
+                             for image in images]})
 print(json.dumps(pages))
 )PY"),
                                                               {path});
@@ -77,10 +79,11 @@ print(json.dumps(pages))
     for (const QJsonValue& value : QJsonDocument::fromJson(out.standardOutput).array()) {
         const QJsonObject page = value.toObject();
         const QJsonArray size = page.value(QStringLiteral("size")).toArray();
-        ProbedPage probed{QSize(size.at(0).toInt(), size.at(1).toInt()), {}, {}};
+        ProbedPage probed{QSize(size.at(0).toInt(), size.at(1).toInt()), {}, {}, {}};
         for (const QJsonValue& image : page.value(QStringLiteral("images")).toArray()) {
             probed.imageFormats.append(image.toArray().at(0).toString());
             probed.imageSizes.append(QSize(image.toArray().at(1).toInt(), image.toArray().at(2).toInt()));
+            probed.imageChannels.append(image.toArray().at(3).toInt());
         }
         pages.append(probed);
     }
@@ -178,6 +181,7 @@ private slots:
         for (const ProbedPage& page : pages) {
             QCOMPARE(page.size, paper);
             QCOMPARE(page.imageFormats, QStringList({QStringLiteral("jpeg")}));
+            QCOMPARE(page.imageChannels, QList<int>({3}));
             const QSize stored = page.imageSizes.first();
             QVERIFY2(std::abs(stored.width() - pixels.width()) <= 1 && std::abs(stored.height() - pixels.height()) <= 1,
                      qPrintable(QStringLiteral("%1 x %2").arg(stored.width()).arg(stored.height())));
@@ -223,6 +227,19 @@ private slots:
         QVERIFY2(result.success, qPrintable(result.message));
         QCOMPARE(result.pageCount, 10);
         QCOMPARE(fileBytes(output), fileBytes(tenPages));
+    }
+
+    // A page of black text on white is stored as a one-channel picture.
+    void storesAGreyPageAsOneChannel()
+    {
+        const QString output = dir.filePath(QStringLiteral("grey.pdf"));
+        const PdfCompressResult result = PdfCompressor().compress(tenPages, output, pageRange(2, 2), 70, {}, {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QList<ProbedPage> pages = probePages(output);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().imageFormats, QStringList({QStringLiteral("jpeg")}));
+        QCOMPARE(pages.first().imageChannels, QList<int>({1}));
+        QVERIFY(TestEnv::run(QStringLiteral("qpdf"), {QStringLiteral("--check"), output}).ok());
     }
 
     void convertsThePageRange_data()

@@ -63,6 +63,15 @@ double wordsKept(const QString& pdf, const QString& reference)
     return out.ok() ? out.standardOutput.trimmed().toDouble() : -1;
 }
 
+// Runs `body` on `pdf`, opened as `doc` (sys, json, unicodedata and fitz
+// imported); `args` follow the PDF in sys.argv.
+TestEnv::ProcessOutput probeWithPython(const QString& pdf, const QString& body, const QStringList& args = {})
+{
+    return TestEnv::runPythonCode(
+        QStringLiteral("import sys, json, unicodedata, fitz\ndoc = fitz.open(sys.argv[1])\n") + body,
+        QStringList{pdf} + args);
+}
+
 QString makeWithPython(const QString& key, const QString& code)
 {
     return TestEnv::cachedFixture(key, [&](const QString& path) {
@@ -102,24 +111,11 @@ QString workbook(int rows, const QString& wideText = QString())
         "wb.save(sys.argv[1])\n").arg(rows).arg(wideText));
 }
 
-// A deck LibreOffice writes from a flat presentation: `slides` slides of
-// `shapes` text frames each; the first frame holds two runs side by side.
-QString deck(int slides, int shapes)
+// A deck LibreOffice writes from a flat presentation of these automatic
+// styles and pages.
+QString deckFromFlatPresentation(const QString& key, const QString& styles, const QString& pages)
 {
-    return TestEnv::cachedFixture(QStringLiteral("pdf-engine-deck-v2-%1-%2.pptx").arg(slides).arg(shapes),
-                                  [&](const QString& path) {
-        QString pages;
-        for (int s = 1; s <= slides; ++s) {
-            pages += QStringLiteral("<draw:page draw:name=\"S%1\">").arg(s);
-            for (int k = 0; k < shapes; ++k) {
-                const QString text = k == 0 ? QStringLiteral("<text:p>Big<text:span text:style-name=\"T1\">Tail</text:span> %1</text:p>").arg(s)
-                                            : QStringLiteral("<text:p>Shape%1</text:p>").arg(k);
-                pages += QStringLiteral("<draw:frame svg:x=\"%1cm\" svg:y=\"%2cm\" svg:width=\"6cm\" svg:height=\"0.6cm\">"
-                                        "<draw:text-box>%3</draw:text-box></draw:frame>")
-                             .arg(1 + (k % 20) * 1.2).arg(1 + (k / 20) * 0.55).arg(text);
-            }
-            pages += QStringLiteral("</draw:page>");
-        }
+    return TestEnv::cachedFixture(key, [&](const QString& path) {
         const QString fodp = QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
             "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
@@ -127,12 +123,10 @@ QString deck(int slides, int shapes)
             "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
             "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
             "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-            "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" office:version=\"1.2\" "
+            "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" office:version=\"1.3\" "
             "office:mimetype=\"application/vnd.oasis.opendocument.presentation\">"
-            "<office:automatic-styles><style:style style:name=\"T1\" style:family=\"text\">"
-            "<style:text-properties fo:font-size=\"28pt\" fo:font-weight=\"bold\"/></style:style>"
-            "</office:automatic-styles><office:body><office:presentation>%1"
-            "</office:presentation></office:body></office:document>").arg(pages);
+            "<office:automatic-styles>%1</office:automatic-styles><office:body><office:presentation>%2"
+            "</office:presentation></office:body></office:document>").arg(styles, pages);
         QTemporaryDir work;
         const QString source = work.filePath(QStringLiteral("deck.fodp"));
         if (!TestFiles::write(source, fodp.toUtf8()))
@@ -140,6 +134,54 @@ QString deck(int slides, int shapes)
         const QString converted = TestEnv::convertWithLibreOffice(source, QStringLiteral("pptx"), work.path());
         return !converted.isEmpty() && QFile::copy(converted, path);
     });
+}
+
+// `slides` slides of `shapes` text frames each; the first frame holds two
+// runs side by side.
+QString deck(int slides, int shapes)
+{
+    QString pages;
+    for (int s = 1; s <= slides; ++s) {
+        pages += QStringLiteral("<draw:page draw:name=\"S%1\">").arg(s);
+        for (int k = 0; k < shapes; ++k) {
+            const QString text = k == 0 ? QStringLiteral("<text:p>Big<text:span text:style-name=\"T1\">Tail</text:span> %1</text:p>").arg(s)
+                                        : QStringLiteral("<text:p>Shape%1</text:p>").arg(k);
+            pages += QStringLiteral("<draw:frame svg:x=\"%1cm\" svg:y=\"%2cm\" svg:width=\"6cm\" svg:height=\"0.6cm\">"
+                                    "<draw:text-box>%3</draw:text-box></draw:frame>")
+                         .arg(1 + (k % 20) * 1.2).arg(1 + (k / 20) * 0.55).arg(text);
+        }
+        pages += QStringLiteral("</draw:page>");
+    }
+    return deckFromFlatPresentation(
+        QStringLiteral("pdf-engine-deck-v2-%1-%2.pptx").arg(slides).arg(shapes),
+        QStringLiteral("<style:style style:name=\"T1\" style:family=\"text\">"
+                       "<style:text-properties fo:font-size=\"28pt\" fo:font-weight=\"bold\"/></style:style>"),
+        pages);
+}
+
+// A slide with narrow text boxes: one whose long text LibreOffice shrinks
+// to fit (normAutofit), a box right below it, and one with wide inner
+// padding (bodyPr insets).
+QString fittedDeck()
+{
+    return deckFromFlatPresentation(QStringLiteral("pdf-engine-fitted-v1.pptx"), QStringLiteral(
+        "<style:style style:name=\"fit\" style:family=\"graphic\"><style:graphic-properties draw:fill=\"none\" "
+        "draw:stroke=\"none\" draw:fit-to-size=\"shrink-to-fit\" style:shrink-to-fit=\"true\" "
+        "draw:auto-grow-height=\"false\"/></style:style>"
+        "<style:style style:name=\"pad\" style:family=\"graphic\"><style:graphic-properties draw:fill=\"none\" "
+        "draw:stroke=\"none\" draw:auto-grow-height=\"false\" fo:padding-left=\"1cm\" fo:padding-top=\"0.8cm\"/>"
+        "</style:style><style:style style:name=\"big\" style:family=\"paragraph\"><style:text-properties "
+        "fo:font-size=\"28pt\"/></style:style>"), QStringLiteral(
+        "<draw:page draw:name=\"S1\">"
+        "<draw:frame draw:style-name=\"fit\" svg:x=\"1cm\" svg:y=\"1cm\" svg:width=\"6cm\" svg:height=\"5cm\">"
+        "<draw:text-box><text:p text:style-name=\"big\">Shrunk text: this long paragraph cannot fit, so "
+        "LibreOffice scales it down to the box 中文也缩小</text:p><text:p text:style-name=\"big\">Another "
+        "paragraph that also needs room in the same small box</text:p></draw:text-box></draw:frame>"
+        "<draw:frame draw:style-name=\"pad\" svg:x=\"1cm\" svg:y=\"7cm\" svg:width=\"6cm\" svg:height=\"3cm\">"
+        "<draw:text-box><text:p>Below the fitted box</text:p></draw:text-box></draw:frame>"
+        "<draw:frame draw:style-name=\"pad\" svg:x=\"9cm\" svg:y=\"1cm\" svg:width=\"5cm\" svg:height=\"9cm\">"
+        "<draw:text-box><text:p>Padded narrow box whose text wraps 在窄框里换行</text:p></draw:text-box>"
+        "</draw:frame></draw:page>"));
 }
 
 QStringList folderEntries(const QString& folder)
@@ -299,6 +341,49 @@ private slots:
         QCOMPARE(facts.outside, QStringList());
     }
 
+    // Cells of many scripts read back whole and in order, Chinese in the
+    // CJK face and Latin in the Latin one, also within one cell; text that
+    // needs shaping (combining marks, right-to-left) still prints.
+    void cellsOfManyScriptsReadBackInOrder()
+    {
+        const QStringList cells{QStringLiteral("Ελληνικά"), QStringLiteral("Русский"), QStringLiteral("日本語かなカナ"),
+                                QStringLiteral("한국어"), QStringLiteral("第3行 total"), QStringLiteral("e\u0301te\u0301"),
+                                QStringLiteral("שלום")};
+        const QString book = makeWithPython(QStringLiteral("pdf-engine-scripts-v1.xlsx"), QStringLiteral(
+            "import sys, openpyxl\n"
+            "wb = openpyxl.Workbook()\n"
+            "wb.active.append(%1)\n"
+            "wb.save(sys.argv[1])\n").arg(QStringLiteral("['") + cells.join(QStringLiteral("', '")) + QStringLiteral("']")));
+        QVERIFY(!book.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("book.pdf"));
+        QVERIFY(XlsxToPdfEngine().convert(book, pdf, {}, {}).success);
+        const auto probe = probeWithPython(pdf, QStringLiteral(
+            "spans = [s for b in doc[0].get_text('dict')['blocks'] for l in b.get('lines', []) for s in l['spans']]\n"
+            "print(json.dumps({'text': unicodedata.normalize('NFC', doc[0].get_text()),\n"
+            "                  'spans': [[s['text'], s['font'], s['bbox'][0]] for s in spans]}))\n"));
+        QVERIFY2(probe.ok(), probe.standardError.constData());
+        const QJsonObject json = QJsonDocument::fromJson(probe.standardOutput).object();
+        const QStringList lines = json.value(QLatin1String("text")).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList expected{QStringLiteral("Sheet")};
+        for (const QString& cell : cells)
+            expected << cell.normalized(QString::NormalizationForm_C);
+        // (A reader may join the right-to-left cell to its neighbour's line.)
+        QCOMPARE(lines.join(QString()), expected.join(QString()));
+        QCOMPARE(lines.mid(0, 6), expected.mid(0, 6));
+        for (const QJsonValue& value : json.value(QLatin1String("spans")).toArray()) {
+            const QJsonArray span = value.toArray();
+            const QString text = span.at(0).toString();
+            const bool cjkFace = span.at(1).toString().contains(QLatin1String("CJK"));
+            if (text == u"Ελληνικά")
+                QVERIFY2(qAbs(span.at(2).toDouble() - 38) < 1, "the first cell starts 2 points inside its frame");
+            if (text == u"第" || text == u"日本語かなカナ")
+                QVERIFY2(cjkFace, qPrintable(text));
+            if (text.startsWith(u"3") || text == u"Русский")
+                QVERIFY2(!cjkFace, qPrintable(text));
+        }
+    }
+
     void slidePagesFollowTheDeckAndTheLimit_data()
     {
         QTest::addColumn<int>("maxSlides");
@@ -334,14 +419,12 @@ private slots:
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
         QVERIFY(PptxToPdfEngine().convert(deck(1, 1), pdf, {}, {}).success);
-        const auto probe = TestEnv::runPythonCode(QStringLiteral(
-            "import sys, fitz\n"
-            "doc = fitz.open(sys.argv[1])\n"
+        const auto probe = probeWithPython(pdf, QStringLiteral(
             "spans = [s for b in doc[0].get_text('dict')['blocks'] for l in b.get('lines', [])"
             " for s in l['spans']]\n"
             "big = next(s for s in spans if s['text'].startswith('Big'))\n"
             "tail = next(s for s in spans if s['text'].startswith('Tail'))\n"
-            "print(big['bbox'][2], tail['bbox'][0], tail['size'], tail['bbox'][3] - tail['bbox'][1])\n"), {pdf});
+            "print(big['bbox'][2], tail['bbox'][0], tail['size'], tail['bbox'][3] - tail['bbox'][1])\n"));
         QVERIFY2(probe.ok(), probe.standardError.constData());
         const QList<QByteArray> values = probe.standardOutput.trimmed().split(' ');
         QCOMPARE(values.size(), 4);
@@ -378,14 +461,12 @@ private slots:
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
         QVERIFY(PptxToPdfEngine().convert(source, pdf, {}, {}).success);
-        const auto probe = TestEnv::runPythonCode(QStringLiteral(
-            "import sys, fitz\n"
+        const auto probe = probeWithPython(pdf, QStringLiteral(
             "x0, y0, x1, y1 = map(float, sys.argv[3:7])\n"
-            "doc = fitz.open(sys.argv[1])\n"
             "for w in doc[int(sys.argv[2])].get_text('words'):\n"
             "    inside = w[0] >= x0 - 0.5 and w[1] >= y0 - 0.5 and w[2] <= x1 + 0.5 and w[3] <= y1 + 0.5\n"
             "    print(w[4], int(inside))\n"),
-            {pdf, QString::number(page), QString::number(frame.left()), QString::number(frame.top()),
+            {QString::number(page), QString::number(frame.left()), QString::number(frame.top()),
              QString::number(frame.right()), QString::number(frame.bottom())});
         QVERIFY2(probe.ok(), probe.standardError.constData());
         QMap<QString, bool> printed;
@@ -398,6 +479,57 @@ private slots:
             QVERIFY2(printed.contains(text), qPrintable(text + " missing: " + probe.standardOutput));
             QVERIFY2(printed.value(text), qPrintable(text + " outside the table's frame"));
         }
+    }
+
+    // Text that LibreOffice shrank to fit its box prints at the shrunk size
+    // and stays in the box, so no line runs into the box below; padding
+    // moves the text in. No two lines of the page overlap.
+    void textKeepsToItsNarrowBoxes()
+    {
+        const QString source = fittedDeck();
+        QVERIFY(!source.isEmpty());
+        PptxPresentation deck;
+        QVERIFY(parsePptx(source, PptxReaderVariant::Positioned, deck));
+        QCOMPARE(deck.slides.size(), 1);
+        QCOMPARE(deck.slides[0].shapes.size(), 3);
+        const PptxShape& fitted = deck.slides[0].shapes[0];
+        const PptxShape& padded = deck.slides[0].shapes[2];
+        QVERIFY2(fitted.textBody.fontScale < 0.9, qPrintable(QString::number(fitted.textBody.fontScale)));
+        QVERIFY(qAbs(padded.textBody.insets.left() - 28.35) < 0.5);
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
+        QVERIFY(PptxToPdfEngine().convert(source, pdf, {}, {}).success);
+        const auto probe = probeWithPython(pdf, QStringLiteral(
+            "page = doc[0]\n"
+            "lines = [(fitz.Rect(l['bbox']), ''.join(s['text'] for s in l['spans']), max(s['size'] for s in l['spans']))\n"
+            "         for b in page.get_text('dict')['blocks'] for l in b.get('lines', [])]\n"
+            "for i, (a, t, size) in enumerate(lines):\n"
+            "    print('line %.2f %.2f %.2f %.2f %.2f %s' % (a.x0, a.y0, a.x1, a.y1, size, t))\n"
+            "    for b, u, _ in lines[i + 1:]:\n"
+            "        inter = a & b\n"
+            "        if not inter.is_empty and inter.width > 0.5 and inter.height > 0.5:\n"
+            "            print('overlap', t, '|', u)\n"));
+        QVERIFY2(probe.ok(), probe.standardError.constData());
+        const QString report = QString::fromUtf8(probe.standardOutput);
+        QVERIFY2(!report.contains(QStringLiteral("overlap ")), qPrintable(report));
+        const QRectF fittedBox = fitted.rect;
+        bool sawFitted = false, sawPadded = false;
+        for (const QString& line : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(QLatin1Char(' '));
+            const QRectF box(QPointF(f[1].toDouble(), f[2].toDouble()), QPointF(f[3].toDouble(), f[4].toDouble()));
+            if (fittedBox.contains(box.center())) {
+                sawFitted = true;
+                QVERIFY2(qAbs(f[5].toDouble() - 28 * fitted.textBody.fontScale) < 0.6, qPrintable(line));
+                QVERIFY2(box.bottom() <= fittedBox.bottom() + 2, qPrintable(line));
+            }
+            if (padded.rect.contains(box.center())) {
+                sawPadded = true;
+                QVERIFY2(box.left() >= padded.rect.left() + padded.textBody.insets.left() - 1, qPrintable(line));
+                QVERIFY2(box.top() >= padded.rect.top() + padded.textBody.insets.top() - 1, qPrintable(line));
+            }
+        }
+        QVERIFY(sawFitted && sawPadded);
     }
 
     void aSlideOfFiveHundredShapes()

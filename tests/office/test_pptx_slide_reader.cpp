@@ -23,8 +23,15 @@ const QByteArray kBox = "<p:spPr><a:xfrm><a:off x=\"914400\" y=\"457200\"/><a:ex
 QString describeParagraphs(const QList<PptxParagraph>& paragraphs)
 {
     QString s;
+    const auto spacing = [](const char* name, const PptxSpacing& spacing) {
+        if (!spacing.stated)
+            return QString();
+        return spacing.points > 0 ? QStringLiteral(" %1:%2pt").arg(QLatin1String(name)).arg(spacing.points)
+                                  : QStringLiteral(" %1:%2").arg(QLatin1String(name)).arg(spacing.share);
+    };
     for (const PptxParagraph& p : paragraphs) {
-        s += "(" + p.alignment;
+        s += "(" + p.alignment + spacing("ln", p.lineSpacing) + spacing("bef", p.spaceBefore)
+             + spacing("aft", p.spaceAfter);
         for (const PptxRun& r : p.runs) {
             s += "{" + r.text;
             if (r.bold) s += " b";
@@ -72,6 +79,12 @@ QString describe(const PptxSlide& slide, PptxReaderVariant variant)
             if (shape.kind == 1) s += " pic:" + shape.imageRId;
             if (shape.fill.isValid()) s += " fill:" + shape.fill.name();
             if (!shape.table.rows.isEmpty()) s += describeTable(shape.table);
+            const QMarginsF insets = shape.textBody.insets;
+            if (insets != QMarginsF(-1, -1, -1, -1))
+                s += QStringLiteral(" ins:%1,%2,%3,%4").arg(insets.left()).arg(insets.top()).arg(insets.right())
+                         .arg(insets.bottom());
+            if (shape.textBody.fontScale != 1 || shape.textBody.lineSpacingReduction != 0)
+                s += QStringLiteral(" fit:%1-%2").arg(shape.textBody.fontScale).arg(shape.textBody.lineSpacingReduction);
         }
         s += describeParagraphs(shape.paragraphs);
         shapes << s;
@@ -148,6 +161,20 @@ private slots:
             << QByteArray("<p:graphicFrame><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"12700\" cy=\"12700\"/></p:xfrm>"
                           "<a:graphic><a:graphicData uri=\"chart\"/></a:graphic></p:graphicFrame>")
             << "";
+        // What sets a text body's lines: the insets it states (the others
+        // unset), the shrink of a fitted text in either notation, and the
+        // paragraph's own spacings; a list style's spacing is no
+        // paragraph's.
+        QTest::newRow("positioned: insets, fitted text and paragraph spacing") << P
+            << QByteArray("<p:sp>" + kBox + "<p:txBody><a:bodyPr lIns=\"127000\" tIns=\"0\">"
+                          "<a:normAutofit fontScale=\"62500\" lnSpcReduction=\"20%\"/></a:bodyPr>"
+                          "<a:lstStyle><a:lvl1pPr><a:lnSpc><a:spcPct val=\"150000\"/></a:lnSpc></a:lvl1pPr></a:lstStyle>"
+                          "<a:p><a:pPr><a:lnSpc><a:spcPct val=\"90000\"/></a:lnSpc><a:spcBef><a:spcPts val=\"850\"/>"
+                          "</a:spcBef></a:pPr><a:r><a:t>a</a:t></a:r></a:p>"
+                          "<a:p><a:pPr><a:lnSpc><a:spcPts val=\"2400\"/></a:lnSpc><a:spcAft><a:spcPct val=\"50000\"/>"
+                          "</a:spcAft></a:pPr><a:r><a:t>b</a:t></a:r></a:p>"
+                          "<a:p><a:r><a:t>c</a:t></a:r></a:p></p:txBody></p:sp>")
+            << "[72,36 144x72] ins:10,0,-1,-1 fit:0.625-0.2( ln:0.9 bef:8.5pt{a 18})( ln:24pt aft:0.5{b 18})({c 18})";
         QTest::newRow("broken XML keeps what came before") << T
             << QByteArray("<p:sp><p:txBody><a:p><a:r><a:t>kept</a:t></a:r></a:p></p:txBody></p:sp><p:sp><a:p>")
             << "({kept 1800})";

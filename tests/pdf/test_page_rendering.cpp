@@ -136,6 +136,29 @@ private slots:
         QVERIFY(ExtractPageImages(nullptr, 72).empty());
     }
 
+    // Releasing the page's decoded pictures after a render changes no pixel,
+    // and the next render decodes them again.
+    void aReleasedCacheKeepsThePixels()
+    {
+        const QString image = QString::fromLatin1("\xff\x00\x00\x00\xff\x00\x00\x00\xff\xff\xff\xff", 12);
+        QJsonObject objects{{"im", QJsonObject{{"dict", "<< /Type /XObject /Subtype /Image /Width 2 /Height 2 "
+                                                        "/ColorSpace /DeviceRGB /BitsPerComponent 8 >>"},
+                                               {"stream", image}}}};
+        QJsonObject page{{"width", 200}, {"height", 100}, {"content", "q 100 0 0 50 50 25 cm /Im Do Q"},
+                         {"resources", "<< /XObject << /Im @im >> >>"}};
+        auto o = open(QJsonObject{{"objects", objects}, {"pages", QJsonArray{page}}});
+        QVERIFY(o->page);
+        std::vector<uint8_t> renders[3];
+        for (int i = 0; i < 3; ++i) {
+            int w = 0, h = 0, stride = 0;
+            QVERIFY(renderPageBgra(o->page, 72, renders[i], w, h, stride,
+                                   i == 0 ? RenderCache::Kept : RenderCache::Released));
+        }
+        QVERIFY(renders[0] == renders[1]);
+        QVERIFY(renders[0] == renders[2]);
+        QVERIFY(std::count(renders[0].begin(), renders[0].end(), 0xFF) < int(renders[0].size())); // drawn
+    }
+
     void encodesBgraAsPng()
     {
         const uint8_t pixels[] = {

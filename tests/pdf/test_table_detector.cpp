@@ -9,6 +9,7 @@
 #include "support/table_fixtures.h"
 #include "support/testing_env.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <optional>
 #include <QtTest>
@@ -92,6 +93,12 @@ bool load(LoadedPage& loaded, const QByteArray& bytes, int pageIndex = 0)
     loaded.pageOwner = Varnethert::PdfPageHandle(FPDF_LoadPage(loaded.document, pageIndex));
     loaded.page = loaded.pageOwner.get();
     return loaded.page != nullptr;
+}
+
+bool loadFile(LoadedPage& loaded, const QString& path)
+{
+    QFile file(path);
+    return !path.isEmpty() && file.open(QIODevice::ReadOnly) && load(loaded, file.readAll());
 }
 
 const QStringList kExpectedGrid{"0,0:1x2=R0C0", "0,2:1x1=R0C2", "1,0:1x1=R1C0", "1,1:1x1=R1C1", "1,2:1x1=R1C2",
@@ -226,6 +233,14 @@ private slots:
                      "BT /F1 10 Tf 106 541 Td (R1C0) Tj ET\n"
             << QStringList({"0,0:1x2=03/25/2016", "0,2:1x1=Layoff Permanent", "1,0:1x1=R1C0", "1,1:1x1=",
                             "1,2:1x1=", "2,0:1x1=", "2,1:1x1=", "2,2:1x1="});
+        // Text wrapped in two cells of a row is not two rows of values.
+        QTest::newRow("text wrapped in two cells of a row")
+            << gridContent(Drawing::StrokedLines)
+                   + "BT /F1 8 Tf 104 549 Td (Wrapped text that fills) Tj 0 -10 Td (its cell) Tj ET\n"
+                     "BT /F1 8 Tf 204 549 Td (A second column of) Tj 0 -10 Td (words) Tj ET\n"
+                     "BT /F1 10 Tf 106 571 Td (R0C0) Tj ET\n"
+            << QStringList({"0,0:1x2=R0C0", "0,2:1x1=", "1,0:1x1=Wrapped text that fills\nits cell",
+                            "1,1:1x1=A second column of\nwords", "1,2:1x1=", "2,0:1x1=", "2,1:1x1=", "2,2:1x1="});
     }
     void framesAndEmptyGridsAreNoTables()
     {
@@ -236,6 +251,79 @@ private slots:
         QCOMPARE(tables->size(), grid.isEmpty() ? 0u : 1u);
         if (!grid.isEmpty())
             QCOMPARE(TableFixtures::cellLayout(tables->front()), grid);
+    }
+
+    // Each line of figures is its own row, whichever rules the table has;
+    // the columns between horizontal rules alone come from the gaps that run
+    // down all body lines, right-aligned numbers included.
+    void figuresBetweenRulesKeepTheirRows_data()
+    {
+        QTest::addColumn<int>("rules");
+        QTest::newRow("horizontal rules only") << int(TableFixtures::FigureRules::HorizontalOnly);
+        QTest::newRow("a rule under every row") << int(TableFixtures::FigureRules::EveryRow);
+        QTest::newRow("column rules, a header rule only") << int(TableFixtures::FigureRules::ColumnsAndHeaderOnly);
+    }
+    void figuresBetweenRulesKeepTheirRows()
+    {
+        QFETCH(int, rules);
+        const auto kind = TableFixtures::FigureRules(rules);
+        const QString path = TableFixtures::fitzTextPdf(QStringLiteral("figures-%1").arg(rules),
+                                                        QJsonArray{TableFixtures::figuresTablePage(kind)});
+        LoadedPage loaded;
+        QVERIFY(loadFile(loaded, path));
+        TableDetector detector;
+        const auto tables = detector.detect(loaded.page);
+        QCOMPARE(tables.size(), 1u);
+        QVERIFY(tables[0].hasBorders);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]), TableFixtures::figuresTableGrid());
+        QCOMPARE(int(tables[0].rowHeights.size()), tables[0].rows);
+    }
+
+    // Rules over text that holds no figures in columns make no table: a page
+    // between a header and a footer rule, in one or two columns, and a bar
+    // chart's gridlines and bars with a label in a few of its cells.
+    void rulesAroundTextOrChartsAreNoTables_data()
+    {
+        QTest::addColumn<QJsonObject>("page");
+        QJsonArray oneColumn;
+        QJsonArray twoColumns;
+        for (int i = 0; i < 30; ++i) {
+            const double y = 120 + 20 * i;
+            oneColumn.append(QJsonObject{{"y", y}, {"cells", QJsonArray{QJsonArray{72, QStringLiteral("Line %1 of a page of running text that fills the measure").arg(i)}}}});
+            twoColumns.append(QJsonObject{{"y", y}, {"cells", QJsonArray{QJsonArray{40, QStringLiteral("Left column line %1 of running text").arg(i)},
+                                                                       QJsonArray{326, QStringLiteral("Right column line %1 of text").arg(i)}}}});
+        }
+        const QJsonArray pageRules{QJsonArray{36, 90, 576}, QJsonArray{36, 740, 576}};
+        QTest::newRow("running text between header and footer rules")
+            << QJsonObject{{"lines", oneColumn}, {"rules", pageRules}};
+        QTest::newRow("two columns between header and footer rules")
+            << QJsonObject{{"lines", twoColumns}, {"rules", pageRules}};
+        QJsonArray gridlines;
+        QJsonArray bars;
+        QJsonArray labels;
+        for (int i = 0; i <= 5; ++i) {
+            gridlines.append(QJsonArray{100, 250 + 30 * i, 500});
+            labels.append(QJsonObject{{"y", 254 + 30 * i}, {"size", 8}, {"cells", QJsonArray{QJsonArray{80, QString::number(100 - 20 * i)}}}});
+        }
+        for (int i = 0; i < 14; ++i)
+            bars.append(QJsonArray{110 + 28 * i, 400 - (20 + 9 * (i % 7)) * 1.5, 18, (20 + 9 * (i % 7)) * 1.5});
+        labels.append(QJsonObject{{"y", 262}, {"size", 8}, {"cells", QJsonArray{QJsonArray{300, "Peak"}, QJsonArray{420, "Goal"}}}});
+        QTest::newRow("bar chart") << QJsonObject{{"lines", labels}, {"rules", gridlines}, {"boxes", bars},
+                                                  {"columnRules", QJsonArray{QJsonArray{100, 250, 400}}}};
+    }
+    void rulesAroundTextOrChartsAreNoTables()
+    {
+        QFETCH(QJsonObject, page);
+        const QString path = TableFixtures::fitzTextPdf(QStringLiteral("rules-no-table-%1").arg(QTest::currentDataTag()).replace(' ', '-'),
+                                                        QJsonArray{page}, 612, 792);
+        LoadedPage loaded;
+        QVERIFY(loadFile(loaded, path));
+        TableDetector detector;
+        detector.detectBorderless = false;
+        const auto tables = detector.detect(loaded.page);
+        for (const DetectedTable& t : tables)
+            qWarning() << TableFixtures::cellLayout(t).mid(0, 12);
+        QCOMPARE(tables.size(), 0u);
     }
 
     void openRectangleGivesOnlyItsDrawnEdges()
@@ -267,11 +355,8 @@ private slots:
                                                           QJsonArray{320, QStringLiteral("%1.50").arg(i + 3)}}}});
         }
         const QString path = TableFixtures::fitzTextPdf("borderless-fruit", QJsonArray{QJsonObject{{"lines", lines}}});
-        QVERIFY(!path.isEmpty());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
         LoadedPage loaded;
-        QVERIFY(load(loaded, file.readAll()));
+        QVERIFY(loadFile(loaded, path));
         TableDetector detector;
         const auto tables = detector.detect(loaded.page);
         QCOMPARE(tables.size(), 1u);

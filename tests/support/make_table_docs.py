@@ -9,7 +9,9 @@ DESCRIPTION: {"docx": [{"out": "a.docx", "title": "text before the tables",
                  "pageBreaks": true}],
        "pdf":  [{"out": "b.pdf", "width": 595, "height": 842,
                  "pages": [{"lines": [{"y": 100, "size": 10,
-                                       "cells": [[x, "text"], ...]}],
+                                       "cells": [[x, "text"], [x, "text", "right"], ...]}],
+                            "rules": [[x1, y, x2], ...], "columnRules": [[x, y1, y2], ...],
+                            "boxes": [[x, y, w, h], ...],
                             "tables": [{"x": 50, "y": 60, "colWidths": [..],
                                         "rowHeights": [..], "rows": [[..]],
                                         "merges": [[r0, c0, r1, c1]]}]}]}]}
@@ -18,8 +20,10 @@ DOCX tables use the "Table Grid" style, or no style and so no borders with
 "borders": false; after a merge only the text of the
 top-left cell of the merged block stays. "pageBreaks" puts every table on a
 page of its own. PDF tables are drawn with fitz as single rulings at the given top-down
-positions (none inside a merged block), each cell's text near its top left.
-PDF lines are drawn with fitz at top-down baseline y, Latin
+positions (none inside a merged block), each cell's text near its top left;
+"rules" and "columnRules" are single rulings drawn on their own, "boxes" filled
+rectangles (a chart's bars).
+PDF lines are drawn with fitz at top-down baseline y (a "right" cell ends at x), Latin
 in Helvetica and anything holding CJK in the built-in "china-s" font.
 """
 import json
@@ -114,10 +118,18 @@ def write_pdf(description):
         page = doc.new_page(width=description.get("width", 595), height=description.get("height", 842))
         for table in page_description.get("tables", []):
             draw_ruled_table(page, table)
+        for x, y, w, h in page_description.get("boxes", []):
+            page.draw_rect(fitz.Rect(x, y, x + w, y + h), color=None, fill=(0.4, 0.5, 0.7))
+        for x1, y, x2 in page_description.get("rules", []):
+            page.draw_line(fitz.Point(x1, y), fitz.Point(x2, y), width=0.6)
+        for x, y1, y2 in page_description.get("columnRules", []):
+            page.draw_line(fitz.Point(x, y1), fitz.Point(x, y2), width=0.6)
         for line in page_description.get("lines", []):
             size = line.get("size", 10)
-            for x, text in line["cells"]:
+            for x, text, *align in line["cells"]:
                 font = "china-s" if has_cjk(text) else "helv"
+                if align == ["right"]:
+                    x -= fitz.get_text_length(text, fontname=font, fontsize=size)
                 page.insert_text((x, line["y"]), text, fontname=font, fontsize=size)
     doc.save(description["out"])
 

@@ -9,7 +9,7 @@ merge, position on the page in twips when it floats there), the texts of the anc
 pictures, every section (page size, orientation, top margin; "final" for the
 body's own), and the top-level body elements as a string of letters:
 p paragraph, t table, s section break paragraph, b text box paragraph,
-i picture paragraph, e empty paragraph.
+i picture paragraph, e empty paragraph (no runs).
 """
 import json
 import sys
@@ -84,7 +84,7 @@ def main():
                 shape.append("b")
             elif any(True for _ in child.iter(A_BLIP)):
                 shape.append("i")
-            elif len(child) == 0:
+            elif not any(True for _ in child.iter(qn("w:r"))):
                 shape.append("e")
             else:
                 shape.append("p")

@@ -48,7 +48,73 @@ bool makeDocx(const QJsonObject& docxEntry, const QString& path)
     return runGenerator(QJsonObject{{"docx", QJsonArray{entry}}});
 }
 
+const char* const kFigureLabels[] = {"North", "South", "East", "West", "Central", "Coastal", "Inland"};
+
+QStringList figureRow(int i)
+{
+    if (i < 0)
+        return {"Region", "2014", "2015", "Change"};
+    const int n = i % 7;
+    const QString label = QString::fromLatin1(kFigureLabels[n]) + (i >= 7 ? QString::number(i / 7) : QString());
+    // Widths vary from two digits to a grouped decimal.
+    const QStringList first{"1,204", "98", "12,550.75", "640", "3,310", "7", "25,001"};
+    const QStringList second{"1,388", "112", "11,902.10", "702", "3,295", "19", "24,870"};
+    const QStringList change{"15.3%", "14.3%", "-5.2%", "9.7%", "-0.5%", "171.4%", "-0.5%"};
+    return {label, first[n], second[n], change[n]};
+}
+
 } // namespace
+
+QJsonObject figuresTablePage(FigureRules rules, int bodyRows, double top)
+{
+    const double left = 66, right = 456;
+    const double rightEdges[] = {260, 360, 450};
+    const double pitch = 16;
+    QJsonArray lines;
+    lines.append(QJsonObject{{"y", top - 12}, {"size", 11}, {"cells", QJsonArray{QJsonArray{72, "Table 3: Regional sales"}}}});
+    auto lineOf = [&](const QStringList& row, double y) {
+        QJsonArray cells{QJsonArray{72, row[0]}};
+        for (int k = 1; k < 4; ++k)
+            cells.append(QJsonArray{rightEdges[k - 1], row[k], "right"});
+        return QJsonObject{{"y", y}, {"size", 10}, {"cells", cells}};
+    };
+    lines.append(lineOf(figureRow(-1), top + 14));
+    const double headerRule = top + 20;
+    for (int i = 0; i < bodyRows; ++i)
+        lines.append(lineOf(figureRow(i), headerRule + 16 + pitch * i));
+    const double bottom = headerRule + pitch * bodyRows + 6;
+    lines.append(QJsonObject{{"y", bottom + 24}, {"size", 10},
+                             {"cells", QJsonArray{QJsonArray{72, "Source: survey data, all figures rounded."}}}});
+    QJsonArray ruleList{QJsonArray{left, top, right}, QJsonArray{left, headerRule, right}, QJsonArray{left, bottom, right}};
+    if (rules == FigureRules::EveryRow)
+        for (int i = 1; i < bodyRows; ++i)
+            ruleList.append(QJsonArray{left, headerRule + pitch * i + 4, right});
+    QJsonArray columnRules;
+    if (rules == FigureRules::ColumnsAndHeaderOnly)
+        for (double x : {left, 150.0, 280.0, 375.0, right})
+            columnRules.append(QJsonArray{x, top, bottom});
+    return QJsonObject{{"lines", lines}, {"rules", ruleList}, {"columnRules", columnRules}};
+}
+
+QStringList figuresTableGrid(int bodyRows)
+{
+    QStringList grid;
+    for (int r = 0; r <= bodyRows; ++r) {
+        const QStringList row = figureRow(r - 1);
+        for (int c = 0; c < 4; ++c)
+            grid << QStringLiteral("%1,%2:1x1=%3").arg(r).arg(c).arg(row[c]);
+    }
+    return grid;
+}
+
+QStringList figuresTableWords(int bodyRows)
+{
+    QStringList words{"Table", "3:", "Regional", "sales"};
+    for (int r = 0; r <= bodyRows; ++r)
+        words << figureRow(r - 1);
+    words << QStringLiteral("Source: survey data, all figures rounded.").split(QLatin1Char(' '));
+    return words;
+}
 
 QString fitzTextPdf(const QString& key, const QJsonArray& pages, double width, double height)
 {

@@ -23,6 +23,17 @@ QString libreOfficePdf(const QString& key, const QJsonObject& docxEntry);
 // The DOCX itself.
 QString docx(const QString& key, const QJsonObject& docxEntry);
 
+// A page of a table of figures between horizontal rules (above the header,
+// under it and below the last row): a label column and right-aligned numbers,
+// a caption above and a note below. `rules` adds more rules (every row, or
+// column rules with an outer frame); `rowsPerPage` repeats the body rows.
+enum class FigureRules { HorizontalOnly, EveryRow, ColumnsAndHeaderOnly };
+QJsonObject figuresTablePage(FigureRules rules, int bodyRows = 5, double top = 100);
+// Its grid as cellLayout gives it.
+QStringList figuresTableGrid(int bodyRows = 5);
+// Every word of the page, in reading order.
+QStringList figuresTableWords(int bodyRows = 5);
+
 // One "row,col:rowSpanxcolSpan=text" entry per cell, in the table's order.
 QStringList cellLayout(const Varnethert::DetectedTable& table);
 

@@ -1,5 +1,6 @@
 #include "support/test_files.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace TestFiles {
@@ -14,6 +15,11 @@ bool write(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QStringList hiddenTempFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".km_*")}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 bool isSteadyProgress(const QList<int>& percents, bool succeeded)

@@ -272,6 +272,7 @@ private slots:
         const QString exact = writeFile("rows/exact.tga", 1048576);
         const QString picture = writeImage("rows/picture.jpg", 64, 48);
         page.addFiles({small, exact, picture});
+        page.waitForRowInfo();
         QTableWidget* table = page.fileTable;
         QCOMPARE(table->rowCount(), 3);
 
@@ -300,12 +301,14 @@ private slots:
         select(page, ConvertPage::FileToPdf, ConvertPage::ImageToPdf);
         page.onClearAll();
         page.addFiles({picture});
+        page.waitForRowInfo();
         QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("页数"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("64×48"));
 
         select(page, ConvertPage::WordConvert, ConvertPage::WordToHtml);
         page.onClearAll();
         page.addFiles({writeFile("rows/letter.docx", 2048)});
+        page.waitForRowInfo();
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("2.00KB"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("-"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("DOCX"));
@@ -314,6 +317,7 @@ private slots:
         select(page, ConvertPage::Audio, ConvertPage::AudioToAudio);
         page.onClearAll();
         page.addFiles({writeFile("rows/noise.flac", 100)});
+        page.waitForRowInfo();
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("-"));
         QCOMPARE(table->item(0, 3)->text(), QStringLiteral("FLAC"));
     }

@@ -289,6 +289,7 @@ private slots:
                      writeImage("banner wide.webp", 1600, 400), writeImage("icon.bmp", 64, 64)};
         }
         page.addFiles(files);
+        page.waitForRowInfo();
         QCOMPARE(page.fileTable->rowCount(), 4);
         if (category == ConvertPage::PdfToFile)
             QTRY_COMPARE(page.fileTable->item(2, 2)->text(), QStringLiteral("148"));

@@ -34,6 +34,7 @@ private slots:
         page.currentType = type;
         page.applyConvertType();
         page.addFiles({path});
+        page.waitForRowInfo();
         QCOMPARE(page.fileTable->rowCount(), 1);
         QTEST(page.fileTable->item(0, 2)->text(), "duration");
         QTEST(page.fileTable->item(0, 3)->text(), "format");

@@ -2,32 +2,20 @@
 
 #include <QByteArray>
 #include <QMutexLocker>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
 
 PdfPageCounter::PdfPageCounter(QObject* parent) : QObject(parent) {}
 
-PdfPageCounter::~PdfPageCounter()
-{
-    waitForDone();
-}
-
 void PdfPageCounter::count(quint64 key, const QString& path)
 {
-    // The destructor waits for the task, so the counter outlives it.
-    running.addFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, key, path] {
-        const int pages = countPages(path);
-        QMetaObject::invokeMethod(this, [this, key, pages] { emit counted(key, pages); }, Qt::QueuedConnection);
-    }));
+    probe.run<int>([path] { return countPages(path); }, [this, key](int pages) { emit counted(key, pages); });
 }
 
 void PdfPageCounter::waitForDone()
 {
-    running.waitForFinished();
-    running.clearFutures();
+    probe.waitForDone();
 }
 
 int PdfPageCounter::countPages(const QString& path)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QFutureSynchronizer>
 #include <QObject>
 #include <QString>
+
+#include "conversion/inputs/background_probe.h"
 
 // Counts the pages of PDF files for the file table, whose thread must never
 // open a file (a FIFO would block it for good) nor wait for the PDF lock (a
@@ -12,7 +13,6 @@ class PdfPageCounter : public QObject {
     Q_OBJECT
 public:
     explicit PdfPageCounter(QObject* parent = nullptr);
-    ~PdfPageCounter() override; // waits for the counts still running
 
     // Counts the pages of `path` off the calling thread; `counted(key,
     // pages)` follows on the counter's thread, -1 when the file does not open
@@ -29,5 +29,5 @@ signals:
     void counted(quint64 key, int pages);
 
 private:
-    QFutureSynchronizer<void> running;
+    BackgroundProbe probe;
 };

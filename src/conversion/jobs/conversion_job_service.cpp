@@ -4,6 +4,7 @@
 #include "conversion/conversion_job_result.h"
 #include "conversion/catalogue/conversion_catalogue.h"
 #include "conversion/jobs/job_results.h"
+#include "conversion/output_naming.h"
 
 #include "platform/files/regular_file_read.h"
 
@@ -28,7 +29,7 @@ ConversionJobResult ConversionJobService::runJob(const ConversionJobRequest& req
                                                  QMutex* converterMutex) const
 {
     if (request.inputPath.isEmpty() || request.outputDir.isEmpty())
-        return jobFailure(QT_TRANSLATE_NOOP("Varnethert", "输入或输出路径无效"));
+        return invalidPathFailure();
     const Job job = jobForKind(request.type);
     if (!job)
         return unsupportedKindResult();

@@ -30,7 +30,7 @@ ConversionJobResult runImageConverter(const ConversionJobRequest& request, const
                                       const ImageConvertOptions& options)
 {
     if (outputNamesInput(request.inputPath, outputPath))
-        return sameFileFailure();
+        return invalidPathFailure();
     job.report(40);
     const ImageConvertResult converted = ImageConverter().convert(request.inputPath, outputPath, format, options);
     job.report(100);
@@ -74,7 +74,7 @@ ConversionJobResult ConversionJobService::runImageToPdf(const ConversionJobReque
 {
     const QString outputPath = outputPathFor(request, QStringLiteral("pdf"));
     if (outputNamesInput(request.inputPath, outputPath))
-        return sameFileFailure();
+        return invalidPathFailure();
     const ImageConvert::ImageToPdfResult converted = ImageConvert::ImageToPdfConverter().convert(
         request.inputPath, outputPath, ImageConvert::ImageToPdfOptions{kImageToPdfDpi},
         [&job](int percent) { job.report(percent); });
@@ -86,7 +86,7 @@ ConversionJobResult ConversionJobService::runPdfCompress(const ConversionJobRequ
 {
     const QString outputPath = compressedOutputPathFor(request, QStringLiteral("pdf"));
     if (outputNamesInput(request.inputPath, outputPath))
-        return sameFileFailure();
+        return invalidPathFailure();
     const ConvertOptions options = buildConvertOptions(request);
     const int quality = request.qualityPercent < 1 ? kDefaultCompressQuality : request.qualityPercent;
     const PdfCompressResult compressed = PdfCompressor().compress(

@@ -92,7 +92,7 @@ ConversionJobResult ConversionJobService::runAv(const ConversionJobRequest& requ
     if (compress && outputNamesInput(request.inputPath, outputPath))
         outputPath = compressedOutputPathFor(request, extension);
     if (outputNamesInput(request.inputPath, outputPath))
-        return sameFileFailure();
+        return invalidPathFailure();
     const AVConvert::AVProgressCallback progress = mappedAvProgress(job);
     const AVConvert::AVConvertResult converted = gif
         ? converter.videoToGif(request.inputPath, outputPath, request.gifWidth, request.gifFps, progress)

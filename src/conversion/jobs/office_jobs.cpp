@@ -49,7 +49,7 @@ ConversionJobResult runOfficeEngine(const ConversionJobRequest& request, const J
 {
     const QString outputPath = outputPathFor(request, QString::fromLatin1(extension));
     if (outputNamesInput(request.inputPath, outputPath))
-        return sameFileFailure();
+        return invalidPathFailure();
     const OfficeConvertResult converted =
         Converter().convert(request.inputPath, outputPath, options, [&job](int percent) { job.report(percent); });
     return jobResult(converted.success, converted.message, outputPath);

@@ -18,7 +18,7 @@ ConversionJobResult runOfficeToPdfDualEngine(const ConversionJobRequest& request
 {
     const QString outputPath = outputPathFor(request, QStringLiteral("pdf"));
     if (outputNamesInput(request.inputPath, outputPath))
-        return sameFileFailure();
+        return invalidPathFailure();
     ConversionJobResult result;
     result.outputPath = outputPath;
     ForwardProgress progress(job.progress);

@@ -58,7 +58,7 @@ ConversionJobResult ConversionJobService::runPdfToWord(const ConversionJobReques
 {
     const QString outputPath = outputPathFor(request, QStringLiteral("docx"));
     if (outputNamesInput(request.inputPath, outputPath))
-        return sameFileFailure();
+        return invalidPathFailure();
     const ConvertOptions options = buildConvertOptions(request);
     const bool preferScript = environmentFlag("KALEMBRITE_PDF2DOCX_PREFER");
     const bool noFallback = environmentFlag("KALEMBRITE_PDF2DOCX_NO_FALLBACK");
@@ -129,7 +129,7 @@ ConversionJobResult runPdfExport(IConverter& converter, const ConversionJobReque
 {
     const QString outputPath = outputPathFor(request, extension);
     if (outputNamesInput(request.inputPath, outputPath))
-        return sameFileFailure();
+        return invalidPathFailure();
     return runPdfConverter(converter, request.inputPath, outputPath, options, job);
 }
 

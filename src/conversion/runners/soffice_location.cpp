@@ -3,6 +3,7 @@
 #include "conversion/runners/program_paths.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -64,10 +65,16 @@ QString searchPathFor(const QString& sofficeFolder)
 
 QString findSoffice()
 {
+    // A path the user set decides: when it names no program, LibreOffice
+    // counts as absent rather than some other copy being run in its place.
     const QString fromEnvironment = qEnvironmentVariable("KALEMBRITE_SOFFICE");
+    if (fromEnvironment.isEmpty())
+        return firstExistingFile(sofficeCandidates());
     if (isExistingFile(fromEnvironment))
         return fromEnvironment;
-    return firstExistingFile(sofficeCandidates());
+    qWarning().noquote() << "[LibreOffice] KALEMBRITE_SOFFICE names no program, LibreOffice not used:"
+                         << fromEnvironment;
+    return {};
 }
 
 QProcessEnvironment sofficeEnvironment(const QString& sofficePath)

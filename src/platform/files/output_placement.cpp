@@ -124,10 +124,15 @@ Placement placeOutputFile(const QString& temp, const QString& target, QString* w
     return outcome;
 }
 
-QString stageOutputFile(const QString& folder, const QByteArray& bytes, QString* why)
+QString createStagingFile(const QString& folder)
 {
     removeStaleTempFiles(folder);
-    const QString temp = createHiddenTempFile(folder, QStringLiteral(".tmp"));
+    return createHiddenTempFile(folder, QStringLiteral(".tmp"));
+}
+
+QString stageOutputFile(const QString& folder, const QByteArray& bytes, QString* why)
+{
+    const QString temp = createStagingFile(folder);
     if (temp.isEmpty()) {
         setWhy(why, errnoText(errno));
         return {};

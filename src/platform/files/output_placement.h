@@ -17,6 +17,11 @@ enum class Placement {
 // existing target is never replaced. `temp` is gone afterwards in every case.
 Placement placeOutputFile(const QString& temp, const QString& target, QString* why = nullptr);
 
+// A new, empty hidden temporary file in `folder` (createHiddenTempFile) for
+// a writer that fills it and a later placeOutputFile, made after sweeping
+// the folder's stale temporary files. Empty when it cannot be created.
+QString createStagingFile(const QString& folder);
+
 // Writes `bytes` into a new hidden temporary file in `folder`, for a later
 // placeOutputFile, after sweeping the folder's stale temporary files. Empty
 // (with `why`) when it cannot be written; nothing is left behind then.

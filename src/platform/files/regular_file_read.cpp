@@ -37,6 +37,29 @@ QString notRegularText()
     return QStringLiteral("not a regular file");
 }
 
+// Opens `path` for reading when it is a regular file. O_NONBLOCK: opening a
+// FIFO must not wait for a writer; the file is checked through the open
+// descriptor, so nothing can swap it for another between check and read.
+int openRegularDescriptor(const QString& path, struct stat& info, QString& why)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        why = errnoText(errno);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0) {
+        why = errnoText(errno);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = notRegularText();
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 bool isRegularFile(const QString& path)
@@ -45,24 +68,30 @@ bool isRegularFile(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool openRegularFile(const QString& path, QFile& file, QString& why)
+{
+    struct stat info {};
+    const int fd = openRegularDescriptor(path, info, why);
+    if (fd < 0)
+        return false;
+    // Reads of a regular file never wait anyway; blocking mode keeps readers
+    // that do not expect EAGAIN out of trouble.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        why = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool readRegularFile(const QString& path, QByteArray& bytes, QString& why)
 {
     bytes.clear();
-    // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    const FdOwner fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) {
-        why = errnoText(errno);
-        return false;
-    }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        why = errnoText(errno);
+    const FdOwner fd(openRegularDescriptor(path, info, why));
+    if (fd.get() < 0)
         return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        why = notRegularText();
-        return false;
-    }
     if (info.st_size < 0 || quint64(info.st_size) > quint64(std::numeric_limits<int>::max() - 1)) {
         why = errnoText(EFBIG);
         return false;

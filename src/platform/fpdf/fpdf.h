@@ -54,6 +54,7 @@ typedef struct FS_MATRIX_ {
 // FPDF_RenderPageBitmap flags.
 #define FPDF_ANNOT 0x01
 #define FPDF_LCD_TEXT 0x02
+#define FPDF_RENDER_LIMITEDIMAGECACHE 0x200
 
 // FPDFPageObj_GetType results.
 #define FPDF_PAGEOBJ_UNKNOWN 0

@@ -9,9 +9,51 @@
 #include <cstring>
 #include <new>
 #include <limits>
+#include <unordered_set>
 
 namespace kfpdf {
 namespace {
+
+constexpr int kMaxFormDepth = 32;
+
+// Takes a picture out of MuPDF's store. The last hold is given up through
+// the picture's own drop rather than the store's, which is what lets the
+// store reap the decoded pixels it keeps under the picture.
+void forgetPicture(fz_context* ctx, pdf_obj* xobject)
+{
+    auto* image = static_cast<fz_image*>(pdf_find_item(ctx, fz_drop_image_imp, xobject));
+    if (!image)
+        return;
+    fz_try(ctx) pdf_remove_item(ctx, fz_drop_image_imp, xobject);
+    fz_always(ctx) fz_drop_image(ctx, image);
+    fz_catch(ctx) fz_rethrow(ctx);
+}
+
+// Takes out of MuPDF's store the pictures that `resources` names, those of
+// its forms included (each form once). Fonts and the rest stay for later
+// pages: a font loaded again for every page costs time and, through the
+// glyph cache that holds the old copies, memory.
+void forgetPictures(fz_context* ctx, pdf_obj* resources, std::unordered_set<int>& seenForms, int depth)
+{
+    pdf_obj* xobjects = pdf_dict_get(ctx, resources, PDF_NAME(XObject));
+    const int count = pdf_dict_len(ctx, xobjects);
+    for (int i = 0; i < count; ++i) {
+        pdf_obj* xobject = pdf_dict_get_val(ctx, xobjects, i);
+        pdf_obj* subtype = pdf_dict_get(ctx, xobject, PDF_NAME(Subtype));
+        if (pdf_name_eq(ctx, subtype, PDF_NAME(Image)))
+            forgetPicture(ctx, xobject);
+        else if (pdf_name_eq(ctx, subtype, PDF_NAME(Form)) && depth < kMaxFormDepth
+                 && seenForms.insert(pdf_to_num(ctx, xobject)).second)
+            forgetPictures(ctx, pdf_dict_get(ctx, xobject, PDF_NAME(Resources)), seenForms, depth + 1);
+    }
+}
+
+void forgetPagePictures(fz_context* ctx, pdf_page* page)
+{
+    std::unordered_set<int> seenForms;
+    fz_try(ctx) forgetPictures(ctx, pdf_page_resources(ctx, page), seenForms, 0);
+    fz_catch(ctx) logWarning("releasing pictures", fz_caught_message(ctx));
+}
 
 // Displayed page space (y up) to device pixels of the rectangle
 // (startX, startY, sizeX, sizeY), turned by `rotate` quarter turns clockwise.
@@ -193,6 +235,10 @@ void FPDF_RenderPageBitmap(FPDF_BITMAP bitmapHandle, FPDF_PAGE pageHandle, int s
     {
         logWarning("rendering", fz_caught_message(ctx));
     }
+    // MuPDF keeps decoded pictures in its store (up to 256 MB) for the next
+    // render; a caller that renders each page once gains nothing from them.
+    if (flags & FPDF_RENDER_LIMITEDIMAGECACHE)
+        forgetPagePictures(ctx, page->page);
 }
 
 FPDF_BOOL FPDF_PageToDevice(FPDF_PAGE handle, int startX, int startY, int sizeX, int sizeY, int rotate,

@@ -1,16 +1,64 @@
 #include "platform/imaging/imaging.h"
 #include "platform/imaging/imaging_internal.h"
 
+#include "platform/files/output_placement.h"
+
+#include <QFile>
+#include <QFileInfo>
+
 #include <cstring>
 #include <limits>
 
 namespace Imaging {
 
+// The encoded file is built under a hidden name beside the target and
+// renamed onto it only once it is complete: the target is never written
+// through (a link there is replaced, not followed), and an encoder that fails
+// or is dropped before its commit leaves the old target as it was and no
+// temporary file.
 struct EncoderState {
     ContainerFormat format = ContainerFormat::Tiff;
+    QString target;
+    QString staging;
     OutputFile file;
     std::vector<RasterFrame> frames;
     bool committed = false;
+
+    EncoderState() = default;
+    EncoderState(const EncoderState&) = delete;
+    EncoderState& operator=(const EncoderState&) = delete;
+    ~EncoderState() { discardStaging(); }
+
+    bool openStaging(const QString& path)
+    {
+        staging = createStagingFile(QFileInfo(path).absolutePath());
+        if (staging.isEmpty())
+            return false;
+        file = OutputFile::openStaging(staging);
+        if (!file.isOpen()) {
+            discardStaging();
+            return false;
+        }
+        target = path;
+        return true;
+    }
+
+    void discardStaging()
+    {
+        file.close();
+        if (!staging.isEmpty())
+            QFile::remove(staging);
+        staging.clear();
+    }
+
+    // Moves the finished file onto the target; the staging file is gone
+    // afterwards either way.
+    bool place()
+    {
+        const bool placed = placeOutputFile(staging, target) == Placement::Placed;
+        staging.clear();
+        return placed;
+    }
 
     bool acceptsSize(int width, int height) const
     {
@@ -124,8 +172,7 @@ bool Encoder::initialize(const QString& path)
 {
     if (!state || state->file.isOpen() || state->committed)
         return false;
-    state->file = OutputFile::openTruncating(path);
-    return state->file.isOpen();
+    return state->openStaging(path);
 }
 
 FrameEncoder Encoder::createNewFrame()
@@ -146,7 +193,11 @@ bool Encoder::commit()
     const bool written = state->write();
     const bool closed = state->file.close();
     state->frames.clear();
-    return written && closed;
+    if (!written || !closed) {
+        state->discardStaging();
+        return false;
+    }
+    return state->place();
 }
 
 } // namespace Imaging

@@ -8,8 +8,8 @@
 // The steps mirror each other: create an encoder for a container format,
 // initialise it on an output file, then for each frame create it, initialise
 // it with its options, set its size, optionally its resolution, write its
-// pixels and commit it; commit the encoder last, which writes the file. Each
-// step answers false when it cannot be done.
+// pixels and commit it; commit the encoder last, which writes the file and
+// only then puts it in place. Each step answers false when it cannot be done.
 //
 // Everything runs on the calling thread; objects are move-only and belong to
 // one thread at a time. No function throws.
@@ -73,12 +73,17 @@ public:
     static Encoder create(ContainerFormat format);
     explicit operator bool() const { return state != nullptr; }
 
-    // Opens the output file for writing, truncating it.
+    // Prepares the output at `path`: a hidden file beside it that the frames
+    // are encoded into; `path` itself is not touched before the commit.
     bool initialize(const QString& path);
     // An empty frame encoder when the encoder is not initialised, already
     // committed, or holds as many frames as its container can.
     FrameEncoder createNewFrame();
-    // Encodes the committed frames into the file and closes it.
+    // Encodes the committed frames and moves the finished file onto the
+    // output path, replacing what stands there (a link is replaced, not
+    // followed; a stopped run keeps an existing file). False, with the output
+    // path unchanged and nothing left behind, when any of it fails; an
+    // encoder dropped before its commit leaves nothing behind either.
     bool commit();
 
 private:

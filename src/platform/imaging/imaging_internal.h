@@ -34,7 +34,8 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();
 
-    static OutputFile openTruncating(const QString& path);
+    // Opens an existing staging file (createHiddenTempFile) for writing.
+    static OutputFile openStaging(const QString& path);
     bool isOpen() const { return fd >= 0; }
     int descriptor() const { return fd; }
     bool writeAll(const void* data, std::size_t size) const;

@@ -23,11 +23,12 @@ OutputFile::~OutputFile()
     close();
 }
 
-OutputFile OutputFile::openTruncating(const QString& path)
+OutputFile OutputFile::openStaging(const QString& path)
 {
     const QByteArray local = QFile::encodeName(path);
-    // Readable too: libtiff reads its earlier directories back to link the next.
-    return OutputFile(::open(local.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // Readable too: libtiff reads its earlier directories back to link the
+    // next. The file exists already, made for this writer alone.
+    return OutputFile(::open(local.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
 }
 
 bool OutputFile::writeAll(const void* data, std::size_t size) const

@@ -39,7 +39,7 @@ Varnethert::ConversionJobRequest withOtherSourcesKept(const Varnethert::Conversi
     Varnethert::ConversionJobRequest request = batchRequest;
     for (const BatchController::Task& task : tasks) {
         if (task.rowId != current.rowId && task.path != current.path)
-            request.batchOutputs.append(task.path);
+            request.batchReservedPaths.append(task.path);
     }
     return request;
 }
@@ -167,7 +167,7 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
         // What this job left at its output is never overwritten by a later
         // job of the batch with the same base name.
         if (!job.outputPath.isEmpty() && QFileInfo::exists(job.outputPath))
-            batchRequest.batchOutputs.append(job.outputPath);
+            batchRequest.batchReservedPaths.append(job.outputPath);
         if (!job.success) {
             reportState(task.rowId, RowState::Failed, job.message);
             ++result.failureCount;

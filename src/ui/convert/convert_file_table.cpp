@@ -281,6 +281,19 @@ QProgressBar* ConvertFileTable::rowProgressBar(int row) const
     return box ? box->findChild<QProgressBar*>() : nullptr;
 }
 
+bool ConvertFileTable::showRowInfo(quint64 rowId, const QString& path, const QString& detail,
+                                   const QString& format)
+{
+    const int row = rowOfId(rowId);
+    QTableWidgetItem* detailItem = row >= 0 ? item(row, DetailColumn) : nullptr;
+    QTableWidgetItem* formatItem = row >= 0 ? item(row, FormatColumn) : nullptr;
+    if (!detailItem || !formatItem || pathOfRow(row) != path)
+        return false;
+    detailItem->setText(detail);
+    formatItem->setText(format);
+    return true;
+}
+
 void ConvertFileTable::showProgress(quint64 rowId, int value)
 {
     QProgressBar* bar = rowProgressBar(rowOfId(rowId));

@@ -52,6 +52,9 @@ public:
     QProgressBar* rowProgressBar(int row) const;
 
     // Row display (on the table's thread).
+    // The detail and format of a row whose probe has ended; false, changing
+    // nothing, when the row is gone or no longer lists `path`.
+    bool showRowInfo(quint64 rowId, const QString& path, const QString& detail, const QString& format);
     void showProgress(quint64 rowId, int value);
     void showFailed(quint64 rowId, const QString& message);
     void showStopped(quint64 rowId);

@@ -1,13 +1,23 @@
 // The imaging stand-in's own rules: the encoding steps in their order, the
 // frames each container holds, and the decoder's frames.
 
+#include "platform/files/run_stop_scope.h"
 #include "platform/imaging/imaging.h"
+#include "support/test_files.h"
 #include "support/testing_env.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <csignal>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -26,6 +36,50 @@ bool addFrame(Imaging::Encoder& encoder, int width, int height)
     return frame && frame.initialize({}) && frame.setSize(width, height)
            && frame.writePixels(height, width * 4, pixels.size(), pixels.data()) && frame.commit();
 }
+
+std::vector<uint8_t> noiseBgra(int width, int height)
+{
+    std::vector<uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4);
+    QRandomGenerator random(7);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = (i % 4 == 3) ? 0xFF : uint8_t(random.bounded(256));
+    return pixels;
+}
+
+// One frame of noise, large enough that no container holds it in a few
+// hundred bytes.
+bool encodeNoise(Imaging::Encoder& encoder)
+{
+    Imaging::FrameEncoder frame = encoder.createNewFrame();
+    const std::vector<uint8_t> pixels = noiseBgra(64, 64);
+    return frame && frame.initialize({}) && frame.setSize(64, 64)
+           && frame.writePixels(64, 64 * 4, pixels.size(), pixels.data()) && frame.commit();
+}
+
+// While it lives, no file of this process may grow past `bytes`: a write
+// beyond fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    bool isActive() const { return active; }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+    bool active = false;
+};
 
 } // namespace
 
@@ -92,6 +146,90 @@ private slots:
         QCOMPARE(pixels.size(), std::size_t(16 * 12 * 4));
         QCOMPARE(pixels[0], uint8_t(0x40));
         QVERIFY(!decoder.frameSize(2, width, height));
+    }
+
+    // The output name is written only by a rename of the finished file: a
+    // link there is replaced and its file untouched, and a write that fails
+    // half-way, an encoder dropped before its commit or a stopped run leave
+    // the old output byte for byte and no temporary file.
+    void outputsAreStagedBesideTheTarget_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("TIFF") << int(Imaging::ContainerFormat::Tiff);
+        QTest::newRow("WebP") << int(Imaging::ContainerFormat::Webp);
+        QTest::newRow("GIF") << int(Imaging::ContainerFormat::Gif);
+        QTest::newRow("ICO") << int(Imaging::ContainerFormat::Ico);
+    }
+    void outputsAreStagedBesideTheTarget()
+    {
+        QFETCH(int, format);
+        const auto container = Imaging::ContainerFormat(format);
+        QTemporaryDir scratch;
+        const QString target = scratch.filePath(QStringLiteral("out.img"));
+        const QString victim = scratch.filePath(QStringLiteral("victim"));
+        const QByteArray old("previous output");
+
+        // A link at the output name.
+        QVERIFY(TestFiles::write(victim, "victim"));
+        QVERIFY(QFile::link(victim, target));
+        {
+            Imaging::Encoder encoder = Imaging::Encoder::create(container);
+            QVERIFY(encoder.initialize(target));
+            QCOMPARE(TestFiles::bytes(victim), QByteArray("victim"));
+            QVERIFY(encodeNoise(encoder));
+            QVERIFY(encoder.commit());
+        }
+        QVERIFY(!QFileInfo(target).isSymLink());
+        QVERIFY(QFileInfo(target).size() > 0);
+        QCOMPARE(TestFiles::bytes(victim), QByteArray("victim"));
+        QCOMPARE(QFileInfo(target).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
+        QVERIFY(TestFiles::hiddenTempFiles(scratch.path()).isEmpty());
+
+        // A write that fails half-way (the disk is full).
+        QVERIFY(TestFiles::write(target, old));
+        {
+            Imaging::Encoder encoder = Imaging::Encoder::create(container);
+            QVERIFY(encoder.initialize(target));
+            QVERIFY(encodeNoise(encoder));
+            const FileSizeLimit limit(200);
+            QVERIFY(limit.isActive());
+            QVERIFY(!encoder.commit());
+        }
+        QCOMPARE(TestFiles::bytes(target), old);
+        QVERIFY(TestFiles::hiddenTempFiles(scratch.path()).isEmpty());
+
+        // An encoder dropped before its commit.
+        {
+            Imaging::Encoder encoder = Imaging::Encoder::create(container);
+            QVERIFY(encoder.initialize(target));
+            QVERIFY(encodeNoise(encoder));
+            QCOMPARE(TestFiles::hiddenTempFiles(scratch.path()).size(), 1);
+        }
+        QCOMPARE(TestFiles::bytes(target), old);
+        QVERIFY(TestFiles::hiddenTempFiles(scratch.path()).isEmpty());
+
+        // A stopped run never replaces an existing output.
+        {
+            const std::atomic<bool> stopFlag{true};
+            const RunStopScope scope(stopFlag);
+            Imaging::Encoder encoder = Imaging::Encoder::create(container);
+            QVERIFY(encoder.initialize(target));
+            QVERIFY(encodeNoise(encoder));
+            QVERIFY(!encoder.commit());
+        }
+        QCOMPARE(TestFiles::bytes(target), old);
+        QVERIFY(TestFiles::hiddenTempFiles(scratch.path()).isEmpty());
+    }
+
+    // A folder that takes no new file fails at the start and changes nothing.
+    void aFolderThatTakesNoFileFailsAtTheStart()
+    {
+        QTemporaryDir scratch;
+        const QString missing = scratch.filePath(QStringLiteral("no such folder/out.tif"));
+        Imaging::Encoder encoder = Imaging::Encoder::create(Imaging::ContainerFormat::Tiff);
+        QVERIFY(!encoder.initialize(missing));
+        QVERIFY(!encoder.createNewFrame());
+        QVERIFY(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     }
 
     void icoFramesAreAtMost256Pixels()
