@@ -108,5 +108,13 @@ while [ "$r" -le "$rounds" ]; do
 done
 set -- $wall; echo "wall s/page: ours $(per_page "$1" "$2"); tesseract $(per_page "$3" "$4"); ratio $(ratio "$@")"
 set -- $cpu; echo "cpu (user+sys) s/page: ours $(per_page "$1" "$2"); tesseract $(per_page "$3" "$4"); ratio $(ratio "$@")"
+# The ratio of each round's pair, which met the same load.
+paired() {
+    r=1; while [ "$r" -le "$rounds" ]; do
+        awk -v a="$("$1" "$work/ours.$r")" -v b="$("$1" "$work/tesseract.$r")" 'BEGIN { print a / b }'
+        r=$((r + 1))
+    done | sort -n | awk '{ v[NR] = $1 } END { printf "%.3f (lowest %.3f, highest %.3f)", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[1], v[NR] }'
+}
+echo "median ratio of the rounds: wall $(paired wall_s); cpu $(paired cpu_s)"
 echo "peak rss kb: ours $(highest_peak ours); tesseract $(highest_peak tesseract)"
 if [ -n "${KEEP_OUTPUT:-}" ]; then cp "$work"/out/* "$KEEP_OUTPUT"; fi
