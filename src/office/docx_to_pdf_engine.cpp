@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTextTable>
 
 #include <algorithm>
@@ -251,6 +252,12 @@ bool DocxToPdfEngine::renderToPdf(const DocxDocument& document, const QString& o
     QTextDocument text;
     text.documentLayout()->setPaintDevice(&pdf.writer());
     text.setDefaultFont(withoutLigatures(QFont(kDefaultFont, 11)));
+    // Word sets a paragraph right to left only when it says so, which the
+    // reader does not read: Hebrew or Arabic text starts at the left margin
+    // too, where Qt would take the direction from the first letter.
+    QTextOption direction = text.defaultTextOption();
+    direction.setTextDirection(Qt::LeftToRight);
+    text.setDefaultTextOption(direction);
     text.setDocumentMargin(0);
     text.setPageSize(QSizeF(textWidth * kScale, textHeight * kScale));
 

@@ -239,20 +239,16 @@ QString scriptsDocument(Engine engine)
     for (const ScriptLine& line : scriptLines())
         quoted << QLatin1Char('"') + line.text + QLatin1Char('"');
     const QString texts = QLatin1Char('[') + quoted.join(QLatin1Char(',')) + QLatin1Char(']');
-    if (engine == Engine::Word)
-        return makeWithPython(QStringLiteral("pdf-engine-scripts-v1.docx"), QStringLiteral(
-            "import sys, docx\n"
-            "d = docx.Document()\n"
-            "for text in %1:\n"
-            "    d.add_paragraph(text)\n"
-            "d.save(sys.argv[1])\n").arg(texts));
-    if (engine == Engine::Excel)
-        return makeWithPython(QStringLiteral("pdf-engine-scripts-lines-v1.xlsx"), QStringLiteral(
-            "import sys, openpyxl\n"
-            "wb = openpyxl.Workbook()\n"
-            "for text in %1:\n"
-            "    wb.active.append([text])\n"
-            "wb.save(sys.argv[1])\n").arg(texts));
+    if (engine != Engine::PowerPoint) {
+        const bool word = engine == Engine::Word;
+        const QString document = word ? QStringLiteral("import docx\nd = docx.Document()\nadd = d.add_paragraph\n")
+                                      : QStringLiteral("import openpyxl\nd = openpyxl.Workbook()\n"
+                                                       "add = lambda text: d.active.append([text])\n");
+        return makeWithPython(word ? QStringLiteral("pdf-engine-scripts-v1.docx")
+                                   : QStringLiteral("pdf-engine-scripts-lines-v1.xlsx"),
+                              QStringLiteral("import sys\n%1for text in %2:\n    add(text)\nd.save(sys.argv[1])\n")
+                                  .arg(document, texts));
+    }
     QString frames;
     for (qsizetype i = 0; i < scriptLines().size(); ++i)
         frames += QStringLiteral("<draw:frame svg:x=\"1cm\" svg:y=\"%1cm\" svg:width=\"20cm\" svg:height=\"1.5cm\">"
@@ -466,7 +462,10 @@ private slots:
         const QString pdf = out.filePath(QStringLiteral("scripts.pdf"));
         QVERIFY(convertWith(engine, source, pdf).success);
         const auto probe = probeWithPython(pdf, QStringLiteral(
-            "print(json.dumps({'repaired': doc.is_repaired, 'lines': [unicodedata.normalize('NFC', l)"
+            "lines = [l for b in doc[0].get_text('dict')['blocks'] for l in b.get('lines', [])]\n"
+            "starts = [l['bbox'][0] for l in lines if l['spans'][0]['text'] != 'Sheet']\n"
+            "print(json.dumps({'repaired': doc.is_repaired, 'spread': max(starts) - min(starts),\n"
+            "                  'lines': [unicodedata.normalize('NFC', l)"
             " for l in doc[0].get_text().split('\\n') if l.strip() and l != 'Sheet']}))\n"));
         QVERIFY2(probe.ok(), probe.standardError.constData());
         const QJsonObject json = QJsonDocument::fromJson(probe.standardOutput).object();
@@ -488,6 +487,9 @@ private slots:
                 lines << line.toString();
         }
         QCOMPARE(lines, expected);
+        // Each in a left-to-right paragraph, frame or cell: all start at
+        // its left edge.
+        QVERIFY2(json.value(QLatin1String("spread")).toDouble(99) < 1, probe.standardOutput.constData());
     }
 
     void slidePagesFollowTheDeckAndTheLimit_data()
