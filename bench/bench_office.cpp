@@ -1,12 +1,14 @@
 // Runs one built-in Office-to-Office converter on one file.
 //   bench_office KIND INPUT OUTPUT
-// KIND: docx2html, docx2xlsx, docx2pptx, pptx2docx, xlsx2docx. Prints the
-// converter's wall time in milliseconds; exits 1 on failure.
+// KIND: docx2html, docx2xlsx, docx2pptx, pptx2docx, xlsx2docx, or xlsxread
+// (the workbook reader alone; OUTPUT is ignored). Prints the converter's wall
+// time in milliseconds; exits 1 on failure.
 #include "office/docx_to_html_converter.h"
 #include "office/docx_to_pptx_converter.h"
 #include "office/docx_to_xlsx_converter.h"
 #include "office/pptx_to_docx_converter.h"
 #include "office/xlsx_to_docx_converter.h"
+#include "office/xlsx_workbook_reader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,7 +39,10 @@ int main(int argc, char** argv)
         result = PptxToDocxConverter().convert(input, output, PptxToDocxOptions(), {});
     else if (!std::strcmp(kind, "xlsx2docx"))
         result = XlsxToDocxConverter().convert(input, output, XlsxToDocxOptions(), {});
-    else
+    else if (!std::strcmp(kind, "xlsxread")) {
+        XlsxWorkbookData workbook;
+        result.success = parseXlsx(input, XlsxReaderVariant::Word, workbook);
+    } else
         result.message = QStringLiteral("unknown kind");
     const qint64 ms = timer.elapsed();
     if (!result.success) {

@@ -3,7 +3,8 @@
 # soffice --headless --convert-to pdf, on the same files in one run: a
 # 50-page report, a 30-slide deck and a 5,000-row ledger. Prints the best of
 # three wall times, their ratio and the peak memory (maximum resident set,
-# from /usr/bin/time -v).
+# from /usr/bin/time -v). Then, once each, a 2,000-page report, with the
+# page counts of both PDFs.
 #   bench/bench_office_pdf_engines.sh BUILD_DIR
 set -eu
 build=${1:-build}
@@ -19,18 +20,21 @@ work = sys.argv[1]
 words = ("the quick brown fox jumps over the lazy dog while a careful reader "
          "compares every figure of the quarterly report with last year's table").split()
 chinese = "春江潮水连海平，海上明月共潮生。滟滟随波千万里，何处春江无月明。"
-doc = docx.Document()
-for page in range(50):
-    doc.add_paragraph("Chapter %d 第%d章" % (page + 1, page + 1))
-    for para in range(4):
-        doc.add_paragraph(" ".join(words[(page + para + k) % len(words)] for k in range(50)) + ". " + chinese)
-    table = doc.add_table(rows=4, cols=4)
-    for r in range(4):
-        for c in range(4):
-            table.cell(r, c).text = "%d.%d" % (r, c)
-    if page < 49:
-        doc.add_paragraph().add_run().add_break(WD_BREAK.PAGE)
-doc.save(work + "/report.docx")
+def report(pages, name):
+    doc = docx.Document()
+    for page in range(pages):
+        doc.add_paragraph("Chapter %d 第%d章" % (page + 1, page + 1))
+        for para in range(4):
+            doc.add_paragraph(" ".join(words[(page + para + k) % len(words)] for k in range(50)) + ". " + chinese)
+        table = doc.add_table(rows=4, cols=4)
+        for r in range(4):
+            for c in range(4):
+                table.cell(r, c).text = "%d.%d" % (r, c)
+        if page < pages - 1:
+            doc.add_paragraph().add_run().add_break(WD_BREAK.PAGE)
+    doc.save(work + "/" + name)
+report(50, "report.docx")
+report(2000, "long.docx")
 wb = openpyxl.Workbook()
 ws = wb.active
 ws.append(["Date", "Item", "Region", "Amount", "Tax", "备注"])
@@ -88,3 +92,13 @@ for file in report.docx deck.pptx ledger.xlsx; do
     speedup=$(awk "BEGIN { printf \"%.1f\", $direct_ms / ($ours_ms > 0 ? $ours_ms : 1) }")
     printf '%-12s %10s %10s %8s %12s %12s\n' "$file" "$ours_ms" "$direct_ms" "$speedup" "$ours_kb" "$direct_kb"
 done
+
+# The long report once each: time, peak memory and the pages of both PDFs.
+set -- $(measure ours "$work/long.docx")
+ours_ms=$1 ours_kb=$2
+ours_pages=$(pdfinfo "$work/ours/long.pdf" | sed -n 's/^Pages: *//p')
+set -- $(measure direct "$work/long.docx")
+direct_pages=$(pdfinfo "$work/direct/long.pdf" | sed -n 's/^Pages: *//p')
+speedup=$(awk "BEGIN { printf \"%.1f\", $1 / ($ours_ms > 0 ? $ours_ms : 1) }")
+printf '%-12s %10s %10s %8s %12s %12s  pages %s / %s\n' long.docx "$ours_ms" "$1" "$speedup" "$ours_kb" "$2" \
+    "$ours_pages" "$direct_pages"

@@ -150,11 +150,13 @@ void append(std::vector<TextParagraph>& to, std::vector<TextParagraph> more)
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
+// `ocr` is the page's recognition, started before its pictures were cut.
 PageContent readPageContent(const PdfPageModel& page, int pageIndex, const ConvertOptions& options,
-                            const TableDetector& detector, const HeaderFooterInfo& headerFooter)
+                            const TableDetector& detector, const HeaderFooterInfo& headerFooter,
+                            LayoutPageOcrJob& recognition)
 {
     PageContent content;
-    const LayoutPageOcr ocr = recogniseLayoutPage(page, pageIndex, options, "[DocxConverter]");
+    const LayoutPageOcr ocr = finishLayoutPageOcr(recognition, pageIndex, "[DocxConverter]");
     if (options.detectTables)
         content.tables = detector.detect(page);
     if (ocr.scanned())
@@ -272,6 +274,11 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
 
     std::vector<LayoutPage> pages(std::size_t(std::max(pageCount, 0)));
     std::vector<PageSize> sizes;
+    // A scanned page is recognised on a thread of its own while this one
+    // cuts out its pictures and reads the next page's image, which is then
+    // queued behind it: the worker goes from page to page without waiting.
+    LayoutPageOcrJob nextRecognition;
+    int nextRecognised = -1;
     int read = 0;
     for (; read < pageCount && !cancelled; ++read) {
         const PdfPageModel& page = model.page(read);
@@ -281,6 +288,9 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
             slot.width = page.width();
             slot.height = page.height();
             sizes.push_back({slot.width, slot.height});
+            LayoutPageOcrJob recognition =
+                nextRecognised == read ? std::move(nextRecognition) : startLayoutPageOcr(page, options);
+            nextRecognised = -1;
             if (options.extractImages) {
                 for (const ExtractedImage& image : ExtractPageImages(page, options.dpi)) {
                     PlacedImage placed = package.addExtracted(image);
@@ -288,7 +298,11 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
                         slot.pictures.push_back(std::move(placed));
                 }
             }
-            slot.content = readPageContent(page, read, options, detector, headerFooter);
+            if (recognition.started && read + 1 < pageCount && !cancelled) {
+                nextRecognition = startLayoutPageOcr(model.page(read + 1), options, &recognition);
+                nextRecognised = read + 1;
+            }
+            slot.content = readPageContent(page, read, options, detector, headerFooter, recognition);
             // Stored at once, in page order with the extracted pictures, so
             // that no rendering waits in memory for the end of the document.
             if (slot.pictures.empty() && !slot.content.any())

@@ -12,14 +12,32 @@ namespace Varnethert {
 LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int logPage, const ConvertOptions& options,
                                   const char* logTag)
 {
-    LayoutPageOcr ocr;
+    LayoutPageOcrJob job = startLayoutPageOcr(page, options);
+    return finishLayoutPageOcr(job, logPage, logTag);
+}
+
+LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptions& options,
+                                    const LayoutPageOcrJob* after)
+{
+    LayoutPageOcrJob job;
     if (!options.ocrAutoDetect || !options.ocrEnabled || !page.loaded())
-        return ocr;
-    ocr.kind = classifyPageContent(page, options.minTextChars);
-    if (ocr.kind == PageContentKind::Text)
+        return job;
+    job.kind = classifyPageContent(page, options.minTextChars);
+    if (job.kind == PageContentKind::Text)
+        return job;
+    job.job = startOcrPageLayout(page.page(), options, after && after->started ? &after->job : nullptr);
+    job.started = true;
+    return job;
+}
+
+LayoutPageOcr finishLayoutPageOcr(LayoutPageOcrJob& job, int logPage, const char* logTag)
+{
+    LayoutPageOcr ocr;
+    ocr.kind = job.kind;
+    if (!job.started)
         return ocr;
     QString error;
-    ocr.layout = ocrPageLayout(page.page(), options, &error);
+    ocr.layout = finishOcrPageLayout(job.job, &error);
     if (!ocr.layout.ok && !error.isEmpty())
         qDebug().noquote() << logTag << "OCR layout failed page" << logPage << error;
     return ocr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ocr_line_coverage.h"
+#include "ocr/ocr_layout_job.h"
 #include "ocr/ocr_page_layout.h"
 #include "pdf/page_content_kind.h"
 
@@ -24,6 +25,19 @@ struct LayoutPageOcr {
 // failed page" `logPage` and the error, and leaves the layout not ok.
 LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int logPage, const ConvertOptions& options,
                                   const char* logTag);
+
+// recogniseLayoutPage in two steps: the start classifies the page and, for a
+// scanned or mixed one, leaves its recognition running; the caller may read
+// the page meanwhile (its pictures), and the finish waits for the lines.
+struct LayoutPageOcrJob {
+    PageContentKind kind = PageContentKind::Text;
+    OcrLayoutJob job;
+    bool started = false;
+};
+// With `after`, the page's request waits for that page's to be answered.
+LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptions& options,
+                                    const LayoutPageOcrJob* after = nullptr);
+LayoutPageOcr finishLayoutPageOcr(LayoutPageOcrJob& job, int logPage, const char* logTag);
 
 // The layout's line boxes, one per line.
 std::vector<LayoutRect> ocrLineBoxes(const OcrPageLayout& layout);

@@ -24,6 +24,9 @@ namespace {
 
 constexpr char kFlowParagraphOpen[] =
     "<w:p><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>";
+// A paragraph of Hebrew or Arabic runs from the right edge.
+constexpr char kFlowRightToLeftParagraphOpen[] =
+    "<w:p><w:pPr><w:bidi/><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr>";
 constexpr char kPageBreakParagraph[] = "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
 constexpr char kEmptyParagraph[] = "<w:p/>";
 constexpr int kFlowMargin = 720; // twips
@@ -40,7 +43,7 @@ struct FlowPage {
 
 std::string paragraphXml(const TextParagraph& paragraph)
 {
-    std::string xml = kFlowParagraphOpen;
+    std::string xml = readsRightToLeft(paragraph) ? kFlowRightToLeftParagraphOpen : kFlowParagraphOpen;
     for (const TextRun& run : paragraph)
         xml += buildRunXml(run);
     xml += "</w:p>";

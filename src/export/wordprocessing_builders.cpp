@@ -118,6 +118,11 @@ std::string cellXml(const DetectedTable& table, const TableCell& cell, int r, in
         xml += "<w:vMerge/>";
     else if (cell.rowSpan > 1)
         xml += "<w:vMerge w:val=\"restart\"/>";
+    // Text that runs up or down the page keeps its direction in the cell.
+    if (cell.quarterTurns == 1)
+        xml += "<w:textDirection w:val=\"btLr\"/>";
+    else if (cell.quarterTurns == 3)
+        xml += "<w:textDirection w:val=\"tbRl\"/>";
     xml += "<w:vAlign w:val=\"center\"/></w:tcPr><w:p>";
     if (origin && !cell.text.empty()) {
         const std::string font = cell.fontName.empty() ? std::string("SimSun") : cell.fontName;
@@ -132,6 +137,21 @@ std::string cellXml(const DetectedTable& table, const TableCell& cell, int r, in
     }
     xml += "</w:p></w:tc>";
     return xml;
+}
+
+// Text that runs up or down the page stays so in its box: DrawingML turns
+// "vert" text a quarter clockwise (read downwards), "vert270" the other way;
+// CJK text down the page keeps its characters upright ("eaVert").
+const char* textBoxDirection(const TextBlock& block)
+{
+    switch (block.quarterTurns) {
+    case 1: return "vert270";
+    case 3:
+        return std::any_of(block.runs.begin(), block.runs.end(), [](const TextRun& r) { return r.eastAsian; })
+                   ? "eaVert"
+                   : "vert";
+    default: return "horz";
+    }
 }
 
 // The width a block's text needs in Word. Font sizes are rounded to half
@@ -261,8 +281,9 @@ std::string buildAnchoredTextBoxRunXml(const TextBlock& block, int drawingId, do
     }
     xml += "</w:p>";
     xml += "</w:txbxContent></wps:txbx>";
-    xml += std::string("<wps:bodyPr rot=\"0\" vert=\"horz\" wrap=\"") + (singleLine(block) ? "none" : "square") + "\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\""
-           " anchor=\"t\" anchorCtr=\"0\"><a:spAutoFit/></wps:bodyPr></wps:wsp>";
+    xml += std::string("<wps:bodyPr rot=\"0\" vert=\"") + textBoxDirection(block) + "\" wrap=\""
+           + (singleLine(block) ? "none" : "square")
+           + "\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\" anchor=\"t\" anchorCtr=\"0\"><a:spAutoFit/></wps:bodyPr></wps:wsp>";
     xml += kAnchorClosing;
     return xml;
 }

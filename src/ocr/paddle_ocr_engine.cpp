@@ -28,6 +28,7 @@ constexpr int kReplySkipLines = 50;
 constexpr int kStartErrorChars = 400;
 constexpr int kReplyErrorChars = 300;
 constexpr int kReplyEchoBytes = 200;
+constexpr qint64 kProbeReuseMs = 10000;
 
 bool isReplyStart(const QByteArray& trimmed)
 {
@@ -86,7 +87,7 @@ QString PaddleOcrEngine::name()
 
 bool PaddleOcrEngine::isAvailable(QString* why)
 {
-    if (!workerReady && findPython().isEmpty()) {
+    if (!workerReady && interpreter().isEmpty()) {
         if (why)
             *why = QCoreApplication::translate("Varnethert", "未找到 Python，请安装 Python 3.9+ 并加入 PATH");
         return false;
@@ -206,7 +207,7 @@ bool PaddleOcrEngine::ensureWorker(QString& error)
         return true;
     stopWorker();
 
-    const QString python = findPython();
+    const QString python = interpreter();
     const QString script = findOcrWorkerScript();
     if (python.isEmpty() || script.isEmpty()) {
         error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "PaddleOCR 环境未就绪"));
@@ -311,6 +312,27 @@ void PaddleOcrEngine::drain()
 {
     output.appendStdout(process->readAllStandardOutput());
     output.appendStderr(process->readAllStandardError());
+}
+
+QString PaddleOcrEngine::interpreter()
+{
+    const QByteArray searchPath = qgetenv("PATH");
+    {
+        QMutexLocker locker(&probeMutex);
+        if (!lastProbe.program.isEmpty() && lastProbe.searchPath == searchPath && lastProbe.age.isValid()
+            && lastProbe.age.elapsed() < kProbeReuseMs)
+            return lastProbe.program;
+    }
+    // Only a success is kept: an interpreter installed after a failed probe
+    // is found at the next one.
+    const QString program = findPython();
+    if (!program.isEmpty()) {
+        QMutexLocker locker(&probeMutex);
+        lastProbe.program = program;
+        lastProbe.searchPath = searchPath;
+        lastProbe.age.start();
+    }
+    return program;
 }
 
 QString PaddleOcrEngine::stderrTail(int chars) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 
@@ -60,6 +61,10 @@ private:
     std::optional<QByteArray> readLine(int timeoutMs, bool& ended);
     void drain();
     QString stderrTail(int chars) const;
+    // findPython, with a successful probe reused for a few seconds under the
+    // same PATH: a first page checks availability twice and then starts the
+    // worker, and each probe starts an interpreter (a pyenv shim: a shell).
+    QString interpreter();
     OcrResult recognizeLocked(const QString& imagePath, const QString& lang);
 
     QMutex mutex;
@@ -70,6 +75,13 @@ private:
     std::atomic<bool> workerReady{false};
     OcrWorkerOutput output;
     Limits limits;
+    struct InterpreterProbe {
+        QString program;
+        QByteArray searchPath;
+        QElapsedTimer age;
+    };
+    QMutex probeMutex; // isAvailable runs on any thread, unlocked
+    InterpreterProbe lastProbe;
 };
 
 } // namespace Varnethert

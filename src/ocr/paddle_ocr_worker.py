@@ -70,15 +70,29 @@ def image_size(path):
     return None
 
 
-def die_with_parent():
-    """Makes the tesseract child end when this worker ends (Linux)."""
+def parent_death_hook():
+    """A function that makes the calling child die with this worker (Linux), or None.
+
+    Looked up once here: the hook runs in every freshly forked tesseract child,
+    where importing ctypes again would be paid on every page."""
+    if not sys.platform.startswith("linux"):
+        return None
     try:
         import ctypes
         import signal
-        libc = ctypes.CDLL(None, use_errno=True)
-        libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+        prctl = ctypes.CDLL(None, use_errno=True).prctl
     except Exception:
-        pass
+        return None
+
+    def die_with_parent():
+        try:
+            prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+        except Exception:
+            pass
+    return die_with_parent
+
+
+DIE_WITH_PARENT = parent_death_hook()
 
 
 def run_tesseract(path, languages):
@@ -91,8 +105,8 @@ def run_tesseract(path, languages):
     env = dict(os.environ)
     env.setdefault("OMP_THREAD_LIMIT", "1")
     options = {"env": env}
-    if sys.platform.startswith("linux"):
-        options["preexec_fn"] = die_with_parent
+    if DIE_WITH_PARENT:
+        options["preexec_fn"] = DIE_WITH_PARENT
     done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=RECOGNITION_TIMEOUT_S, **options)
     if done.returncode != 0:

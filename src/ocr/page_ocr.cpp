@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace Varnethert {
 
@@ -36,6 +37,13 @@ TextRun ocrRun(const QString& text)
 double ocrDpiOf(const ConvertOptions& options)
 {
     return options.ocrDpi > 0 ? options.ocrDpi : kDefaultOcrDpi;
+}
+
+// What the PNG writer accepts: whole rows of 4 bytes a pixel.
+bool encodablePixels(const std::vector<uint8_t>& pixels, int width, int height, int stride)
+{
+    return width > 0 && height > 0 && stride >= 4 * width
+        && pixels.size() >= std::size_t(stride) * std::size_t(height);
 }
 
 struct PageImage {
@@ -138,6 +146,33 @@ RasterTableParams pageOcrTableParams(double dpi)
     return params;
 }
 
+// The pixels as the temporary image file of one recognition, in a
+// directory of its own that goes with its content; null with `error` set on
+// failure.
+std::unique_ptr<QTemporaryDir> writeOcrImage(const std::vector<uint8_t>& pixels, int width, int height, int stride,
+                                             const ConvertOptions& options, QString& path, QString& error)
+{
+    // Grey, not BGRA: tesseract reads an 8-bit grey page a quarter faster
+    // than one with colour and alpha, and recognises from grey anyway.
+    if (!encodablePixels(pixels, width, height, stride)) {
+        error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 编码 PNG 失败"));
+        return nullptr;
+    }
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid()) {
+        error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建 OCR 临时目录"));
+        return nullptr;
+    }
+    path = dir->filePath(QStringLiteral("page_%1.png").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || !writeOcrPngGrey(pixels.data(), width, height, stride, ocrDpiOf(options), file) || !file.flush()) {
+        error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法写入 OCR 临时图片"));
+        return nullptr;
+    }
+    return dir;
+}
+
 } // namespace
 
 bool needsOcr(const std::vector<TextParagraph>& paragraphs, const ConvertOptions& options)
@@ -178,46 +213,37 @@ std::vector<TextParagraph> ocrLinesToParagraphs(const QList<OcrLine>& lines)
     return paragraphs;
 }
 
+OcrImageLines recogniseOcrImage(const QString& imagePath, const QString& language)
+{
+    OcrImageLines result;
+    IOcrEngine& engine = ocrEngine();
+    if (!engine.isAvailable(&result.error))
+        return result;
+    const OcrResult recognised = engine.recognize(imagePath, language.isEmpty() ? QStringLiteral("ch") : language);
+    if (!recognised.ok) {
+        qDebug().noquote() << "[PdfOcr] failed:" << recognised.error;
+        result.error = recognised.error;
+        return result;
+    }
+    qDebug() << "[PdfOcr] lines:" << recognised.lines.size();
+    result.ok = true;
+    result.error.clear();
+    result.lines = recognised.lines;
+    return result;
+}
+
 QList<OcrLine> ocrImage(const std::vector<uint8_t>& pixels, int width, int height, int stride,
                         const ConvertOptions& options, QString* error)
 {
-    auto fail = [&](const QString& text) {
-        if (error)
-            *error = text;
-        return QList<OcrLine>();
-    };
     if (error)
         error->clear();
-    // Grey, not BGRA: tesseract reads an 8-bit grey page a quarter faster
-    // than one with colour and alpha, and recognises from grey anyway.
-    if (pixels.size() < std::size_t(std::max(stride, 0)) * std::size_t(std::max(height, 0)))
-        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 编码 PNG 失败")));
-    const std::vector<uint8_t> png = encodePngGrey(pixels.data(), width, height, stride);
-    if (png.empty())
-        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "OCR 编码 PNG 失败")));
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建 OCR 临时目录")));
-    const QString path =
-        dir.filePath(QStringLiteral("page_%1.png").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char*>(png.data()), qint64(png.size())) != qint64(png.size()))
-        return fail(trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法写入 OCR 临时图片")));
-    file.close();
-
-    IOcrEngine& engine = ocrEngine();
-    QString why;
-    if (!engine.isAvailable(&why))
-        return fail(why);
-    const QString language = options.ocrLanguage.isEmpty() ? QStringLiteral("ch") : options.ocrLanguage;
-    const OcrResult result = engine.recognize(path, language);
-    if (!result.ok) {
-        qDebug().noquote() << "[PdfOcr] failed:" << result.error;
-        return fail(result.error);
-    }
-    qDebug() << "[PdfOcr] lines:" << result.lines.size();
-    return result.lines;
+    QString path;
+    QString failure;
+    const std::unique_ptr<QTemporaryDir> dir = writeOcrImage(pixels, width, height, stride, options, path, failure);
+    OcrImageLines result = dir ? recogniseOcrImage(path, options.ocrLanguage) : OcrImageLines{false, {}, failure};
+    if (!result.ok && error)
+        *error = result.error;
+    return result.ok ? result.lines : QList<OcrLine>();
 }
 
 std::vector<TextParagraph> ocrPageParagraphs(FPDF_PAGE page, const ConvertOptions& options, QString* error)
@@ -239,25 +265,50 @@ std::vector<TextParagraph> ocrPageParagraphs(FPDF_PAGE page, const ConvertOption
 
 OcrPageLayout ocrPageLayout(FPDF_PAGE page, const ConvertOptions& options, QString* error)
 {
-    OcrPageLayout layout;
+    OcrLayoutJob job = startOcrPageLayout(page, options);
+    return finishOcrPageLayout(job, error);
+}
+
+OcrLayoutJob startOcrPageLayout(FPDF_PAGE page, const ConvertOptions& options, const OcrLayoutJob* after)
+{
+    OcrLayoutJob job;
     if (!page) {
-        if (error)
-            *error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无效的 PDF 页"));
-        return layout;
+        job.error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无效的 PDF 页"));
+        return job;
     }
-    const double dpi = ocrDpiOf(options);
+    job.dpi = ocrDpiOf(options);
     PageImage image;
-    if (!renderForOcr(page, dpi, image, error))
-        return layout;
-    std::vector<DetectedTable> tables =
-        detectRasterTables(image.pixels.data(), image.width, image.height, image.stride, pageOcrTableParams(dpi));
-    QString failure;
-    const QList<OcrLine> lines = ocrImage(image.pixels, image.width, image.height, image.stride, options, &failure);
-    if (!failure.isEmpty()) {
+    if (!renderForOcr(page, job.dpi, image, &job.error))
+        return job;
+    QString path;
+    job.imageDir = writeOcrImage(image.pixels, image.width, image.height, image.stride, options, path, job.error);
+    if (!job.imageDir)
+        return job;
+    job.recognise(path, options.ocrLanguage, after ? after->done() : std::shared_future<void>());
+    // While the worker reads the page.
+    job.tables = detectRasterTables(image.pixels.data(), image.width, image.height, image.stride,
+                                    pageOcrTableParams(job.dpi));
+    return job;
+}
+
+OcrPageLayout finishOcrPageLayout(OcrLayoutJob& job, QString* error)
+{
+    OcrPageLayout layout;
+    if (!job.underWay()) {
         if (error)
-            *error = failure;
+            *error = job.error;
         return layout;
     }
+    const OcrImageLines recognised = job.take();
+    job.imageDir.reset();
+    if (!recognised.ok) {
+        if (error)
+            *error = recognised.error;
+        return layout;
+    }
+    const QList<OcrLine>& lines = recognised.lines;
+    std::vector<DetectedTable> tables = std::move(job.tables);
+    const double dpi = job.dpi;
     layout.ok = true;
 
     const double s = dpi / 72.0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ocr/ocr_layout_job.h"
 #include "ocr/ocr_line.h"
 #include "ocr/ocr_page_layout.h"
 #include "pdf/pdf_handles.h"
@@ -40,5 +41,17 @@ std::vector<TextParagraph> ocrPageParagraphs(FPDF_PAGE page, const ConvertOption
 // The page's raster tables with their cells' recognised text, and the other
 // lines as positioned lines and paragraphs.
 OcrPageLayout ocrPageLayout(FPDF_PAGE page, const ConvertOptions& options, QString* error);
+
+// ocrPageLayout in two steps, for a caller with other work on the page: the
+// start renders the page and leaves its recognition running on a thread of
+// its own; the caller may use the PDF library until the finish, which waits
+// for the lines and files them.
+// A job started with `after` sends its request once that one is done.
+OcrLayoutJob startOcrPageLayout(FPDF_PAGE page, const ConvertOptions& options, const OcrLayoutJob* after = nullptr);
+OcrPageLayout finishOcrPageLayout(OcrLayoutJob& job, QString* error);
+
+// The recognition step of ocrImage: the engine's availability, then its lines
+// for the image file (language empty meaning "ch"). Any thread.
+OcrImageLines recogniseOcrImage(const QString& imagePath, const QString& language);
 
 } // namespace Varnethert

@@ -3,55 +3,74 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Varnethert {
 
 namespace {
 
-// One byte per pixel: 1 where the image is dark.
-std::vector<uint8_t> darkMask(const unsigned char* pixels, int width, int height, int stride, int threshold)
-{
-    std::vector<uint8_t> mask(std::size_t(width) * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* row = pixels + std::size_t(y) * std::size_t(stride);
-        uint8_t* out = mask.data() + std::size_t(y) * std::size_t(width);
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* p = row + 4 * x;
-            const int luminance = (150 * p[1] + 77 * p[2] + 29 * p[0]) >> 8;
-            out[x] = luminance < threshold ? 1 : 0;
-        }
-    }
-    return mask;
-}
-
-// The runs along one line of `length` pixels; dark(i) tells pixel i.
-template <typename Dark>
-void scanRuns(int position, int length, const Dark& dark, const RasterTableParams& params,
-              std::vector<RasterRun>& runs)
-{
-    bool open = false;
+// A run being followed along a row or a column. It ends where more than
+// maxGapPx light pixels follow its last dark one, which is only known at the
+// next dark pixel or at the end of the line; its last pixel is lastDark
+// either way.
+struct OpenRun {
     int first = 0;
     int lastDark = 0;
-    int gap = 0;
-    for (int i = 0; i <= length; ++i) {
-        const bool isDark = i < length && dark(i);
-        if (isDark) {
-            if (!open) {
-                open = true;
-                first = i;
-            }
-            lastDark = i;
-            gap = 0;
-            continue;
-        }
-        if (!open)
-            continue;
-        if (i < length && ++gap <= params.maxGapPx)
-            continue;
-        if (lastDark - first >= params.minRunPx)
-            runs.push_back({position, first, lastDark});
-        open = false;
+    bool open = false;
+};
+
+void endRun(OpenRun& run, int position, const RasterTableParams& params, std::vector<RasterRun>& runs)
+{
+    if (run.lastDark - run.first >= params.minRunPx)
+        runs.push_back({position, run.first, run.lastDark});
+    run.open = false;
+}
+
+// Dark pixel i of the line at `position`.
+inline void addDark(OpenRun& run, int position, int i, const RasterTableParams& params, std::vector<RasterRun>& runs)
+{
+    if (run.open && i - run.lastDark - 1 > params.maxGapPx)
+        endRun(run, position, params, runs);
+    if (!run.open) {
+        run.open = true;
+        run.first = i;
     }
+    run.lastDark = i;
+}
+
+// The horizontal and vertical runs in one pass over the rows, in memory
+// order: each row is turned into a dark mask, and only its dark pixels (a
+// few in a hundred on a page of text) are visited, each extending the run of
+// its row and that of its column.
+void scanRuns(const unsigned char* pixels, int width, int height, int stride, const RasterTableParams& params,
+              std::vector<RasterRun>& horizontal, std::vector<RasterRun>& vertical)
+{
+    std::vector<OpenRun> columns(static_cast<std::size_t>(width));
+    std::vector<uint8_t> dark(static_cast<std::size_t>(width) + sizeof(uint64_t), 0);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* p = pixels + std::size_t(y) * std::size_t(stride);
+        for (int x = 0; x < width; ++x, p += 4)
+            dark[std::size_t(x)] = ((150 * p[1] + 77 * p[2] + 29 * p[0]) >> 8) < params.darkThreshold;
+        OpenRun row;
+        for (int x = 0; x < width;) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, dark.data() + x, sizeof eight);
+            if (eight == 0) { // the padding past the row's end is light
+                x += int(sizeof eight);
+                continue;
+            }
+            if (dark[std::size_t(x)]) {
+                addDark(row, y, x, params, horizontal);
+                addDark(columns[std::size_t(x)], x, y, params, vertical);
+            }
+            ++x;
+        }
+        if (row.open)
+            endRun(row, y, params, horizontal);
+    }
+    for (int x = 0; x < width; ++x)
+        if (columns[std::size_t(x)].open)
+            endRun(columns[std::size_t(x)], x, params, vertical);
 }
 
 std::size_t nearestIndex(const std::vector<double>& positions, double value)
@@ -148,18 +167,9 @@ std::vector<DetectedTable> detectRasterTables(const unsigned char* pixels, int w
 {
     if (!pixels || width < 2 * params.minRunPx || height < 2 * params.minRunPx || stride < 4 * width)
         return {};
-    const std::vector<uint8_t> mask = darkMask(pixels, width, height, stride, params.darkThreshold);
     std::vector<RasterRun> horizontalRuns;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = mask.data() + std::size_t(y) * std::size_t(width);
-        scanRuns(y, width, [row](int x) { return row[x] != 0; }, params, horizontalRuns);
-    }
     std::vector<RasterRun> verticalRuns;
-    for (int x = 0; x < width; ++x) {
-        const uint8_t* column = mask.data() + x;
-        scanRuns(x, height, [column, width](int y) { return column[std::size_t(y) * std::size_t(width)] != 0; },
-                 params, verticalRuns);
-    }
+    scanRuns(pixels, width, height, stride, params, horizontalRuns, verticalRuns);
     if (horizontalRuns.empty() || verticalRuns.empty())
         return {};
     const std::vector<RasterLine> horizontal =

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kMaxGridSpan = 63;
+// Tables nested deeper than this add their text to the deepest table kept,
+// so that a crafted nesting cannot exhaust the stack of the layout.
+constexpr int kMaxTableNesting = 8;
 
 const char* tagOf(DocxReaderVariant variant)
 {
@@ -42,6 +45,18 @@ int headingLevelOfStyle(QStringView style)
     if (last >= u'1' && last <= u'9')
         return last.unicode() - u'1';
     return -2;
+}
+
+// Word's own look of a heading level: bold, larger for the upper levels.
+DocxParagraphStyle builtInHeadingStyle(int level)
+{
+    static constexpr int kHalfPoints[] = {32, 26, 24, 22, 22, 22, 22, 22, 22};
+    DocxParagraphStyle style;
+    style.run.sizeHalfPoints = kHalfPoints[std::clamp(level, 0, 8)];
+    style.run.bold = true;
+    style.spacingBefore = level == 0 ? 12 : 6;
+    style.spacingAfter = 3;
+    return style;
 }
 
 // Word nests a text box's paragraphs inside a run of its anchor paragraph,
@@ -78,14 +93,32 @@ private:
         DocxRun run;
         size_t paragraphDepth;
     };
+    // A table being built with its current row and cell.
+    struct TableFrame {
+        DocxTable table;
+        DocxTableRow row;
+        DocxTableCell cell;
+        bool inRow = false;
+        bool inCell = false;
+    };
+    // Pdf: what a paragraph itself says and its style id; resolved against
+    // the style sheet once its properties have been read.
+    struct ParagraphProperties {
+        QString styleId;
+        DocxParagraphStyle own;
+        std::optional<DocxParagraphStyle> resolved;
+    };
 
     bool is(DocxReaderVariant v) const { return variant == v; }
     bool isHtml() const { return is(DocxReaderVariant::Html); }
     bool isPdf() const { return is(DocxReaderVariant::Pdf); }
     bool readsHeadings() const { return isHtml() || is(DocxReaderVariant::Pptx); }
 
-    // The outer table is the one being built; nested ones add only text.
-    bool inOuterTable() const { return tableDepth == 1; }
+    // The table the current element belongs to: the innermost one for Pdf,
+    // which draws nested tables; the outer one for the others, where nested
+    // tables only add their text to the outer cell.
+    TableFrame* builtTable() { return !frames.empty() && int(frames.size()) == tableDepth ? &frames.back() : nullptr; }
+    bool inCell() const { return !frames.empty() && frames.back().inCell; }
     bool inParagraph() const { return !paragraphs.empty(); }
     // A run of the innermost paragraph (not the paragraph mark's properties
     // of a text box paragraph inside a run).
@@ -105,36 +138,40 @@ private:
             xml.skipCurrentElement();
             return;
         }
+        TableFrame* frame = builtTable();
         if (name == u"tbl") {
-            if (++tableDepth == 1) {
-                table = DocxTable();
-                inRow = inCell = false;
-            }
+            if (++tableDepth == 1 || (isPdf() && tableDepth <= kMaxTableNesting))
+                frames.emplace_back();
         } else if (name == u"tr") {
-            if (inOuterTable()) {
-                row = DocxTableRow();
-                inRow = true;
+            if (frame) {
+                frame->row = DocxTableRow();
+                frame->inRow = true;
             }
         } else if (name == u"tc") {
-            if (inOuterTable() && inRow) {
-                cell = DocxTableCell();
-                inCell = true;
+            if (frame && frame->inRow) {
+                frame->cell = DocxTableCell();
+                frame->inCell = true;
             }
         } else if (name == u"gridCol") {
-            if (inOuterTable() && !isPdf()) {
+            if (frame) {
                 bool ok = false;
                 const double twips = attrs.value(QLatin1String("w:w")).toDouble(&ok);
-                table.columnWidthsPt.append(ok ? twips / 20.0 : 0.0);
+                frame->table.columnWidthsPt.append(ok ? twips / 20.0 : 0.0);
             }
         } else if (name == u"gridSpan" || name == u"vMerge") {
-            if (inOuterTable() && inCell && !inParagraph())
-                readCellMerge(name, val());
+            if (frame && frame->inCell && !inParagraph())
+                readCellMerge(frame->cell, name, val());
         } else if (name == u"p") {
             paragraphs.emplace_back();
+            paragraphProperties.emplace_back();
         } else if (name == u"r") {
-            runs.push_back({DocxRun(), paragraphs.size()});
+            runs.push_back({freshRun(), paragraphs.size()});
         } else if (inRun()) {
             startRunElement(xml, name, attrs);
+        } else if (isPdf() && !inParagraph() && frame) {
+            startTableProperty(*frame, name, attrs);
+        } else if (isPdf() && inParagraph()) {
+            startPdfParagraphProperty(name, attrs);
         } else if (inParagraph()) {
             if (name == u"pStyle" && readsHeadings()) {
                 const int level = headingLevelOfStyle(val());
@@ -150,11 +187,6 @@ private:
                 currentParagraph().listItem = true;
             } else if (name == u"jc") {
                 currentParagraph().alignment = val().toString();
-            } else if (name == u"spacing" && isPdf()) {
-                if (attrs.hasAttribute(QLatin1String("w:before")))
-                    currentParagraph().spacingBefore = attrs.value(QLatin1String("w:before")).toDouble() / 20.0;
-                if (attrs.hasAttribute(QLatin1String("w:after")))
-                    currentParagraph().spacingAfter = attrs.value(QLatin1String("w:after")).toDouble() / 20.0;
             }
         }
         if (name == u"blip" && isPdf() && inRun()) {
@@ -166,7 +198,7 @@ private:
 
     // Word allows 63 columns; a larger span is clamped so that a crafted
     // value cannot blow up the grid.
-    void readCellMerge(QStringView name, QStringView value)
+    static void readCellMerge(DocxTableCell& cell, QStringView name, QStringView value)
     {
         if (name == u"gridSpan") {
             bool ok = false;
@@ -174,6 +206,69 @@ private:
             cell.gridSpan = ok ? std::clamp(span, 1, kMaxGridSpan) : 1;
         } else {
             cell.verticalMerge = value == u"restart" ? DocxVerticalMerge::Restart : DocxVerticalMerge::Continue;
+        }
+    }
+
+    // A run starts from what its paragraph's style says about runs.
+    DocxRun freshRun()
+    {
+        DocxRun run;
+        if (!isPdf() || paragraphs.empty())
+            return run;
+        const DocxRunStyle& style = resolvedParagraphStyle().run;
+        run.sizeHalfPoints = style.sizeHalfPoints.value_or(run.sizeHalfPoints);
+        run.bold = style.bold.value_or(false);
+        run.italic = style.italic.value_or(false);
+        run.underline = style.underline.value_or(false);
+        run.color = style.color;
+        if (!style.font.isEmpty())
+            run.font = style.font;
+        return run;
+    }
+
+    const DocxParagraphStyle& resolvedParagraphStyle()
+    {
+        ParagraphProperties& props = paragraphProperties.back();
+        if (!props.resolved) {
+            DocxParagraphStyle style = document.styles.paragraphStyle(props.styleId);
+            // A heading style the package does not define looks as Word's own.
+            if (!document.styles.contains(props.styleId) && headingLevelOfStyle(props.styleId) >= 0)
+                style.overlay(builtInHeadingStyle(headingLevelOfStyle(props.styleId)));
+            style.overlay(props.own);
+            props.resolved = style;
+        }
+        return *props.resolved;
+    }
+
+    // Pdf: the paragraph's own properties, its style and the section ends.
+    void startPdfParagraphProperty(QStringView name, const QXmlStreamAttributes& attrs)
+    {
+        ParagraphProperties& props = paragraphProperties.back();
+        if (name == u"pStyle")
+            props.styleId = attrs.value(QLatin1String("w:val")).toString();
+        else if (name == u"sectPr")
+            sectionEnds = true;
+        else if (name == u"type" && sectionEnds)
+            sectionEnds = attrs.value(QLatin1String("w:val")) != u"continuous";
+        else
+            readParagraphProperty(name, attrs, props.own);
+    }
+
+    // Pdf: a table's style and frame, a cell's fill and frame.
+    void startTableProperty(TableFrame& frame, QStringView name, const QXmlStreamAttributes& attrs)
+    {
+        if (name == u"tblStyle") {
+            frame.table.borders = document.styles.tableBorders(attrs.value(QLatin1String("w:val")).toString());
+        } else if (name == u"tblBorders") {
+            borders = &frame.table.borders;
+        } else if (name == u"tcBorders") {
+            borders = frame.inCell ? &frame.cell.borders : nullptr;
+        } else if (name == u"shd") {
+            const QStringView fill = attrs.value(QLatin1String("w:fill"));
+            if (frame.inCell && fill.size() == 6 && fill != u"auto")
+                frame.cell.fill = QLatin1Char('#') + fill.toString();
+        } else if (borders) {
+            readBorder(name, attrs, *borders);
         }
     }
 
@@ -210,15 +305,23 @@ private:
                 r.highlight = val.toString();
         } else if (name == u"t") {
             r.text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == u"extent" && isPdf()) {
+            // A drawing's size in EMU (12700 to the point).
+            r.imageWidthPt = std::clamp(attrs.value(QLatin1String("cx")).toDouble() / 12700.0, 0.0, 20000.0);
+            r.imageHeightPt = std::clamp(attrs.value(QLatin1String("cy")).toDouble() / 12700.0, 0.0, 20000.0);
         } else if (name == u"tab") {
             r.text += QLatin1Char('\t');
         } else if (name == u"br" || name == u"cr") {
-            r.text += QLatin1Char('\n');
+            // The PDF engine starts a new page at a page break.
+            const bool pageBreak = isPdf() && attrs.value(QLatin1String("w:type")) == u"page";
+            r.text += pageBreak ? QLatin1Char('\f') : QLatin1Char('\n');
         }
     }
 
     void end(QStringView name)
     {
+        if (name == u"tblBorders" || name == u"tcBorders")
+            borders = nullptr;
         if (name == u"r") {
             if (!runs.empty()) {
                 OpenRun open = std::move(runs.back());
@@ -231,29 +334,44 @@ private:
             if (!paragraphs.empty())
                 endParagraph();
         } else if (name == u"tc") {
-            if (inOuterTable() && inCell) {
-                row.cells.append(std::move(cell));
-                inCell = false;
+            if (TableFrame* frame = builtTable(); frame && frame->inCell) {
+                frame->row.cells.append(std::move(frame->cell));
+                frame->inCell = false;
             }
         } else if (name == u"tr") {
-            if (inOuterTable() && inRow) {
-                table.rows.append(std::move(row));
-                inRow = false;
+            if (TableFrame* frame = builtTable(); frame && frame->inRow) {
+                frame->table.rows.append(std::move(frame->row));
+                frame->inRow = false;
             }
         } else if (name == u"tbl") {
-            if (tableDepth == 1) {
-                document.tables.append(std::move(table));
-                document.items.append({DocxBodyItemKind::Table, int(document.tables.size() - 1)});
-            }
+            if (builtTable())
+                endTable();
             if (tableDepth > 0)
                 --tableDepth;
+        }
+    }
+
+    void endTable()
+    {
+        DocxTable table = std::move(frames.back().table);
+        frames.pop_back();
+        if (frames.empty()) {
+            document.tables.append(std::move(table));
+            document.items.append({DocxBodyItemKind::Table, int(document.tables.size() - 1)});
+        } else if (frames.back().inCell) {
+            DocxTableCell& cell = frames.back().cell;
+            cell.tables.push_back(std::move(table));
+            cell.items.append({DocxBodyItemKind::Table, int(cell.tables.size() - 1)});
         }
     }
 
     void endParagraph()
     {
         DocxParagraph paragraph = std::move(paragraphs.back());
+        if (isPdf())
+            applyParagraphStyle(paragraph);
         paragraphs.pop_back();
+        paragraphProperties.pop_back();
         if (!paragraphs.empty()) {
             // A text box paragraph: stored after its anchor paragraph.
             textBoxParagraphs.push_back(std::move(paragraph));
@@ -265,25 +383,72 @@ private:
         textBoxParagraphs.clear();
     }
 
+    // Pdf: the paragraph takes its resolved style: spacing, alignment,
+    // heading level, indents and its list label.
+    void applyParagraphStyle(DocxParagraph& paragraph)
+    {
+        const DocxParagraphStyle& style = resolvedParagraphStyle();
+        const QString& styleId = paragraphProperties.back().styleId;
+        paragraph.styleId = styleId;
+        paragraph.alignment = style.alignment.value_or(QString());
+        paragraph.spacingBefore = style.spacingBefore.value_or(0);
+        paragraph.spacingAfter = style.spacingAfter.value_or(0);
+        paragraph.lineSpacing = style.lineSpacing.value_or(1);
+        paragraph.contextualSpacing = style.contextualSpacing.value_or(false);
+        paragraph.pageBreakBefore = style.pageBreakBefore.value_or(false) || pageBreakPending;
+        pageBreakPending = false;
+        int heading = document.styles.headingLevel(styleId);
+        if (heading < 0)
+            heading = headingLevelOfStyle(styleId);
+        if (const std::optional<int> outline = paragraphProperties.back().own.outlineLevel)
+            heading = *outline;
+        paragraph.headingLevel = heading >= 0 && heading <= 8 ? heading : -1;
+        const DocxParagraphStyle& own = paragraphProperties.back().own;
+        const int numId = style.numId.value_or(0);
+        const int level = std::clamp(style.listLevel.value_or(0), 0, DocxNumbering::kLevels - 1);
+        const DocxListLevel* list = document.numbering.level(numId, level);
+        paragraph.listLabel = list ? document.numbering.nextLabel(numId, level) : QString();
+        // The paragraph's own indents win over its list's, the list's over
+        // its style's.
+        const auto indent = [&](std::optional<double> DocxParagraphStyle::*field, std::optional<double> listValue) {
+            if ((own.*field))
+                return *(own.*field);
+            if (listValue)
+                return *listValue;
+            return (style.*field).value_or(0.0);
+        };
+        paragraph.indentLeft = indent(&DocxParagraphStyle::indentLeft, list ? list->indentLeft : std::nullopt);
+        paragraph.firstLineIndent =
+            indent(&DocxParagraphStyle::firstLineIndent, list ? list->firstLineIndent : std::nullopt);
+        if (sectionEnds) {
+            // A section that ends here lets the next one begin on a new page.
+            pageBreakPending = true;
+            sectionEnds = false;
+        }
+    }
+
     void store(DocxParagraph&& paragraph)
     {
         if (tableDepth == 0) {
             document.paragraphs.append(std::move(paragraph));
             document.items.append({DocxBodyItemKind::Paragraph, int(document.paragraphs.size() - 1)});
-        } else if (inCell) {
+        } else if (inCell()) {
+            DocxTableCell& cell = frames.back().cell;
             cell.paragraphs.append(std::move(paragraph));
+            if (isPdf())
+                cell.items.append({DocxBodyItemKind::Paragraph, int(cell.paragraphs.size() - 1)});
         }
     }
 
     const DocxReaderVariant variant;
     DocxDocument& document;
     int tableDepth = 0;
-    bool inRow = false;
-    bool inCell = false;
-    DocxTable table;
-    DocxTableRow row;
-    DocxTableCell cell;
+    std::vector<TableFrame> frames;
+    DocxBorders* borders = nullptr; // the frame whose edges are being read
+    bool sectionEnds = false;
+    bool pageBreakPending = false;
     std::vector<DocxParagraph> paragraphs;
+    std::vector<ParagraphProperties> paragraphProperties;
     std::vector<OpenRun> runs;
     std::vector<DocxParagraph> textBoxParagraphs;
 };
@@ -392,8 +557,11 @@ bool parseDocx(const QString& path, DocxReaderVariant variant, DocxDocument& doc
     else if (isPdf)
         qDebug().noquote() << "[DocxToPdf] Opened OPC container:" << path;
 
-    if (isPdf)
+    if (isPdf) {
         loadPictures(reader.container, document);
+        document.styles = DocxStyleSheet::parse(readPart(reader.container, QStringLiteral("word/styles.xml")));
+        document.numbering = DocxNumbering::parse(readPart(reader.container, QStringLiteral("word/numbering.xml")));
+    }
     const QString body = QStringLiteral("word/document.xml");
     const QByteArray bytes = isPdf ? readDocxPart(reader.container, body) : readPart(reader.container, body);
     if (variant == DocxReaderVariant::Xlsx)

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "office/docx_numbering.h"
+#include "office/docx_styles.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
+
+#include <vector>
 
 // What a Word body reader call gathers; each converter runs its own variant.
 enum class DocxReaderVariant { Html, Pdf, Pptx, Xlsx };
@@ -26,6 +31,8 @@ struct DocxRun {
     QString color;     // hex digits as read; Pdf: "#" + them
     QString highlight; // Html: the w:highlight value as read
     QString imageRelId; // Pdf
+    double imageWidthPt = 0; // Pdf: the picture's size on the page, 0 when the document gives none
+    double imageHeightPt = 0;
 };
 
 struct DocxParagraph {
@@ -35,14 +42,30 @@ struct DocxParagraph {
     bool listItem = false; // Html
     double spacingBefore = 0; // points (Pdf)
     double spacingAfter = 0;
+    // Pdf: what the paragraph style and the numbering add to it.
+    QString styleId;
+    double lineSpacing = 1;  // a multiple of single spacing
+    double indentLeft = 0;   // points
+    double firstLineIndent = 0; // points; a hanging indent is negative
+    QString listLabel;       // "1.", "•": the list number or bullet in front
+    bool pageBreakBefore = false;
+    bool contextualSpacing = false; // no spacing against a neighbour of its own style
 };
 
 enum class DocxVerticalMerge { None, Restart, Continue };
+
+struct DocxTable;
 
 struct DocxTableCell {
     QList<DocxParagraph> paragraphs;
     int gridSpan = 1; // grid columns the cell covers (w:gridSpan)
     DocxVerticalMerge verticalMerge = DocxVerticalMerge::None; // w:vMerge
+    // Pdf: the cell's paragraphs and nested tables in order, its fill
+    // ("#RRGGBB", empty for none) and its own frame.
+    QList<DocxBodyItem> items; // into paragraphs or tables
+    std::vector<DocxTable> tables;
+    QString fill;
+    DocxBorders borders;
 };
 
 struct DocxTableRow {
@@ -51,7 +74,8 @@ struct DocxTableRow {
 
 struct DocxTable {
     QList<DocxTableRow> rows;
-    QList<double> columnWidthsPt; // grid columns (not read by Pdf)
+    QList<double> columnWidthsPt; // grid columns
+    DocxBorders borders; // Pdf: the table style's frame with the table's own edges
 };
 
 struct DocxDocument {
@@ -59,4 +83,7 @@ struct DocxDocument {
     QList<DocxParagraph> paragraphs;
     QList<DocxTable> tables;
     QMap<QString, QByteArray> images; // Pdf: relationship id -> picture bytes
+    // Pdf: the package's styles and lists, read before the body.
+    DocxStyleSheet styles;
+    DocxNumbering numbering;
 };

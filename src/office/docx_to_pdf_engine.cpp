@@ -2,6 +2,7 @@
 
 #include "app/tr_conv_error.h"
 #include "office/docx_body_reader.h"
+#include "office/docx_table_grid.h"
 #include "office/office_conversion.h"
 #include "office/office_font_substitutes.h"
 #include "office/office_pdf_output.h"
@@ -20,6 +21,8 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -49,155 +52,403 @@ Qt::Alignment blockAlignment(const QString& alignment)
     return Qt::AlignLeft;
 }
 
-QTextCharFormat cellCharFormat(const DocxRun& run)
+QTextCharFormat charFormat(const DocxRun& run)
 {
     QTextCharFormat format;
     format.setFontFamilies({run.font.isEmpty() ? kDefaultFont : run.font});
     format.setFontPointSize(pointSize(run.sizeHalfPoints));
     format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(run.italic);
-    setNoLigatures(format);
-    return format;
-}
-
-QTextCharFormat charFormat(const DocxRun& run)
-{
-    QTextCharFormat format = cellCharFormat(run);
     format.setFontUnderline(run.underline);
     if (!run.color.isEmpty()) {
         const QColor color = QColor::fromString(run.color);
         if (color.isValid())
             format.setForeground(QBrush(color));
     }
+    setNoLigatures(format);
     return format;
 }
 
-// Image sizes in a text document are in pixels of the screen's resolution,
-// which the layout scales to its paint device; a picture pixel is to print
-// as one point.
-double imageUnitsPerPoint()
+// Lengths in text formats (margins, indents, tab stops, borders, paddings,
+// column widths, image sizes) are in pixels of the screen's resolution,
+// which the layout scales to its paint device, unlike the page size and the
+// fonts; this many of them make one point.
+double formatUnitsPerPoint()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const double dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 100.0;
     return dpi / 72.0;
 }
 
-class BodyLayout {
+// Word's default cell margins: 0.08 inch left and right, none above and below.
+constexpr double kCellPaddingX = 5.75;
+
+// One edge of a cell: the cell's own, else the table's outer or inner line.
+const DocxBorder& cellEdge(const DocxBorder& own, const DocxBorder& outer, const DocxBorder& inner, bool atOuterEdge)
+{
+    if (own.state != DocxBorder::State::Unset)
+        return own;
+    return atOuterEdge ? outer : inner;
+}
+
+double lastParagraphSpacingAfter(const DocxTableCell& cell)
+{
+    if (!cell.items.isEmpty()) {
+        const DocxBodyItem& last = cell.items.back();
+        return last.kind == DocxBodyItemKind::Paragraph ? cell.paragraphs.value(last.index).spacingAfter : 0;
+    }
+    return cell.paragraphs.isEmpty() ? 0 : cell.paragraphs.back().spacingAfter;
+}
+
+QTextTableCellFormat cellFormat(const DocxGridCell& placed, const DocxTable& table, int rows, int columns)
+{
+    const double unit = formatUnitsPerPoint();
+    const DocxTableCell& cell = *placed.cell;
+    const DocxBorders& frame = table.borders;
+    const DocxBorder& top = cellEdge(cell.borders.top, frame.top, frame.insideH, placed.row == 0);
+    const DocxBorder& bottom =
+        cellEdge(cell.borders.bottom, frame.bottom, frame.insideH, placed.row + placed.rowSpan >= rows);
+    const DocxBorder& left = cellEdge(cell.borders.left, frame.left, frame.insideV, placed.column == 0);
+    const DocxBorder& right =
+        cellEdge(cell.borders.right, frame.right, frame.insideV, placed.column + placed.colSpan >= columns);
+    QTextTableCellFormat format;
+    // Only the edges with a line get properties: the layout looks a cell's
+    // format up again and again, and edges left out draw nothing.
+    const auto color = [](const DocxBorder& edge) {
+        return QBrush(edge.color.isEmpty() ? QColor(Qt::black) : QColor::fromString(edge.color));
+    };
+    if (top.state == DocxBorder::State::Line) {
+        format.setTopBorder(top.widthPt * unit);
+        format.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setTopBorderBrush(color(top));
+    }
+    if (bottom.state == DocxBorder::State::Line) {
+        format.setBottomBorder(bottom.widthPt * unit);
+        format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBottomBorderBrush(color(bottom));
+    }
+    if (left.state == DocxBorder::State::Line) {
+        format.setLeftBorder(left.widthPt * unit);
+        format.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setLeftBorderBrush(color(left));
+    }
+    if (right.state == DocxBorder::State::Line) {
+        format.setRightBorder(right.widthPt * unit);
+        format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setRightBorderBrush(color(right));
+    }
+    format.setLeftPadding(kCellPaddingX * unit);
+    format.setRightPadding(kCellPaddingX * unit);
+    format.setTopPadding(0);
+    // The layout drops the spacing after a cell's last paragraph, which
+    // Word keeps inside the cell.
+    format.setBottomPadding(lastParagraphSpacingAfter(cell) * unit);
+    if (!cell.fill.isEmpty()) {
+        const QColor fill = QColor::fromString(cell.fill);
+        if (fill.isValid())
+            format.setBackground(fill);
+    }
+    return format;
+}
+
+// Grid column widths as the document gives them, narrowed in proportion when
+// the table is wider than the room it has; empty when the grid gives none.
+QList<QTextLength> columnWidths(const DocxTable& table, int columns, double roomPt)
+{
+    if (table.columnWidthsPt.size() != columns)
+        return {};
+    double total = 0;
+    for (double width : table.columnWidthsPt)
+        total += std::max(width, 0.0);
+    if (total <= 0)
+        return {};
+    const double factor = std::min(1.0, roomPt / total);
+    const double unit = formatUnitsPerPoint();
+    QList<QTextLength> widths;
+    for (double width : table.columnWidthsPt)
+        widths << QTextLength(QTextLength::FixedLength, std::max(width, 0.0) * factor * unit);
+    return widths;
+}
+
+QTextBlockFormat blockFormat(const DocxParagraph& paragraph)
+{
+    const double unit = formatUnitsPerPoint();
+    QTextBlockFormat format;
+    format.setAlignment(blockAlignment(paragraph.alignment));
+    format.setTopMargin(paragraph.spacingBefore * unit);
+    format.setBottomMargin(paragraph.spacingAfter * unit);
+    if (paragraph.lineSpacing > 0 && qAbs(paragraph.lineSpacing - 1) > 0.01)
+        format.setLineHeight(paragraph.lineSpacing * 100, QTextBlockFormat::ProportionalHeight);
+    if (paragraph.indentLeft > 0)
+        format.setLeftMargin(paragraph.indentLeft * unit);
+    if (paragraph.firstLineIndent != 0)
+        format.setTextIndent(std::max(paragraph.firstLineIndent, -paragraph.indentLeft) * unit);
+    if (!paragraph.listLabel.isEmpty()) {
+        // The label hangs in the first-line indent; the text after it
+        // starts at the paragraph's indent, as Word's tab after the number.
+        const double hanging = std::max(-paragraph.firstLineIndent, 0.0);
+        format.setTabPositions({QTextOption::Tab(hanging * unit, QTextOption::LeftTab)});
+    }
+    if (paragraph.headingLevel >= 0 && paragraph.headingLevel < 6)
+        format.setHeadingLevel(paragraph.headingLevel + 1);
+    if (paragraph.pageBreakBefore)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+// Paragraphs and tables, in order, into one flow of the text document: the
+// body or a table cell.
+class FlowWriter {
 public:
-    BodyLayout(QTextDocument& text, const DocxDocument& document, double textWidthPt)
-        : m_text(text), m_document(document), m_cursor(&text), m_textWidthPt(textWidthPt)
+    FlowWriter(QTextDocument& text, const DocxDocument& document, QTextCursor cursor, double widthPt)
+        : m_text(&text), m_document(document), m_cursor(cursor), m_widthPt(widthPt)
     {
     }
 
-    void addItem(const DocxBodyItem& item)
+    // The body's hard page breaks call `pageBreak`, which ends the text so
+    // far and hands the writer a fresh document through `restart`.
+    void onPageBreak(std::function<void()> pageBreak) { m_pageBreak = std::move(pageBreak); }
+    void restart(QTextDocument& text)
     {
-        if (item.kind == DocxBodyItemKind::Paragraph && item.index >= 0 && item.index < m_document.paragraphs.size())
-            addParagraph(m_document.paragraphs[item.index]);
-        else if (item.kind == DocxBodyItemKind::Table && item.index >= 0 && item.index < m_document.tables.size())
-            addTable(m_document.tables[item.index]);
+        m_text = &text;
+        m_cursor = QTextCursor(&text);
+        m_blockFree = true;
+        m_written = false;
+        m_previous = nullptr;
+        m_previousBlock = QTextBlock();
     }
 
-private:
     void addParagraph(const DocxParagraph& paragraph)
     {
-        QTextBlockFormat format;
-        format.setAlignment(blockAlignment(paragraph.alignment));
-        format.setTopMargin(paragraph.spacingBefore * kScale);
-        format.setBottomMargin(paragraph.spacingAfter * kScale);
-        // The document's first block, and the one Qt keeps after a table,
-        // take the paragraph: no empty line above the text.
+        QTextBlockFormat format = blockFormat(paragraph);
+        if (paragraph.pageBreakBefore && m_pageBreak) {
+            format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            if (m_written)
+                m_pageBreak();
+        }
+        m_written = true;
+        const bool sameStyleAbove = m_previous && paragraph.contextualSpacing
+                                    && m_previous->styleId == paragraph.styleId;
+        if (sameStyleAbove) {
+            format.setTopMargin(0);
+            QTextBlockFormat above = m_previousBlock.blockFormat();
+            above.setBottomMargin(0);
+            QTextCursor(m_previousBlock).setBlockFormat(above);
+        }
+        // The flow's first block, and the one Qt keeps after a table, take
+        // the paragraph: no empty line above the text.
         if (m_blockFree)
             m_cursor.setBlockFormat(format);
         else
             m_cursor.insertBlock(format);
         m_blockFree = false;
+        if (!paragraph.listLabel.isEmpty())
+            m_cursor.insertText(paragraph.listLabel + QLatin1Char('\t'), labelFormat(paragraph));
         for (const DocxRun& run : paragraph.runs) {
             if (!run.imageRelId.isEmpty())
-                addPicture(run.imageRelId);
+                addPicture(run);
             else
-                m_cursor.insertText(run.text, charFormat(run));
+                addText(run.text, charFormat(run), format);
         }
-    }
-
-    void addPicture(const QString& relId)
-    {
-        QImage image;
-        if (!image.loadFromData(m_document.images.value(relId)))
-            return;
-        if (image.width() > m_textWidthPt)
-            image = image.scaledToWidth(int(m_textWidthPt), Qt::SmoothTransformation);
-        const QString name = QStringLiteral("img_%1").arg(relId);
-        m_text.addResource(QTextDocument::ImageResource, QUrl(name), image);
-        QTextImageFormat format;
-        format.setName(name);
-        format.setWidth(image.width() * imageUnitsPerPoint());
-        format.setHeight(image.height() * imageUnitsPerPoint());
-        m_cursor.insertImage(format);
+        m_previous = &paragraph;
+        m_previousBlock = m_cursor.block();
     }
 
     void addTable(const DocxTable& table)
     {
         const int rows = int(table.rows.size());
-        int columns = 0;
-        for (const DocxTableRow& row : table.rows)
-            columns = std::max(columns, int(row.cells.size()));
+        const int columns = gridColumnCount(table);
         if (rows == 0 || columns == 0)
             return;
+        m_written = true;
         QTextTableFormat format;
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorder(1 * kScale);
-        format.setCellPadding(4 * kScale);
+        format.setBorderCollapse(true);
+        format.setBorder(0);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        format.setCellPadding(0);
         format.setCellSpacing(0);
-        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setAlignment(Qt::AlignLeft);
+        const QList<QTextLength> widths = columnWidths(table, columns, m_widthPt);
+        if (widths.isEmpty())
+            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        else
+            format.setColumnWidthConstraints(widths);
         QTextTable* grid = m_cursor.insertTable(rows, columns, format);
-        for (int i = 0; i < rows; ++i) {
-            const QList<DocxTableCell>& cells = table.rows[i].cells;
-            for (int j = 0; j < std::min(columns, int(cells.size())); ++j) {
-                QTextCursor cellCursor = grid->cellAt(i, j).firstCursorPosition();
-                for (const DocxParagraph& paragraph : cells[j].paragraphs) {
-                    for (const DocxRun& run : paragraph.runs)
-                        cellCursor.insertText(run.text, cellCharFormat(run));
+        for (const DocxGridCell& placed : placeTableCells(table)) {
+            if (placed.row >= rows || placed.column >= columns)
+                continue;
+            const int rowSpan = std::min(placed.rowSpan, rows - placed.row);
+            const int colSpan = std::min(placed.colSpan, columns - placed.column);
+            if (rowSpan > 1 || colSpan > 1)
+                grid->mergeCells(placed.row, placed.column, rowSpan, colSpan);
+            QTextTableCell cell = grid->cellAt(placed.row, placed.column);
+            cell.setFormat(cellFormat(placed, table, rows, columns));
+            double cellWidth = m_widthPt;
+            const double unit = formatUnitsPerPoint();
+            if (!widths.isEmpty()) {
+                cellWidth = 0;
+                for (int c = placed.column; c < placed.column + colSpan; ++c)
+                    cellWidth += widths.at(c).rawValue() / unit;
+            }
+            FlowWriter inner(*m_text, m_document, cell.firstCursorPosition(),
+                             std::max(cellWidth - 2 * kCellPaddingX, kMinTextWidth / 4));
+            inner.addCell(*placed.cell);
+        }
+        // Back out of the table into the flow's block right after it.
+        m_cursor.setPosition(grid->lastPosition() + 1);
+        m_blockFree = true;
+        m_previous = nullptr;
+    }
+
+private:
+    void addCell(const DocxTableCell& cell)
+    {
+        if (cell.items.isEmpty()) {
+            for (const DocxParagraph& paragraph : cell.paragraphs)
+                addParagraph(paragraph);
+            return;
+        }
+        for (const DocxBodyItem& item : cell.items) {
+            if (item.kind == DocxBodyItemKind::Paragraph && item.index >= 0 && item.index < cell.paragraphs.size())
+                addParagraph(cell.paragraphs[item.index]);
+            else if (item.kind == DocxBodyItemKind::Table && item.index >= 0 && item.index < int(cell.tables.size()))
+                addTable(cell.tables[size_t(item.index)]);
+        }
+    }
+
+    // Text with its line breaks kept inside the paragraph; a page break
+    // continues the paragraph on a new page.
+    void addText(const QString& text, const QTextCharFormat& format, const QTextBlockFormat& block)
+    {
+        const QStringList pages = text.split(QLatin1Char('\f'));
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                QTextBlockFormat next = block;
+                next.setTopMargin(0);
+                if (m_pageBreak) {
+                    m_pageBreak();
+                    m_cursor.setBlockFormat(next);
+                    m_blockFree = false;
+                    m_written = true;
+                } else {
+                    next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                    m_cursor.insertBlock(next);
                 }
             }
+            QString piece = pages[i];
+            piece.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            if (!piece.isEmpty())
+                m_cursor.insertText(piece, format);
         }
-        m_cursor.movePosition(QTextCursor::End);
-        m_blockFree = true;
     }
 
-    QTextDocument& m_text;
+    QTextCharFormat labelFormat(const DocxParagraph& paragraph) const
+    {
+        // The number takes the look of the paragraph's first run.
+        return paragraph.runs.isEmpty() ? charFormat(DocxRun()) : charFormat(paragraph.runs.first());
+    }
+
+    // A picture at the size the document gives it, else a pixel to the
+    // point; never wider than the flow.
+    void addPicture(const DocxRun& run)
+    {
+        QImage image;
+        if (!image.loadFromData(m_document.images.value(run.imageRelId)))
+            return;
+        QSizeF size(run.imageWidthPt, run.imageHeightPt);
+        if (size.width() <= 0 || size.height() <= 0) {
+            if (image.width() > m_widthPt)
+                image = image.scaledToWidth(int(m_widthPt), Qt::SmoothTransformation);
+            size = image.size();
+        } else if (size.width() > m_widthPt) {
+            size *= m_widthPt / size.width();
+        }
+        const QString name = QStringLiteral("img_%1").arg(run.imageRelId);
+        m_text->addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat format;
+        format.setName(name);
+        format.setWidth(size.width() * formatUnitsPerPoint());
+        format.setHeight(size.height() * formatUnitsPerPoint());
+        m_cursor.insertImage(format);
+    }
+
+    QTextDocument* m_text;
     const DocxDocument& m_document;
     QTextCursor m_cursor;
-    double m_textWidthPt;
+    double m_widthPt;
+    std::function<void()> m_pageBreak;
     bool m_blockFree = true;
+    bool m_written = false; // anything in the current document yet
+    const DocxParagraph* m_previous = nullptr;
+    QTextBlock m_previousBlock;
 };
 
-// Draws the laid-out document one page after another. A line pushed onto the
-// next page still belongs to a block that starts on this one, and Qt's own
-// print draws it here too, clipped away but still in the PDF's text; a clip
-// a hair inside the page leaves such lines to their own page.
-int printPages(QTextDocument& text, QPdfWriter& writer)
-{
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return 0;
-    const QSizeF page = text.pageSize();
-    const int pages = text.pageCount();
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0)
-            writer.newPage();
-        const QRectF view(0, i * page.height(), page.width(), page.height());
-        painter.save();
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        context.clip = view.adjusted(0, 0.5, 0, -0.5);
-        text.documentLayout()->draw(&painter, context);
-        painter.restore();
+// Prints the body one stretch between hard page breaks after another, each
+// its own text document laid out on the writer itself (fonts measured at its
+// resolution) in pages of the text area with no margin of its own: nothing
+// rescales the pages, and neither Qt's print margins nor its page numbers
+// appear. No stretch is laid out, drawn or held longer than it takes to print.
+class StretchPrinter {
+public:
+    StretchPrinter(QPdfWriter& writer, const QSizeF& pagePx) : m_writer(writer), m_page(pagePx) {}
+
+    bool begin() { return m_painter.begin(&m_writer); }
+    int end()
+    {
+        m_painter.end();
+        return m_pages;
     }
-    painter.end();
-    return pages;
-}
+
+    // A document for the next stretch, open for one edit: Qt rescans the
+    // frames after each edit that adds a table, which over a long stretch
+    // would cost the square of its size.
+    std::unique_ptr<QTextDocument> newStretch() const
+    {
+        auto text = std::make_unique<QTextDocument>();
+        text->setUndoRedoEnabled(false);
+        text->setDefaultFont(withoutLigatures(QFont(kDefaultFont, 11)));
+        text->setDocumentMargin(0);
+        // Word's default tab stops: every half inch.
+        QTextOption option = text->defaultTextOption();
+        option.setTabStopDistance(36 * formatUnitsPerPoint());
+        text->setDefaultTextOption(option);
+        QTextCursor(text.get()).beginEditBlock();
+        return text;
+    }
+
+    // Lays the stretch out (only now: a layout would follow every insertion
+    // and paginate again each time) and draws its pages after the others.
+    // A line pushed onto the next page still belongs to a block that starts
+    // on this one, and Qt draws it here too, clipped away but still in the
+    // PDF's text; a clip a hair inside the page leaves it to its own page.
+    void print(QTextDocument& text)
+    {
+        QTextCursor(&text).endEditBlock();
+        text.documentLayout()->setPaintDevice(&m_writer);
+        text.setPageSize(m_page);
+        const int pages = text.pageCount();
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        for (int i = 0; i < pages; ++i) {
+            if (m_pages++ > 0)
+                m_writer.newPage();
+            const QRectF view(0, i * m_page.height(), m_page.width(), m_page.height());
+            m_painter.save();
+            m_painter.translate(0, -view.top());
+            m_painter.setClipRect(view);
+            context.clip = view.adjusted(0, 0.5, 0, -0.5);
+            text.documentLayout()->draw(&m_painter, context);
+            m_painter.restore();
+        }
+        text.documentLayout()->setPaintDevice(nullptr);
+    }
+
+private:
+    QPdfWriter& m_writer;
+    QSizeF m_page;
+    QPainter m_painter;
+    int m_pages = 0;
+};
 
 } // namespace
 
@@ -245,21 +496,24 @@ bool DocxToPdfEngine::renderToPdf(const DocxDocument& document, const QString& o
     if (!pdf.isOpen())
         return false;
 
-    // Laid out on the writer itself, fonts measured at its resolution, in
-    // pages of the text area with no margin of its own: nothing rescales
-    // the pages, and neither Qt's print margins nor its page numbers appear.
-    QTextDocument text;
-    text.documentLayout()->setPaintDevice(&pdf.writer());
-    text.setDefaultFont(withoutLigatures(QFont(kDefaultFont, 11)));
-    text.setDocumentMargin(0);
-    text.setPageSize(QSizeF(textWidth * kScale, textHeight * kScale));
-
-    BodyLayout layout(text, document, textWidth);
-    for (const DocxBodyItem& item : document.items)
-        layout.addItem(item);
-
-    const int pages = printPages(text, pdf.writer());
-    text.documentLayout()->setPaintDevice(nullptr);
+    StretchPrinter printer(pdf.writer(), QSizeF(textWidth * kScale, textHeight * kScale));
+    if (!printer.begin())
+        return false;
+    std::unique_ptr<QTextDocument> text = printer.newStretch();
+    FlowWriter body(*text, document, QTextCursor(text.get()), textWidth);
+    body.onPageBreak([&] {
+        printer.print(*text);
+        text = printer.newStretch();
+        body.restart(*text);
+    });
+    for (const DocxBodyItem& item : document.items) {
+        if (item.kind == DocxBodyItemKind::Paragraph && item.index >= 0 && item.index < document.paragraphs.size())
+            body.addParagraph(document.paragraphs[item.index]);
+        else if (item.kind == DocxBodyItemKind::Table && item.index >= 0 && item.index < document.tables.size())
+            body.addTable(document.tables[item.index]);
+    }
+    printer.print(*text);
+    const int pages = printer.end();
     const bool written = pdf.commit();
     qDebug() << "[DocxToPdf] PDF created:" << written << "pages:" << pages << "size:" << QFileInfo(output).size();
     return written;

@@ -39,6 +39,26 @@ void OfficePackageOutput::fillPart(opcPart part, const std::string& text)
         fail("cannot write part", "");
 }
 
+void OfficePackageOutput::streamPart(opcPart part, const std::function<void(XmlTextSink&)>& build)
+{
+    if (!ok || !part)
+        return;
+    opcContainerOutputStream* const stream =
+        opcContainerCreateOutputStream(this->build.container(), part, OPC_COMPRESSIONOPTION_NORMAL);
+    if (!stream) {
+        fail("cannot write part", "");
+        return;
+    }
+    XmlTextSink sink([stream](std::string_view chunk) {
+        const auto length = uint32_t(chunk.size());
+        return opcContainerWriteOutputStream(stream, reinterpret_cast<const uint8_t*>(chunk.data()), length) == length;
+    });
+    build(sink);
+    const bool written = sink.finish();
+    if (opcContainerCloseOutputStream(stream) != OPC_ERROR_NONE || !written)
+        fail("cannot write part", "");
+}
+
 opcPart OfficePackageOutput::writePart(const char* name, const char* contentType, const std::string& text)
 {
     const opcPart part = createPart(name, contentType);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ooxml/office_package_build.h"
+#include "ooxml/xml_text_sink.h"
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 // One Office package being written by an engine, on the package skeleton.
@@ -23,6 +25,9 @@ public:
     // Creates a part whose text follows later through fillPart.
     opcPart createPart(const char* name, const char* contentType);
     void fillPart(opcPart part, const std::string& text);
+    // Fills a created part with the text `build` writes into its sink, chunk
+    // by chunk as it is produced.
+    void streamPart(opcPart part, const std::function<void(XmlTextSink&)>& build);
 
     // A relationship from `source` (null: the package) to `target`.
     void relate(opcPart source, const char* id, const char* target, const char* type);

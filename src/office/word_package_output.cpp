@@ -36,6 +36,14 @@ const char* const kSheetsToDocxStylesXml =
 bool writeWordPackage(const char* tag, const QString& output, const char* title, const char* stylesXml,
                       const std::string& documentXml)
 {
+    return writeWordPackage(tag, output, title, stylesXml, [&documentXml](XmlTextSink& sink) {
+        sink.text = documentXml;
+    });
+}
+
+bool writeWordPackage(const char* tag, const QString& output, const char* title, const char* stylesXml,
+                      const std::function<void(XmlTextSink&)>& buildDocument)
+{
     OfficePackageOutput package(tag);
     if (!package.open(output, title))
         return false;
@@ -43,6 +51,6 @@ bool writeWordPackage(const char* tag, const QString& output, const char* title,
     package.relate(nullptr, "rIdDoc", "word/document.xml", OoxmlNames::kRelOfficeDocument);
     package.writePart("word/styles.xml", OoxmlNames::kCtWordStyles, stylesXml);
     package.relate(document, "rIdStyles", "word/styles.xml", OoxmlNames::kRelStyles);
-    package.fillPart(document, documentXml);
+    package.streamPart(document, buildDocument);
     return package.commit();
 }

@@ -2,11 +2,14 @@
 
 #include "ooxml/opc_library_session.h"
 #include "ooxml/opc_package_reader.h"
+#include "ooxml/plain_xml_scanner.h"
 
 #include <QDebug>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -22,31 +25,66 @@ struct CellRead {
     QString text;
 };
 
+using XmlEvent = PlainXmlScanner::Event;
+
+// QXmlStreamReader behind the scanner's interface: it reads the parts the
+// scanner is not sure of, with the last word on where a broken part ends.
+class QtXmlPull {
+public:
+    explicit QtXmlPull(const QByteArray& bytes) : xml(bytes) {}
+
+    XmlEvent next()
+    {
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                return XmlEvent::Start;
+            if (token == QXmlStreamReader::EndElement)
+                return XmlEvent::End;
+        }
+        return XmlEvent::Done;
+    }
+    bool unsure() const { return false; }
+    bool named(std::string_view name) const { return xml.name() == latin1(name); }
+    QString attribute(std::string_view name) const { return xml.attributes().value(latin1(name)).toString(); }
+    QString elementText() { return xml.readElementText(QXmlStreamReader::IncludeChildElements); }
+
+private:
+    static QLatin1StringView latin1(std::string_view name) { return QLatin1StringView(name.data(), qsizetype(name.size())); }
+    QXmlStreamReader xml;
+};
+
+// The scanner with the same names as QtXmlPull.
+class FastXmlPull : public PlainXmlScanner {
+public:
+    using PlainXmlScanner::PlainXmlScanner;
+    bool named(std::string_view wanted) const { return name() == wanted; }
+};
+
 // Reads one "c" element up to its end (or the end or error of the part).
-CellRead readCell(QXmlStreamReader& xml, const XlsxWorkbookData& workbook)
+template <class Xml>
+CellRead readCell(Xml& xml, const XlsxWorkbookData& workbook)
 {
     CellRead cell;
-    const QXmlStreamAttributes attrs = xml.attributes();
-    cell.column = columnNumberOfReference(attrs.value(QLatin1String("r")));
-    const QStringView type = attrs.value(QLatin1String("t"));
+    cell.column = columnNumberOfReference(xml.attribute("r"));
+    const QString type = xml.attribute("t");
     const bool shared = type == u"s";
     const bool inlineText = type == u"inlineStr";
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == u"c")
+    for (XmlEvent event = xml.next(); event != XmlEvent::Done; event = xml.next()) {
+        if (event == XmlEvent::End && xml.named("c"))
             break;
-        if (token != QXmlStreamReader::StartElement)
+        if (event != XmlEvent::Start)
             continue;
-        if (xml.name() == u"v") {
-            const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (xml.named("v")) {
+            const QString value = xml.elementText();
             bool ok = false;
             const int index = shared ? value.toInt(&ok) : -1;
             if (!shared)
                 cell.text = value;
             else if (ok && index >= 0 && index < workbook.sharedStrings.size())
                 cell.text = workbook.sharedStrings.at(index);
-        } else if (xml.name() == u"t" && inlineText) {
-            cell.text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.named("t") && inlineText) {
+            cell.text += xml.elementText();
         }
     }
     return cell;
@@ -124,41 +162,71 @@ qsizetype cellCount(const XlsxWorkbookData& workbook)
 
 enum class SheetOutcome { Kept, Dropped, OverBudget };
 
+template <class Xml>
+void walkSheet(Xml& xml, XlsxReaderVariant variant, XlsxSheetData& sheet, const XlsxWorkbookData& workbook,
+              SheetWalk& walk)
+{
+    const bool word = variant == XlsxReaderVariant::Word;
+    for (XmlEvent event = xml.next(); event != XmlEvent::Done && !walk.overBudget(); event = xml.next()) {
+        if (event == XmlEvent::Start) {
+            if (xml.named("col") && word) {
+                const double width = xml.attribute("width").toDouble();
+                if (width > 0)
+                    sheet.columnWidths.append(width * 7);
+            } else if (xml.named("row")) {
+                walk.startRow();
+            } else if (xml.named("c")) {
+                walk.place(readCell(xml, workbook));
+            }
+        } else if (xml.named("row")) {
+            walk.endRow();
+        }
+    }
+}
+
 SheetOutcome parseSheet(const QByteArray& bytes, XlsxReaderVariant variant, XlsxSheetData& sheet,
                         const XlsxWorkbookData& workbook, qsizetype budget)
 {
     const bool word = variant == XlsxReaderVariant::Word;
-    SheetWalk walk(variant, sheet, budget);
-    QXmlStreamReader xml(bytes);
-    while (!xml.atEnd() && !walk.overBudget()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (xml.name() == u"col" && word) {
-                const double width = xml.attributes().value(QLatin1String("width")).toDouble();
-                if (width > 0)
-                    sheet.columnWidths.append(width * 7);
-            } else if (xml.name() == u"row") {
-                walk.startRow();
-            } else if (xml.name() == u"c") {
-                walk.place(readCell(xml, workbook));
-            }
-        } else if (token == QXmlStreamReader::EndElement && xml.name() == u"row") {
-            walk.endRow();
-        }
+    const XlsxSheetData before = sheet;
+    auto walk = std::make_unique<SheetWalk>(variant, sheet, budget);
+    FastXmlPull fast(bytes);
+    walkSheet(fast, variant, sheet, workbook, *walk);
+    if (fast.unsure()) {
+        sheet = before;
+        walk = std::make_unique<SheetWalk>(variant, sheet, budget);
+        QtXmlPull exact(bytes);
+        walkSheet(exact, variant, sheet, workbook, *walk);
     }
-    if (walk.overBudget()) {
+    if (walk->overBudget()) {
         qWarning().noquote() << tagOf(variant) << "Sheet" << sheet.name << "needs more than" << budget << "cells";
         return SheetOutcome::OverBudget;
     }
     if (word) {
-        while (sheet.columnWidths.size() < walk.maxColumns)
+        while (sheet.columnWidths.size() < walk->maxColumns)
             sheet.columnWidths.append(70);
         qDebug().noquote() << "[XlsxToDocx] Sheet" << sheet.name << ":" << sheet.rows.size() << "rows,"
-                           << walk.maxColumns << "cols";
+                           << walk->maxColumns << "cols";
         return sheet.rows.isEmpty() ? SheetOutcome::Dropped : SheetOutcome::Kept;
     }
-    qDebug().noquote() << "[XlsxToPdf] Parsed" << sheet.rows.size() << "rows," << walk.maxColumns << "cols";
+    qDebug().noquote() << "[XlsxToPdf] Parsed" << sheet.rows.size() << "rows," << walk->maxColumns << "cols";
     return SheetOutcome::Kept;
+}
+
+template <class Xml>
+void walkSharedStrings(Xml& xml, QStringList& strings)
+{
+    QString current;
+    for (XmlEvent event = xml.next(); event != XmlEvent::Done; event = xml.next()) {
+        if (event == XmlEvent::Start) {
+            if (xml.named("si"))
+                current.clear();
+            else if (xml.named("t"))
+                current += xml.elementText();
+        } else if (xml.named("si")) {
+            strings.append(current);
+        }
+    }
 }
 
 } // namespace
@@ -179,18 +247,13 @@ int columnNumberOfReference(QStringView reference)
 
 bool parseSharedStrings(const QByteArray& xml, XlsxReaderVariant variant, XlsxWorkbookData& out)
 {
-    QXmlStreamReader reader(xml);
-    QString current;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (reader.name() == u"si")
-                current.clear();
-            else if (reader.name() == u"t")
-                current += reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (token == QXmlStreamReader::EndElement && reader.name() == u"si") {
-            out.sharedStrings.append(current);
-        }
+    const qsizetype before = out.sharedStrings.size();
+    FastXmlPull fast(xml);
+    walkSharedStrings(fast, out.sharedStrings);
+    if (fast.unsure()) {
+        out.sharedStrings.resize(before);
+        QtXmlPull exact(xml);
+        walkSharedStrings(exact, out.sharedStrings);
     }
     qDebug().noquote() << tagOf(variant) << "Loaded" << out.sharedStrings.size() << "shared strings";
     return true;

@@ -73,3 +73,40 @@ std::string xmlEscapeText(const std::string& text)
     }
     return out;
 }
+
+void appendXmlEscapedText(std::string& out, QStringView text)
+{
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            switch (c) {
+            case u'"': out += "&quot;"; break;
+            case u'&': out += "&amp;"; break;
+            case u'\'': out += "&apos;"; break;
+            case u'<': out += "&lt;"; break;
+            case u'>': out += "&gt;"; break;
+            default:
+                if (c >= 0x20 || c == u'\t' || c == u'\n')
+                    out.push_back(char(c));
+                break;
+            }
+        } else if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            const char32_t cp = QChar::surrogateToUcs4(c, s[++i]);
+            out.push_back(char(0xF0 | (cp >> 18)));
+            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+        } else if (QChar::isSurrogate(c)) {
+            out.push_back('?');
+        } else if (c != 0xFFFE && c != 0xFFFF) {
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+}

@@ -21,6 +21,7 @@ struct TableCell {
     int fontSize = 21;    // half-points
     bool bold = false;
     bool italic = false;
+    int quarterTurns = 0; // writing direction of its text (text_direction.h)
 };
 
 // One table of one page. A grid position that lies under a merged cell has no

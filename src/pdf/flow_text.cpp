@@ -4,6 +4,7 @@
 #include "pdf/overprint_filter.h"
 #include "pdf/page_char.h"
 #include "pdf/run_buffer.h"
+#include "pdf/text_direction.h"
 #include "pdf/text_line.h"
 #include "pdf/pdf_page_model.h"
 #include "pdf/unicode_text.h"
@@ -61,6 +62,16 @@ std::vector<PageChar> collectCharacters(FPDF_TEXTPAGE textPage, int count)
             continue;
         if (overprints.isOverprint(c, ch.left, ch.bottom, ch.right, ch.top))
             continue;
+        // Lines and words are found along the text's own direction: a
+        // turned character takes part in them with its box turned upright.
+        ch.quarterTurns = quarterTurnsOf(textPage, i);
+        if (ch.quarterTurns != 0) {
+            const BoxEdges frame = toReadingFrame({ch.left, ch.right, ch.bottom, ch.top}, ch.quarterTurns);
+            ch.left = frame.left;
+            ch.right = frame.right;
+            ch.bottom = frame.bottom;
+            ch.top = frame.top;
+        }
         ch.codePoint = c;
         ch.spaceBefore = blankPending;
         blankPending = false;
@@ -149,6 +160,7 @@ private:
         line.color = ch.color;
         line.bold = ch.bold;
         line.italic = ch.italic;
+        line.quarterTurns = ch.quarterTurns;
         m_lines.push_back(std::move(line));
         takeStyle(ch);
         m_run.append(ch.codePoint);
@@ -170,6 +182,8 @@ private:
 
     static bool isOnLine(const PageChar& ch, const TextLine& line)
     {
+        if (ch.quarterTurns != line.quarterTurns)
+            return false;
         const double larger = std::max(ch.halfPoints, line.fontSize) / 2.0;
         const double distance = std::abs((ch.top + ch.bottom) / 2 - (line.top + line.bottom) / 2);
         return std::max(1.0, larger) * 0.6 > distance;
@@ -214,18 +228,19 @@ std::vector<PlacedParagraph> linesToParagraphs(const std::vector<TextLine>& line
             continue;
         if (!previous || (!current.runs.empty() && !lineContinuesParagraph(*previous, line)))
             emit();
-        const double top = pageHeight - line.top;
-        const double bottom = pageHeight - line.bottom;
+        const BoxEdges box = fromReadingFrame({line.left, line.right, line.bottom, line.top}, line.quarterTurns);
+        const double top = pageHeight - box.top;
+        const double bottom = pageHeight - box.bottom;
         if (current.runs.empty()) {
             current.top = top;
             current.bottom = bottom;
-            current.left = line.left;
-            current.right = line.right;
+            current.left = box.left;
+            current.right = box.right;
         } else {
             current.top = std::min(current.top, top);
             current.bottom = std::max(current.bottom, bottom);
-            current.left = std::min(current.left, line.left);
-            current.right = std::max(current.right, line.right);
+            current.left = std::min(current.left, box.left);
+            current.right = std::max(current.right, box.right);
         }
         appendLineToParagraph(current.runs, line.runs);
         previous = &line;

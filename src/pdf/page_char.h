@@ -25,6 +25,7 @@ struct PageChar {
     bool eastAsian = false;   // joined to its CJK neighbours without a space
     bool spaceBefore = false; // a blank came right before it in the page's text
     bool isBreak = false;     // not a character: a line break of the library
+    int quarterTurns = 0;     // its writing direction (text_direction.h)
 };
 
 } // namespace Varnethert

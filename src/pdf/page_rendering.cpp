@@ -4,6 +4,8 @@
 #include "pdf/pdf_page_model.h"
 #include "pdf/png_encoder.h"
 
+#include <QIODevice>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -159,14 +161,21 @@ bool renderPageBgra(const Varnethert::PdfPageModel& page, double dpi, std::vecto
 
 std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride)
 {
-    return Varnethert::encodePng(pixels, width, height, stride, Varnethert::PngColour::Rgba,
+    // A page's picture is mostly an opaque photo or scan: without an alpha
+    // (and for a scan without colour) channel there is a quarter to three
+    // quarters less to filter and compress, and the part is that much smaller.
+    return Varnethert::encodePng(pixels, width, height, stride,
+                                 Varnethert::narrowestPngColour(pixels, width, height, stride),
                                  Varnethert::kPngLevelKept, Varnethert::kPngScreenDotsPerMeter);
 }
 
-std::vector<uint8_t> encodePngGrey(const uint8_t* pixels, int width, int height, int stride)
+bool writeOcrPngGrey(const uint8_t* pixels, int width, int height, int stride, double dpi, QIODevice& device)
 {
-    return Varnethert::encodePng(pixels, width, height, stride, Varnethert::PngColour::Grey,
-                                 Varnethert::kPngLevelTransient, Varnethert::kPngScreenDotsPerMeter);
+    return Varnethert::writePng(pixels, width, height, stride, Varnethert::PngColour::Grey,
+                                Varnethert::kPngLevelStored, Varnethert::pngDotsPerMeter(dpi),
+                                [&device](const uint8_t* data, std::size_t n) {
+                                    return device.write(reinterpret_cast<const char*>(data), qint64(n)) == qint64(n);
+                                });
 }
 
 namespace Varnethert {

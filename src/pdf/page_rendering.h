@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+class QIODevice;
+
 namespace Varnethert {
 class PdfPageModel;
 }
@@ -26,11 +28,14 @@ bool renderPageBgra(FPDF_PAGE page, double dpi, std::vector<uint8_t>& pixels, in
 bool renderPageBgra(const Varnethert::PdfPageModel& page, double dpi, std::vector<uint8_t>& pixels, int& width,
                     int& height, int& stride);
 
-// Encodes BGRA pixels as a PNG file; empty on any failure.
+// Encodes BGRA pixels as a PNG file, grey or without alpha when that holds
+// them exactly; empty on any failure.
 std::vector<uint8_t> encodePngBgra(const uint8_t* pixels, int width, int height, int stride);
 
-// The same pixels as an 8-bit grey PNG (alpha ignored); empty on any failure.
-std::vector<uint8_t> encodePngGrey(const uint8_t* pixels, int width, int height, int stride);
+// The same pixels as an 8-bit grey PNG (alpha ignored) for a recogniser to
+// read once: stored uncompressed, with `dpi` as its density, written straight
+// to `device`. False on bad pixels or a failed write.
+bool writeOcrPngGrey(const uint8_t* pixels, int width, int height, int stride, double dpi, QIODevice& device);
 
 namespace Varnethert {
 

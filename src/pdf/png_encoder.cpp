@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 
 #include <zlib.h>
 
@@ -19,16 +20,19 @@ void putBigEndian(std::vector<uint8_t>& out, uint32_t value)
         out.push_back(uint8_t(value >> shift));
 }
 
+// Length and type, the data straight from the caller's buffer, then the CRC
+// over type and data: no copy of a large IDAT piece.
 bool writeChunk(const PngSink& sink, const char type[4], const uint8_t* data, std::size_t length)
 {
-    std::vector<uint8_t> chunk;
-    chunk.reserve(length + 12);
-    putBigEndian(chunk, uint32_t(length));
-    chunk.insert(chunk.end(), type, type + 4);
+    std::vector<uint8_t> head;
+    putBigEndian(head, uint32_t(length));
+    head.insert(head.end(), type, type + 4);
+    uLong crc = crc32(0, head.data() + 4, 4);
     if (length)
-        chunk.insert(chunk.end(), data, data + length);
-    putBigEndian(chunk, uint32_t(crc32(0, chunk.data() + 4, uInt(length + 4))));
-    return sink(chunk.data(), chunk.size());
+        crc = crc32(crc, data, uInt(length));
+    std::vector<uint8_t> tail;
+    putBigEndian(tail, uint32_t(crc));
+    return sink(head.data(), head.size()) && (!length || sink(data, length)) && sink(tail.data(), tail.size());
 }
 
 int channels(PngColour colour)
@@ -77,6 +81,11 @@ void subFilter(uint8_t* row, std::size_t bytes, int bytesPerPixel)
 
 } // namespace
 
+int pngDotsPerMeter(double dpi)
+{
+    return dpi > 0 ? int(std::lround(dpi / 0.0254)) : 0;
+}
+
 bool writePng(const uint8_t* pixels, int width, int height, int stride, PngColour colour, int level,
               int dotsPerMeter, const PngSink& sink)
 {
@@ -105,15 +114,17 @@ bool writePng(const uint8_t* pixels, int width, int height, int stride, PngColou
         return false;
     const int bytesPerPixel = channels(colour);
     const std::size_t rowBytes = std::size_t(width) * std::size_t(bytesPerPixel);
+    const bool filtered = level != kPngLevelStored;
     std::vector<uint8_t> row(1 + rowBytes);
-    row[0] = 1;
+    row[0] = filtered ? 1 : 0;
     std::vector<uint8_t> out(kOutputChunk);
     bool ok = true;
     for (int y = 0; y <= height && ok; ++y) {
         const bool last = y == height;
         if (!last) {
             packRow(pixels + std::size_t(y) * std::size_t(stride), width, colour, row.data() + 1);
-            subFilter(row.data() + 1, rowBytes, bytesPerPixel);
+            if (filtered)
+                subFilter(row.data() + 1, rowBytes, bytesPerPixel);
             stream.next_in = row.data();
             stream.avail_in = uInt(row.size());
         }
@@ -132,6 +143,22 @@ bool writePng(const uint8_t* pixels, int width, int height, int stride, PngColou
     }
     deflateEnd(&stream);
     return ok && writeChunk(sink, "IEND", nullptr, 0);
+}
+
+PngColour narrowestPngColour(const uint8_t* pixels, int width, int height, int stride)
+{
+    if (!pixels || width <= 0 || height <= 0 || stride < width * 4)
+        return PngColour::Rgba;
+    bool grey = true;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* p = pixels + std::size_t(y) * std::size_t(stride);
+        for (int x = 0; x < width; ++x, p += 4) {
+            if (p[3] != 0xFF)
+                return PngColour::Rgba;
+            grey = grey && p[0] == p[1] && p[1] == p[2];
+        }
+    }
+    return grey ? PngColour::Grey : PngColour::Rgb;
 }
 
 std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int stride, PngColour colour,

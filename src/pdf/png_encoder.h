@@ -13,15 +13,19 @@ namespace Varnethert {
 // What a PNG stores of 32-bit BGRA pixels (QImage's RGB32/ARGB32 in memory).
 enum class PngColour { Grey, Rgb, Rgba };
 
-// zlib levels: the OCR page image lives for one request and only needs to be
-// cheap; files and document parts are kept, so they get a little more.
-constexpr int kPngLevelTransient = 1;
+// zlib levels. The OCR page image lives for one request: it is stored
+// uncompressed (and unfiltered), which costs the writer a copy and the reader
+// less than inflating a compressed page. Files and document parts are kept,
+// so they are compressed a little.
+constexpr int kPngLevelStored = 0;
 constexpr int kPngLevelKept = 3;
 
-// The density Qt's writer gives a picture of its own (96 dpi). Tesseract
-// sizes its page analysis by the density of the file; the OCR image and the
-// document pictures keep the one they always had.
+// The density Qt's writer gives a picture of its own (96 dpi), which the
+// document pictures keep.
 constexpr int kPngScreenDotsPerMeter = 3780;
+
+// `dpi` as a pHYs density.
+int pngDotsPerMeter(double dpi);
 
 // Receives the file in pieces; false stops the encoding.
 using PngSink = std::function<bool(const uint8_t* data, std::size_t length)>;
@@ -29,11 +33,16 @@ using PngSink = std::function<bool(const uint8_t* data, std::size_t length)>;
 // Writes BGRA pixels as an 8-bit PNG of `colour`. libpng (behind Qt's PNG
 // writer) tries every row filter on every row, which costs more than the
 // rendering of a text page; here every row takes the "Sub" filter, which
-// suits rendered pages. Grey is (11 R + 16 G + 5 B) / 32, alpha ignored.
+// suits rendered pages, or none at the stored level (nothing to compress). Grey is (11 R + 16 G + 5 B) / 32, alpha ignored.
 // `dotsPerMeter` above 0 writes a pHYs chunk. False on bad pixels or when the
 // sink fails.
 bool writePng(const uint8_t* pixels, int width, int height, int stride, PngColour colour, int level,
               int dotsPerMeter, const PngSink& sink);
+
+// The narrowest colour that holds the pixels exactly: Grey when every pixel
+// is opaque with equal red, green and blue (a scan), Rgb when every pixel is
+// opaque, else Rgba.
+PngColour narrowestPngColour(const uint8_t* pixels, int width, int height, int stride);
 
 // The same into memory; empty on any failure.
 std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int stride, PngColour colour,

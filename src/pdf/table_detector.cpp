@@ -6,6 +6,7 @@
 #include "pdf/list_marker.h"
 #include "pdf/merge_sort.h"
 #include "pdf/ruling_sets.h"
+#include "pdf/text_direction.h"
 #include "pdf/unicode_text.h"
 #include "platform/files/run_stop_scope.h"
 
@@ -341,6 +342,85 @@ void dropPaddingBlanks(std::vector<const TableDetector::TableChar*>& selected)
     });
 }
 
+// Upright CJK characters that follow each other down the cell: text written
+// in columns, read like text turned downwards.
+bool isWrittenInColumns(const std::vector<const TableDetector::TableChar*>& selected)
+{
+    int cjk = 0;
+    int stacked = 0;
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        const TableDetector::TableChar& ch = *selected[i];
+        cjk += !ch.ch.isEmpty() && isCjkCodePoint(ch.ch.at(0).unicode());
+        if (i == 0)
+            continue;
+        const TableDetector::TableChar& before = *selected[i - 1];
+        const double half = std::max(ch.fontSize, before.fontSize) / 2;
+        stacked += before.centreY - ch.centreY >= half && std::abs(before.centreX - ch.centreX) < half;
+    }
+    const int count = int(selected.size());
+    return count >= 2 && 2 * cjk > count && 2 * stacked >= count - 1;
+}
+
+// A cell of text that runs up or down the page is read along its lines:
+// its characters are turned upright (copies in `upright`) before they are
+// put in reading order. The first character's direction stands for the cell.
+void turnUpright(std::vector<const TableDetector::TableChar*>& selected,
+                 std::vector<TableDetector::TableChar>& upright)
+{
+    upright.clear();
+    if (selected.empty())
+        return;
+    int turns = selected.front()->quarterTurns;
+    if (turns == 0 && isWrittenInColumns(selected))
+        turns = 3;
+    if (turns == 0)
+        return;
+    upright.reserve(selected.size());
+    for (const TableDetector::TableChar* ch : selected) {
+        const BoxEdges box = toReadingFrame({ch->left, ch->right, ch->bottom, ch->top}, turns);
+        TableDetector::TableChar turned = *ch;
+        turned.left = box.left;
+        turned.right = box.right;
+        turned.bottom = box.bottom;
+        turned.top = box.top;
+        turned.centreX = (box.left + box.right) / 2;
+        turned.centreY = (box.bottom + box.top) / 2;
+        turned.quarterTurns = turns;
+        upright.push_back(std::move(turned));
+    }
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        selected[i] = &upright[i];
+}
+
+bool startsNewLine(const TableDetector::TableChar& previous, const TableDetector::TableChar& ch)
+{
+    return previous.centreY - ch.centreY > ch.fontSize / 2;
+}
+
+// A line of the cell that holds Hebrew or Arabic letters is shown right to
+// left; the text page gives its characters in reading order, so the line
+// keeps that order instead of the one by position.
+void readRightToLeftLines(std::vector<const TableDetector::TableChar*>& sorted)
+{
+    std::size_t begin = 0;
+    while (begin < sorted.size()) {
+        std::size_t end = begin + 1;
+        while (end < sorted.size() && !startsNewLine(*sorted[end - 1], *sorted[end]))
+            ++end;
+        const bool rightToLeft = std::any_of(sorted.begin() + std::ptrdiff_t(begin), sorted.begin() + std::ptrdiff_t(end),
+                                             [](const TableDetector::TableChar* c) {
+                                                 return !c->ch.isEmpty() && isRightToLeftCodePoint(c->ch.at(0).unicode());
+                                             });
+        if (rightToLeft) {
+            std::stable_sort(sorted.begin() + std::ptrdiff_t(begin), sorted.begin() + std::ptrdiff_t(end),
+                             [](const TableDetector::TableChar* a, const TableDetector::TableChar* b) {
+                                 return a->index < b->index;
+                             });
+        }
+        begin = end;
+    }
+}
+
 } // namespace
 
 void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, double pageHeight,
@@ -348,6 +428,7 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
 {
     static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
     std::vector<const TableChar*> selected;
+    std::vector<TableChar> upright;
     for (TableCell& cell : table.cells) {
         const double left = cell.x + 1;
         const double right = cell.x + cell.width - 1;
@@ -358,6 +439,7 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
             if (ch.centreX >= left && ch.centreX <= right && ch.centreY >= bottom && ch.centreY <= top)
                 selected.push_back(&ch);
         }
+        turnUpright(selected, upright);
         dropPaddingBlanks(selected);
         if (selected.empty())
             continue;
@@ -367,12 +449,13 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
                 return a->centreY > b->centreY;
             return a->centreX < b->centreX;
         });
+        readRightToLeftLines(selected);
 
         QString text = selected.front()->ch;
         for (std::size_t i = 1; i < selected.size(); ++i) {
             const TableChar& prev = *selected[i - 1];
             const TableChar& ch = *selected[i];
-            if (prev.centreY - ch.centreY > ch.fontSize / 2) {
+            if (startsNewLine(prev, ch)) {
                 text += QLatin1Char('\n');
             } else if (ch.left - prev.right > ch.fontSize / 2 && !text.isEmpty() && !text.endsWith(QLatin1Char(' '))
                        && !text.endsWith(QLatin1Char('\n'))) {
@@ -394,6 +477,7 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
         cell.fontSize = halfPoints < 16 ? 21 : halfPoints;
         cell.bold = (first.fontFlags & 0x40000) != 0;
         cell.italic = (first.fontFlags & 0x40) != 0;
+        cell.quarterTurns = first.quarterTurns;
         parseFontStyle(stripped, cell.bold, cell.italic);
         parseFontStyle(cell.fontName, cell.bold, cell.italic);
     }

@@ -42,6 +42,8 @@ public:
         double right = 0;
         double bottom = 0;
         double top = 0;
+        int quarterTurns = 0; // writing direction (text_direction.h)
+        int index = 0;        // in the text page, which gives right-to-left text in reading order
         QString ch;
         std::string fontName;
         double fontSize = 0; // points, text matrix applied

@@ -7,6 +7,7 @@
 #include "pdf/font_names.h"
 #include "pdf/overprint_filter.h"
 #include "pdf/pdf_page_model.h"
+#include "pdf/text_direction.h"
 #include "pdf/unicode_text.h"
 #include "platform/files/run_stop_scope.h"
 #include "platform/fpdf/fpdf.h"
@@ -256,6 +257,8 @@ std::vector<TableDetector::TableChar> TableDetector::collectTableChars(FPDF_TEXT
         ch.right = right;
         ch.bottom = bottom;
         ch.top = top;
+        ch.quarterTurns = quarterTurnsOf(textPage, i);
+        ch.index = i;
         const char32_t ucs4 = code;
         ch.ch = QString::fromUcs4(&ucs4, 1);
         ch.fontSize = scaledFontSize(textPage, i);

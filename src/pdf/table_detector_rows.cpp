@@ -147,6 +147,15 @@ bool linesAreRows(const std::vector<TextLine>& lines, const std::vector<double>&
     return false;
 }
 
+// Text that runs up or down the page (or CJK written in columns) has no
+// baselines across the row: its characters each stand at a height of their own.
+bool holdsTurnedText(const DetectedTable& table, int row)
+{
+    return std::any_of(table.cells.begin(), table.cells.end(), [&](const TableCell& cell) {
+        return cell.quarterTurns != 0 && !cell.text.empty() && cell.row <= row && row < cell.row + cell.rowSpan;
+    });
+}
+
 // Row edges between the lines of a band: midway between one line's glyphs
 // and the next one's.
 std::vector<double> edgesBetween(const std::vector<TextLine>& lines)
@@ -297,7 +306,7 @@ void TableDetector::splitRowsAtTextLines(const std::vector<TableChar>& chars, do
         firstRow.push_back(int(newYs.size()) - 1);
         const std::vector<TextLine> lines =
             linesIn(chars, pageHeight, xs.front() + 1, xs.back() - 1, ys[std::size_t(r)] + 1, ys[std::size_t(r) + 1] - 1);
-        if (linesAreRows(lines, xs, rulesOnly)) {
+        if (!holdsTurnedText(table, r) && linesAreRows(lines, xs, rulesOnly)) {
             for (double edge : edgesBetween(lines))
                 newYs.push_back(edge);
             split = true;

@@ -14,6 +14,9 @@ struct TextBlock {
     double width = 0;
     double height = 0;
     std::vector<TextRun> runs;
+    // Writing direction of its text (text_direction.h): 1 reads upwards, 3
+    // downwards; the box is the one on the page.
+    int quarterTurns = 0;
 };
 
 // Top to bottom by the blocks' vertical centres; centres within half a point

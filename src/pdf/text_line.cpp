@@ -54,7 +54,7 @@ bool endsInWordBreakHyphen(const TextRun& run)
 bool lineContinuesParagraph(const TextLine& a, const TextLine& b)
 {
     if (std::abs(a.fontSize - b.fontSize) > 1 || a.fontName != b.fontName || a.color != b.color
-        || a.bold != b.bold || a.italic != b.italic)
+        || a.bold != b.bold || a.italic != b.italic || a.quarterTurns != b.quarterTurns)
         return false;
     const double h = std::max(1.0, a.top - a.bottom);
     const double step = a.top - b.top;

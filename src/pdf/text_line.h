@@ -21,9 +21,13 @@ struct TextLine {
     bool bold = false;
     bool italic = false;
     bool paragraphBreak = false; // an empty marker for a line break of the PDF library
+    // The line's writing direction (text_direction.h); its box is then in
+    // that direction's reading frame.
+    int quarterTurns = 0;
 };
 
-// Whether `next` goes on the paragraph that `previous` belongs to: same style,
+// Whether `next` goes on the paragraph that `previous` belongs to: same style
+// and writing direction,
 // a line step between 0.5 and 1.9 line heights, no sentence end, horizontal
 // overlap and a shared left or right edge; a line that starts with a list
 // marker (bullet, "1.", "2)", "(3)", "a)", "一、") begins a paragraph of its own.

@@ -61,6 +61,44 @@ uint32_t lastCodePoint(const TextRun& run, bool& found)
     return cp;
 }
 
+namespace {
+
+bool isLetterOfAnyScript(uint32_t cp)
+{
+    if (cp < 0x80)
+        return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+    return cp > 0xBF && cp != 0xD7 && cp != 0xF7 && !(cp >= 0x0660 && cp <= 0x0669)
+        && !(cp >= 0x06F0 && cp <= 0x06F9) && !(cp >= 0x2000 && cp <= 0x2BFF) && !(cp >= 0x3000 && cp <= 0x303F);
+}
+
+} // namespace
+
+uint32_t firstLetter(const TextParagraph& paragraph, bool& found)
+{
+    found = false;
+    for (const TextRun& run : paragraph) {
+        for (std::size_t pos = 0; pos < run.text.size();) {
+            int length = 0;
+            const uint32_t cp = decodeUtf8At(run.text, pos, length);
+            if (length <= 0)
+                return 0;
+            if (isLetterOfAnyScript(cp)) {
+                found = true;
+                return cp;
+            }
+            pos += std::size_t(length);
+        }
+    }
+    return 0;
+}
+
+bool readsRightToLeft(const TextParagraph& paragraph)
+{
+    bool found = false;
+    const uint32_t letter = firstLetter(paragraph, found);
+    return found && isRightToLeftCodePoint(letter);
+}
+
 bool endsWithSentencePunctuation(const TextParagraph& paragraph)
 {
     for (auto it = paragraph.rbegin(); it != paragraph.rend(); ++it) {

@@ -33,6 +33,14 @@ uint32_t lastCodePoint(const TextRun& run, bool& found);
 // commas do not end a sentence.
 bool endsWithSentencePunctuation(const TextParagraph& paragraph);
 
+// The paragraph's first letter, blanks, figures and punctuation passed over;
+// 0 and found = false when it has none.
+uint32_t firstLetter(const TextParagraph& paragraph, bool& found);
+
+// True when the paragraph's first letter belongs to a right-to-left script:
+// its text then reads from the right.
+bool readsRightToLeft(const TextParagraph& paragraph);
+
 // Appends the run's text to the paragraph's last run when both share a style,
 // else appends a copy of the run.
 void appendMergedRun(TextParagraph& paragraph, const TextRun& run);

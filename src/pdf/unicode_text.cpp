@@ -97,6 +97,12 @@ bool isCjkCodePoint(uint32_t cp)
         || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
+bool isRightToLeftCodePoint(uint32_t cp)
+{
+    return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFE)
+        || (cp >= 0x10800 && cp <= 0x10FFF) || (cp >= 0x1E800 && cp <= 0x1EFFF);
+}
+
 std::string utf16ToUtf8(const char16_t* units, int count)
 {
     std::string out;

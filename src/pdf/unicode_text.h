@@ -21,6 +21,9 @@ bool containsCjk(const std::string& utf8);
 // without a space: U+2E80-U+9FFF, U+F900-U+FAFF, U+FF00-U+FFEF.
 bool isCjkCodePoint(uint32_t codePoint);
 
+// Hebrew, Arabic and the other right-to-left scripts' letters.
+bool isRightToLeftCodePoint(uint32_t codePoint);
+
 // UTF-16 to UTF-8; unpaired surrogates become U+FFFD. count <= 0 gives "".
 std::string utf16ToUtf8(const char16_t* units, int count);
 std::string utf16ToUtf8(const std::u16string& units);

@@ -48,15 +48,25 @@ doc.save(out + "/tiny.pdf")
 doc = fitz.open()
 page = doc.new_page(width=595, height=842)
 tile = picture(4, 4, (10, 120, 200))
-for k in range(2000):
+page.insert_image(fitz.Rect(10, 40, 20, 50), stream=tile)
+# The other placements go into one content stream: inserting them one by one
+# rewrites the page's contents each time and takes minutes on a busy machine.
+name = page.get_images(full=True)[0][7]
+placements = []
+for k in range(1, 2000):
     x, y = (k % 40) * 14 + 10, (k // 40) * 15 + 40
-    page.insert_image(fitz.Rect(x, y, x + 10, y + 10), stream=tile)
+    placements.append("q 10 0 0 10 %d %d cm /%s Do Q" % (x, 842 - y - 10, name))
+extra = doc.get_new_xref()
+doc.update_object(extra, "<<>>")
+doc.update_stream(extra, "\n".join(placements).encode())
+contents = " ".join("%d 0 R" % xref for xref in page.get_contents() + [extra])
+doc.xref_set_key(page.xref, "Contents", "[" + contents + "]")
 doc.save(out + "/many.pdf")
 )PY";
 
 QString geometryPdf(const QString& name)
 {
-    const QString folder = TestEnv::cachedFixture(QStringLiteral("pptx-v1-geometry"), [](const QString& path) {
+    const QString folder = TestEnv::cachedFixture(QStringLiteral("pptx-v2-geometry"), [](const QString& path) {
         QDir().mkpath(path);
         const auto out = TestEnv::runPythonCode(QString::fromUtf8(kGeometryPdfs), {path});
         if (!out.ok())

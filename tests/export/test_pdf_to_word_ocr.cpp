@@ -88,6 +88,30 @@ private slots:
         QCOMPARE(probe["pictures"].toArray().size(), 1);
     }
 
+    // Pages are recognised one ahead of the page being written: each page
+    // still gets its own text, in page order.
+    void everyScannedPageKeepsItsOwnText()
+    {
+        const QStringList texts = {QStringLiteral("First page of the report"),
+                                   QStringLiteral("Second page of the report"),
+                                   QStringLiteral("Third page of the report")};
+        QJsonArray pages;
+        for (const QString& text : texts)
+            pages.append(ScannedFixtures::textPage({text}));
+        const QString pdf = ScannedFixtures::scannedPdf(QStringLiteral("ocr-three-pages"), pages);
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(pdf, out.path(), 1, true, QStringLiteral("en"));
+        QVERIFY2(result.success, qPrintable(result.message));
+        QStringList recognised;
+        for (const QJsonValue& paragraph : probeLayout(result.outputPath)["paragraphs"].toArray())
+            if (!paragraph.toString().trimmed().isEmpty())
+                recognised << withoutSpaces(paragraph.toString());
+        QStringList expected;
+        for (const QString& text : texts)
+            expected << withoutSpaces(text);
+        QCOMPARE(recognised, expected);
+    }
+
     void aScannedPageFlowsAsRecognisedParagraphs()
     {
         const QStringList& lines = ScannedFixtures::englishLines();

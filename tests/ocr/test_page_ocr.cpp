@@ -169,6 +169,36 @@ private slots:
         QCOMPARE(layout.paragraphs.size(), std::size_t(2));
     }
 
+    // The caller reads the page while its recognition runs; a job dropped
+    // unfinished still waits for its reply, which never reaches the next one.
+    void aStartedLayoutIsRecognisedWhileThePageIsRead()
+    {
+        const QString path = ruledTablePdf(m_dir.path());
+        TestPdfDocument document(path);
+        TestPdfDocument::Page page(document.handle(), 0);
+        ConvertOptions options;
+        useFake("ok", {line("below", 300, 700)});
+
+        OcrLayoutJob job = startOcrPageLayout(page, options);
+        QVERIFY(job.underWay());
+        std::vector<uint8_t> pixels;
+        int width = 0, height = 0, stride = 0;
+        QVERIFY(renderPageBgra(page, 72, pixels, width, height, stride));
+        { OcrLayoutJob dropped = std::move(job); }
+        OcrLayoutJob next = startOcrPageLayout(page, options);
+        QString error = QStringLiteral("stale");
+        const OcrPageLayout layout = finishOcrPageLayout(next, &error);
+        QVERIFY2(layout.ok, qPrintable(error));
+        QCOMPARE(layout.tables.size(), std::size_t(1));
+        QCOMPARE(layout.lines.size(), 1);
+        QCOMPARE(layout.lines[0].text, QStringLiteral("below"));
+
+        OcrLayoutJob none = startOcrPageLayout(nullptr, options);
+        QVERIFY(!none.underWay());
+        QVERIFY(!finishOcrPageLayout(none, &error).ok);
+        QCOMPARE(error, QStringLiteral("无效的 PDF 页"));
+    }
+
     void anOcrDpiOfZeroRendersAt200()
     {
         const QString path = m_dir.filePath(QStringLiteral("blank.pdf"));

@@ -15,7 +15,8 @@ QByteArray documentXml(const QByteArray& body)
            " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
            " xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\""
            " xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\""
-           " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><w:body>"
+           " xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\""
+           " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"><w:body>"
            + body + "</w:body></w:document>";
 }
 
@@ -116,11 +117,11 @@ private slots:
                           "<w:t>a</w:t></w:r><w:r><w:rPr><w:rFonts w:ascii=\"Arial\" w:eastAsia=\"黑体\"/>"
                           "</w:rPr><w:t>b</w:t></w:r></w:p>")
             << "p{a}{b f:黑体}" << true;
-        QTest::newRow("Pdf colour, spacing, tab and break") << P
+        QTest::newRow("Pdf colour, spacing, tab, line and page break") << P
             << QByteArray("<w:p><w:pPr><w:spacing w:before=\"240\" w:after=\"120\"/><w:jc w:val=\"center\"/>"
                           "</w:pPr><w:r><w:rPr><w:color w:val=\"00FF00\"/><w:strike/></w:rPr><w:t>a</w:t>"
-                          "<w:tab/><w:t>b</w:t><w:br w:type=\"page\"/><w:t>c</w:t></w:r></w:p>")
-            << "p jc:center sp:12/6{a\tb\nc c:#00FF00}" << true;
+                          "<w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t><w:br w:type=\"page\"/><w:t>d</w:t></w:r></w:p>")
+            << "p jc:center sp:12/6{a\tb\nc\fd c:#00FF00}" << true;
         QTest::newRow("words split by a tab stay apart in every variant") << S
             << QByteArray("<w:p><w:r><w:t>Name:</w:t><w:tab/><w:t>Value</w:t></w:r></w:p>")
             << "p{Name:\tValue}" << true;
@@ -199,10 +200,121 @@ private slots:
     {
         DocxDocument document;
         document.images.insert(QStringLiteral("rId5"), QByteArray("png"));
-        const QByteArray body = "<w:p><w:r><w:drawing><a:blip r:embed=\"rId5\"/></w:drawing></w:r>"
+        const QByteArray body = "<w:p><w:r><w:drawing><wp:inline><wp:extent cx=\"914400\" cy=\"457200\"/>"
+                                "<a:blip r:embed=\"rId5\"/></wp:inline></w:drawing></w:r>"
                                 "<w:r><w:drawing><a:blip r:embed=\"rId9\"/></w:drawing></w:r></w:p>";
         QVERIFY(parseDocumentXml(documentXml(body), DocxReaderVariant::Pdf, document));
         QCOMPARE(describe(document), QStringLiteral("p{ img:rId5}"));
+        // The size the picture takes on the page, in points.
+        QCOMPARE(document.paragraphs[0].runs[0].imageWidthPt, 72.0);
+        QCOMPARE(document.paragraphs[0].runs[0].imageHeightPt, 36.0);
+    }
+
+    // The PDF variant resolves each paragraph against the package's styles
+    // and lists, and keeps nested tables, cell fills and frames.
+    void pdfTakesStylesListsAndTableLooks()
+    {
+        const QByteArray w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+        DocxDocument document;
+        document.styles = DocxStyleSheet::parse(
+            "<w:styles " + w + "><w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"24\"/></w:rPr></w:rPrDefault>"
+            "<w:pPrDefault><w:pPr><w:spacing w:after=\"200\" w:line=\"276\" w:lineRule=\"auto\"/></w:pPr>"
+            "</w:pPrDefault></w:docDefaults>"
+            "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"1\"><w:name w:val=\"heading 1\"/><w:basedOn w:val=\"Normal\"/>"
+            "<w:pPr><w:spacing w:before=\"480\" w:after=\"0\"/></w:pPr><w:rPr><w:b/><w:color w:val=\"365F91\"/>"
+            "<w:sz w:val=\"28\"/></w:rPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"ListNumber\"><w:basedOn w:val=\"Normal\"/><w:pPr><w:numPr>"
+            "<w:numId w:val=\"1\"/></w:numPr><w:contextualSpacing/></w:pPr></w:style>"
+            "<w:style w:type=\"table\" w:styleId=\"TableGrid\"><w:tblPr><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/>"
+            "<w:insideV w:val=\"single\" w:sz=\"8\" w:color=\"FF0000\"/></w:tblBorders></w:tblPr>"
+            "<w:tblStylePr w:type=\"firstRow\"><w:tblPr><w:tblBorders><w:top w:val=\"nil\"/></w:tblBorders></w:tblPr>"
+            "</w:tblStylePr></w:style></w:styles>");
+        document.numbering = DocxNumbering::parse(
+            "<w:numbering " + w + "><w:abstractNum w:abstractNumId=\"7\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/>"
+            "<w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/>"
+            "</w:pPr></w:lvl><w:lvl w:ilvl=\"1\"><w:start w:val=\"1\"/><w:numFmt w:val=\"lowerLetter\"/>"
+            "<w:lvlText w:val=\"%1.%2)\"/></w:lvl></w:abstractNum><w:abstractNum w:abstractNumId=\"8\"><w:lvl w:ilvl=\"0\">"
+            "<w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"\uF0B7\"/></w:lvl></w:abstractNum>"
+            "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"7\"/></w:num><w:num w:numId=\"2\"><w:abstractNumId w:val=\"8\"/>"
+            "</w:num></w:numbering>");
+        const QByteArray body =
+            "<w:p><w:pPr><w:pStyle w:val=\"1\"/></w:pPr><w:r><w:t>Title</w:t></w:r></w:p>"
+            "<w:p><w:pPr><w:pStyle w:val=\"ListNumber\"/></w:pPr><w:r><w:t>one</w:t></w:r></w:p>"
+            "<w:p><w:pPr><w:pStyle w:val=\"ListNumber\"/><w:numPr><w:ilvl w:val=\"1\"/></w:numPr></w:pPr>"
+            "<w:r><w:t>one a</w:t></w:r></w:p>"
+            "<w:p><w:pPr><w:pStyle w:val=\"ListNumber\"/></w:pPr><w:r><w:t>two</w:t></w:r></w:p>"
+            "<w:p><w:pPr><w:numPr><w:numId w:val=\"2\"/></w:numPr><w:ind w:left=\"400\"/></w:pPr><w:r><w:rPr>"
+            "<w:b w:val=\"0\"/></w:rPr><w:t>dot</w:t></w:r><w:r><w:br w:type=\"page\"/><w:t>next</w:t></w:r></w:p>"
+            "<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/><w:tblBorders><w:bottom w:val=\"double\" w:sz=\"12\"/>"
+            "</w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid>"
+            "<w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/><w:shd w:val=\"clear\" w:fill=\"D9E2F3\"/><w:tcBorders>"
+            "<w:left w:val=\"nil\"/></w:tcBorders></w:tcPr><w:p><w:r><w:t>wide</w:t></w:r></w:p></w:tc></w:tr>"
+            "<w:tr><w:tc><w:p><w:r><w:t>in</w:t></w:r></w:p><w:tbl><w:tr><w:tc><w:p><w:r><w:t>n1</w:t></w:r></w:p></w:tc>"
+            "</w:tr></w:tbl><w:p><w:r><w:t>out</w:t></w:r></w:p></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>"
+            "<w:p><w:pPr><w:sectPr><w:type w:val=\"nextPage\"/></w:sectPr></w:pPr></w:p>"
+            "<w:p><w:r><w:t>new section</w:t></w:r></w:p>";
+        QVERIFY(parseDocumentXml(documentXml(body), DocxReaderVariant::Pdf, document));
+        QCOMPARE(document.paragraphs.size(), 7);
+
+        const DocxParagraph& title = document.paragraphs[0];
+        QCOMPARE(title.headingLevel, 0);
+        QCOMPARE(title.spacingBefore, 24.0);
+        QCOMPARE(title.spacingAfter, 0.0);
+        QCOMPARE(title.lineSpacing, 1.15);
+        QCOMPARE(describeRun(title.runs.value(0)), QStringLiteral("Title b sz28 c:#365F91"));
+
+        QStringList labels;
+        for (int i = 1; i <= 4; ++i)
+            labels << document.paragraphs[i].listLabel;
+        QCOMPARE(labels, QStringList({"1.", "1.a)", "2.", "•"}));
+        QCOMPARE(document.paragraphs[1].indentLeft, 36.0);
+        QCOMPARE(document.paragraphs[1].firstLineIndent, -18.0);
+        QVERIFY(document.paragraphs[1].contextualSpacing);
+        QCOMPARE(document.paragraphs[4].indentLeft, 20.0); // its own indent wins over the list's
+        QCOMPARE(describeRun(document.paragraphs[4].runs.value(0)), QStringLiteral("dot sz24"));
+        QCOMPARE(document.paragraphs[4].runs.value(1).text, QStringLiteral("\fnext"));
+        QVERIFY(!document.paragraphs[5].pageBreakBefore);
+        QVERIFY(document.paragraphs[6].pageBreakBefore); // the section before it ended
+
+        const DocxTable& table = document.tables.value(0);
+        QCOMPARE(table.columnWidthsPt, QList<double>({100, 150}));
+        QCOMPARE(table.borders.top.state, DocxBorder::State::Line); // the first-row exception is not taken
+        QCOMPARE(table.borders.insideV.widthPt, 1.0);
+        QCOMPARE(table.borders.insideV.color, QStringLiteral("#FF0000"));
+        QCOMPARE(table.borders.bottom.widthPt, 1.5);
+        QCOMPARE(table.borders.left.state, DocxBorder::State::Unset);
+        const DocxTableCell& wide = table.rows[0].cells[0];
+        QCOMPARE(wide.gridSpan, 2);
+        QCOMPARE(wide.fill, QStringLiteral("#D9E2F3"));
+        QCOMPARE(wide.borders.left.state, DocxBorder::State::None);
+        const DocxTableCell& outer = table.rows[1].cells[0];
+        QCOMPARE(outer.items.size(), 3);
+        QCOMPARE(outer.items[1].kind, DocxBodyItemKind::Table);
+        QCOMPARE(outer.paragraphs.size(), 2); // the nested table keeps its own text
+        QCOMPARE(outer.tables.at(0).rows.value(0).cells.value(0).paragraphs.value(0).runs.value(0).text,
+                 QStringLiteral("n1"));
+    }
+
+    void pdfNestingOfTablesIsBounded()
+    {
+        QByteArray body;
+        for (int i = 0; i < 500; ++i)
+            body += "<w:tbl><w:tr><w:tc>";
+        body += "<w:p><w:r><w:t>deep</w:t></w:r></w:p>";
+        for (int i = 0; i < 500; ++i)
+            body += "</w:tc></w:tr></w:tbl>";
+        DocxDocument document;
+        QVERIFY(parseDocumentXml(documentXml(body), DocxReaderVariant::Pdf, document));
+        QCOMPARE(document.tables.size(), 1);
+        const DocxTable* table = &document.tables[0];
+        int depth = 1;
+        while (!table->rows.isEmpty() && !table->rows[0].cells.isEmpty() && !table->rows[0].cells[0].tables.empty()) {
+            table = &table->rows[0].cells[0].tables.front();
+            ++depth;
+        }
+        QCOMPARE(depth, 8);
+        QCOMPARE(table->rows.value(0).cells.value(0).paragraphs.value(0).runs.value(0).text, QStringLiteral("deep"));
     }
 
     void billionLaughsStaysBounded()

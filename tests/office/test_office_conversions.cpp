@@ -169,8 +169,15 @@ private slots:
         const OfficeFixtures::Probe sheets = OfficeFixtures::probe(book);
         const OfficeFixtures::Probe tables = OfficeFixtures::probe(word);
         QCOMPARE(tables.tables.size(), sheets.tables.size());
-        for (qsizetype i = 0; i < sheets.tables.size(); ++i)
+        QCOMPARE(tables.cellTables.size(), sheets.tables.size());
+        for (qsizetype i = 0; i < sheets.tables.size(); ++i) {
             QCOMPARE(normalised(tables.tables.at(i)), normalised(sheets.tables.at(i)));
+            // python-docx reads every row on the full grid, the far column's
+            // width included, however the row's empty end is written.
+            QCOMPARE(normalised(tables.cellTables.at(i)), normalised(sheets.tables.at(i)));
+            for (const QStringList& row : tables.cellTables.at(i))
+                QCOMPARE(row.size(), sheets.tables.at(i).first().size());
+        }
     }
 
     void badInputFailsAndLeavesNothing_data()

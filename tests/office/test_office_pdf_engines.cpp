@@ -72,21 +72,11 @@ TestEnv::ProcessOutput probeWithPython(const QString& pdf, const QString& body, 
         QStringList{pdf} + args);
 }
 
-QString makeWithPython(const QString& key, const QString& code)
-{
-    return TestEnv::cachedFixture(key, [&](const QString& path) {
-        const auto out = TestEnv::runPythonCode(code, {path});
-        if (!out.ok())
-            qWarning("fixture %s: %s", qPrintable(key), out.standardError.constData());
-        return out.ok() && QFileInfo::exists(path);
-    });
-}
-
 // About four pages of plain paragraphs that open with a Latin line
 // ("Opening"; a CJK face's taller ascent would lower a mixed line).
 QString longLetter()
 {
-    return makeWithPython(QStringLiteral("pdf-engine-letter-v2.docx"), QStringLiteral(
+    return TestEnv::cachedPythonFixture(QStringLiteral("pdf-engine-letter-v2.docx"), QStringLiteral(
         "import sys, docx\n"
         "d = docx.Document()\n"
         "d.add_paragraph('Opening words of a long letter.')\n"
@@ -98,7 +88,7 @@ QString longLetter()
 // Sheets: an empty one first, then one of `rows` rows, then a short one.
 QString workbook(int rows, const QString& wideText = QString())
 {
-    return makeWithPython(QStringLiteral("pdf-engine-book-%1-%2.xlsx").arg(rows).arg(wideText.size()), QStringLiteral(
+    return TestEnv::cachedPythonFixture(QStringLiteral("pdf-engine-book-%1-%2.xlsx").arg(rows).arg(wideText.size()), QStringLiteral(
         "import sys, openpyxl\n"
         "wb = openpyxl.Workbook()\n"
         "wb.active.title = 'Empty'\n"
@@ -349,7 +339,7 @@ private slots:
         const QStringList cells{QStringLiteral("Ελληνικά"), QStringLiteral("Русский"), QStringLiteral("日本語かなカナ"),
                                 QStringLiteral("한국어"), QStringLiteral("第3行 total"), QStringLiteral("e\u0301te\u0301"),
                                 QStringLiteral("שלום")};
-        const QString book = makeWithPython(QStringLiteral("pdf-engine-scripts-v1.xlsx"), QStringLiteral(
+        const QString book = TestEnv::cachedPythonFixture(QStringLiteral("pdf-engine-scripts-v1.xlsx"), QStringLiteral(
             "import sys, openpyxl\n"
             "wb = openpyxl.Workbook()\n"
             "wb.active.append(%1)\n"

@@ -313,7 +313,7 @@ private slots:
         XlsxWorkbookData book;
         XlsxSheetData a;
         a.name = "A&B";
-        a.rows = {{{"h1"}, {"h2"}}, {{"x"}, {"y"}, {"<z>"}, {"w"}}};
+        a.rows = {{{"h1"}, {"h2"}}, {{"x"}, {"y"}, {"<z>"}, {"w"}}, {{"only"}, {""}}, {{"a"}, {""}, {"c"}}};
         a.columnWidths = {70.0, 1.0};
         XlsxSheetData b;
         b.name = "B";
@@ -324,7 +324,15 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("<w:pStyle w:val=\"Heading2\"/></w:pPr><w:r><w:t>A&amp;B</w:t>")));
         QCOMPARE(text.count(QStringLiteral("<w:gridCol")), 4);
         QVERIFY(text.contains(QStringLiteral("<w:gridCol w:w=\"1400\"/><w:gridCol w:w=\"360\"/><w:gridCol w:w=\"1440\"/>")));
-        QCOMPARE(text.count(QStringLiteral("<w:tc>")), 8);
+        // The first row is laid out cell by cell; a later row's empty end
+        // of two or more columns is one cell spanning them, one empty
+        // column stays a cell.
+        QCOMPARE(text.count(QStringLiteral("<w:tc>")), 8 + 2 + 4);
+        QCOMPARE(text.count(QStringLiteral("<w:gridSpan")), 1);
+        QVERIFY(text.contains(QStringLiteral("<w:t xml:space=\"preserve\">only</w:t></w:r></w:p></w:tc><w:tc><w:tcPr>"
+                                             "<w:tcW w:w=\"3240\" w:type=\"dxa\"/><w:gridSpan w:val=\"3\"/></w:tcPr>"
+                                             "<w:p></w:p></w:tc></w:tr>")));
+        QVERIFY(text.contains(QStringLiteral("<w:tcW w:w=\"1440\" w:type=\"dxa\"/></w:tcPr><w:p></w:p></w:tc></w:tr>")));
         QVERIFY(text.contains(QStringLiteral("<w:tr><w:trPr><w:tblHeader/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"1400\" "
                                              "w:type=\"dxa\"/><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9E2F3\"/>"
                                              "</w:tcPr><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr><w:b/>"
@@ -339,6 +347,25 @@ private slots:
 
         book.sheets = {a};
         QVERIFY(!q(XlsxToDocxConverter::buildDocumentXml(book, {})).contains(QStringLiteral("Heading2")));
+    }
+
+    // One cell in Excel's last column makes the grid 16,384 columns wide;
+    // the other rows still cost what their own cells cost, not a full
+    // grid row each (2,000 x 16,384 cells would be gigabytes).
+    void farColumnDoesNotMultiplyTheDocument()
+    {
+        XlsxSheetData sheet;
+        QList<XlsxCellData> wide(16384);
+        wide.last().text = QStringLiteral("far");
+        sheet.rows << wide;
+        for (int i = 0; i < 2000; ++i)
+            sheet.rows << QList<XlsxCellData>{{QString::number(i)}};
+        const std::string xml = XlsxToDocxConverter::buildSheetTableXml(sheet, {});
+        QVERIFY(xml.size() < (4u << 20));
+        const QString text = q(xml);
+        QCOMPARE(text.count(QStringLiteral("<w:gridSpan w:val=\"16383\"/>")), 2000);
+        QVERIFY(text.contains(QStringLiteral(">1999</w:t>")));
+        QVERIFY(text.contains(QStringLiteral(">far</w:t>")));
     }
 };
 

@@ -118,6 +118,37 @@ private slots:
         QCOMPARE(workbook.sharedStrings, (QStringList{"a", "bcp", ""}));
     }
 
+    // Parts outside what the fast scanner reads go through QXmlStreamReader
+    // whole, and read as it reads them.
+    void unusualPartsReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("expected");
+        const QByteArray rows = "<sheetData><row><c r=\"A1\" t=\"inlineStr\"><is><t>&e;</t></is></c>"
+                                "<c r=\"B1\"><v>2</v></c></row></sheetData></worksheet>";
+        QTest::newRow("internal entity") << "<!DOCTYPE worksheet [<!ENTITY e \"defined\">]><worksheet>" + rows
+                                         << "defined|2";
+        QTest::newRow("Latin-1 part")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><worksheet><sheetData><row>"
+                          "<c r=\"B1\"><v>caf\xE9</v></c></row></sheetData></worksheet>")
+            << QString::fromUtf8("|café");
+        QTest::newRow("Excel's own form, read fast")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<worksheet "
+                          "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:x14ac=\"x\">"
+                          "<sheetData><row r=\"1\" x14ac:dyDescent=\"0.25\"><c r=\"A1\" t=\"inlineStr\"><is><t>a&amp;b\r\nc"
+                          "</t></is></c></row></sheetData></worksheet>")
+            << "a&b\nc";
+    }
+    void unusualPartsReadAsQtReadsThem()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, expected);
+        XlsxWorkbookData workbook;
+        XlsxSheetData sheet;
+        QVERIFY(parseSheetXml(xml, XlsxReaderVariant::Word, sheet, workbook));
+        QCOMPARE(describe(sheet), expected);
+    }
+
     void cellBudgetBoundsPadding()
     {
         // Every row reaches the last column: the padding alone would need

@@ -183,6 +183,24 @@ def tracked(build):
     return doc, texts
 
 
+def right_to_left(build):
+    """Right-to-left paragraphs (Arabic and Hebrew, each with a figure and a
+    Latin word inside) under a Latin heading, as a Word user writes them;
+    LibreOffice shapes them and shows their pieces in their own order."""
+    doc = Document() if build else None
+    texts = ["Report in two scripts",
+             "مرحبا بالعالم الجميل، هذا نص عربي طويل يحتوي على الرقم 2024 وكلمة Word في وسطه.",
+             "שלום עולם, זה טקסט בעברית עם המספר 42 והמילה Linux באמצע."]
+    if build:
+        doc.add_paragraph(texts[0])
+        for text in texts[1:]:
+            paragraph = doc.add_paragraph(text)
+            paragraph._p.get_or_add_pPr().insert(0, OxmlElement("w:bidi"))
+            for run in paragraph.runs:
+                run._r.get_or_add_rPr().append(OxmlElement("w:rtl"))
+    return doc, texts
+
+
 def main():
     name = sys.argv[1]
     if sys.argv[2] == "--text":

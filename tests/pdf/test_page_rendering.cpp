@@ -5,6 +5,7 @@
 #include "pdf/page_rendering.h"
 #include "support/pdf_fixtures.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QtTest>
@@ -174,17 +175,34 @@ private slots:
         QCOMPARE(image.pixelColor(2, 0), QColor(0, 0, 255, 128));
         QCOMPARE(image.pixelColor(2, 1), QColor(30, 20, 10));
 
+        QVERIFY(decode(png).hasAlphaChannel()); // the half-transparent pixel keeps alpha
+
+        // Opaque pictures lose only the channels they do not use.
+        const uint8_t opaque[] = {0, 0, 255, 255, 10, 20, 30, 255, 0, 0, 0, 255, 77, 77, 77, 255};
+        const QImage colour = decode(encodePngBgra(opaque, 2, 2, 8));
+        QVERIFY(!colour.hasAlphaChannel());
+        QCOMPARE(colour.pixelColor(0, 0), QColor(255, 0, 0));
+        QCOMPARE(colour.pixelColor(1, 0), QColor(30, 20, 10));
+        const QImage scan = decode(encodePngBgra(opaque + 8, 2, 1, 8));
+        QCOMPARE(scan.format(), QImage::Format_Grayscale8);
+        QCOMPARE(QList<int>({qGray(scan.pixel(0, 0)), qGray(scan.pixel(1, 0))}), QList<int>({0, 77}));
+
         QVERIFY(encodePngBgra(nullptr, 3, 2, 12).empty());
         QVERIFY(encodePngBgra(pixels, 0, 2, 12).empty());
         QVERIFY(encodePngBgra(pixels, 3, -1, 12).empty());
 
-        // The OCR image: one grey byte a pixel, alpha ignored.
-        const QImage grey = decode(encodePngGrey(pixels, 3, 2, 14));
+        // The OCR image: one grey byte a pixel, alpha ignored, stored at the
+        // density of its rendering.
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QVERIFY(writeOcrPngGrey(pixels, 3, 2, 14, 200, file));
+        const QImage grey = QImage::fromData(file.data(), "PNG");
         QCOMPARE(grey.format(), QImage::Format_Grayscale8);
         QCOMPARE(QList<int>({qGray(grey.pixel(0, 0)), qGray(grey.pixel(1, 0)), qGray(grey.pixel(0, 1)),
                              qGray(grey.pixel(1, 1)), qGray(grey.pixel(2, 1))}),
                  QList<int>({87, 127, 255, 0, 21}));
-        QVERIFY(encodePngGrey(pixels, 3, 2, 11).empty());
+        QCOMPARE(grey.dotsPerMeterX(), 7874);
+        QVERIFY(!writeOcrPngGrey(pixels, 3, 2, 11, 200, file));
     }
 };
 

@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "pdf/positioned_text.h"
@@ -128,6 +129,29 @@ private slots:
         QCOMPARE(blocks[1].x, 320.0);
         QCOMPARE(blocks[0].y, blocks[1].y);
         QVERIFY(blocks[0].x + blocks[0].width < 320.0);
+    }
+
+    // Short labels and their values about two ems apart, row under row: the
+    // white between them lines up, yet they are no columns of running text
+    // and read row by row.
+    void formRowsKeepTheirOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("form.pdf"));
+        QString content;
+        const QStringList labels{"Name:", "City:", "Phone:", "Email:"};
+        const QStringList values{"Ada Lovelace", "London", "555 0100", "ada@example.org"};
+        for (int i = 0; i < labels.size(); ++i) {
+            content += QStringLiteral("BT /F1 10 Tf 72 %1 Td (%2) Tj ET\n").arg(700 - i * 14).arg(labels[i]);
+            content += QStringLiteral("BT /F1 10 Tf 120 %1 Td (%2) Tj ET\n").arg(700 - i * 14).arg(values[i]);
+        }
+        QVERIFY(PdfFixtures::write(PdfFixtures::singlePage(content), path));
+        TestPdfDocument pdf(path);
+        TestPdfDocument::Page page(pdf.handle(), 0);
+        QStringList expected;
+        for (int i = 0; i < labels.size(); ++i)
+            expected << labels[i] << values[i];
+        QCOMPARE(PageTextDump::texts(extractLayoutBlocks(page)).join(' '), expected.join(' '));
     }
 
     void listItemsAndHyphenatedLines()

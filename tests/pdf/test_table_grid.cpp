@@ -94,6 +94,26 @@ std::vector<TableDetector::TableChar> word(const QString& text, double x, double
     return out;
 }
 
+// A word that runs up (quarterTurns 1) or down (3) the page from (x, y), its
+// letters stacked along y.
+std::vector<TableDetector::TableChar> turnedWord(const QString& text, double x, double y, int quarterTurns,
+                                                 double size = 10)
+{
+    std::vector<TableDetector::TableChar> out = word(text, x, y, size);
+    const double step = (quarterTurns == 1 ? 1 : -1) * size * 0.5;
+    for (TableDetector::TableChar& c : out) {
+        c.left = x - size / 2;
+        c.right = x + size / 2;
+        c.bottom = std::min(y, y + step);
+        c.top = std::max(y, y + step);
+        c.centreX = x;
+        c.centreY = y + step / 2;
+        c.quarterTurns = quarterTurns;
+        y += step;
+    }
+    return out;
+}
+
 void append(std::vector<TableDetector::TableChar>& to, const std::vector<TableDetector::TableChar>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
@@ -341,6 +361,52 @@ private slots:
         QVERIFY(t.cells[3].italic);
         QVERIFY(!t.cells[0].bold);
         QCOMPARE(t.cells[3].fontName, std::string("Arial")); // the subset tag is no part of the name
+    }
+
+    // Cells of text that runs up or down the page read along its lines, the
+    // next line lying to the right of upward text and to the left of
+    // downward text; the cells keep the direction for the writers.
+    void turnedCellTextReadsAlongItsLines()
+    {
+        TableDetector d;
+        auto tables = Access::build(d, fullGrid({0, 100, 200}, {500, 650, 800}), 842);
+        QCOMPARE(tables.size(), 1u);
+        DetectedTable& t = tables.front();
+        std::vector<TableDetector::TableChar> chars;
+        append(chars, turnedWord("sold", 52, 665, 1));
+        append(chars, turnedWord("Units", 40, 665, 1));
+        append(chars, turnedWord("North", 160, 780, 3));
+        append(chars, turnedWord("coast", 148, 780, 3));
+        Access::fill(chars, 842, t);
+        QCOMPARE(QString::fromStdString(t.cells[0].text), QStringLiteral("Units\nsold"));
+        QCOMPARE(QString::fromStdString(t.cells[1].text), QStringLiteral("North\ncoast"));
+        QCOMPARE(t.cells[0].quarterTurns, 1);
+        QCOMPARE(t.cells[1].quarterTurns, 3);
+    }
+
+    // A Hebrew line reads in the text page's order (its reading order), not
+    // left to right by position; a Latin line beside it stays by position.
+    void rightToLeftCellTextKeepsReadingOrder()
+    {
+        TableDetector d;
+        auto tables = Access::build(d, fullGrid({0, 100, 200}, {700, 750, 800}), 842);
+        QCOMPARE(tables.size(), 1u);
+        std::vector<TableDetector::TableChar> chars;
+        const QString hebrew = QString::fromUtf8("שלום עולם");
+        double x = 90;
+        for (int i = 0; i < hebrew.size(); ++i) {
+            x -= 5;
+            auto letter = word(hebrew.mid(i, 1), x, 780);
+            letter[0].index = i;
+            append(chars, letter);
+        }
+        auto latin = word("ab", 105, 780);
+        latin[0].index = 20;
+        latin[1].index = 19;
+        append(chars, latin);
+        Access::fill(chars, 842, tables[0]);
+        QCOMPARE(QString::fromStdString(tables[0].cells[0].text), hebrew);
+        QCOMPARE(QString::fromStdString(tables[0].cells[1].text), QStringLiteral("ab"));
     }
 
     void mergedCellCollectsItsWholeArea()

@@ -1,9 +1,12 @@
 """Small PDFs of exactly placed text for the page-text tests.
 
 Usage: text_fixtures.py NAME OUT.pdf
+       text_fixtures.py NAME --text   the text in reading order, for the
+                                      fixtures that return it
 Coordinates below are fitz's: points from the top-left corner, the point of
 insert_text being the baseline start of the text.
 """
+import re
 import sys
 
 import fitz
@@ -272,11 +275,187 @@ def word_writer_pictures(doc):
     page.insert_text((72, 72), writer_line(3), fontsize=12)
 
 
+# Raw content streams: the text matrix of every line is written out, as the
+# producers of turned and column text do.
+
+def raw_page(doc, content, width=W, height=H, rotate=0):
+    """A page whose content is `content`, with Helvetica as /helv."""
+    page = doc.new_page(width=width, height=height)
+    page.insert_text((0, -100), " ", fontname="helv", fontsize=1)  # registers the font
+    doc.update_stream(page.get_contents()[0], content.encode("latin-1"))
+    if rotate:
+        page.set_rotation(rotate)
+    return page
+
+
+def shown(text, x, y, size=12, matrix=(1, 0, 0, 1), word_spacing=0):
+    a, b, c, d = matrix
+    return "BT /helv %g Tf %g Tw %g %g %g %g %g %g Tm (%s) Tj ET\n" % (size, word_spacing, a, b, c, d, x, y, text)
+
+
+UPWARDS = (0, 1, -1, 0)
+DOWNWARDS = (0, -1, 1, 0)
+
+TURNED_UP = ["Upward paragraph begins near", "the bottom edge and climbs", "over three short lines."]
+TURNED_DOWN = ["Downward paragraph starts", "at the top and descends", "toward the footer line."]
+
+
+def turned_text(doc):
+    """A heading, a paragraph read upwards (90 degrees) and one read downwards (270)."""
+    content = shown("Turned text sample", 72, 780, size=14)
+    for i, line in enumerate(TURNED_UP):
+        content += shown(line, 120 + i * 14.4, 200, matrix=UPWARDS)
+    for i, line in enumerate(TURNED_DOWN):
+        content += shown(line, 400 - i * 14.4, 700, matrix=DOWNWARDS)
+    raw_page(doc, content)
+    return "\n".join(["Turned text sample"] + TURNED_UP + TURNED_DOWN)
+
+
+TURNED_PAGE_LINES = ["Landscape report drawn upright", "on a page the viewer turns", "a quarter to the right."]
+TURNED_PAGE_CELLS = [["Region", "Units sold"], ["North coast", "1200 boxes"], ["South plain", "930 crates"]]
+
+
+def turned_page(doc):
+    """Upright content on a page whose /Rotate is 90: three lines and a ruled 3 x 2 table."""
+    content = ""
+    for i, line in enumerate(TURNED_PAGE_LINES):
+        content += shown(line, 72, 780 - i * 14.4)
+    top, row, xs = 700, 24, (72, 232, 392)
+    for r in range(len(TURNED_PAGE_CELLS) + 1):
+        content += "%g %g m %g %g l S\n" % (xs[0], top - r * row, xs[-1], top - r * row)
+    for x in xs:
+        content += "%g %g m %g %g l S\n" % (x, top, x, top - row * len(TURNED_PAGE_CELLS))
+    for r, cells in enumerate(TURNED_PAGE_CELLS):
+        for c, text in enumerate(cells):
+            content += shown(text, xs[c] + 6, top - r * row - 16, size=11)
+    raw_page(doc, content, rotate=90)
+    return "\n".join(TURNED_PAGE_LINES + [" ".join(cells) for cells in TURNED_PAGE_CELLS])
+
+
+VERTICAL_COLUMNS = ["竖排文字从上到下", "第二列在左边继续", "最后一列到此结束"]
+VERTICAL_CELLS = [["地区名称", "销售数量", "备注说明"], ["北方", "1200", "良好"]]
+
+
+def vertical_cjk(doc):
+    """CJK written in columns (a font in vertical writing mode): three columns
+    read from the right, and a ruled table whose header cells are columns too."""
+    page = doc.new_page(width=W, height=H)
+    page.insert_text((0, -100), "中", fontname="china-s", fontsize=1)  # registers the font
+    font = page.get_fonts()[0][0]
+    doc.xref_set_key(font, "Encoding", "/UniGB-UTF16-V")
+
+    def hex_text(text):
+        return "<" + text.encode("utf-16-be").hex() + ">"
+
+    content = ""
+    for i, column in enumerate(VERTICAL_COLUMNS):
+        content += "BT /china-s 14 Tf 1 0 0 1 %g 760 Tm %s Tj ET\n" % (400 - i * 20, hex_text(column))
+    xs, ys = (72, 172, 272, 372), (500, 420, 390)
+    for y in ys:
+        content += "%g %g m %g %g l S\n" % (xs[0], y, xs[-1], y)
+    for x in xs:
+        content += "%g %g m %g %g l S\n" % (x, ys[0], x, ys[-1])
+    for c, text in enumerate(VERTICAL_CELLS[0]):
+        content += "BT /china-s 12 Tf 1 0 0 1 %g 490 Tm %s Tj ET\n" % (xs[c] + 44, hex_text(text))
+    doc.update_stream(page.get_contents()[0], content.encode("latin-1"))
+    # The data row is written across, as usual, in a font of its own.
+    for c, text in enumerate(VERTICAL_CELLS[1]):
+        page.insert_text((xs[c] + 8, 842 - 400), text, fontname="china-t", fontsize=12)
+    return "\n".join(VERTICAL_COLUMNS + [" ".join(row) for row in VERTICAL_CELLS])
+
+
+COLUMN_WORDS = ("the page of text runs in two or three narrow columns and every line is set "
+                "flush at both edges so that the gap between the columns stays the same "
+                "width from the top of the page down to its last line of words").split()
+
+
+def column_lines(first_word, count, width, size):
+    """`count` lines of words, each filling `width` at `size` points."""
+    lines, n = [], first_word
+    for _ in range(count):
+        words = []
+        while True:
+            word = COLUMN_WORDS[(n * 7 + n // len(COLUMN_WORDS)) % len(COLUMN_WORDS)]
+            if words and fitz.get_text_length(" ".join(words + [word]), fontname="helv", fontsize=size) > width:
+                break
+            words.append(word)
+            n += 1
+        lines.append(words)
+    return lines, n
+
+
+def columns(doc, count):
+    """`count` justified columns of 10 pt text with 14 pt gutters, one column after
+    the other in the content, two paragraphs per column."""
+    size, gutter, left, right = 10, 14, 72, 523
+    width = (right - left - gutter * (count - 1)) / count
+    content, n, text = "", 0, []
+    for c in range(count):
+        x = left + c * (width + gutter)
+        y = 760
+        for paragraph in range(2):
+            lines, n = column_lines(n, 6, width, size)
+            for i, words in enumerate(lines):
+                natural = fitz.get_text_length(" ".join(words), fontname="helv", fontsize=size)
+                last = i == len(lines) - 1
+                spacing = 0 if last or len(words) < 2 else (width - natural) / (len(words) - 1)
+                content += shown(" ".join(words), x, y, size=size, word_spacing=spacing)
+                y -= 12
+            y -= 12
+            text.append(" ".join(" ".join(words) for words in lines))
+    raw_page(doc, content)
+    return "\n".join(text)
+
+
+def two_columns_narrow(doc):
+    return columns(doc, 2)
+
+
+def three_columns_narrow(doc):
+    return columns(doc, 3)
+
+
+ARABIC_LINE = "مرحبا بالعالم الجميل"
+HEBREW_LINE = "שלום עולם יפה"
+ARABIC_PRICE = "السعر 250 دينار"
+HEBREW_WORDS = "ספר חדש על הים"
+
+
+def shown_order(line):
+    """The characters of a right-to-left line in the order they are shown,
+    left to right: reversed, with its figures reading left to right."""
+    return re.sub(r"[0-9]+", lambda m: m.group(0)[::-1], line[::-1])
+
+
+def right_to_left(doc):
+    """A line of Arabic, one of Hebrew and one of Arabic with a figure in DejaVu
+    Sans, their glyphs in the order shown (as shaping producers write them),
+    under a Latin line; then a Hebrew line set word by word from the right."""
+    page = doc.new_page(width=W, height=H)
+    path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+    page.insert_font(fontname="dejavu", fontfile=path)
+    font = fitz.Font(fontfile=path)
+    page.insert_text((72, 100), "Greeting in two scripts", fontname="dejavu", fontsize=14)
+    for y, line in ((140, ARABIC_LINE), (180, HEBREW_LINE), (220, ARABIC_PRICE)):
+        x = 523 - font.text_length(line, fontsize=14)
+        page.insert_text((x, y), shown_order(line), fontname="dejavu", fontsize=14)
+    # Word by word from the right edge, each word an object of its own.
+    x = 523
+    for word in HEBREW_WORDS.split(" "):
+        x -= font.text_length(word, fontsize=14)
+        page.insert_text((x, 260), shown_order(word), fontname="dejavu", fontsize=14)
+        x -= font.text_length(" ", fontsize=14)
+    return "\n".join(["Greeting in two scripts", ARABIC_LINE, HEBREW_LINE, ARABIC_PRICE, HEBREW_WORDS])
+
+
 def main():
     name, out = sys.argv[1], sys.argv[2]
     doc = fitz.open()
-    globals()[name](doc)
-    doc.save(out)
+    text = globals()[name](doc)
+    if out == "--text":
+        sys.stdout.write(text or "")
+    else:
+        doc.save(out)
 
 
 if __name__ == "__main__":

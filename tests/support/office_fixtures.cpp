@@ -78,12 +78,18 @@ Probe probe(const QString& path)
     result.opened = true;
     result.wellFormed = json.value(QLatin1String("wellformed")).toBool();
     result.words = stringList(json.value(QLatin1String("words")).toArray());
-    for (const QJsonValue& table : json.value(QLatin1String("tables")).toArray()) {
-        Table rows;
-        for (const QJsonValue& row : table.toArray())
-            rows << stringList(row.toArray());
-        result.tables << rows;
-    }
+    const auto tablesOf = [&json](const char* key) {
+        QList<Table> tables;
+        for (const QJsonValue& table : json.value(QLatin1String(key)).toArray()) {
+            Table rows;
+            for (const QJsonValue& row : table.toArray())
+                rows << stringList(row.toArray());
+            tables << rows;
+        }
+        return tables;
+    };
+    result.tables = tablesOf("tables");
+    result.cellTables = tablesOf("cellTables");
     return result;
 }
 

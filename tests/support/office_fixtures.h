@@ -25,6 +25,7 @@ struct Probe {
     bool wellFormed = false;
     QStringList words;
     QList<Table> tables;
+    QList<Table> cellTables; // .docx: as python-docx's cell grid reads them
     QString error;
 };
 

@@ -13,6 +13,8 @@ words: {"words": [...], "tables": [[[cell, ...], ...], ...], "wellformed": bool}
   .html  html.parser: text in order; tables: the top-level tables
   .pdf   PyMuPDF text
   wellformed: every XML part of a package parses (always true otherwise)
+  cellTables: .docx only: the top-level tables as python-docx's cell grid
+         gives them, the places a span or vertical merge repeats left empty
 keep: the share of SOURCE's words found in OUTPUT in the same order; with
       tables-last a Word source counts its tables after its paragraphs
       (where a workbook puts them: on sheets after the text).
@@ -89,6 +91,23 @@ def docx_probe(path):
         words += [cell for table in tables for row in table for cell in row]
         return " ".join(words), tables
     return " ".join(texts_in_order(body, W + "t")), tables
+
+
+def python_docx_tables(path):
+    import docx
+    tables = []
+    for table in docx.Document(path).tables:
+        columns = len(table.columns)
+        cells = table._cells  # one per grid place; a spanned cell repeats
+        seen, rows = set(), []
+        for start in range(0, len(cells), columns):
+            row = []
+            for cell in cells[start:start + columns]:
+                row.append("" if id(cell) in seen else cell.text)
+                seen.add(id(cell))
+            rows.append(row)
+        tables.append(rows)
+    return tables
 
 
 def xlsx_probe(path):
@@ -199,7 +218,10 @@ def probe(path):
     reader = {"docx": docx_probe, "xlsx": xlsx_probe, "pptx": pptx_probe, "html": html_probe, "pdf": pdf_probe}[kind]
     wellformed = package_wellformed(path) if kind in ("docx", "xlsx", "pptx") else True
     text, tables = reader(path)
-    return {"words": tokens(text), "tables": tables, "wellformed": wellformed}
+    result = {"words": tokens(text), "tables": tables, "wellformed": wellformed}
+    if kind == "docx":
+        result["cellTables"] = python_docx_tables(path)
+    return result
 
 
 def kept(source, output, tables_last):

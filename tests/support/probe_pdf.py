@@ -5,6 +5,10 @@ usage: probe_pdf.py facts PDF
          JSON: page count, every page's size in points, the first word of
          the first page with its box, the words whose box leaves its page,
          and the whole text
+       probe_pdf.py look PDF
+         JSON of the first page: its text spans (text, size, bold, box), its
+         thin rules (lines, or rectangles under 3 points across) and its
+         coloured fills (neither black nor white), each with its box
        probe_pdf.py keep PDF REFERENCE
          the share of REFERENCE's words (Latin words and numbers, and every
          CJK character on its own) that PDF holds too, counted with repeats
@@ -38,6 +42,36 @@ def facts(path):
                      ensure_ascii=False))
 
 
+def look(path):
+    doc = fitz.open(path)
+    page = doc[0]
+    spans, rules, fills = [], [], []
+    for block in page.get_text("dict")["blocks"]:
+        for line in block.get("lines", []):
+            for span in line["spans"]:
+                if span["text"].strip():
+                    bold = bool(span["flags"] & 16) or "Bold" in span["font"]
+                    spans.append({"text": span["text"], "size": span["size"], "bold": bold,
+                                  "box": [round(v, 2) for v in span["bbox"]]})
+    for drawing in page.get_drawings():
+        for item in drawing["items"]:
+            if item[0] == "l":
+                a, b = item[1], item[2]
+                box = [min(a.x, b.x), min(a.y, b.y), max(a.x, b.x), max(a.y, b.y)]
+            elif item[0] == "re":
+                r = item[1]
+                box = [r.x0, r.y0, r.x1, r.y1]
+            else:
+                continue
+            box = [round(v, 2) for v in box]
+            fill = drawing.get("fill")
+            if box[2] - box[0] < 3 or box[3] - box[1] < 3:
+                rules.append(box)
+            elif fill and any(0.02 < c < 0.98 for c in fill):
+                fills.append({"box": box, "color": [round(c, 3) for c in fill]})
+    print(json.dumps({"spans": spans, "rules": rules, "fills": fills}, ensure_ascii=False))
+
+
 def tokens(path):
     doc = fitz.open(path)
     return collections.Counter(TOKEN.findall("\n".join(page.get_text() for page in doc)))
@@ -53,5 +87,7 @@ def keep(path, reference):
 if __name__ == "__main__":
     if sys.argv[1] == "facts":
         facts(sys.argv[2])
+    elif sys.argv[1] == "look":
+        look(sys.argv[2])
     else:
         keep(sys.argv[2], sys.argv[3])

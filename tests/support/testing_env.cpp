@@ -109,6 +109,16 @@ QString cachedFixture(const QString& key, const std::function<bool(const QString
     return QFileInfo::exists(target) ? target : QString();
 }
 
+QString cachedPythonFixture(const QString& key, const QString& code)
+{
+    return cachedFixture(key, [&](const QString& path) {
+        const ProcessOutput out = runPythonCode(code, {path});
+        if (!out.ok())
+            qWarning("fixture %s: %s", qPrintable(key), out.standardError.constData());
+        return out.ok() && QFileInfo::exists(path);
+    });
+}
+
 double textSimilarity(const QString& a, const QString& b)
 {
     auto squeeze = [](const QString& text) {

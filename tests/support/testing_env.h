@@ -51,6 +51,10 @@ QString convertWithLibreOffice(const QString& inputPath, const QString& format,
 // same time never see half-written fixtures. Returns empty on failure.
 QString cachedFixture(const QString& key, const std::function<bool(const QString& path)>& make);
 
+// A cached fixture that python source text writes to the path it gets as
+// its first argument; the failure's output is logged.
+QString cachedPythonFixture(const QString& key, const QString& code);
+
 // Character-level similarity of two texts with all white space removed:
 // 1 - edit distance / length of the longer text (1.0 for two empty texts).
 double textSimilarity(const QString& a, const QString& b);

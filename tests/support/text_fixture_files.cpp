@@ -37,6 +37,12 @@ QString geometryPdf(const QString& name)
     });
 }
 
+QString geometryText(const QString& name)
+{
+    const auto out = TestEnv::runPython(script("text_fixtures.py"), {name, QStringLiteral("--text")});
+    return out.ok() ? QString::fromUtf8(out.standardOutput) : QString();
+}
+
 QString wordPdf(const QString& name)
 {
     return TestEnv::cachedFixture(versionedKey(name, "docx_fixtures.py", ".pdf"),

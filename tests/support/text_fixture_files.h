@@ -11,6 +11,10 @@ namespace TextFixtures {
 // the shared fixture cache; empty on failure.
 QString geometryPdf(const QString& name);
 
+// The text of the fitz-made PDF `name` in reading order, one paragraph a
+// line (for the fixtures that give it).
+QString geometryText(const QString& name);
+
 // Path of the LibreOffice-made PDF of the Word document `name`; empty on failure.
 QString wordPdf(const QString& name);
 

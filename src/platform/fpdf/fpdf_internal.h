@@ -172,6 +172,13 @@ struct Bitmap {
     bool ownsPixels = false;
 };
 
+// The Hebrew, Arabic and other right-to-left letters (fpdf_text_bidi.cpp).
+bool isRightToLeftLetter(unsigned int c);
+
+// Puts the characters of every line that holds right-to-left letters into
+// reading order (fpdf_text_bidi.cpp).
+void orderRightToLeftLines(TextPage& page);
+
 // Interprets the page content into `page.objects` (once per page).
 void loadPageObjects(Page& page);
 

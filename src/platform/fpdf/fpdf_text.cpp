@@ -112,12 +112,39 @@ float letterSpacingOf(const PageObject& object)
 // `tracking` is the letter spacing (in ems) around the two glyphs: a gap
 // counts as a word space only when it is wider than that spacing by the
 // usual margin.
-Joint jointBetween(const Glyph& prev, unsigned int prevUnicode, const Glyph& next, unsigned int nextUnicode,
-                   float tracking)
+// The gap from the end of `next` back to the origin of `prev`: right-to-left
+// text set word by word from the right edge goes on to the left of the word
+// before it.
+Gap gapBackwards(const Glyph& prev, const Glyph& next)
 {
-    const Gap gap = gapBetween(prev, next);
-    if (!sameLine(gap))
-        return Joint::Line;
+    Gap gap = gapBetween(prev, next);
+    const fz_point d = direction(prev.matrix);
+    const float vx = next.end.x - prev.origin.x;
+    const float vy = next.end.y - prev.origin.y;
+    gap.along = -(vx * d.x + vy * d.y);
+    gap.across = -vx * d.y + vy * d.x;
+    return gap;
+}
+
+bool goesBackwards(const Glyph& prev, const Glyph& next)
+{
+    return next.looseBox.x0 + next.looseBox.x1 < prev.looseBox.x0 + prev.looseBox.x1;
+}
+
+// `rightToLeftLine`: the line so far holds right-to-left letters, so its
+// pieces (words, figures, Latin words inside it) may follow each other to the
+// left.
+Joint jointBetween(const Glyph& prev, unsigned int prevUnicode, const Glyph& next, unsigned int nextUnicode,
+                   float tracking, bool rightToLeftLine)
+{
+    Gap gap = gapBetween(prev, next);
+    if (!sameLine(gap)) {
+        if (!rightToLeftLine && !isRightToLeftLetter(nextUnicode))
+            return Joint::Line;
+        gap = gapBackwards(prev, next);
+        if (!sameLine(gap))
+            return Joint::Line;
+    }
     if (isBlank(prevUnicode) || isBlank(nextUnicode) || prev.isSpace || next.isSpace)
         return Joint::Same;
     const float margin = (isCjk(prevUnicode) && isCjk(nextUnicode)) ? 0.6f : 0.15f;
@@ -159,11 +186,13 @@ private:
                 // between them is never taken for tracking.
                 const float around = previous_.object == &object ? tracking
                                                                  : std::min(tracking, previous_.tracking);
-                Joint joint = jointBetween(*previous_.glyph, previous_.lastUnicode, glyph, first, around);
+                Joint joint = jointBetween(*previous_.glyph, previous_.lastUnicode, glyph, first, around,
+                                           rightToLeftLine_);
                 if (joint == Joint::Line) {
                     addGenerated(13, glyph);
                     addGenerated(10, glyph);
                     ++line_;
+                    rightToLeftLine_ = false;
                 } else if (joint == Joint::Space) {
                     addGenerated(32, glyph);
                 }
@@ -174,6 +203,8 @@ private:
                 for (unsigned int u : glyph.unicode)
                     addChar(u, glyph, object);
             }
+            rightToLeftLine_ = rightToLeftLine_
+                               || std::any_of(glyph.unicode.begin(), glyph.unicode.end(), isRightToLeftLetter);
             previous_.glyph = &glyph;
             previous_.object = &object;
             previous_.lastUnicode = glyph.unicode.empty() ? 0 : glyph.unicode.back();
@@ -209,9 +240,10 @@ private:
         c.matrix = prev.matrix;
         if (unicode == 32) {
             const fz_rect& before = prev.looseBox;
-            float left = std::min(prev.looseBox.x1, next.looseBox.x0);
-            float right = std::max(prev.looseBox.x1, next.looseBox.x0);
-            c.box = fz_make_rect(left, before.y0, right, before.y1);
+            // Between the two glyphs, whichever side the next one lies on.
+            const float from = goesBackwards(prev, next) ? prev.looseBox.x0 : prev.looseBox.x1;
+            const float to = goesBackwards(prev, next) ? next.looseBox.x1 : next.looseBox.x0;
+            c.box = fz_make_rect(std::min(from, to), before.y0, std::max(from, to), before.y1);
         } else {
             c.box = fz_make_rect(prev.end.x, prev.end.y, prev.end.x, prev.end.y);
         }
@@ -222,6 +254,7 @@ private:
     TextPage& page_;
     Previous previous_;
     int line_ = 0;
+    bool rightToLeftLine_ = false;
 };
 
 const TextChar* charAt(FPDF_TEXTPAGE handle, int index)
@@ -327,6 +360,7 @@ FPDF_TEXTPAGE FPDFText_LoadPage(FPDF_PAGE handle)
     text->page = page;
     TextBuilder builder(*text);
     builder.walk(page->objects);
+    orderRightToLeftLines(*text);
     return reinterpret_cast<FPDF_TEXTPAGE>(text);
 }
 
