@@ -89,6 +89,24 @@ int significantDigits(const std::string& digits)
     return count;
 }
 
+// A letter of another script in front of a figure or between figures makes
+// the text a label such as "行0" or "单元 10"; after the figure it is a unit
+// ("2023年", "1,200元") and the text stays a number.
+bool hasLetterAmongFigures(const std::string& text)
+{
+    const QString decoded = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    qsizetype lastDigit = -1;
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
+        if (decoded[i] >= QLatin1Char('0') && decoded[i] <= QLatin1Char('9'))
+            lastDigit = i;
+    }
+    for (qsizetype i = 0; i < lastDigit; ++i) {
+        if (decoded[i].unicode() >= 0x80 && (decoded[i].isLetter() || decoded[i].isSurrogate()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int numberFormatSlot(int kind)
@@ -98,6 +116,8 @@ int numberFormatSlot(int kind)
 
 bool parseNumber(const std::string& text, double* value, bool* isInteger)
 {
+    if (hasLetterAmongFigures(text))
+        return false;
     std::string copy;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);

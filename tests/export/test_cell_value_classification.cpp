@@ -46,6 +46,12 @@ private slots:
         QTest::newRow("lone sign") << "-" << T << 0.0;
         QTest::newRow("yen") << "\u00a51,200" << I << 1200.0;
         QTest::newRow("year character") << "2023年" << I << 2023.0;
+        QTest::newRow("yuan after the amount") << "1,200元" << I << 1200.0;
+        // A word in front of the figure is a label: the cell keeps its text.
+        QTest::newRow("row label") << "行0" << T << 0.0;
+        QTest::newRow("cell label and number") << "单元 10" << T << 0.0;
+        QTest::newRow("page label") << "第3页" << T << 0.0;
+        QTest::newRow("word between figures") << "10至20" << T << 0.0;
         QTest::newRow("two points") << "1.2.3" << T << 0.0;
         QTest::newRow("exponent") << "1e5" << T << 0.0;
         QTest::newRow("fraction") << "1/2" << T << 0.0;
