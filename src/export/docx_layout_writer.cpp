@@ -13,6 +13,7 @@
 #include "pdf/pdf_document_model.h"
 #include "pdf/positioned_text.h"
 #include "pdf/table_detector.h"
+#include "pdf/text_outside_tables.h"
 
 #include <QDebug>
 
@@ -32,49 +33,6 @@ std::string paragraphXml(const TextParagraph& paragraph)
         xml += buildRunXml(run);
     xml += "</w:p>";
     return xml;
-}
-
-// Takes the lines of the table's cells off the front of a block that came
-// joined to them; false when nothing of the block is left.
-bool stripLeadingCellText(TextBlock& block, const DetectedTable& table)
-{
-    std::vector<std::string> cellLines;
-    for (const TableCell& cell : table.cells) {
-        std::size_t start = 0;
-        while (start <= cell.text.size()) {
-            std::size_t end = cell.text.find('\n', start);
-            if (end == std::string::npos)
-                end = cell.text.size();
-            std::string line = cell.text.substr(start, end - start);
-            while (!line.empty() && line.back() == ' ')
-                line.pop_back();
-            if (!line.empty())
-                cellLines.push_back(std::move(line));
-            start = end + 1;
-        }
-    }
-    auto& runs = block.runs;
-    while (!runs.empty()) {
-        std::string& text = runs.front().text;
-        const std::size_t first = text.find_first_not_of(' ');
-        if (first == std::string::npos) {
-            runs.erase(runs.begin());
-            continue;
-        }
-        bool stripped = false;
-        for (const std::string& line : cellLines) {
-            const std::size_t end = first + line.size();
-            const bool boundary = end == text.size() || text[end] == ' ' || static_cast<unsigned char>(text[end]) >= 0x80;
-            if (text.compare(first, line.size(), line) == 0 && boundary) {
-                text.erase(0, end);
-                stripped = true;
-                break;
-            }
-        }
-        if (!stripped)
-            break;
-    }
-    return !runs.empty();
 }
 
 bool insideOrOnEdge(double x, double y, const LayoutRect& r)
@@ -186,36 +144,18 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
         append(content.paragraphs, uncoveredOcrParagraphs(ocr, rectsOf(extractTextRects(page))));
         return content;
     }
-    std::vector<TextBlock> blocks = extractLayoutBlocks(page);
+    // The cells' text is in the tables, to the character: a paragraph set
+    // just under a table, read as one block with a column of its cells,
+    // keeps only its own lines.
+    std::vector<TextBlock> blocks = layoutBlocksOutside(page, content.tables);
     removeHeaderFooterBlocks(blocks, headerFooter, page.height());
-    if (blocks.empty())
+    if (blocks.empty() && content.tables.empty())
         replaceWithPageOcr(page, options, ocr, content.paragraphs);
-    const std::vector<LayoutRect> blockRects = rectsOf(blocks);
-    for (TextBlock& block : blocks) {
-        // Text that starts inside a table is written in the table's cells.
-        // So is text centred in one: a text box's top reaches above the
-        // glyphs, over a table's top border when the cells have no top
-        // padding.
-        const double centreX = block.x + block.width / 2;
-        const double centreY = block.y + block.height / 2;
-        const auto inTable = std::find_if(tableRects.begin(), tableRects.end(), [&](const LayoutRect& r) {
-            return insideOrOnEdge(block.x, block.y, r) || insideOrOnEdge(centreX, centreY, r);
-        });
-        if (inTable != tableRects.end()) {
-            // A paragraph under a table, at the left edge of the table's
-            // first column, can come joined to that column's cells. It
-            // keeps its own text; its box starts below the table.
-            const double lineHeight = block.runs.empty() ? 12.0 : std::max(block.runs.front().fontSize / 2.0, 4.0);
-            const double tableBottom = inTable->y + inTable->height;
-            if (block.y + block.height <= tableBottom + lineHeight
-                || !stripLeadingCellText(block, content.tables[std::size_t(inTable - tableRects.begin())]))
-                continue;
-            block.height = block.y + block.height - tableBottom;
-            block.y = tableBottom;
-        }
-        content.blocks.push_back(std::move(block));
-    }
-    append(content.paragraphs, uncoveredOcrParagraphs(ocr, blockRects));
+    // Recognised lines over a table are its cells' text.
+    std::vector<LayoutRect> writtenRects = rectsOf(blocks);
+    writtenRects.insert(writtenRects.end(), tableRects.begin(), tableRects.end());
+    content.blocks = std::move(blocks);
+    append(content.paragraphs, uncoveredOcrParagraphs(ocr, writtenRects));
     return content;
 }
 

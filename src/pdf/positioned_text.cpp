@@ -544,6 +544,8 @@ std::vector<TextBlock> paragraphsOf(std::vector<TextBlock> rects)
     return paragraphs;
 }
 
+} // namespace
+
 // The rectangles of each writing direction are joined into lines and
 // paragraphs of their own, upright in their reading frame: across text
 // first, then the turned text.
@@ -565,8 +567,6 @@ std::vector<TextBlock> layoutBlocksOf(std::vector<TextBlock> rects, double pageH
     }
     return blocks;
 }
-
-} // namespace
 
 // Marks the overprinted copies among the page's characters; empty when the
 // page has none, as most pages.

@@ -19,6 +19,10 @@ std::vector<TextBlock> extractTextRects(FPDF_PAGE page);
 // page model keeps it).
 std::vector<TextBlock> readTextRects(const PdfPageModel& page);
 
+// The text rectangles joined into lines and the lines into paragraphs, in
+// reading order; `pageHeight` turns the boxes of turned text back.
+std::vector<TextBlock> layoutBlocksOf(std::vector<TextBlock> rects, double pageHeight);
+
 // Positioned paragraphs in reading order: the text rectangles joined into
 // lines, and the lines into paragraphs.
 std::vector<TextBlock> extractLayoutBlocks(const PdfPageModel& page);

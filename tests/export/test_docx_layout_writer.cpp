@@ -244,6 +244,60 @@ private slots:
         QVERIFY2(top > tableTop + 20, qPrintable(QString::number(top)));
     }
 
+    // A Word table of LibreOffice's print, with a paragraph just below it:
+    // the cells' words are in the table only, the paragraph's in a text box
+    // under it, each word once and in reading order.
+    void tableTextIsWrittenOnce()
+    {
+        QJsonArray rows;
+        for (int r = 0; r < 4; ++r) {
+            QJsonArray row;
+            for (int c = 0; c < 3; ++c)
+                row.append(QStringLiteral("单元 %1%2").arg(r).arg(c));
+            rows.append(row);
+        }
+        const QString after = QStringLiteral("第二段：结束。");
+        const QJsonObject description{{"tables", QJsonArray{QJsonObject{{"rows", rows}, {"after", after}}}}};
+        const QString pdf = TableFixtures::libreOfficePdf(QStringLiteral("layout-table-text-once"), description);
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir dir;
+        const QJsonObject result = convert(readFile(pdf), dir);
+        QVERIFY(!result.isEmpty());
+
+        const QJsonArray tables = result["tables"].toArray();
+        QCOMPARE(tables.size(), 1);
+        const QJsonObject table = tables[0].toObject();
+        QCOMPARE(table["cols"].toInt(), 3);
+        const QJsonArray written = table["rows"].toArray();
+        QCOMPARE(written.size(), rows.size());
+        QStringList words;
+        for (int r = 0; r < rows.size(); ++r) {
+            QCOMPARE(written[r].toArray().size(), 3);
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(written[r].toArray()[c].toObject()["text"].toString(), rows[r].toArray()[c].toString());
+                words << rows[r].toArray()[c].toString().split(QLatin1Char(' '));
+            }
+        }
+        words << after;
+
+        // Reading order: the table and the text boxes by their tops.
+        QList<std::pair<double, QStringList>> items{
+            {table["pagePosition"].toArray()[1].toInt() / 20.0, {}}};
+        for (const QJsonValue& row : written)
+            for (const QJsonValue& cell : row.toArray())
+                items[0].second << cell.toObject()["text"].toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList boxes = result["textBoxes"].toVariant().toStringList();
+        const QJsonArray tops = result["textBoxTops"].toArray();
+        QCOMPARE(tops.size(), boxes.size());
+        for (int i = 0; i < boxes.size(); ++i)
+            items.append({tops[i].toDouble(), boxes[i].simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)});
+        std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList read;
+        for (const auto& item : items)
+            read << item.second;
+        QCOMPARE(read, words);
+    }
+
     void wordJobWritesTheLayoutByDefault()
     {
         QJsonArray lines;
