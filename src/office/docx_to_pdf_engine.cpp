@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTextTable>
 
 #include <algorithm>
@@ -408,9 +409,13 @@ public:
         text->setUndoRedoEnabled(false);
         text->setDefaultFont(withoutLigatures(QFont(kDefaultFont, 11)));
         text->setDocumentMargin(0);
-        // Word's default tab stops: every half inch.
+        // Word's default tab stops: every half inch. Word sets a paragraph
+        // right to left only when it says so, which the reader does not
+        // read: Hebrew or Arabic text starts at the left margin too, where
+        // Qt would take the direction from the first letter.
         QTextOption option = text->defaultTextOption();
         option.setTabStopDistance(36 * formatUnitsPerPoint());
+        option.setTextDirection(Qt::LeftToRight);
         text->setDefaultTextOption(option);
         QTextCursor(text.get()).beginEditBlock();
         return text;

@@ -156,6 +156,12 @@ void ConvertPage::setupUi()
                               [this](int row) { removeRowAndRestoreDropArea(row); }});
     fileTable->hide();
     pageLayout->addWidget(fileTable, 1);
+    // A row that goes takes its queued probes with it, however it goes.
+    connect(fileTable->model(), &QAbstractItemModel::rowsAboutToBeRemoved, rowProbe,
+            [this](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    rowProbe->forget(fileTable->idOfRow(row));
+            });
 
     // Drop area, shown while the table is empty.
     dropArea = new QWidget(this);
@@ -386,12 +392,12 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
         return QStringLiteral("%1\u00d7%2").arg(width).arg(height);
     };
     // Every probe opens the file, which this thread never does (a FIFO would
-    // block it for good): the probes run on the thread pool and their results
+    // block it for good): the probes run on their own threads and their results
     // come back to the row by its identity, and are dropped when the row is
     // gone by then.
     const Varnethert::FileDetail detail = Varnethert::fileDetailFor(currentCategory, currentType);
     if (detail == Varnethert::FileDetail::PictureSize) {
-        rowProbe->run<QSize>([path] { return probePictureSize(path); },
+        rowProbe->run<QSize>(rowId, [path] { return probePictureSize(path); },
                              [this, rowId, path, suffix, pictureSizeText](QSize size) {
                                  showRowInfo(rowId, path,
                                              size.isValid() ? pictureSizeText(size.width(), size.height())
@@ -401,7 +407,7 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
     } else if (detail == Varnethert::FileDetail::VideoInfo || detail == Varnethert::FileDetail::AudioInfo) {
         const bool audio = detail == Varnethert::FileDetail::AudioInfo;
         rowProbe->run<AVConvert::MediaInfo>(
-            [probe = mediaProbe, path] { return probe(path); },
+            rowId, [probe = mediaProbe, path] { return probe(path); },
             [this, rowId, path, suffix, audio, pictureSizeText](const AVConvert::MediaInfo& media) {
                 QString format = suffix;
                 if (audio && media.audioBitrate > 0)
@@ -412,7 +418,7 @@ void ConvertPage::fillRowInfo(int row, const QString& path)
             });
     } else if (suffix == QLatin1String("PDF")) {
         // The count waits for the PDF lock, which a running PDF conversion holds.
-        rowProbe->run<int>([path] { return PdfPageCounter::countPages(path); },
+        rowProbe->run<int>(rowId, [path] { return PdfPageCounter::countPages(path); },
                            [this, rowId, path](int pages) {
                                showRowInfo(rowId, path, pages >= 0 ? QString::number(pages) : QStringLiteral("-"),
                                            QStringLiteral("PDF"));
@@ -755,6 +761,7 @@ void ConvertPage::stopAndWait()
         updateStartButton();
         setBatchControlsEnabled(true);
     }
-    // No page count may touch the PDF library once the program releases it.
-    rowProbe->waitForDone();
+    // No page count may touch the PDF library once the program releases it,
+    // and the probes still queued are not worth waiting for.
+    rowProbe->stop();
 }

@@ -67,7 +67,8 @@ public:
     QProgressBar* rowProgressBar(int row) const;
 
     bool isBatchRunning() const;
-    // Ends a running batch without a summary and waits until its task has ended.
+    // Ends a running batch without a summary and waits until its task has
+    // ended; row probes that have not started are dropped.
     void stopAndWait();
 
     void setMessageSink(MessageSink sink);
@@ -79,7 +80,7 @@ public:
     void setMediaProbe(MediaProbe probe);
 
     // The details of new rows (picture size, duration, page count) arrive
-    // later from the thread pool; this blocks until the probes of the rows
+    // later from the probe threads; this blocks until the probes of the rows
     // added so far have ended and shows their results now.
     void waitForRowInfo();
 

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -189,6 +190,61 @@ OfficeConvertResult convertWith(Engine engine, const QString& input, const QStri
     case Engine::Excel: return XlsxToPdfEngine().convert(input, output, {}, {});
     }
     return {};
+}
+
+// Lines that need shaping or more than one face, each with the script it
+// needs a font for (none: the fonts every machine of ours has).
+struct ScriptLine {
+    const char* name;
+    QString text;
+    QChar::Script needs;
+};
+
+const QList<ScriptLine>& scriptLines()
+{
+    static const QList<ScriptLine> lines{
+        {"Arabic, joined letters and the lam-alef ligature", QStringLiteral("مرحبا بالعالم لا"), QChar::Script_Unknown},
+        {"Hebrew with points", QStringLiteral("שָׁלוֹם עולם"), QChar::Script_Unknown},
+        {"combining accents", QStringLiteral("e\u0301te\u0301 n\u0303"), QChar::Script_Unknown},
+        {"Chinese and Latin", QStringLiteral("中文English混排 123 测试"), QChar::Script_Unknown},
+        {"Thai", QStringLiteral("ภาษาไทย น้ำ กำลัง"), QChar::Script_Thai},
+        {"Devanagari", QStringLiteral("हिन्दी क्षत्रिय"), QChar::Script_Devanagari},
+    };
+    return lines;
+}
+
+bool fontInstalledFor(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Thai: return !QFontDatabase::families(QFontDatabase::Thai).isEmpty();
+    case QChar::Script_Devanagari: return !QFontDatabase::families(QFontDatabase::Devanagari).isEmpty();
+    default: return true;
+    }
+}
+
+// One paragraph, cell or text frame per script line.
+QString scriptsDocument(Engine engine)
+{
+    QStringList quoted;
+    for (const ScriptLine& line : scriptLines())
+        quoted << QLatin1Char('"') + line.text + QLatin1Char('"');
+    const QString texts = QLatin1Char('[') + quoted.join(QLatin1Char(',')) + QLatin1Char(']');
+    if (engine != Engine::PowerPoint) {
+        const bool word = engine == Engine::Word;
+        const QString document = word ? QStringLiteral("import docx\nd = docx.Document()\nadd = d.add_paragraph\n")
+                                      : QStringLiteral("import openpyxl\nd = openpyxl.Workbook()\n"
+                                                       "add = lambda text: d.active.append([text])\n");
+        return TestEnv::cachedPythonFixture(
+            word ? QStringLiteral("pdf-engine-scripts-v1.docx") : QStringLiteral("pdf-engine-scripts-lines-v1.xlsx"),
+            QStringLiteral("import sys\n%1for text in %2:\n    add(text)\nd.save(sys.argv[1])\n").arg(document, texts));
+    }
+    QString frames;
+    for (qsizetype i = 0; i < scriptLines().size(); ++i)
+        frames += QStringLiteral("<draw:frame svg:x=\"1cm\" svg:y=\"%1cm\" svg:width=\"20cm\" svg:height=\"1.5cm\">"
+                                 "<draw:text-box><text:p>%2</text:p></draw:text-box></draw:frame>")
+                      .arg(1 + 2 * i).arg(scriptLines()[i].text);
+    return deckFromFlatPresentation(QStringLiteral("pdf-engine-scripts-v1.pptx"), QString(),
+                                    QStringLiteral("<draw:page draw:name=\"S1\">%1</draw:page>").arg(frames));
 }
 
 } // namespace
@@ -372,6 +428,57 @@ private slots:
             if (text.startsWith(u"3") || text == u"Русский")
                 QVERIFY2(!cjkFace, qPrintable(text));
         }
+    }
+
+    // Text that Qt shapes (joined Arabic letters and their ligatures, marks
+    // placed on their letters) or draws from two faces reads back from the
+    // PDF of every engine as it was written, each line once and in order,
+    // right-to-left lines in their logical order.
+    void shapedTextReadsBackAsWritten_data()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::newRow("Word") << Engine::Word;
+        QTest::newRow("PowerPoint") << Engine::PowerPoint;
+        QTest::newRow("Excel") << Engine::Excel;
+    }
+
+    void shapedTextReadsBackAsWritten()
+    {
+        QFETCH(Engine, engine);
+        const QString source = scriptsDocument(engine);
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("scripts.pdf"));
+        QVERIFY(convertWith(engine, source, pdf).success);
+        const auto probe = probeWithPython(pdf, QStringLiteral(
+            "lines = [l for b in doc[0].get_text('dict')['blocks'] for l in b.get('lines', [])]\n"
+            "starts = [l['bbox'][0] for l in lines if l['spans'][0]['text'] != 'Sheet']\n"
+            "print(json.dumps({'repaired': doc.is_repaired, 'spread': max(starts) - min(starts),\n"
+            "                  'lines': [unicodedata.normalize('NFC', l)"
+            " for l in doc[0].get_text().split('\\n') if l.strip() and l != 'Sheet']}))\n"));
+        QVERIFY2(probe.ok(), probe.standardError.constData());
+        const QJsonObject json = QJsonDocument::fromJson(probe.standardOutput).object();
+        // Longer maps move the objects after them: the offsets still hold.
+        QVERIFY(!json.value(QLatin1String("repaired")).toBool(true));
+        // A script no installed font has prints as empty boxes, whose text
+        // is lost (no glyph of its own to map back).
+        QStringList expected;
+        for (const ScriptLine& line : scriptLines()) {
+            if (fontInstalledFor(line.needs))
+                expected << line.text.normalized(QString::NormalizationForm_C);
+            else
+                qInfo("%s: no font for it on this machine", line.name);
+        }
+        static const QRegularExpression boxesOnly(QStringLiteral("^[\\x{FFFD} ]*$"));
+        QStringList lines;
+        for (const QJsonValue& line : json.value(QLatin1String("lines")).toArray()) {
+            if (!boxesOnly.match(line.toString()).hasMatch())
+                lines << line.toString();
+        }
+        QCOMPARE(lines, expected);
+        // Each in a left-to-right paragraph, frame or cell: all start at
+        // its left edge.
+        QVERIFY2(json.value(QLatin1String("spread")).toDouble(99) < 1, probe.standardOutput.constData());
     }
 
     void slidePagesFollowTheDeckAndTheLimit_data()

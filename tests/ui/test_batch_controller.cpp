@@ -2,6 +2,8 @@
 
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "support/pdf_fixtures.h"
 
@@ -189,6 +191,36 @@ private slots:
         QVERIFY(!batch.isBusy());
         QCoreApplication::processEvents();
         QCOMPARE(finished.size(), 0);
+    }
+
+    // Every thread of the global pool is taken by someone else: the batch
+    // still starts, and a job that waits on a task of its own on that pool
+    // gets it run on its own thread instead of waiting for a free one.
+    void aJobWaitingOnItsOwnTaskEndsWhileTheGlobalPoolIsFull()
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        QSemaphore entered;
+        QSemaphore gate;
+        for (int i = 0; i < threads; ++i)
+            pool->start([&] {
+                entered.release();
+                gate.acquire();
+            });
+        QVERIFY(entered.tryAcquire(threads, 30000));
+
+        BatchController batch;
+        batch.setJobRunner([](const ConversionJobRequest&, const std::function<void(int)>&,
+                              const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            return result(QtConcurrent::run([] { return 6 * 7; }).result() == 42);
+        });
+        QSignalSpy finished(&batch, &BatchController::finished);
+        QVERIFY(batch.start(tasks(2), pdfToText()));
+        const bool ended = finished.wait(30000);
+        gate.release(threads);
+        pool->waitForDone();
+        QVERIFY(ended);
+        QCOMPARE(finished.first(), (QVariantList{2, 0, false}));
     }
 };
 

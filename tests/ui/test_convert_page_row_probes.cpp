@@ -1,4 +1,3 @@
-#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -8,13 +7,18 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QLineEdit>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 #include <sys/stat.h>
 
+#include "conversion/inputs/background_probe.h"
+#include "support/pdf_lock_holder.h"
 #include "ui/convert_page.h"
 
 // The details of new rows (picture size, duration, page count) are looked up
@@ -48,39 +52,52 @@ class TestConvertPageRowProbes : public QObject {
         return info;
     }
 
-    // A media probe that holds its first call for `held` until the test
-    // opens the gate; every other call answers at once.
+    // A media probe that holds the first call for each of `held` until the
+    // test opens the gate; every other call answers at once.
     struct HeldProbe {
-        QString held;
-        QAtomicInt heldOnce{0};
+        QSet<QString> held;
         QSemaphore entered;
         QSemaphore gate;
         QMutex mutex;
         QSet<QThread*> threads;
+        QStringList calls;
 
         AVConvert::MediaInfo probe(const QString& path)
         {
+            bool hold = false;
             {
                 QMutexLocker lock(&mutex);
                 threads.insert(QThread::currentThread());
+                calls.append(path);
+                hold = held.remove(path);
             }
-            if (path == held && heldOnce.testAndSetOrdered(0, 1)) {
+            if (hold) {
                 entered.release();
                 gate.acquire();
                 return mediaOf(3600000, 1920, 1080);
             }
             return mediaOf(2000, 160, 120);
         }
+        int callsOf(const QString& path)
+        {
+            QMutexLocker lock(&mutex);
+            return int(calls.count(path));
+        }
     };
 
-private slots:
-    void initTestCase()
+    // As many held files as there are probe threads, so that every later
+    // probe queues behind them.
+    QStringList holdEveryProbeThread(HeldProbe& probe, const QString& prefix)
     {
-        // The held probe takes one pool thread; the others need another.
-        QThreadPool* pool = QThreadPool::globalInstance();
-        pool->setMaxThreadCount(qMax(4, pool->maxThreadCount()));
+        QStringList paths;
+        for (int i = 0; i < BackgroundProbe::threadCount(); ++i) {
+            paths.append(writeFile(QStringLiteral("%1%2.mp4").arg(prefix).arg(i)));
+            probe.held.insert(paths.last());
+        }
+        return paths;
     }
 
+private slots:
     void probesRunOffTheGuiThread()
     {
         HeldProbe probe;
@@ -138,7 +155,7 @@ private slots:
         HeldProbe probe;
         const QString held = writeFile("held.mp4");
         const QString other = writeFile("other.mp4");
-        probe.held = held;
+        probe.held = {held};
         ConvertPage page;
         page.setMediaProbe([&probe](const QString& path) { return probe.probe(path); });
         select(page, ConvertPage::Video, ConvertPage::VideoToVideo);
@@ -167,16 +184,83 @@ private slots:
     void aPageGoneBeforeItsResultForgetsIt()
     {
         HeldProbe probe;
-        probe.held = writeFile("late.mp4");
+        const QString late = writeFile("late.mp4");
+        probe.held = {late};
         auto page = std::make_unique<ConvertPage>();
         page->setMediaProbe([&probe](const QString& path) { return probe.probe(path); });
         select(*page, ConvertPage::Video, ConvertPage::VideoToVideo);
-        page->addFiles({probe.held});
+        page->addFiles({late});
         QVERIFY(probe.entered.tryAcquire(1, 10000));
         probe.gate.release();
         page.reset();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+    }
+
+    // Rows removed while their probes still wait in the queue take the
+    // probes with them: those files are never opened.
+    void queuedProbesOfRemovedRowsNeverRun()
+    {
+        HeldProbe probe;
+        ConvertPage page;
+        page.setMediaProbe([&probe](const QString& path) { return probe.probe(path); });
+        select(page, ConvertPage::Video, ConvertPage::VideoToVideo);
+        page.addFiles(holdEveryProbeThread(probe, QStringLiteral("busy")));
+        QVERIFY(probe.entered.tryAcquire(BackgroundProbe::threadCount(), 10000));
+        const QString removed = writeFile("removed.mp4");
+        const QString cleared = writeFile("cleared.mp4");
+        const QString kept = writeFile("kept.mp4");
+        page.addFiles({removed, cleared});
+        page.fileTable->selectRow(page.fileTable->rowCount() - 2);
+        page.onRemoveSelected();
+        page.onClearAll();
+        page.addFiles({kept});
+
+        probe.gate.release(BackgroundProbe::threadCount());
+        page.waitForRowInfo();
+        QCOMPARE(probe.callsOf(removed), 0);
+        QCOMPARE(probe.callsOf(cleared), 0);
+        QCOMPARE(page.fileTable->rowCount(), 1);
+        QCOMPARE(detail(page, 0), QStringLiteral("00:02"));
+    }
+
+    // Page counts wait for the PDF lock, which a running PDF conversion
+    // holds. With more of them than the global pool has threads, a batch
+    // still starts at once, and its job's parallel work on the global pool
+    // is not starved by them.
+    void aBatchRunsWhilePageCountsWaitForThePdfLock()
+    {
+        ConvertPage page;
+        page.setMessageSink([](QMessageBox::Icon, const QString&, const QString&) {});
+        std::atomic<int> jobs{0};
+        page.setJobRunner([&jobs](const Varnethert::ConversionJobRequest&, const std::function<void(int)>&,
+                                  const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            QList<int> values{1, 2, 3};
+            QtConcurrent::blockingMap(values, [](int& value) { value *= 2; });
+            ++jobs;
+            Varnethert::ConversionJobResult result;
+            result.success = values == QList<int>{2, 4, 6};
+            return result;
+        });
+        select(page, ConvertPage::PdfToFile, ConvertPage::PdfToTxt);
+        page.outputDirEdit->setText(dir.filePath("out"));
+
+        PdfLockHolder conversion;
+        QVERIFY(conversion.waitUntilHeld(10000));
+        QStringList pdfs;
+        const int rows = QThreadPool::globalInstance()->maxThreadCount() + 1;
+        for (int i = 0; i < rows; ++i)
+            pdfs.append(writeFile(QStringLiteral("waiting%1.pdf").arg(i)));
+        page.addFiles(pdfs);
+
+        QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
+        page.onStartConvert();
+        const bool ended = finished.wait(30000);
+        conversion.release();
+        QVERIFY(ended);
+        QCOMPARE(jobs.load(), rows);
+        page.waitForRowInfo();
+        QCOMPARE(detail(page, rows - 1), QStringLiteral("-"));
     }
 };
 

@@ -2,39 +2,64 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QThreadPool>
+#include <QThread>
 
-BackgroundProbe::BackgroundProbe(QObject* parent) : QObject(parent) {}
+BackgroundProbe::BackgroundProbe(QObject* parent) : QObject(parent)
+{
+    pool.setMaxThreadCount(threadCount());
+}
 
 BackgroundProbe::~BackgroundProbe()
 {
-    waitForDone();
+    stop();
 }
 
-void BackgroundProbe::start(std::function<void()> task)
+int BackgroundProbe::threadCount()
 {
-    {
-        const std::lock_guard lock(mutex);
-        ++running;
-    }
-    // Not QtConcurrent: waiting for one of its futures runs the task on the
-    // waiting thread when no pool thread has taken it yet.
-    QThreadPool::globalInstance()->start([this, task = std::move(task)] {
-        task();
-        const std::lock_guard lock(mutex);
-        if (--running == 0)
-            idle.notify_all();
-    });
+    // Probes mostly wait for the disk, ffprobe or the PDF lock; a few at a
+    // time keep up with a table that fills from a large folder.
+    return qBound(2, QThread::idealThreadCount() / 2, 4);
+}
+
+std::shared_ptr<BackgroundProbe::Ticket> BackgroundProbe::issueTicket(quint64 key)
+{
+    auto ticket = std::make_shared<Ticket>(key);
+    tickets.insert(key, ticket);
+    return ticket;
+}
+
+bool BackgroundProbe::settle(const std::shared_ptr<Ticket>& ticket)
+{
+    tickets.remove(ticket->key, ticket);
+    return ticket->wanted.load();
+}
+
+void BackgroundProbe::forget(quint64 key)
+{
+    const QList<std::shared_ptr<Ticket>> forgotten = tickets.values(key);
+    for (const std::shared_ptr<Ticket>& ticket : forgotten)
+        ticket->wanted = false;
+    tickets.remove(key);
 }
 
 void BackgroundProbe::waitForDone()
 {
-    std::unique_lock lock(mutex);
-    idle.wait(lock, [this] { return running == 0; });
+    // Unlike a QtConcurrent future, the pool never runs a waiting task on
+    // the thread that waits for it.
+    pool.waitForDone();
 }
 
 void BackgroundProbe::finishPending()
 {
     waitForDone();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void BackgroundProbe::stop()
+{
+    for (const std::shared_ptr<Ticket>& ticket : std::as_const(tickets))
+        ticket->wanted = false;
+    tickets.clear();
+    pool.clear();
+    pool.waitForDone();
 }

@@ -10,7 +10,7 @@ PdfPageCounter::PdfPageCounter(QObject* parent) : QObject(parent) {}
 
 void PdfPageCounter::count(quint64 key, const QString& path)
 {
-    probe.run<int>([path] { return countPages(path); }, [this, key](int pages) { emit counted(key, pages); });
+    probe.run<int>(key, [path] { return countPages(path); }, [this, key](int pages) { emit counted(key, pages); });
 }
 
 void PdfPageCounter::waitForDone()

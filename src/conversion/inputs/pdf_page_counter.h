@@ -8,7 +8,7 @@
 // Counts the pages of PDF files for the file table, whose thread must never
 // open a file (a FIFO would block it for good) nor wait for the PDF lock (a
 // running PDF conversion holds it for its whole document). Every count is a
-// task of the global thread pool, and `counted` reports it.
+// task of the counter's own probe threads, and `counted` reports it.
 class PdfPageCounter : public QObject {
     Q_OBJECT
 public:
@@ -19,7 +19,7 @@ public:
     // (damaged, encrypted, not a regular file).
     void count(quint64 key, const QString& path);
 
-    // Blocks until every count handed to the thread pool has ended.
+    // Blocks until every count handed to the probe threads has ended.
     void waitForDone();
 
     // The page count of `path` under the PDF lock, waiting for it.

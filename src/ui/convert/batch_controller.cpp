@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -48,6 +47,7 @@ Varnethert::ConversionJobRequest withOtherSourcesKept(const Varnethert::Conversi
 
 BatchController::BatchController(QObject* parent) : QObject(parent)
 {
+    batchThread.setMaxThreadCount(1);
     setJobRunner({});
     setMergedImagesRunner({});
 }
@@ -108,7 +108,7 @@ bool BatchController::start(const QList<Task>& tasks, const Varnethert::Conversi
     // The task gets its own copies of everything it needs.
     const JobRunner runner = jobRunner;
     const MergedImagesRunner mergedRunner = mergedImagesRunner;
-    batchWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
+    batchWatcher->setFuture(QtConcurrent::run(&batchThread,
                                               [this, tasks, requestTemplate, runner, mergedRunner] {
                                                   outcome = runConversionBatch(tasks, requestTemplate, runner,
                                                                                mergedRunner);
@@ -131,7 +131,9 @@ void BatchController::stopAndWait()
         return;
     disconnect(batchWatcher, &QFutureWatcher<void>::finished, this, &BatchController::onTaskFinished);
     stop();
-    batchWatcher->waitForFinished();
+    // Not the future's wait: that would run a task not started yet on this
+    // thread, and the batch opens files.
+    batchThread.waitForDone();
     running = false;
     clearPublishedConverter();
 }

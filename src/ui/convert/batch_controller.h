@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <atomic>
 #include <functional>
@@ -20,7 +21,7 @@ class IConverter;
 }
 
 // The batch of the conversion page, outside the widgets: it owns the batch
-// task on the global thread pool, the state of every row of the batch, the
+// task and the thread it runs on, the state of every row of the batch, the
 // slot through which a stop reaches a running PDF converter, and the stop
 // itself. The page observes it through its signals, which always arrive on
 // the controller's thread, in the order the batch produced them.
@@ -106,6 +107,9 @@ private:
     // running is written on the controller's thread and read by the batch
     // task; the outcome is written by the task and read once it has finished.
     std::atomic<bool> running{false};
+    // One thread of the batch's own: whatever waits on the global pool never
+    // delays a start, and the jobs keep all of it for their own parallel work.
+    QThreadPool batchThread;
     QFutureWatcher<void>* batchWatcher = nullptr;
     Varnethert::IConverter* currentConverter = nullptr;
     QMutex converterMutex;
