@@ -124,6 +124,16 @@ private:
     // of a text box paragraph inside a run).
     bool inRun() const { return !runs.empty() && runs.back().paragraphDepth == paragraphs.size(); }
     DocxRun& currentRun() { return runs.back().run; }
+
+    // Word in other languages gives its heading styles ids such as "1" or
+    // "a3": the package's styles decide (outline level, then the style's
+    // name), and only a style they do not call a heading falls back to the
+    // built-in ids.
+    int headingLevelOf(const QString& styleId) const
+    {
+        const int level = document.styles.headingLevel(styleId);
+        return level >= 0 ? level : headingLevelOfStyle(styleId);
+    }
     DocxParagraph& currentParagraph() { return paragraphs.back(); }
 
     void start(QXmlStreamReader& xml)
@@ -174,7 +184,7 @@ private:
             startPdfParagraphProperty(name, attrs);
         } else if (inParagraph()) {
             if (name == u"pStyle" && readsHeadings()) {
-                const int level = headingLevelOfStyle(val());
+                const int level = headingLevelOf(val().toString());
                 if (level >= 0)
                     currentParagraph().headingLevel = level;
                 else if (level == -1 && isHtml() && val().contains(u"List"))
@@ -397,9 +407,7 @@ private:
         paragraph.contextualSpacing = style.contextualSpacing.value_or(false);
         paragraph.pageBreakBefore = style.pageBreakBefore.value_or(false) || pageBreakPending;
         pageBreakPending = false;
-        int heading = document.styles.headingLevel(styleId);
-        if (heading < 0)
-            heading = headingLevelOfStyle(styleId);
+        int heading = headingLevelOf(styleId);
         if (const std::optional<int> outline = paragraphProperties.back().own.outlineLevel)
             heading = *outline;
         paragraph.headingLevel = heading >= 0 && heading <= 8 ? heading : -1;
@@ -557,11 +565,13 @@ bool parseDocx(const QString& path, DocxReaderVariant variant, DocxDocument& doc
     else if (isPdf)
         qDebug().noquote() << "[DocxToPdf] Opened OPC container:" << path;
 
-    if (isPdf) {
+    if (isPdf)
         loadPictures(reader.container, document);
+    // The Excel variant keeps no headings.
+    if (variant != DocxReaderVariant::Xlsx)
         document.styles = DocxStyleSheet::parse(readPart(reader.container, QStringLiteral("word/styles.xml")));
+    if (isPdf)
         document.numbering = DocxNumbering::parse(readPart(reader.container, QStringLiteral("word/numbering.xml")));
-    }
     const QString body = QStringLiteral("word/document.xml");
     const QByteArray bytes = isPdf ? readDocxPart(reader.container, body) : readPart(reader.container, body);
     if (variant == DocxReaderVariant::Xlsx)

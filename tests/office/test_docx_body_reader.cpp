@@ -196,6 +196,58 @@ private slots:
         QCOMPARE(describe(document), expected);
     }
 
+    // Word in Chinese names its heading styles "1", "2", ...: the level
+    // comes from the styles part (outline level, then the style's name, also
+    // through basedOn), and the built-in ids still work without one.
+    void headingLevelsFromStyles_data()
+    {
+        QTest::addColumn<DocxReaderVariant>("variant");
+        QTest::addColumn<QByteArray>("styles");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        const auto H = DocxReaderVariant::Html;
+        const auto X = DocxReaderVariant::Pptx;
+        const QByteArray sheet =
+            "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+            "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"a\"><w:name w:val=\"Normal\"/></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"1\"><w:name w:val=\"heading 1\"/>"
+            "<w:basedOn w:val=\"a\"/></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"2\"><w:name w:val=\"heading 2\"/><w:basedOn w:val=\"a\"/>"
+            "<w:pPr><w:outlineLvl w:val=\"1\"/></w:pPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"ChapterTitle\">"
+            "<w:name w:val=\"章标题\"/><w:basedOn w:val=\"2\"/></w:style>"
+            "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"a5\"><w:name w:val=\"要点\"/>"
+            "<w:pPr><w:outlineLvl w:val=\"2\"/></w:pPr></w:style>"
+            "<w:style w:type=\"paragraph\" w:styleId=\"a6\"><w:name w:val=\"Body Text 2\"/></w:style>"
+            "</w:styles>";
+        const auto paragraph = [](const char* style) {
+            return QByteArray("<w:p><w:pPr><w:pStyle w:val=\"") + style + "\"/></w:pPr><w:r><w:t>x</w:t></w:r></w:p>";
+        };
+        QTest::newRow("id 1 named heading 1") << H << sheet << paragraph("1") << "p h0{x}";
+        QTest::newRow("id 2 with an outline level") << X << sheet << paragraph("2") << "p h1{x}";
+        QTest::newRow("custom style based on a heading") << X << sheet << paragraph("ChapterTitle") << "p h1{x}";
+        QTest::newRow("custom style with an outline level only") << H << sheet << paragraph("a5") << "p h2{x}";
+        QTest::newRow("a name ending in a digit is no heading") << H << sheet << paragraph("a6") << "p{x}";
+        QTest::newRow("the paragraph's outline level wins") << H << sheet
+            << QByteArray("<w:p><w:pPr><w:pStyle w:val=\"1\"/><w:outlineLvl w:val=\"3\"/></w:pPr>"
+                          "<w:r><w:t>x</w:t></w:r></w:p>")
+            << "p h3{x}";
+        QTest::newRow("an id unknown to the styles is no heading") << X << sheet << paragraph("3") << "p{x}";
+        QTest::newRow("Heading2 without a styles part") << H << QByteArray() << paragraph("Heading2") << "p h1{x}";
+        QTest::newRow("1 without a styles part") << X << QByteArray() << paragraph("1") << "p{x}";
+    }
+    void headingLevelsFromStyles()
+    {
+        QFETCH(DocxReaderVariant, variant);
+        QFETCH(QByteArray, styles);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        DocxDocument document;
+        document.styles = DocxStyleSheet::parse(styles);
+        QVERIFY(parseDocumentXml(documentXml(body), variant, document));
+        QCOMPARE(describe(document), expected);
+    }
+
     void pdfPicturesNeedAKnownId()
     {
         DocxDocument document;

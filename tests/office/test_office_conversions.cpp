@@ -278,6 +278,64 @@ private slots:
         QVERIFY(QFileInfo::exists(blocked + QStringLiteral("/inside")));
     }
 
+    // Word in Chinese gives its heading styles the ids "1", "2" and its
+    // normal style "a"; those headings stay headings in HTML and start the
+    // slides of a presentation.
+    void localisedHeadingStylesStayHeadings()
+    {
+        const QString docx = dir.filePath(QStringLiteral("localised-headings.docx"));
+        const TestEnv::ProcessOutput made = TestEnv::runPythonCode(QStringLiteral(
+            "import io, re, sys, zipfile\n"
+            "from docx import Document\n"
+            "d = Document()\n"
+            "d.add_heading('第一章 总览', 1)\n"
+            "d.add_paragraph('第一章的正文。')\n"
+            "d.add_heading('1.1 细节', 2)\n"
+            "d.add_paragraph('细节的正文。')\n"
+            "d.add_heading('第二章 结论', 1)\n"
+            "d.add_paragraph('结论的正文。')\n"
+            "buffer = io.BytesIO()\n"
+            "d.save(buffer)\n"
+            "def localised(xml):\n"
+            "    xml = re.sub(r'(w:styleId|w:val)=\"Heading([1-9])\"', r'\\1=\"\\2\"', xml)\n"
+            "    return re.sub(r'(w:styleId|w:val)=\"Normal\"', r'\\1=\"a\"', xml)\n"
+            "with zipfile.ZipFile(buffer) as source, zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as out:\n"
+            "    for item in source.infolist():\n"
+            "        data = source.read(item)\n"
+            "        if item.filename in ('word/styles.xml', 'word/document.xml'):\n"
+            "            data = localised(data.decode('utf-8')).encode('utf-8')\n"
+            "        out.writestr(item, data)\n"), {docx});
+        QVERIFY2(made.ok(), made.standardError.constData());
+
+        const QString html = dir.filePath(QStringLiteral("localised-headings.html"));
+        QVERIFY(runEngine(Engine::DocxToHtml, docx, html).success);
+        QFile page(html);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        for (const char* heading : {"<h1[^>]*>第一章 总览</h1>", "<h2[^>]*>1\\.1 细节</h2>", "<h1[^>]*>第二章 结论</h1>"})
+            QVERIFY2(text.contains(QRegularExpression(QString::fromUtf8(heading))), heading);
+        QVERIFY(text.contains(QStringLiteral("<p>第一章的正文。</p>")));
+
+        // Each slide's first paragraph, as its text, size and bold flag.
+        const QString pptx = dir.filePath(QStringLiteral("localised-headings.pptx"));
+        QVERIFY(runEngine(Engine::DocxToPptx, docx, pptx).success);
+        const TestEnv::ProcessOutput slides = TestEnv::runPythonCode(QStringLiteral(
+            "import re, sys, zipfile\n"
+            "from xml.etree import ElementTree\n"
+            "a = '{http://schemas.openxmlformats.org/drawingml/2006/main}'\n"
+            "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+            "    names = sorted((n for n in z.namelist() if re.fullmatch(r'ppt/slides/slide\\d+\\.xml', n)),\n"
+            "                   key=lambda n: int(re.search(r'\\d+', n).group()))\n"
+            "    for name in names:\n"
+            "        first = next(ElementTree.fromstring(z.read(name)).iter(a + 'p'))\n"
+            "        props = first.find(a + 'r/' + a + 'rPr')\n"
+            "        text = ''.join(t.text or '' for t in first.iter(a + 't'))\n"
+            "        print(text, props.get('sz'), props.get('b'), sep='|')\n"), {pptx});
+        QVERIFY2(slides.ok(), slides.standardError.constData());
+        QCOMPARE(QString::fromUtf8(slides.standardOutput).trimmed().split(QLatin1Char('\n')),
+                 QStringList({QStringLiteral("第一章 总览|2800|1"), QStringLiteral("第二章 结论|2800|1")}));
+    }
+
     void jobsRunTheEngines_data()
     {
         QTest::addColumn<int>("type");
