@@ -8,7 +8,7 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
 #include "conversion/convert_options.h"
-#include "conversion/jobs/conversion_job_service.h"
+#include "jobs/conversion_job_service.h"
 #include "image/image_to_pdf_converter.h"
 #include "image/pdf_compressor.h"
 #include "platform/fpdf/fpdf.h"

@@ -4,7 +4,7 @@
 function(kalembrite_add_test name source folder)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE kalembrite_test_support Qt6::Test)
-    if(folder STREQUAL "ui")
+    if(folder MATCHES "^ui(/|$)")
         target_link_libraries(${name} PRIVATE kalembrite_ui)
     endif()
     set_target_properties(${name} PROPERTIES

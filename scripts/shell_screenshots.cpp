@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "app/language_manager.h"
-#include "ui/convert_page.h"
+#include "ui/convert/convert_page.h"
 #include "ui/home_page.h"
 #include "ui/kalembrite.h"
 #include "ui/language_change_broadcast.h"

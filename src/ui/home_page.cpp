@@ -8,8 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "conversion/catalogue/conversion_catalogue.h"
-#include "conversion/catalogue/convert_type_icon.h"
+#include "jobs/catalogue/conversion_catalogue.h"
+#include "jobs/catalogue/convert_type_icon.h"
 #include "ui/mini_stack.h"
 #include "ui/mini_stack_panel.h"
 

@@ -19,7 +19,7 @@
 
 #include "app/app_settings.h"
 #include "app/language_manager.h"
-#include "ui/convert_page.h"
+#include "ui/convert/convert_page.h"
 #include "ui/home_page.h"
 #include "ui/qt_standard_texts.h"
 #include "ui/settings_dialog.h"

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "conversion/convert_options.h"
-#include "conversion/catalogue/convert_type_icon.h"
+#include "jobs/catalogue/convert_type_icon.h"
 
 using namespace Varnethert;
 

@@ -6,7 +6,7 @@
 
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
-#include "conversion/jobs/conversion_job_service.h"
+#include "jobs/conversion_job_service.h"
 #include "conversion/convert_kinds.h"
 #include "conversion/convert_options.h"
 #include "platform/fpdf/fpdf.h"

@@ -4,7 +4,7 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
 #include "conversion/convert_kinds.h"
-#include "conversion/jobs/conversion_job_service.h"
+#include "jobs/conversion_job_service.h"
 #include "ocr/ocr_engine.h"
 #include "support/ocr_workers.h"
 #include "support/pdf_fixtures.h"

@@ -16,23 +16,20 @@ import sys
 import tempfile
 from pathlib import Path
 
-# Folder prefixes (relative to src/) in the order they are tried: unit name
-# and layer. The catalogue names the jobs and the job service dispatches
-# through the catalogue, so the two folders form one unit.
+# One row per folder of src/ (relative to src/): unit name and layer.
+# platform/* makes each folder below platform/ a unit of its own.
 UNITS = [
     ("platform/*", 0),
     ("app", 1),
     ("pdf", 2),
     ("ooxml", 2),
-    ("conversion/catalogue", 5, "conversion/jobs"),
-    ("conversion/jobs", 5),
-    ("conversion/runners", 5),
     ("conversion", 3),
     ("export", 4),
     ("office", 4),
     ("image", 4),
     ("media", 4),
     ("ocr", 4),
+    ("jobs", 5),
     ("ui", 6),
 ]
 LAYER_NAMES = ["platform", "app", "pdf and ooxml", "conversion records and framework",
@@ -57,7 +54,7 @@ def unit_of(relative):
     if len(parts) == 1:
         return ("main", 7) if relative == "main.cpp" else None
     for entry in UNITS:
-        prefix, layer = entry[0], entry[1]
+        prefix, layer = entry
         if prefix.endswith("/*"):
             base = prefix[:-2]
             if parts[0] == base and len(parts) > 2:
@@ -65,7 +62,7 @@ def unit_of(relative):
             continue
         prefix_parts = prefix.split("/")
         if parts[:len(prefix_parts)] == prefix_parts and len(parts) > len(prefix_parts):
-            return (entry[2] if len(entry) > 2 else prefix, layer)
+            return (prefix, layer)
     return None
 
 

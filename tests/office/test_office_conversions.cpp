@@ -1,6 +1,6 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
-#include "conversion/jobs/conversion_job_service.h"
+#include "jobs/conversion_job_service.h"
 #include "office/docx_to_html_converter.h"
 #include "office/docx_to_pptx_converter.h"
 #include "office/docx_to_xlsx_converter.h"

@@ -1,6 +1,6 @@
 #include "support/job_requests.h"
 
-#include "conversion/jobs/conversion_job_service.h"
+#include "jobs/conversion_job_service.h"
 
 namespace JobRequests {
 

@@ -17,7 +17,7 @@
 #include "app/language_manager.h"
 #include "support/pdf_fixtures.h"
 #include "support/testing_env.h"
-#include "ui/convert_page.h"
+#include "ui/convert/convert_page.h"
 #include "ui/home_page.h"
 #include "ui/kalembrite.h"
 

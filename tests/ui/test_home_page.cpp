@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "conversion/catalogue/convert_type_icon.h"
+#include "jobs/catalogue/convert_type_icon.h"
 #include "ui/home_page.h"
 #include "ui/mini_stack_panel.h"
 

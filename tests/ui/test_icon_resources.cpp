@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "conversion/catalogue/convert_type_icon.h"
+#include "jobs/catalogue/convert_type_icon.h"
 
 using Kinds = KalembriteKinds;
 

@@ -29,7 +29,7 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
 #include "ui/language_change_broadcast.h"
-#include "ui/convert_page.h"
+#include "ui/convert/convert_page.h"
 #include "ui/home_page.h"
 #include "ui/kalembrite.h"
 #include "ui/settings_dialog.h"

@@ -10,7 +10,7 @@
 
 #include "app/language_manager.h"
 #include "support/office_fixtures.h"
-#include "ui/convert_page.h"
+#include "ui/convert/convert_page.h"
 #include "ui/home_page.h"
 #include "ui/kalembrite.h"
 

@@ -9,9 +9,9 @@
 #include <exception>
 
 #include "app/app_settings.h"
-#include "conversion/catalogue/conversion_catalogue.h"
+#include "jobs/catalogue/conversion_catalogue.h"
 #include "conversion/i_converter.h"
-#include "conversion/jobs/conversion_job_service.h"
+#include "jobs/conversion_job_service.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "conversion/catalogue/conversion_catalogue.h"
+#include "jobs/catalogue/conversion_catalogue.h"
 
 namespace {
 

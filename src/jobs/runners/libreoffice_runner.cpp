@@ -1,0 +1,157 @@
+#include "jobs/runners/libreoffice_runner.h"
+
+#include "jobs/runners/set_aside_file.h"
+#include "jobs/runners/soffice_location.h"
+#include "pdf/pdf_access.h"
+#include "pdf/pdf_document_handle.h"
+#include "platform/files/output_placement.h"
+#include "platform/process/child_run.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace Varnethert {
+
+namespace {
+
+constexpr int kMinimumPdfBytes = 64;
+constexpr int kErrorOutputChars = 400;
+
+OfficeConvertResult failure(const QString& outputPath, const char* message, const QString& errorOutput = {})
+{
+    OfficeConvertResult result;
+    result.outputPath = outputPath;
+    result.message = QString::fromUtf8(message);
+    if (!errorOutput.isEmpty())
+        result.message += QLatin1Char('\n') + errorOutput.left(kErrorOutputChars);
+    return result;
+}
+
+// An empty source gives LibreOffice a new blank document, which it would
+// happily print as a blank page: such a file counts as unreadable.
+bool copyInput(const QString& inputPath, const QString& copyPath)
+{
+    const QFileInfo info(inputPath);
+    return info.isFile() && info.size() > 0 && QFile::copy(inputPath, copyPath);
+}
+
+PlatformProcess::ChildCommand sofficeCommand(const QString& soffice, const QString& workFolder,
+                                             const QString& outFolder, const QString& copiedInput)
+{
+    const QString profileUrl = QString::fromUtf8(
+        QUrl::fromLocalFile(workFolder + QStringLiteral("/profile")).toEncoded(QUrl::FullyEncoded));
+    PlatformProcess::ChildCommand command;
+    command.program = soffice;
+    command.arguments = {QStringLiteral("-env:UserInstallation=") + profileUrl,
+                         QStringLiteral("--headless"),
+                         QStringLiteral("--norestore"),
+                         QStringLiteral("--nolockcheck"),
+                         QStringLiteral("--nodefault"),
+                         QStringLiteral("--nologo"),
+                         QStringLiteral("--nofirststartwizard"),
+                         QStringLiteral("--convert-to"),
+                         QStringLiteral("pdf"),
+                         QStringLiteral("--outdir"),
+                         outFolder,
+                         copiedInput};
+    command.workingDirectory = QFileInfo(soffice).absolutePath();
+    command.environment = sofficeEnvironment(soffice);
+    return command;
+}
+
+bool looksLikePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < kMinimumPdfBytes)
+        return false;
+    return file.read(4) == "%PDF";
+}
+
+// The page count of the PDF at `path`, 0 when it does not open.
+int pdfPageCount(const QString& path)
+{
+    QMutexLocker lock(&pdfiumMutex());
+    QByteArray buffer;
+    const PdfDocumentHandle document(loadPdfDocument(path, nullptr, &buffer, nullptr));
+    return document ? FPDF_GetPageCount(document.get()) : 0;
+}
+
+bool moveIntoPlace(const QString& produced, const QString& outputPath)
+{
+    SetAsideFile previous(outputPath);
+    if (!previous.isClear())
+        return false;
+    // A link planted at the output name is replaced, never written through.
+    if (placeOutputFile(produced, outputPath) != Placement::Placed)
+        return false;
+    previous.accept();
+    return true;
+}
+
+} // namespace
+
+OfficeConvertResult convertWithLibreOffice(const QString& inputPath, const QString& outputPath,
+                                           const std::function<void(int)>& progress,
+                                           const std::function<bool()>& keepGoing,
+                                           const LibreOfficeLimits& limits)
+{
+    const QDeadlineTimer deadline(limits.totalMs);
+    auto report = [&progress](int percent) {
+        if (progress)
+            progress(percent);
+    };
+
+    const QString soffice = findSoffice();
+    if (soffice.isEmpty())
+        return failure(outputPath, "未找到 LibreOffice");
+    const QTemporaryDir work;
+    if (!work.isValid())
+        return failure(outputPath, "无法创建临时目录");
+    const QString copiedInput = work.filePath(QStringLiteral("input.") + QFileInfo(inputPath).suffix().toLower());
+    if (!copyInput(inputPath, copiedInput))
+        return failure(outputPath, "无法读取输入文件");
+    const QString outFolder = work.filePath(QStringLiteral("out"));
+    QDir().mkpath(outFolder);
+
+    PlatformProcess::ChildLimits childLimits;
+    childLimits.startMs = limits.startMs;
+    childLimits.pollMs = limits.pollMs;
+    childLimits.deadline = deadline;
+    childLimits.killWaitMs = limits.killWaitMs;
+    const PlatformProcess::ChildOutcome outcome = PlatformProcess::runChildInOwnGroup(
+        sofficeCommand(soffice, work.path(), outFolder, copiedInput), childLimits, [&] { report(10); },
+        keepGoing);
+    switch (outcome.end) {
+    case PlatformProcess::ChildEnd::NotStarted: return failure(outputPath, "LibreOffice 启动失败");
+    case PlatformProcess::ChildEnd::TimedOut: return failure(outputPath, "LibreOffice 转换超时");
+    case PlatformProcess::ChildEnd::Stopped: return failure(outputPath, "LibreOffice 转换已取消");
+    case PlatformProcess::ChildEnd::Finished: break;
+    }
+    report(90);
+    const QString errorOutput = QString::fromLocal8Bit(outcome.standardError).trimmed();
+
+    const QString produced = outFolder + QStringLiteral("/input.pdf");
+    if (!QFileInfo::exists(produced))
+        return failure(outputPath, "LibreOffice 未生成输出文件", errorOutput);
+    if (!looksLikePdf(produced))
+        return failure(outputPath, "LibreOffice 输出不是有效 PDF", errorOutput);
+    const int pages = pdfPageCount(produced);
+    if (pages <= 0)
+        return failure(outputPath, "LibreOffice 生成的 PDF 无法打开", errorOutput);
+    if (!moveIntoPlace(produced, outputPath))
+        return failure(outputPath, "无法写出输出文件");
+
+    qDebug() << "[LibreOffice] PDF ok, pages:" << pages << "size:" << QFileInfo(outputPath).size();
+    report(100);
+    OfficeConvertResult result;
+    result.success = true;
+    result.outputPath = outputPath;
+    return result;
+}
+
+} // namespace Varnethert

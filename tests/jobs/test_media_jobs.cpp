@@ -1,0 +1,178 @@
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
+#include "conversion/convert_kinds.h"
+#include "jobs/conversion_job_service.h"
+#include "jobs/media_jobs.h"
+#include "support/media_fixtures.h"
+
+using namespace Varnethert;
+using K = KalembriteKinds;
+
+class TestMediaJobs : public QObject {
+    Q_OBJECT
+private slots:
+    void presets_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("videoCodec");
+        QTest::addColumn<QString>("audioCodec");
+        QTest::newRow("mp4") << "mp4" << "libx264" << "aac";
+        QTest::newRow("MKV in capitals") << "MKV" << "libx264" << "aac";
+        QTest::newRow("avi") << "avi" << "mpeg4" << "mp3";
+        QTest::newRow("webm") << "webm" << "libvpx-vp8" << "libvorbis";
+        QTest::newRow("wmv") << "wmv" << "wmv2" << "wmav2";
+        QTest::newRow("flv") << "flv" << "flv" << "mp3";
+        QTest::newRow("mp3 keeps the video codec") << "mp3" << "kept" << "libmp3lame";
+        QTest::newRow("m4a") << "m4a" << "kept" << "aac";
+        QTest::newRow("wav") << "wav" << "kept" << "pcm_s16le";
+        QTest::newRow("flac") << "flac" << "kept" << "flac";
+        QTest::newRow("ogg") << "ogg" << "kept" << "libvorbis";
+        QTest::newRow("no row: opus") << "opus" << "kept" << "kept";
+    }
+    void presets()
+    {
+        QFETCH(QString, format);
+        AVConvert::AVConvertOptions options;
+        options.videoCodec = options.audioCodec = QStringLiteral("kept");
+        avPresetForFormat(options, format);
+        QTEST(options.videoCodec, "videoCodec");
+        QTEST(options.audioCodec, "audioCodec");
+    }
+
+    void everyKindWritesItsOutput_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("videoCodec");
+        QTest::addColumn<QString>("audioCodec");
+        const QString mp4 = MediaFixtures::h264AacMp4();
+        const QString wav = MediaFixtures::pcmWav();
+        QTest::newRow("video, no format") << int(K::VideoToVideo) << mp4 << "" << "out/media-h264-aac.mp4"
+                                          << "h264" << "aac";
+        QTest::newRow("video to WebM") << int(K::VideoToVideo) << mp4 << "webm" << "out/media-h264-aac.webm" << "vp8"
+                                       << "vorbis";
+        QTest::newRow("video to GIF ignores the format") << int(K::VideoToGif) << mp4 << "mp4"
+                                                         << "out/media-h264-aac.gif" << "gif" << "";
+        QTest::newRow("video to audio, no format") << int(K::VideoToAudio) << mp4 << "" << "out/media-h264-aac.mp3" << ""
+                                                   << "mp3";
+        QTest::newRow("GIF to video") << int(K::GifToVideo) << MediaFixtures::gif() << "mov" << "out/media-testsrc.mov"
+                                      << "h264" << "";
+        QTest::newRow("video compression keeps the name") << int(K::VideoCompress) << mp4 << "mp4"
+                                                          << "out/media-h264-aac.mp4" << "h264" << "aac";
+        QTest::newRow("audio to AAC") << int(K::AudioToAudio) << wav << "aac" << "out/media-pcm.aac" << "" << "aac";
+        QTest::newRow("audio to WMA") << int(K::AudioToAudio) << wav << "wma" << "out/media-pcm.wma" << "" << "wmav2";
+        QTest::newRow("audio compression") << int(K::AudioCompress) << wav << "" << "out/media-pcm.mp3" << "" << "mp3";
+    }
+    void everyKindWritesItsOutput()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, input);
+        QFETCH(QString, format);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        const QString outputDir = dir.filePath(fileName.section(QLatin1Char('/'), 0, 0));
+        QVERIFY(QDir().mkpath(outputDir));
+        ConversionJobRequest request;
+        request.type = type;
+        request.inputPath = input;
+        request.outputDir = outputDir;
+        request.outputFormat = format;
+        request.qualityPercent = 1;
+        QList<int> percents;
+        int asked = 0;
+        const ConversionJobResult result = conversionJobService().runJob(
+            request, [&](int percent) { percents << percent; }, [&] { return ++asked > 0; }, nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.outputPath, dir.filePath(fileName));
+        const MediaFixtures::Probe probe = MediaFixtures::probe(result.outputPath);
+        QTEST(probe.videoCodec, "videoCodec");
+        QTEST(probe.audioCodec, "audioCodec");
+        QVERIFY(qAbs(probe.durationS - 2.0) <= 0.1);
+        // The two-second GIF has fewer than the 24 timed packets between two asks.
+        if (type != K::GifToVideo)
+            QVERIFY(asked > 0);
+        for (int percent : percents)
+            QVERIFY2(percent >= 30 && percent <= 90, qPrintable(QString::number(percent)));
+    }
+
+    void compressionQualityReachesTheEncoder()
+    {
+        QTemporaryDir dir;
+        ConversionJobRequest request;
+        request.type = K::AudioCompress;
+        request.inputPath = MediaFixtures::pcmWav();
+        request.outputDir = dir.path();
+        request.qualityPercent = 1; // max(32, 1 * 320 / 100) kbit/s
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QFileInfo output(result.outputPath);
+        // Two seconds at 32 kbit/s, with the MP3 header and padding.
+        QVERIFY2(output.size() > 6000 && output.size() < 10000, qPrintable(QString::number(output.size())));
+    }
+
+    void stopAndSameFile()
+    {
+        QTemporaryDir dir;
+        ConversionJobRequest request;
+        request.type = K::VideoToVideo;
+        request.inputPath = MediaFixtures::h264AacMp4();
+        request.outputDir = dir.path();
+        const ConversionJobResult stopped =
+            conversionJobService().runJob(request, {}, [] { return false; }, nullptr, nullptr);
+        QVERIFY(!stopped.success);
+        QCOMPARE(stopped.message, QStringLiteral("转换已取消"));
+        QVERIFY(QDir(dir.path()).isEmpty());
+
+        request.outputDir = QFileInfo(request.inputPath).absolutePath();
+        const ConversionJobResult same = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY(!same.success);
+        QCOMPARE(same.message, QStringLiteral("输入或输出路径无效"));
+        QVERIFY(QFileInfo(request.inputPath).size() > 0);
+    }
+
+    // Compression into the source's own folder and format keeps the source
+    // and writes the compressed name beside it; other formats keep the plain name.
+    void compressionBesideTheSource_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("MP4 to MP4") << int(K::VideoCompress) << MediaFixtures::h264AacMp4() << "mp4"
+                                    << "media-h264-aac_compressed.mp4";
+        QTest::newRow("MP4 to MKV") << int(K::VideoCompress) << MediaFixtures::h264AacMp4() << "mkv"
+                                    << "media-h264-aac.mkv";
+        QTest::newRow("WAV to MP3") << int(K::AudioCompress) << MediaFixtures::pcmWav() << "mp3" << "media-pcm.mp3";
+    }
+    void compressionBesideTheSource()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, source);
+        QFETCH(QString, format);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QFileInfo(source).fileName());
+        QVERIFY(QFile::copy(source, input));
+        const qint64 inputSize = QFileInfo(input).size();
+        ConversionJobRequest request;
+        request.type = type;
+        request.inputPath = input;
+        request.outputDir = dir.path();
+        request.outputFormat = format;
+        request.qualityPercent = 50;
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.outputPath, dir.filePath(fileName));
+        QVERIFY(MediaFixtures::probe(result.outputPath).durationS > 1.9);
+        QCOMPARE(QFileInfo(input).size(), inputSize);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMediaJobs)
+#include "test_media_jobs.moc"
