@@ -68,25 +68,40 @@ ProcessOutput runPythonCode(const QString& code, const QStringList& arguments, i
     return run(python(), QStringList{QStringLiteral("-c"), code} + arguments, timeoutMs);
 }
 
-QString convertWithLibreOffice(const QString& inputPath, const QString& format,
-                               const QString& outDir)
+namespace {
+ProcessOutput runLibreOfficeOnce(const QString& inputPath, const QString& format, const QString& outDir)
 {
     QTemporaryDir profile;
     if (!profile.isValid())
         return {};
-    QDir().mkpath(outDir);
     const QStringList args{
         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
         QStringLiteral("--headless"), QStringLiteral("--norestore"),
         QStringLiteral("--convert-to"), format,
         QStringLiteral("--outdir"), outDir, inputPath};
-    const ProcessOutput out = run(QStringLiteral("soffice"), args, 240000);
-    if (!out.ok())
-        return {};
+    return run(QStringLiteral("soffice"), args, 240000);
+}
+} // namespace
+
+QString convertWithLibreOffice(const QString& inputPath, const QString& format,
+                               const QString& outDir)
+{
+    QDir().mkpath(outDir);
     const QString extension = format.section(QLatin1Char(':'), 0, 0);
     const QString produced = outDir + QLatin1Char('/') + QFileInfo(inputPath).completeBaseName()
                              + QLatin1Char('.') + extension;
-    return QFileInfo::exists(produced) ? produced : QString();
+    // A LibreOffice freshly installed, or started by many tests at once, now and then
+    // gives up at once on its first start; a second start has always worked.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const ProcessOutput out = runLibreOfficeOnce(inputPath, format, outDir);
+        if (out.ok() && QFileInfo::exists(produced))
+            return produced;
+        qWarning("soffice --convert-to %s %s: exit %d%s, %s", qPrintable(format), qPrintable(inputPath),
+                 out.exitCode, out.timedOut ? " (timed out)" : "", out.standardError.constData());
+        if (out.timedOut)
+            break;
+    }
+    return {};
 }
 
 QString cachedFixture(const QString& key, const std::function<bool(const QString& path)>& make)
