@@ -2,7 +2,7 @@
 
 #include "app/tr_conv_error.h"
 #include "image/heic_decoder.h"
-#include "image/staged_output_file.h"
+#include "platform/files/staged_output_file.h"
 #include "image/tga_codec.h"
 #include "image/wic_codecs.h"
 

@@ -1,6 +1,5 @@
 #include "jobs/runners/libreoffice_runner.h"
 
-#include "jobs/runners/set_aside_file.h"
 #include "jobs/runners/soffice_location.h"
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
@@ -61,6 +60,12 @@ PlatformProcess::ChildCommand sofficeCommand(const QString& soffice, const QStri
                          copiedInput};
     command.workingDirectory = QFileInfo(soffice).absolutePath();
     command.environment = sofficeEnvironment(soffice);
+    // LibreOffice leaves its own lu*.tmp folder in the temporary folder at
+    // every run: this run's goes into its work folder, removed with it.
+    const QString temporary = workFolder + QStringLiteral("/tmp");
+    QDir().mkpath(temporary);
+    for (const char* name : {"TMPDIR", "TMP", "TEMP"})
+        command.environment.insert(QString::fromLatin1(name), temporary);
     return command;
 }
 
@@ -81,16 +86,15 @@ int pdfPageCount(const QString& path)
     return document ? FPDF_GetPageCount(document.get()) : 0;
 }
 
+// Through a staging file beside the output (the work folder may lie on
+// another file system), so that a full disk fails here and the shared
+// placement deals with what stands at the output name.
 bool moveIntoPlace(const QString& produced, const QString& outputPath)
 {
-    SetAsideFile previous(outputPath);
-    if (!previous.isClear())
+    QFile file(produced);
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    // A link planted at the output name is replaced, never written through.
-    if (placeOutputFile(produced, outputPath) != Placement::Placed)
-        return false;
-    previous.accept();
-    return true;
+    return writeOutputFile(outputPath, file.readAll()) == Placement::Placed;
 }
 
 } // namespace
