@@ -1,0 +1,399 @@
+// Nothing of the user's is lost by a job: what stood at the output name
+// goes to the trash or keeps its place, a full disk or a stop leaves the old
+// output whole and says why, no output is written through a link, and PDF
+// to images names the files it wrote.
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/app_settings.h"
+#include "conversion/conversion_job_request.h"
+#include "conversion/conversion_job_result.h"
+#include "conversion/convert_kinds.h"
+#include "jobs/conversion_job_service.h"
+#include "platform/fpdf/fpdf.h"
+#include "support/image_fixtures.h"
+#include "support/media_fixtures.h"
+#include "support/office_fixtures.h"
+#include "support/pdf_fixtures.h"
+#include "support/test_files.h"
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace Varnethert;
+using KK = KalembriteKinds;
+
+namespace {
+
+class DataHomeGuard {
+public:
+    explicit DataHomeGuard(const QString& dataHome) : m_old(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    }
+    ~DataHomeGuard() { qputenv("XDG_DATA_HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+// A tmpfs of `bytes` at `mountPoint` while the guard lives.
+class SmallDisk {
+public:
+    SmallDisk(const QString& mountPoint, int kilobytes) : m_point(QFile::encodeName(mountPoint))
+    {
+        QDir().mkpath(mountPoint);
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        m_mounted = ::mount("tmpfs", m_point.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_point.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+    // Fills the disk but for `freeBytes`.
+    bool fill(const QString& filler, qint64 freeBytes) const
+    {
+        QFile file(filler);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray chunk(4096, 'f');
+        while (file.write(chunk) == chunk.size() && file.flush()) {
+        }
+        file.close();
+        const qint64 full = QFileInfo(filler).size();
+        return ::truncate(QFile::encodeName(filler).constData(), qMax<qint64>(0, full - freeBytes)) == 0;
+    }
+
+private:
+    QByteArray m_point;
+    bool m_mounted = false;
+};
+
+struct Family {
+    int kind;
+    QString format;
+    QString source;     // fixture path
+    QString outputName; // the file the job writes for an input "NAME.ext"
+};
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+class TestOutputKeeping : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString pdf;
+    QString bigPicture;
+
+    ConversionJobRequest requestFor(const Family& family, const QString& input, const QString& outputDir) const
+    {
+        ConversionJobRequest request;
+        request.type = family.kind;
+        request.inputPath = input;
+        request.outputDir = outputDir;
+        request.outputFormat = family.format;
+        return request;
+    }
+
+    // The input copied under `name` into `folder`.
+    static QString placedInput(const Family& family, const QString& folder, const QString& name)
+    {
+        QDir().mkpath(folder);
+        const QString path = folder + QLatin1Char('/') + name + QLatin1Char('.') + QFileInfo(family.source).suffix();
+        QFile::remove(path);
+        return QFile::copy(family.source, path) ? path : QString();
+    }
+
+    Family familyNamed(const QString& name) const
+    {
+        if (name == QLatin1String("PDF to Word"))
+            return {KK::PdfToWord, {}, pdf, QStringLiteral("年度经营报告.docx")};
+        if (name == QLatin1String("PDF to images"))
+            return {KK::PdfToImage, QStringLiteral("png"), pdf, QStringLiteral("年度经营报告_page001.png")};
+        if (name == QLatin1String("Word to PDF"))
+            return {KK::WordToPdf, {}, OfficeFixtures::docx(), QStringLiteral("年度经营报告.pdf")};
+        if (name == QLatin1String("Excel to PDF"))
+            return {KK::ExcelToPdf, {}, OfficeFixtures::xlsx(), QStringLiteral("年度经营报告.pdf")};
+        if (name == QLatin1String("PowerPoint to PDF"))
+            return {KK::PptToPdf, {}, OfficeFixtures::pptx(), QStringLiteral("年度经营报告.pdf")};
+        if (name == QLatin1String("images to PDF"))
+            return {KK::ImageToPdf, {}, bigPicture, QStringLiteral("年度经营报告.pdf")};
+        if (name == QLatin1String("image"))
+            return {KK::ImageToImage, QStringLiteral("jpg"), bigPicture, QStringLiteral("年度经营报告.jpg")};
+        if (name == QLatin1String("audio"))
+            return {KK::AudioToAudio, QStringLiteral("mp3"), MediaFixtures::pcmWav(), QStringLiteral("年度经营报告.mp3")};
+        if (name == QLatin1String("video"))
+            return {KK::VideoToVideo, QStringLiteral("mkv"), MediaFixtures::h264AacMp4(), QStringLiteral("年度经营报告.mkv")};
+        if (name == QLatin1String("video to GIF"))
+            return {KK::VideoToGif, {}, MediaFixtures::h264AacMp4(), QStringLiteral("年度经营报告.gif")};
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        FPDF_InitLibrary();
+        // The built-in Office engines, whatever is installed.
+        appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), false);
+        pdf = dir.filePath(QStringLiteral("three.pdf"));
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(3), pdf));
+        bigPicture = dir.filePath(QStringLiteral("picture.png"));
+        QVERIFY(ImageFixtures::make(QStringLiteral("png"), bigPicture, 1200, 900));
+    }
+
+    void cleanupTestCase()
+    {
+        appSettings().remove(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf));
+    }
+
+    // The user's own 年度经营报告.docx beside 年度经营报告.pdf: after PDF to
+    // Word its bytes are in the trash, or, with no trash, it stays and the
+    // new output is "年度经营报告 (2).docx", which the job reports.
+    void aFileAtTheOutputNameIsKept_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("trash");
+        for (const char* name : {"PDF to Word", "PDF to images", "Word to PDF", "images to PDF", "image", "audio",
+                                 "video to GIF"}) {
+            QTest::addRow("%s, trash", name) << QString::fromLatin1(name) << true;
+            QTest::addRow("%s, no trash", name) << QString::fromLatin1(name) << false;
+        }
+    }
+
+    void aFileAtTheOutputNameIsKept()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, trash);
+        const Family job = familyNamed(family);
+        QTemporaryDir scratch;
+        QVERIFY(TestFiles::write(scratch.filePath(QStringLiteral("plain-file")), "x"));
+        const QString dataHome = scratch.filePath(trash ? QStringLiteral("data") : QStringLiteral("plain-file/data"));
+        const DataHomeGuard dataGuard(dataHome);
+        const QString folder = scratch.filePath(QStringLiteral("documents"));
+        const QString input = placedInput(job, folder, QStringLiteral("年度经营报告"));
+        QVERIFY(!input.isEmpty());
+        const QString standing = folder + QLatin1Char('/') + job.outputName;
+        const QByteArray own("the user's own document, not made by this program");
+        QVERIFY(TestFiles::write(standing, own));
+
+        const ConversionJobResult result = conversionJobService().runJob(requestFor(job, input, folder), {}, {},
+                                                                         nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QFileInfo standingInfo(standing);
+        const QString numbered = folder + QLatin1Char('/') + standingInfo.completeBaseName() + QStringLiteral(" (2).")
+            + standingInfo.suffix();
+        const QStringList trashed = QDir(dataHome + QStringLiteral("/Trash/files")).entryList(QDir::Files);
+        if (trash) {
+            QCOMPARE(result.outputPath, standing);
+            QCOMPARE(trashed, QStringList{job.outputName});
+            QCOMPARE(TestFiles::bytes(dataHome + QStringLiteral("/Trash/files/") + job.outputName), own);
+            QVERIFY(TestFiles::bytes(standing) != own);
+            QVERIFY(!QFileInfo::exists(numbered));
+        } else {
+            QCOMPARE(result.outputPath, numbered);
+            QCOMPARE(TestFiles::bytes(standing), own);
+            QVERIFY(QFileInfo(numbered).size() > 0);
+            QCOMPARE(trashed, QStringList());
+        }
+        QCOMPARE(TestFiles::hiddenTempFiles(folder), QStringList());
+    }
+
+    // The disk holding the output folder is full but for a few bytes, with
+    // the output of an earlier run in place: the job fails, says so, and
+    // leaves the old output whole and no partial or temporary file.
+    void aFullDiskKeepsTheOldOutput_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* name : {"audio", "video", "video to GIF", "images to PDF", "PDF to images", "image",
+                                 "Word to PDF", "PDF to Word"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void aFullDiskKeepsTheOldOutput()
+    {
+        QFETCH(QString, family);
+        const Family job = familyNamed(family);
+        QTemporaryDir scratch;
+        const QString input = placedInput(job, scratch.filePath(QStringLiteral("in")), QStringLiteral("年度经营报告"));
+        QVERIFY(!input.isEmpty());
+        const QString folder = scratch.filePath(QStringLiteral("disk"));
+        const SmallDisk disk(folder, 512);
+        if (!disk.mounted())
+            QSKIP("no tmpfs can be mounted here (needs root)");
+        const QString old = folder + QLatin1Char('/') + job.outputName;
+        const QByteArray complete = QByteArray("complete output of an earlier run\n").repeated(50);
+        QVERIFY(TestFiles::write(old, complete));
+        const QString filler = folder + QStringLiteral("/filler");
+        QVERIFY(disk.fill(filler, 1024));
+
+        const ConversionJobResult result = conversionJobService().runJob(requestFor(job, input, folder), {}, {},
+                                                                         nullptr, nullptr);
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, QStringLiteral("磁盘空间不足"));
+        QCOMPARE(TestFiles::bytes(old), complete);
+        QCOMPARE(folderEntries(folder), sorted({job.outputName, QStringLiteral("filler")}));
+    }
+
+    // A media job stopped midway keeps the complete output of an earlier
+    // run at its name, byte for byte, and leaves nothing of its own.
+    void aStoppedMediaJobKeepsTheOldOutput_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* name : {"audio", "video", "video to GIF"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void aStoppedMediaJobKeepsTheOldOutput()
+    {
+        QFETCH(QString, family);
+        const Family job = familyNamed(family);
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("media"));
+        const QString input = placedInput(job, folder, QStringLiteral("年度经营报告"));
+        QVERIFY(!input.isEmpty());
+        const QString old = folder + QLatin1Char('/') + job.outputName;
+        const QByteArray complete = QByteArray("complete output of an earlier run\n").repeated(50);
+        QVERIFY(TestFiles::write(old, complete));
+        // The stop comes with the engine's first progress report.
+        bool stopped = false;
+        const ConversionJobResult result = conversionJobService().runJob(
+            requestFor(job, input, folder), [&](int percent) { stopped = stopped || percent >= 30; },
+            [&] { return !stopped; }, nullptr, nullptr);
+        QVERIFY(stopped);
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, QStringLiteral("转换已取消"));
+        QCOMPARE(TestFiles::bytes(old), complete);
+        QCOMPARE(folderEntries(folder), sorted({QFileInfo(input).fileName(), job.outputName}));
+    }
+
+    // A link at the output name of a built-in Office engine is replaced by
+    // the new PDF; the file it points to keeps its bytes.
+    void aLinkAtTheOutputNameIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* name : {"Word to PDF", "Excel to PDF", "PowerPoint to PDF"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void aLinkAtTheOutputNameIsNotFollowed()
+    {
+        QFETCH(QString, family);
+        const Family job = familyNamed(family);
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("office"));
+        const QString input = placedInput(job, folder, QStringLiteral("年度经营报告"));
+        QVERIFY(!input.isEmpty());
+        const QString victim = scratch.filePath(QStringLiteral("elsewhere.pdf"));
+        const QByteArray victimBytes("a file the link points to");
+        QVERIFY(TestFiles::write(victim, victimBytes));
+        const QString output = folder + QLatin1Char('/') + job.outputName;
+        QVERIFY(QFile::link(victim, output));
+
+        const ConversionJobResult result = conversionJobService().runJob(requestFor(job, input, folder), {}, {},
+                                                                         nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.outputPath, output);
+        QCOMPARE(TestFiles::bytes(victim), victimBytes);
+        const QFileInfo written(output);
+        QVERIFY(!written.isSymLink());
+        QVERIFY(TestFiles::bytes(output).startsWith("%PDF"));
+    }
+
+    // PDF to images reports a file that exists: the first page's, or the
+    // merged picture. A base name so long that the page suffix would pass
+    // the file system's 255 bytes is shortened to fit.
+    void pdfToImagesNamesWhatItWrote_data()
+    {
+        QTest::addColumn<QString>("baseName");
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<QString>("reported");
+        const QString longName = QString(81, QChar(0x62A5)) + QStringLiteral("ab"); // 245 bytes
+        QTest::newRow("pages") << "报告" << false << "报告_page001.png";
+        QTest::newRow("merged") << "报告" << true << "报告_merged.png";
+        QTest::newRow("245-byte name, pages") << longName << false << QString(81, QChar(0x62A5)) + "_page001.png";
+        QTest::newRow("245-byte name, merged") << longName << true << QString(81, QChar(0x62A5)) + "_merged.png";
+    }
+
+    void pdfToImagesNamesWhatItWrote()
+    {
+        QFETCH(QString, baseName);
+        QFETCH(bool, merge);
+        QFETCH(QString, reported);
+        const Family job = familyNamed(QStringLiteral("PDF to images"));
+        QTemporaryDir scratch;
+        const QString input = placedInput(job, scratch.filePath(QStringLiteral("in")), baseName);
+        QVERIFY(!input.isEmpty());
+        const QString folder = scratch.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(folder));
+        ConversionJobRequest request = requestFor(job, input, folder);
+        request.mergePages = merge;
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.outputPath, folder + QLatin1Char('/') + reported);
+        QVERIFY(QFileInfo(result.outputPath).isFile());
+        const QStringList written = folderEntries(folder);
+        QCOMPARE(written.size(), merge ? 1 : 3);
+        for (const QString& name : written)
+            QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
+    }
+
+    // Two inputs of one batch named report.pdf, from two folders: the second
+    // gets page files of its own ("report (2)_page001.png"), the first's
+    // stay as they were written, and nothing goes to the trash.
+    void sameNamedInputsOfABatchKeepTheirPagesApart()
+    {
+        const Family job = familyNamed(QStringLiteral("PDF to images"));
+        QTemporaryDir scratch;
+        const DataHomeGuard dataGuard(scratch.filePath(QStringLiteral("data")));
+        const QString first = placedInput(job, scratch.filePath(QStringLiteral("a")), QStringLiteral("report"));
+        const QString second = placedInput(job, scratch.filePath(QStringLiteral("b")), QStringLiteral("report"));
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        QVERIFY(TestFiles::write(second, PdfFixtures::bytes(PdfFixtures::numberedPages(2, 300, 300))));
+        const QString folder = scratch.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(folder));
+
+        // As the batch does: the other sources and what earlier jobs wrote
+        // are reserved.
+        ConversionJobRequest request = requestFor(job, first, folder);
+        request.batchReservedPaths = {second};
+        const ConversionJobResult one = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY2(one.success, qPrintable(one.message));
+        QCOMPARE(one.outputPath, folder + QStringLiteral("/report_page001.png"));
+        const QByteArray firstPage = TestFiles::bytes(one.outputPath);
+
+        request.inputPath = second;
+        request.batchReservedPaths = {first, one.outputPath};
+        const ConversionJobResult two = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY2(two.success, qPrintable(two.message));
+        QCOMPARE(two.outputPath, folder + QStringLiteral("/report (2)_page001.png"));
+        QCOMPARE(folderEntries(folder),
+                 (QStringList{"report (2)_page001.png", "report (2)_page002.png", "report_page001.png",
+                              "report_page002.png", "report_page003.png"}));
+        QCOMPARE(TestFiles::bytes(one.outputPath), firstPage);
+        QCOMPARE(QDir(scratch.filePath(QStringLiteral("data/Trash/files"))).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_MAIN(TestOutputKeeping)
+#include "test_output_keeping.moc"
