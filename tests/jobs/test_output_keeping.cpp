@@ -22,6 +22,7 @@
 #include "support/test_files.h"
 
 #include <cerrno>
+#include <memory>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -318,6 +319,91 @@ private slots:
         const QFileInfo written(output);
         QVERIFY(!written.isSymLink());
         QVERIFY(TestFiles::bytes(output).startsWith("%PDF"));
+    }
+
+    // LibreOffice's own temporary folder (lu*.tmp) goes with the run's work
+    // folder: the temporary folder holds afterwards what it held before.
+    // The PDF it made takes its place like every output: the user's file
+    // there goes to the trash.
+    void libreOfficeLeavesNothingBehind()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/soffice")))
+            QSKIP("LibreOffice is not installed");
+        appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), true);
+        const auto builtIn = qScopeGuard(
+            [] { appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), false); });
+        const Family job = familyNamed(QStringLiteral("Word to PDF"));
+        QTemporaryDir scratch;
+        const QString dataHome = scratch.filePath(QStringLiteral("data"));
+        const DataHomeGuard dataGuard(dataHome);
+        const QString folder = scratch.filePath(QStringLiteral("office"));
+        const QString input = placedInput(job, folder, QStringLiteral("年度经营报告"));
+        QVERIFY(!input.isEmpty());
+        const QString standing = folder + QLatin1Char('/') + job.outputName;
+        QVERIFY(TestFiles::write(standing, "the user's own PDF"));
+        const QStringList temporaryBefore =
+            QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        const ConversionJobResult result = conversionJobService().runJob(requestFor(job, input, folder), {}, {},
+                                                                         nullptr, nullptr);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 temporaryBefore);
+        QCOMPARE(result.outputPath, standing);
+        QVERIFY(TestFiles::bytes(standing).startsWith("%PDF"));
+        QCOMPARE(TestFiles::bytes(dataHome + QStringLiteral("/Trash/files/") + job.outputName),
+                 QByteArray("the user's own PDF"));
+        QCOMPARE(folderEntries(folder), sorted({QFileInfo(input).fileName(), job.outputName}));
+    }
+
+    // A write that fails says why: a read-only output folder, a name longer
+    // than the file system takes. Nothing is left in the folder.
+    void aFailedWriteSaysWhy_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("cause"); // "read-only" or "long name"
+        QTest::addColumn<QString>("message");
+        for (const char* name : {"PDF to Word", "Word to PDF", "images to PDF", "PDF to images", "image", "audio"})
+            QTest::addRow("%s, read-only folder", name) << QString::fromLatin1(name) << "read-only" << "输出文件夹是只读的";
+        // The output's extension is one letter longer than the input's.
+        for (const char* name : {"PDF to Word", "image", "audio"})
+            QTest::addRow("%s, name too long", name) << QString::fromLatin1(name) << "long name" << "文件名过长";
+    }
+
+    void aFailedWriteSaysWhy()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
+        QTemporaryDir scratch;
+        const bool readOnly = cause == QLatin1String("read-only");
+        Family job = familyNamed(family);
+        if (!readOnly && job.kind == KK::ImageToImage)
+            job.format = QStringLiteral("webp");
+        if (!readOnly && job.kind == KK::AudioToAudio)
+            job.format = QStringLiteral("flac");
+        // A 251-byte base name: the input's name fits in 255 bytes, the
+        // output's does not.
+        const QString name = readOnly ? QStringLiteral("年度经营报告") : QString(83, QChar(0x62A5)) + QStringLiteral("ab");
+        const QString inputFolder = scratch.filePath(QStringLiteral("in"));
+        const QString input = placedInput(job, inputFolder, name);
+        QVERIFY(!input.isEmpty());
+        QString folder = inputFolder;
+        std::unique_ptr<SmallDisk> disk;
+        if (readOnly) {
+            folder = scratch.filePath(QStringLiteral("read-only"));
+            disk = std::make_unique<SmallDisk>(folder, 1024);
+            if (!disk->mounted())
+                QSKIP("no tmpfs can be mounted here (needs root)");
+            QCOMPARE(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                     0);
+        }
+        const QStringList before = folderEntries(folder);
+        const ConversionJobResult result = conversionJobService().runJob(requestFor(job, input, folder), {}, {},
+                                                                         nullptr, nullptr);
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, message);
+        QCOMPARE(folderEntries(folder), before);
     }
 
     // PDF to images reports a file that exists: the first page's, or the

@@ -213,10 +213,7 @@ Placement placeOutputFile(const QString& temp, const QString& target, QString* w
 QString createStagingFile(const QString& folder)
 {
     removeStaleTempFiles(folder);
-    const QString temp = createHiddenTempFile(folder, QStringLiteral(".tmp"));
-    if (temp.isEmpty())
-        OutputPlacementRecord::noteWriteError(errno);
-    return temp;
+    return createHiddenTempFile(folder, QStringLiteral(".tmp"));
 }
 
 QString stageOutputFile(const QString& folder, const QByteArray& bytes, QString* why)

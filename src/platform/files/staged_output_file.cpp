@@ -5,9 +5,7 @@
 
 #include "platform/files/hidden_temp_file.h"
 #include "platform/files/output_placement.h"
-#include "platform/files/output_placement_record.h"
 
-#include <cerrno>
 
 StagedOutputFile::StagedOutputFile(const QString& target, const QString& suffix)
     : targetPath(target)
@@ -17,8 +15,6 @@ StagedOutputFile::StagedOutputFile(const QString& target, const QString& suffix)
     const QString folder = QFileInfo(target).absolutePath();
     removeStaleTempFiles(folder);
     stagingPath = createHiddenTempFile(folder, suffix);
-    if (stagingPath.isEmpty())
-        OutputPlacementRecord::noteWriteError(errno);
 }
 
 StagedOutputFile::~StagedOutputFile()
