@@ -321,12 +321,21 @@ private slots:
         QVERIFY(TestFiles::bytes(output).startsWith("%PDF"));
     }
 
-    // LibreOffice's own temporary folder (lu*.tmp) goes with the run's work
-    // folder: the temporary folder holds afterwards what it held before.
-    // The PDF it made takes its place like every output: the user's file
-    // there goes to the trash.
+    // LibreOffice keeps its own temporary folder (lu*.tmp) while it runs and
+    // leaves it when it is ended early: it goes with the run's work folder,
+    // so the temporary folder holds afterwards what it held before. The PDF
+    // it made takes its place like every output (the user's file there goes
+    // to the trash); a stopped run leaves that file as it was.
+    void libreOfficeLeavesNothingBehind_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("finished") << false;
+        QTest::newRow("stopped once started") << true;
+    }
+
     void libreOfficeLeavesNothingBehind()
     {
+        QFETCH(bool, stop);
         if (!QFileInfo::exists(QStringLiteral("/usr/bin/soffice")))
             QSKIP("LibreOffice is not installed");
         appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), true);
@@ -344,16 +353,25 @@ private slots:
         const QStringList temporaryBefore =
             QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-        const ConversionJobResult result = conversionJobService().runJob(requestFor(job, input, folder), {}, {},
-                                                                         nullptr, nullptr);
-        QVERIFY2(result.success, qPrintable(result.message));
+        // The first report comes once LibreOffice has started.
+        bool reported = false;
+        const ConversionJobResult result = conversionJobService().runJob(
+            requestFor(job, input, folder), [&](int) { reported = true; }, [&] { return !(stop && reported); },
+            nullptr, nullptr);
         QCOMPARE(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  temporaryBefore);
+        QCOMPARE(folderEntries(folder), sorted({QFileInfo(input).fileName(), job.outputName}));
+        if (stop) {
+            QVERIFY(!result.success);
+            QCOMPARE(TestFiles::bytes(standing), QByteArray("the user's own PDF"));
+            QVERIFY(!QFileInfo::exists(dataHome + QStringLiteral("/Trash/files/") + job.outputName));
+            return;
+        }
+        QVERIFY2(result.success, qPrintable(result.message));
         QCOMPARE(result.outputPath, standing);
         QVERIFY(TestFiles::bytes(standing).startsWith("%PDF"));
         QCOMPARE(TestFiles::bytes(dataHome + QStringLiteral("/Trash/files/") + job.outputName),
                  QByteArray("the user's own PDF"));
-        QCOMPARE(folderEntries(folder), sorted({QFileInfo(input).fileName(), job.outputName}));
     }
 
     // A write that fails says why: a read-only output folder, a name longer
