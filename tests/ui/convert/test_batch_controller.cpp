@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QImage>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -77,6 +78,36 @@ private slots:
         };
         QVERIFY(text("report.txt").contains("Page 1") && !text("report.txt").contains("Page 2"));
         QVERIFY(text("report (2).txt").contains("Page 2"));
+    }
+
+    // The same for page images: the row of each report.pdf opens its own
+    // first page, and the second one's pages never replace the first's.
+    void sameNamedPdfsKeepTheirPageImagesApart()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("a")) && QDir().mkpath(dir.filePath("b")));
+        const QString first = dir.filePath("a/report.pdf");
+        const QString second = dir.filePath("b/report.pdf");
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(3, 200, 200), first));
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(1, 300, 200), second));
+        ConversionJobRequest request = pdfToText();
+        request.type = KalembriteKinds::PdfToImage;
+        request.outputFormat = QStringLiteral("png");
+        request.outputDir = dir.filePath("out");
+        QVERIFY(QDir().mkpath(request.outputDir));
+
+        BatchController batch;
+        QSignalSpy finished(&batch, &BatchController::finished);
+        QVERIFY(batch.start({{1, first}, {2, second}}, request));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first(), (QVariantList{2, 0, false}));
+        QCOMPARE(batch.rowOutputPath(1), request.outputDir + "/report_page001.png");
+        QCOMPARE(batch.rowOutputPath(2), request.outputDir + "/report (2)_page001.png");
+        QCOMPARE(QDir(request.outputDir).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"report (2)_page001.png", "report_page001.png", "report_page002.png",
+                              "report_page003.png"}));
+        QCOMPARE(QImage(batch.rowOutputPath(1)).size(), QImage(request.outputDir + "/report_page002.png").size());
+        QVERIFY(QImage(batch.rowOutputPath(2)).width() > QImage(batch.rowOutputPath(1)).width());
     }
 
     // Another source of the batch is never written over: pic.tiff to PNG
