@@ -140,6 +140,8 @@ class TestOutputKeeping : public QObject {
             return {KK::PptToPdf, {}, OfficeFixtures::pptx(), QStringLiteral("年度经营报告.pdf")};
         if (name == QLatin1String("images to PDF"))
             return {KK::ImageToPdf, {}, bigPicture, QStringLiteral("年度经营报告.pdf")};
+        if (name == QLatin1String("PDF compression"))
+            return {KK::PdfCompress, {}, pdf, QStringLiteral("年度经营报告_compressed.pdf")};
         if (name == QLatin1String("image"))
             return {KK::ImageToImage, QStringLiteral("jpg"), bigPicture, QStringLiteral("年度经营报告.jpg")};
         if (name == QLatin1String("audio"))
@@ -227,7 +229,7 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         for (const char* name : {"audio", "video", "video to GIF", "images to PDF", "PDF to images", "image",
-                                 "Word to PDF", "PDF to Word"})
+                                 "Word to PDF", "PDF to Word", "PDF compression"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

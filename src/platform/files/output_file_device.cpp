@@ -26,7 +26,7 @@ bool OutputFileDevice::openForWriting()
         return true;
     m_fd = m_path.isEmpty() ? -1
                             : ::open(QFile::encodeName(m_path).constData(),
-                                     O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+                                     O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_fd < 0) {
         fail(m_path.isEmpty() ? ENOENT : errno);
         return false;

@@ -3,7 +3,7 @@
 #include <QIODevice>
 #include <QString>
 
-// A write-only device on an existing staging file for writers that stream
+// A write-only device on a staging file (made when missing) for writers that stream
 // into a QIODevice (QPdfWriter): the bytes go out through the system's own
 // write, and the first one that fails, say on a full disk, is kept as its
 // errno (also told to the thread's OutputPlacementRecord), so that a writer
@@ -13,8 +13,8 @@ public:
     explicit OutputFileDevice(const QString& stagingPath);
     ~OutputFileDevice() override;
 
-    // Opens the file for writing, emptying it; false with error() set when
-    // it cannot be opened.
+    // Opens the file for writing, emptying it, never through a link; false
+    // with error() set when it cannot be opened.
     bool openForWriting();
     // Writes what is buffered and closes the file: 0 when every byte
     // reached it, else the errno of the first failure.
