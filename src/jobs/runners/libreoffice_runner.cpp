@@ -60,8 +60,9 @@ PlatformProcess::ChildCommand sofficeCommand(const QString& soffice, const QStri
                          copiedInput};
     command.workingDirectory = QFileInfo(soffice).absolutePath();
     command.environment = sofficeEnvironment(soffice);
-    // LibreOffice leaves its own lu*.tmp folder in the temporary folder at
-    // every run: this run's goes into its work folder, removed with it.
+    // LibreOffice keeps a folder of its own (lu*.tmp) in the temporary
+    // folder and leaves it behind when it is ended early: this run's goes
+    // into its work folder and is removed with it.
     const QString temporary = workFolder + QStringLiteral("/tmp");
     QDir().mkpath(temporary);
     for (const char* name : {"TMPDIR", "TMP", "TEMP"})

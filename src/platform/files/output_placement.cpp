@@ -99,7 +99,7 @@ bool copyIntoTarget(const QByteArray& from, const QByteArray& to, bool keepExist
 }
 
 // Writes all of `bytes` into the existing file; 0, or the errno of the
-// write, the flush to disk or the close that failed.
+// write or the close that failed (a full disk, say).
 int writeWholeFile(const QByteArray& path, const QByteArray& bytes)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
@@ -232,6 +232,7 @@ QString stageOutputFile(const QString& folder, const QByteArray& bytes, QString*
     }
     return temp;
 }
+
 Placement writeOutputFile(const QString& target, const QByteArray& bytes, QString* why)
 {
     const QString temp = stageOutputFile(QFileInfo(target).absolutePath(), bytes, why);
