@@ -22,8 +22,10 @@
 #include "support/test_files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <memory>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace Varnethert;
@@ -76,6 +78,32 @@ public:
 private:
     QByteArray m_point;
     bool m_mounted = false;
+};
+
+// Files of this process cannot grow past `bytes` while the guard lives: a
+// write beyond fails with EFBIG instead of raising SIGXFSZ. The stand-in
+// for a full disk where no tmpfs can be mounted.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_old {};
+    void (*m_signal)(int) = SIG_DFL;
+    bool m_set = false;
 };
 
 struct Family {
@@ -222,40 +250,62 @@ private slots:
         QCOMPARE(TestFiles::hiddenTempFiles(folder), QStringList());
     }
 
-    // The disk holding the output folder is full but for a few bytes, with
-    // the output of an earlier run in place: the job fails, says so, and
+    // The disk holding the output folder is full but for a few bytes (or,
+    // the same to the writers, files may not grow past a kilobyte), with
+    // the output of an earlier run in place: the job fails, says why, and
     // leaves the old output whole and no partial or temporary file.
     void aFullDiskKeepsTheOldOutput_data()
     {
         QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("tmpfs");
+        QTest::addColumn<QString>("message");
         for (const char* name : {"audio", "video", "video to GIF", "images to PDF", "PDF to images", "image",
-                                 "Word to PDF", "PDF to Word", "PDF compression"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+                                 "Word to PDF", "PDF to Word", "PDF compression"}) {
+            QTest::addRow("%s, full disk", name) << QString::fromLatin1(name) << true << "磁盘空间不足";
+            QTest::addRow("%s, file-size limit", name)
+                << QString::fromLatin1(name) << false << "文件超过目标磁盘允许的大小";
+        }
     }
 
     void aFullDiskKeepsTheOldOutput()
     {
         QFETCH(QString, family);
+        QFETCH(bool, tmpfs);
+        QFETCH(QString, message);
         const Family job = familyNamed(family);
         QTemporaryDir scratch;
         const QString input = placedInput(job, scratch.filePath(QStringLiteral("in")), QStringLiteral("年度经营报告"));
         QVERIFY(!input.isEmpty());
         const QString folder = scratch.filePath(QStringLiteral("disk"));
-        const SmallDisk disk(folder, 512);
-        if (!disk.mounted())
-            QSKIP("no tmpfs can be mounted here (needs root)");
+        std::unique_ptr<SmallDisk> disk;
+        if (tmpfs) {
+            disk = std::make_unique<SmallDisk>(folder, 512);
+            if (!disk->mounted())
+                QSKIP("no tmpfs can be mounted here (needs root); the file-size limit rows stand in");
+        }
+        QVERIFY(QDir().mkpath(folder));
         const QString old = folder + QLatin1Char('/') + job.outputName;
         const QByteArray complete = QByteArray("complete output of an earlier run\n").repeated(50);
         QVERIFY(TestFiles::write(old, complete));
-        const QString filler = folder + QStringLiteral("/filler");
-        QVERIFY(disk.fill(filler, 1024));
+        QStringList left{job.outputName};
+        if (tmpfs) {
+            QVERIFY(disk->fill(folder + QStringLiteral("/filler"), 1024));
+            left.append(QStringLiteral("filler"));
+        }
 
-        const ConversionJobResult result = conversionJobService().runJob(requestFor(job, input, folder), {}, {},
-                                                                         nullptr, nullptr);
+        ConversionJobResult result;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (!tmpfs) {
+                limit = std::make_unique<FileSizeLimit>(1024);
+                QVERIFY(limit->set());
+            }
+            result = conversionJobService().runJob(requestFor(job, input, folder), {}, {}, nullptr, nullptr);
+        }
         QVERIFY(!result.success);
-        QCOMPARE(result.message, QStringLiteral("磁盘空间不足"));
+        QCOMPARE(result.message, message);
         QCOMPARE(TestFiles::bytes(old), complete);
-        QCOMPARE(folderEntries(folder), sorted({job.outputName, QStringLiteral("filler")}));
+        QCOMPARE(folderEntries(folder), sorted(left));
     }
 
     // A media job stopped midway keeps the complete output of an earlier
