@@ -111,6 +111,7 @@ struct Family {
     QString format;
     QString source;     // fixture path
     QString outputName; // the file the job writes for an input "NAME.ext"
+    bool libreOffice = false;
 };
 
 QStringList sorted(QStringList names)
@@ -162,6 +163,8 @@ class TestOutputKeeping : public QObject {
             return {KK::PdfToImage, QStringLiteral("png"), pdf, QStringLiteral("年度经营报告_page001.png")};
         if (name == QLatin1String("Word to PDF"))
             return {KK::WordToPdf, {}, OfficeFixtures::docx(), QStringLiteral("年度经营报告.pdf")};
+        if (name == QLatin1String("Word to PDF through LibreOffice"))
+            return {KK::WordToPdf, {}, OfficeFixtures::docx(), QStringLiteral("年度经营报告.pdf"), true};
         if (name == QLatin1String("Excel to PDF"))
             return {KK::ExcelToPdf, {}, OfficeFixtures::xlsx(), QStringLiteral("年度经营报告.pdf")};
         if (name == QLatin1String("PowerPoint to PDF"))
@@ -260,7 +263,8 @@ private slots:
         QTest::addColumn<bool>("tmpfs");
         QTest::addColumn<QString>("message");
         for (const char* name : {"audio", "video", "video to GIF", "images to PDF", "PDF to images", "image",
-                                 "Word to PDF", "PDF to Word", "PDF compression"}) {
+                                 "Word to PDF", "Word to PDF through LibreOffice", "PDF to Word",
+                                 "PDF compression"}) {
             QTest::addRow("%s, full disk", name) << QString::fromLatin1(name) << true << "磁盘空间不足";
             QTest::addRow("%s, file-size limit", name)
                 << QString::fromLatin1(name) << false << "文件超过目标磁盘允许的大小";
@@ -273,6 +277,11 @@ private slots:
         QFETCH(bool, tmpfs);
         QFETCH(QString, message);
         const Family job = familyNamed(family);
+        if (job.libreOffice && !QFileInfo::exists(QStringLiteral("/usr/bin/soffice")))
+            QSKIP("LibreOffice is not installed");
+        appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), job.libreOffice);
+        const auto builtIn = qScopeGuard(
+            [] { appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), false); });
         QTemporaryDir scratch;
         const QString input = placedInput(job, scratch.filePath(QStringLiteral("in")), QStringLiteral("年度经营报告"));
         QVERIFY(!input.isEmpty());

@@ -3,7 +3,8 @@
 #include "jobs/runners/soffice_location.h"
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
-#include "platform/files/output_placement.h"
+#include "platform/files/output_file_device.h"
+#include "platform/files/staged_output_file.h"
 #include "platform/process/child_run.h"
 
 #include <QDebug>
@@ -87,15 +88,24 @@ int pdfPageCount(const QString& path)
     return document ? FPDF_GetPageCount(document.get()) : 0;
 }
 
-// Through a staging file beside the output (the work folder may lie on
+// Copied into a staging file beside the output (the work folder may lie on
 // another file system), so that a full disk fails here and the shared
 // placement deals with what stands at the output name.
 bool moveIntoPlace(const QString& produced, const QString& outputPath)
 {
-    QFile file(produced);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile in(produced);
+    if (!in.open(QIODevice::ReadOnly))
         return false;
-    return writeOutputFile(outputPath, file.readAll()) == Placement::Placed;
+    StagedOutputFile staged(outputPath);
+    OutputFileDevice out(staged.path());
+    if (!out.openForWriting())
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+            break;
+    }
+    return out.finish() == 0 && in.atEnd() && staged.commit();
 }
 
 } // namespace
