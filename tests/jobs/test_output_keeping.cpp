@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QTemporaryDir>
 
 #include "app/app_settings.h"
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
 #include "conversion/convert_kinds.h"
+#include "conversion/i_converter.h"
 #include "jobs/conversion_job_service.h"
 #include "platform/fpdf/fpdf.h"
 #include "support/image_fixtures.h"
@@ -317,31 +319,41 @@ private slots:
         QCOMPARE(folderEntries(folder), sorted(left));
     }
 
-    // A media job stopped midway keeps the complete output of an earlier
-    // run at its name, byte for byte, and leaves nothing of its own.
-    void aStoppedMediaJobKeepsTheOldOutput_data()
+    // A job stopped midway keeps the complete output of an earlier run at
+    // its name, byte for byte, and leaves nothing of its own. The stop comes
+    // with the engine's first progress report, as the batch gives it: the
+    // answer of keepGoing and, for a PDF converter, its cancelled flag.
+    void aStoppedJobKeepsTheOldOutput_data()
     {
         QTest::addColumn<QString>("family");
-        for (const char* name : {"audio", "video", "video to GIF"})
+        for (const char* name : {"audio", "video", "video to GIF", "PDF to images"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
-    void aStoppedMediaJobKeepsTheOldOutput()
+    void aStoppedJobKeepsTheOldOutput()
     {
         QFETCH(QString, family);
         const Family job = familyNamed(family);
         QTemporaryDir scratch;
-        const QString folder = scratch.filePath(QStringLiteral("media"));
+        const QString folder = scratch.filePath(QStringLiteral("kept"));
         const QString input = placedInput(job, folder, QStringLiteral("年度经营报告"));
         QVERIFY(!input.isEmpty());
         const QString old = folder + QLatin1Char('/') + job.outputName;
         const QByteArray complete = QByteArray("complete output of an earlier run\n").repeated(50);
         QVERIFY(TestFiles::write(old, complete));
-        // The stop comes with the engine's first progress report.
         bool stopped = false;
+        IConverter* converter = nullptr;
+        QMutex converterMutex;
+        const auto progress = [&](int percent) {
+            if (percent < 30 && job.kind != KK::PdfToImage)
+                return;
+            stopped = true;
+            const QMutexLocker lock(&converterMutex);
+            if (converter)
+                converter->cancelled = true;
+        };
         const ConversionJobResult result = conversionJobService().runJob(
-            requestFor(job, input, folder), [&](int percent) { stopped = stopped || percent >= 30; },
-            [&] { return !stopped; }, nullptr, nullptr);
+            requestFor(job, input, folder), progress, [&] { return !stopped; }, &converter, &converterMutex);
         QVERIFY(stopped);
         QVERIFY(!result.success);
         QCOMPARE(result.message, QStringLiteral("转换已取消"));
