@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 benötigt ein FFmpeg mit libmp3lame oder ein ffmpeg-Programm neben der Anwendung)</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Nicht genügend Speicherplatz auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>Die Datei ist größer, als der Zieldatenträger erlaubt</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>Der Ausgabeordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>Keine Berechtigung, in den Ausgabeordner zu schreiben</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>Am Ausgabeort gibt es bereits einen Ordner mit demselben Namen</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>Der Ausgabeordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 needs an FFmpeg build with libmp3lame, or an ffmpeg program beside the application)</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>The file is larger than the target disk allows</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>The output folder is read-only</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>No permission to write to the output folder</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>A folder with the same name already exists at the output location</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>The output folder does not exist</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Cannot write the output file: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

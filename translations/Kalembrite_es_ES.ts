@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 necesita un FFmpeg con libmp3lame o un programa ffmpeg junto a la aplicación)</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>No hay espacio suficiente en el disco</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>El archivo supera el tamaño que permite el disco de destino</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>La carpeta de salida es de solo lectura</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>No hay permiso para escribir en la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>El nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>Ya existe una carpeta con el mismo nombre en la ubicación de salida</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>La carpeta de salida no existe</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>No se puede escribir el archivo de salida: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (le MP3 nécessite un FFmpeg avec libmp3lame, ou un programme ffmpeg à côté de l’application)</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>Le fichier dépasse la taille autorisée par le disque de destination</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>Le dossier de sortie est en lecture seule</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>Pas d'autorisation d'écrire dans le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Le nom du fichier est trop long</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>Un dossier du même nom existe déjà à l'emplacement de sortie</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>Le dossier de sortie n'existe pas</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Impossible d'écrire le fichier de sortie : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

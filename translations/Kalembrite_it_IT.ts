@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (l’MP3 richiede un FFmpeg con libmp3lame o un programma ffmpeg accanto all’applicazione)</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>Il file supera la dimensione consentita dal disco di destinazione</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>La cartella di output è di sola lettura</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>Nessuna autorizzazione a scrivere nella cartella di output</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Il nome del file è troppo lungo</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>Nella posizione di output esiste già una cartella con lo stesso nome</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>La cartella di output non esiste</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Impossibile scrivere il file di output: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

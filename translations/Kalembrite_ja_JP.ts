@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation>（MP3 には libmp3lame を含む FFmpeg か、プログラムの横に置いた ffmpeg が必要です）</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>ディスクの空き容量が不足しています</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>ファイルが保存先ディスクで許可されるサイズを超えています</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>出力フォルダーは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>出力フォルダーへの書き込み権限がありません</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>出力先に同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>出力フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>出力ファイルに書き込めません：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3에는 libmp3lame이 포함된 FFmpeg 또는 프로그램 옆의 ffmpeg 프로그램이 필요합니다)</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>디스크 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>파일이 대상 디스크에서 허용하는 크기를 초과합니다</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>출력 폴더가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>출력 폴더에 쓸 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>파일 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>출력 위치에 같은 이름의 폴더가 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>출력 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>출력 파일을 쓸 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

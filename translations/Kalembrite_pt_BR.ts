@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (o MP3 precisa de um FFmpeg com libmp3lame ou de um programa ffmpeg ao lado do aplicativo)</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Espaço em disco insuficiente</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>O arquivo excede o tamanho permitido pelo disco de destino</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>A pasta de saída é somente leitura</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>Sem permissão para gravar na pasta de saída</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>O nome do arquivo é longo demais</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>Já existe uma pasta com o mesmo nome no local de saída</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>A pasta de saída não existe</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Não é possível gravar o arquivo de saída: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

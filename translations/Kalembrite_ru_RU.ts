@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (для MP3 нужен FFmpeg с libmp3lame или программа ffmpeg рядом с приложением)</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Недостаточно места на диске</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>Файл больше, чем допускает целевой диск</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>Папка вывода доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>Нет разрешения на запись в папку вывода</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>В месте вывода уже есть папка с таким именем</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>Папка вывода не существует</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>Не удалось записать выходной файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

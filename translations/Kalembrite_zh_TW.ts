@@ -535,6 +535,38 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程式旁放置 ffmpeg 程式）</translation>
     </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>磁碟空間不足</translation>
+    </message>
+    <message>
+        <source>文件超过目标磁盘允许的大小</source>
+        <translation>檔案超過目標磁碟允許的大小</translation>
+    </message>
+    <message>
+        <source>输出文件夹是只读的</source>
+        <translation>輸出資料夾是唯讀的</translation>
+    </message>
+    <message>
+        <source>没有写入输出文件夹的权限</source>
+        <translation>沒有寫入輸出資料夾的權限</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>檔案名稱過長</translation>
+    </message>
+    <message>
+        <source>输出位置已有同名文件夹</source>
+        <translation>輸出位置已有同名資料夾</translation>
+    </message>
+    <message>
+        <source>输出文件夹不存在</source>
+        <translation>輸出資料夾不存在</translation>
+    </message>
+    <message>
+        <source>无法写入输出文件：%1</source>
+        <translation>無法寫入輸出檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

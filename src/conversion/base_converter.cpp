@@ -92,7 +92,10 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     // and a stop during one slow page ends the reading of its content.
     const RunStopScope stopScope(cancelled);
     const PdfReadStopScope readStop(cancelled);
+    writtenFile.clear();
     const bool converted = doConvert(document.get(), range.count, outputPath, local, progress);
+    if (!writtenFile.isEmpty())
+        result.outputPath = writtenFile;
     const bool stopped = cancelled.load();
     result.success = converted && !stopped;
     result.elapsedMs = timer.elapsed();

@@ -16,6 +16,14 @@ public:
     // Calls progress(current, total, current * 100 / total), percent 0 when
     // total <= 0; nothing when progress is empty.
     static void reportProgress(const PageProgressCallback& progress, int current, int total);
+
+protected:
+    // For a page work whose files are named after the output path rather
+    // than at it: the file the result reports (the one the user opens).
+    void reportWrittenFile(const QString& path) { writtenFile = path; }
+
+private:
+    QString writtenFile;
 };
 
 } // namespace Varnethert

@@ -9,8 +9,11 @@ struct ConversionJobResult {
     bool success = false;
     // User-facing error text; meaningful only when success is false.
     QString message;
-    // The output path the job computed, set also when the job fails; empty
-    // when the request itself was rejected or the output would name the input.
+    // The output path the job computed, set also when the job fails; on
+    // success the file that now exists (PDF to images: its first page file
+    // or the merged picture; beside a file that could not go to the trash:
+    // the next free name). Empty when the request itself was rejected or
+    // the output would name the input.
     QString outputPath;
 };
 

@@ -30,14 +30,23 @@ bool reservedInThisBatch(const ConversionJobRequest& request, const QString& pat
 // b/report.pdf) never share an output: the later one gets the next free
 // "report (2).docx".
 QString outputPathWithSuffix(const ConversionJobRequest& request, const QString& suffix,
-                             const QString& extension)
+                             const QString& extension, const QStringList& setTails = {})
 {
     const QString stem = request.outputDir + QLatin1Char('/') + QFileInfo(request.inputPath).completeBaseName() + suffix;
-    const QString tail = QLatin1Char('.') + extension;
-    QString path = stem + tail;
-    for (int n = 2; reservedInThisBatch(request, path); ++n)
-        path = stem + QStringLiteral(" (%1)").arg(n) + tail;
-    return path;
+    const QString dotted = QLatin1Char('.') + extension;
+    const auto taken = [&](const QString& candidateStem) {
+        if (reservedInThisBatch(request, candidateStem + dotted))
+            return true;
+        for (const QString& tail : setTails) {
+            if (reservedInThisBatch(request, candidateStem + tail + dotted))
+                return true;
+        }
+        return false;
+    };
+    QString candidate = stem;
+    for (int n = 2; taken(candidate); ++n)
+        candidate = stem + QStringLiteral(" (%1)").arg(n);
+    return candidate + dotted;
 }
 
 std::filesystem::path toFsPath(const QString& path)
@@ -50,6 +59,12 @@ std::filesystem::path toFsPath(const QString& path)
 QString outputPathFor(const ConversionJobRequest& request, const QString& extension)
 {
     return outputPathWithSuffix(request, QString(), extension);
+}
+
+QString fileSetOutputPathFor(const ConversionJobRequest& request, const QString& extension,
+                             const QStringList& tails)
+{
+    return outputPathWithSuffix(request, QString(), extension, tails);
 }
 
 QString compressedOutputPathFor(const ConversionJobRequest& request, const QString& extension)

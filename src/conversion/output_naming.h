@@ -14,6 +14,12 @@ namespace Varnethert {
 // base name then gets " (2)", " (3)", ... before the dot.
 QString outputPathFor(const ConversionJobRequest& request, const QString& extension);
 
+// As outputPathFor for an output that is a set of files named after it
+// ("NAME_page001.png"): the base name also gets the next " (n)" while any of
+// base + tail + "." + extension, for a tail of `tails`, is reserved.
+QString fileSetOutputPathFor(const ConversionJobRequest& request, const QString& extension,
+                             const QStringList& tails);
+
 // As outputPathFor, with "_compressed" before the dot.
 QString compressedOutputPathFor(const ConversionJobRequest& request, const QString& extension);
 

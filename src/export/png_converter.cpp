@@ -20,17 +20,44 @@ namespace Varnethert {
 namespace {
 
 constexpr qint64 kMaxMergedPixels = 200000000;
+// The longest file name most file systems take, in bytes.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+// `base` cut, whole characters at a time, until base + tail fits in a file
+// name.
+QString fittedBaseName(QString base, qsizetype tailBytes)
+{
+    while (!base.isEmpty() && base.toUtf8().size() + tailBytes > kMaxFileNameBytes) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate())
+            base.chop(1);
+    }
+    return base;
+}
+
+int decimalDigits(int value)
+{
+    int digits = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++digits;
+    }
+    return digits;
+}
 
 // Where and how the page images of one run go.
 class PageImageOutput {
 public:
-    PageImageOutput(const QString& outputPath)
+    PageImageOutput(const QString& outputPath, int pageCount)
     {
         const QFileInfo info(outputPath);
         m_folder = info.absolutePath();
-        m_base = info.completeBaseName();
         m_extension = imageExtensionForSuffix(info.suffix());
         m_format = imageFormatForSuffix(m_extension);
+        // The longest tail of this run: "_merged" or "_page" and its number.
+        const qsizetype dotted = 1 + m_extension.toUtf8().size();
+        const qsizetype pageTail = 5 + std::max(3, decimalDigits(std::max(pageCount, 1)));
+        m_base = fittedBaseName(info.completeBaseName(), std::max<qsizetype>(pageTail, 7) + dotted);
     }
 
     const QByteArray& format() const { return m_format; }
@@ -50,10 +77,14 @@ public:
     }
 
     int saved() const { return int(m_staged.size()); }
+    // A page could not be encoded or written (a full disk): the run fails.
+    bool failed() const { return m_failed; }
+    // The file the user opens: the first page's, or the merged picture.
+    QString firstTarget() const { return m_staged.empty() ? QString() : m_staged.front().target; }
 
     // Puts every staged image at its name. Until then no file of the folder
-    // has changed, so a stopped run that discards them leaves the page
-    // images of earlier runs as they were.
+    // has changed, so a stopped or failed run that discards them leaves the
+    // page images of earlier runs as they were.
     bool placeAll()
     {
         bool placed = true;
@@ -78,10 +109,13 @@ private:
 
     bool save(const QImage& image, const QString& path)
     {
+        if (m_failed)
+            return false;
         QByteArray encoded;
         const QString temp = encodePageImage(image, m_format, encoded) ? stageOutputFile(m_folder, encoded) : QString();
         if (temp.isEmpty()) {
             qDebug().noquote() << "[PngConverter] Failed to save:" << path << "format:" << m_format;
+            m_failed = true;
             return false;
         }
         m_staged.push_back({temp, path});
@@ -93,6 +127,7 @@ private:
     QString m_extension;
     QByteArray m_format;
     std::vector<Staged> m_staged;
+    bool m_failed = false;
 };
 
 // The rendered pages of a merging run. Once the stack would pass the merge
@@ -170,6 +205,11 @@ bool useRenderedPage(FPDF_PAGE page, double dpi, const std::function<void(const 
 
 } // namespace
 
+QStringList PngConverter::fileNameTails()
+{
+    return {QStringLiteral("_page001"), QStringLiteral("_merged")};
+}
+
 QString PngConverter::name() const { return QStringLiteral("图片转换器"); }
 QString PngConverter::extension() const { return QStringLiteral("png"); }
 QString PngConverter::description() const { return QStringLiteral("图片 (.png)"); }
@@ -177,7 +217,7 @@ QString PngConverter::description() const { return QStringLiteral("图片 (.png)
 bool PngConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QString& outputPath,
                              const ConvertOptions& options, PageProgressCallback progress)
 {
-    PageImageOutput output(outputPath);
+    PageImageOutput output(outputPath, pageCount);
     MergedPages merged(output);
     const double dpi = options.dpi > 0 ? options.dpi : 150.0;
     forEachRangePage(document, pageCount, options, cancelled, progress, [&](const PdfPageModel& page, int i) {
@@ -188,12 +228,13 @@ bool PngConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const QStrin
                 output.savePage(image, i + 1);
         });
     });
-    const bool finished = !cancelled && (!options.mergePages || merged.finish());
+    const bool finished = !cancelled && (!options.mergePages || merged.finish()) && !output.failed();
     if (!finished) {
         output.discard();
         return false;
     }
     const int staged = output.saved();
+    reportWrittenFile(output.firstTarget());
     return output.placeAll() && (staged > 0 || pageCount == 0);
 }
 

@@ -2,10 +2,11 @@
 
 #include "app/tr_conv_error.h"
 #include "image/heic_decoder.h"
-#include "image/staged_output_file.h"
 #include "image/tga_codec.h"
 #include "image/wic_codecs.h"
+#include "platform/files/output_placement.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
@@ -155,10 +156,14 @@ QString qtWriterFailure(const QString& format, const QString& writerError)
 }
 
 // Qt's writer; the file is closed when this returns.
-bool writeWithQt(const QImage& image, const QString& path, const QByteArray& qtFormat, const QString& format,
-                 std::optional<int> quality, QString& error)
+// Encodes in memory (some of Qt's writers seek back), so that the file is
+// written in one step whose failure, a full disk say, is known.
+bool encodeWithQt(const QImage& image, QByteArray& encoded, const QByteArray& qtFormat, const QString& format,
+                  std::optional<int> quality, QString& error)
 {
-    QImageWriter writer(path, qtFormat);
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, qtFormat);
     if (quality)
         writer.setQuality(*quality);
     if (isOneOf(format, {"tif", "tiff"}))
@@ -234,13 +239,13 @@ ImageConvertResult ImageConverter::convert(const QString& inputPath, const QStri
         return result;
     }
 
-    StagedOutputFile output(outputPath);
+    QByteArray encoded;
     QString writerError;
-    if (!writeWithQt(image, output.path(), q, f, quality, writerError)) {
+    if (!encodeWithQt(image, encoded, q, f, quality, writerError)) {
         result.message = qtWriterFailure(f, writerError);
         return result;
     }
-    result.success = output.commit();
+    result.success = writeOutputFile(outputPath, encoded) == Placement::Placed;
     if (!result.success) {
         result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "保存图片失败: ")) + outputPath;
         return result;

@@ -3,7 +3,8 @@
 #include "app/tr_conv_error.h"
 #include "image/heic_decoder.h"
 #include "image/page_picture.h"
-#include "image/staged_output_file.h"
+#include "platform/files/output_file_device.h"
+#include "platform/files/staged_output_file.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -87,8 +88,11 @@ ImageToPdfResult ImageToPdfConverter::convert(const QStringList& inputPaths, con
         return failed(result, loadError);
 
     StagedOutputFile output(outputPath);
+    OutputFileDevice file(output.path());
+    if (!file.openForWriting())
+        return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建 PDF 文件")));
     {
-        QPdfWriter writer(output.path());
+        QPdfWriter writer(&file);
         writer.setResolution(std::clamp(options.dpi, 50, 600));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         const int resolution = writer.resolution();
@@ -124,7 +128,9 @@ ImageToPdfResult ImageToPdfConverter::convert(const QStringList& inputPaths, con
         }
         painter.end();
     }
-    if (QFileInfo(output.path()).size() <= 0 || !output.commit())
+    // The writer goes on silently past a failed write: what reached the
+    // file is checked before it may replace anything.
+    if (file.finish() != 0 || QFileInfo(output.path()).size() <= 0 || !output.commit())
         return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "PDF 文件生成失败")));
     result.success = true;
     return result;

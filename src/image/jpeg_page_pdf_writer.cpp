@@ -112,7 +112,7 @@ JpegPagePdfWriter::JpegPagePdfWriter(const QString& path, const QString& creator
 
 bool JpegPagePdfWriter::open()
 {
-    healthy = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    healthy = file.openForWriting();
     if (!healthy)
         return false;
     offsets.assign(kInfoObject, -1);
@@ -185,8 +185,7 @@ bool JpegPagePdfWriter::finish()
     write("trailer\n<< /Size " + QByteArray::number(qsizetype(offsets.size()) + 1) + " /Root "
           + reference(kCatalogObject) + " /Info " + reference(kInfoObject) + " >>\nstartxref\n"
           + QByteArray::number(xref) + "\n%%EOF\n");
-    file.close();
-    return healthy && file.error() == QFileDevice::NoError;
+    return file.finish() == 0 && healthy;
 }
 
 int JpegPagePdfWriter::reserveObject()

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QSizeF>
 #include <QString>
+
+#include "platform/files/output_file_device.h"
 
 #include <vector>
 
@@ -36,7 +37,7 @@ private:
     void writeStreamObject(int number, const QByteArray& dictionary, const QByteArray& data);
     void write(const QByteArray& bytes);
 
-    QFile file;
+    OutputFileDevice file; // keeps the cause of a failed write
     QString creator;
     std::vector<qint64> offsets; // by object number - 1; -1 until written
     std::vector<int> pageObjects;

@@ -5,7 +5,7 @@
 #include "image/jpeg_encoder.h"
 #include "image/jpeg_page_pdf_writer.h"
 #include "image/page_picture.h"
-#include "image/staged_output_file.h"
+#include "platform/files/staged_output_file.h"
 #include "pdf/page_rendering.h"
 #include "pdf/pdf_access.h"
 

@@ -5,7 +5,9 @@
 #include "jobs/catalogue/conversion_catalogue.h"
 #include "jobs/job_results.h"
 #include "conversion/output_naming.h"
+#include "conversion/output_write_failure.h"
 
+#include "platform/files/output_placement_record.h"
 #include "platform/files/regular_file_read.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,22 @@
 #include <exception>
 
 namespace Varnethert {
+
+namespace {
+
+// The result names the file that now exists, also when the output had to
+// take the next free name beside a file that could not go to the trash,
+// and a failed write says why it failed, not only that the job did.
+ConversionJobResult withPlacementSeen(ConversionJobResult result, const OutputPlacementRecord& placements,
+                                      const JobContext& context)
+{
+    result.outputPath = placements.placedPath(result.outputPath);
+    if (!result.success && placements.writeError() != 0 && context.shouldGoOn())
+        result.message = outputWriteFailureMessage(placements.writeError());
+    return result;
+}
+
+} // namespace
 
 ConversionJobService::Job ConversionJobService::jobForKind(int type)
 {
@@ -42,7 +60,8 @@ ConversionJobResult ConversionJobService::runJob(const ConversionJobRequest& req
                          QString());
     const JobContext context{progress, keepGoing, currentConverter, converterMutex};
     try {
-        return (this->*job)(request, context);
+        const OutputPlacementRecord placements;
+        return withPlacementSeen((this->*job)(request, context), placements, context);
     } catch (const std::exception& error) {
         qWarning() << "[ConversionJobService] job of type" << request.type
                    << "ended with an exception:" << error.what();

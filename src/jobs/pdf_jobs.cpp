@@ -17,6 +17,7 @@
 #include "export/pdf2pptx_converter.h"
 #include "export/pdf2txt_converter.h"
 #include "export/pdf2xlsx_converter.h"
+#include "export/page_image_files.h"
 #include "export/png_converter.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ ConversionJobResult runPdfConverter(IConverter& converter, const QString& inputP
         PublishedConverter published(converter, job.currentConverter, job.converterMutex);
         converted = converter.convert(inputPath, outputPath, options, mappedPageProgress(job.progress));
     }
-    return jobResult(converted.success, converted.message, outputPath);
+    return jobResult(converted.success, converted.message,
+                     converted.outputPath.isEmpty() ? outputPath : converted.outputPath);
 }
 
 bool environmentFlag(const char* name)
@@ -151,8 +153,14 @@ ConversionJobResult ConversionJobService::runPdfToImage(const ConversionJobReque
     ConvertOptions options = buildConvertOptions(request);
     options.mergePages = request.mergePages;
     options.dpi = pageImageDpi(request.qualityLevel);
+    // The page files are named after the output path: two inputs of one
+    // batch with the same base name get page files of their own.
+    const QString outputPath =
+        fileSetOutputPathFor(request, imageExtensionForSuffix(format), PngConverter::fileNameTails());
+    if (outputNamesInput(request.inputPath, outputPath))
+        return invalidPathFailure();
     PngConverter converter;
-    return runPdfExport(converter, request, format.isEmpty() ? QStringLiteral("png") : format, options, job);
+    return runPdfConverter(converter, request.inputPath, outputPath, options, job);
 }
 
 ConversionJobResult ConversionJobService::runPdfToExcel(const ConversionJobRequest& request,

@@ -1,4 +1,5 @@
 #include "media/av_converter.h"
+#include "media/staged_media_output.h"
 
 #include "app/tr_conv_error.h"
 #include "media/codec_io.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <functional>
 
 namespace AVConvert {
 
@@ -150,7 +153,7 @@ bool transcodeBuiltIn(const QString& inputPath, const QString& outputPath, const
         return false;
     }
     const bool cancelled = runEncodeLoop(context, withVideo, withAudio, progress);
-    av_write_trailer(output);
+    const QString writeError = outputWriteError(output, av_write_trailer(output));
     const qint64 durationUs = context.durationUs;
     context.release();
     if (cancelled) {
@@ -158,6 +161,10 @@ bool transcodeBuiltIn(const QString& inputPath, const QString& outputPath, const
         result->success = false;
         result->message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "转换已取消"));
         return true;
+    }
+    if (!writeError.isEmpty()) {
+        error = writeError;
+        return fail(false);
     }
     if (!outputIsUsable(outputPath)) {
         QFile::remove(outputPath);
@@ -170,10 +177,8 @@ bool transcodeBuiltIn(const QString& inputPath, const QString& outputPath, const
     return true;
 }
 
-AVConvertResult fallbackToExternal(const AVConverter& converter, const FailedRun& failed,
-                                   const QString& inputPath, const QString& outputPath,
-                                   const AVConvertOptions& options, bool videoEnabled, bool audioEnabled,
-                                   const AVProgressCallback& progress, bool webm, bool audioOnly)
+AVConvertResult fallbackToExternal(const std::function<AVConvertResult()>& runExternal, const FailedRun& failed,
+                                   bool webm, bool audioOnly)
 {
     AVConvertResult builtIn;
     builtIn.message = failed.message;
@@ -182,8 +187,7 @@ AVConvertResult fallbackToExternal(const AVConverter& converter, const FailedRun
     if (!tryExternal)
         return builtIn;
     qWarning() << "[AVConverter] Built-in transcode failed:" << failed.message;
-    AVConvertResult external =
-        converter.transcodeExternal(inputPath, outputPath, options, videoEnabled, audioEnabled, progress);
+    AVConvertResult external = runExternal();
     if (!external.success) {
         if (external.message.isEmpty())
             external.message = builtIn.message;
@@ -208,33 +212,53 @@ AVConvertResult AVConverter::transcode(const QString& inputPath, const QString& 
                                        const AVConvertOptions& options, bool videoEnabled, bool audioEnabled,
                                        const AVProgressCallback& progress) const
 {
+    return intoStagedOutput(outputPath, [&](const QString& stagingPath) {
+        return transcodeInto(inputPath, stagingPath, options, videoEnabled, audioEnabled, progress);
+    });
+}
+
+AVConvertResult AVConverter::transcodeExternal(const QString& inputPath, const QString& outputPath,
+                                               const AVConvertOptions& options, bool videoEnabled,
+                                               bool audioEnabled, const AVProgressCallback& progress) const
+{
+    return intoStagedOutput(outputPath, [&](const QString& stagingPath) {
+        return transcodeExternalInto(inputPath, stagingPath, options, videoEnabled, audioEnabled, progress);
+    });
+}
+
+AVConvertResult AVConverter::transcodeInto(const QString& inputPath, const QString& outputPath,
+                                           const AVConvertOptions& options, bool videoEnabled,
+                                           bool audioEnabled, const AVProgressCallback& progress) const
+{
     qDebug() << "[AVConverter] Starting transcode:" << inputPath << "->" << outputPath;
     const QString suffix = QFileInfo(outputPath).suffix().toLower();
     const bool webm = suffix == QLatin1String("webm");
     const bool audioOnly = audioEnabled && !videoEnabled;
     if (suffix == QLatin1String("mp3") && audioOnly && !hasEncoder({"libmp3lame"}, {AV_CODEC_ID_MP3})) {
         qDebug() << "[AVConverter] No built-in MP3 encoder; using external ffmpeg";
-        return transcodeExternal(inputPath, outputPath, options, videoEnabled, audioEnabled, progress);
+        return transcodeExternalInto(inputPath, outputPath, options, videoEnabled, audioEnabled, progress);
     }
     if (webm) {
         // FFmpeg's own builds name their VP8 encoder "libvpx".
         qDebug() << "[AVConverter] WebM: libvpx-vp8 registered=" << int(hasEncoder({"libvpx-vp8", "libvpx"}, {}));
         if (!hasEncoder({"libvpx-vp8", "libvpx", "libvpx-vp9"}, {AV_CODEC_ID_VP8, AV_CODEC_ID_VP9})) {
             qDebug() << "[AVConverter] No VP8 encoder in loaded avcodec; using external ffmpeg";
-            return transcodeExternal(inputPath, outputPath, options, videoEnabled, audioEnabled, progress);
+            return transcodeExternalInto(inputPath, outputPath, options, videoEnabled, audioEnabled, progress);
         }
     }
     AVConvertResult result;
     FailedRun failed;
     if (transcodeBuiltIn(inputPath, outputPath, options, videoEnabled, audioEnabled, progress, &result, &failed))
         return result;
-    return fallbackToExternal(*this, failed, inputPath, outputPath, options, videoEnabled, audioEnabled, progress,
-                              webm, audioOnly);
+    const auto runExternal = [&] {
+        return transcodeExternalInto(inputPath, outputPath, options, videoEnabled, audioEnabled, progress);
+    };
+    return fallbackToExternal(runExternal, failed, webm, audioOnly);
 }
 
-AVConvertResult AVConverter::transcodeExternal(const QString& inputPath, const QString& outputPath,
-                                               const AVConvertOptions& options, bool videoEnabled,
-                                               bool audioEnabled, const AVProgressCallback& progress) const
+AVConvertResult AVConverter::transcodeExternalInto(const QString& inputPath, const QString& outputPath,
+                                                   const AVConvertOptions& options, bool videoEnabled,
+                                                   bool audioEnabled, const AVProgressCallback& progress) const
 {
     AVConvertResult result;
     const QString program = findFfmpegExecutable();

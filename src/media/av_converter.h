@@ -26,7 +26,9 @@ public:
 
     // Into the container the output's suffix names. Without videoEnabled the
     // output has no video; an input without a video or audio stream gives an
-    // output without it.
+    // output without it. Like every operation here it writes beside the
+    // output under a hidden name and puts the file in place only once the
+    // run succeeded.
     AVConvertResult transcode(const QString& inputPath, const QString& outputPath,
                               const AVConvertOptions& options, bool videoEnabled, bool audioEnabled,
                               const AVProgressCallback& progress) const;
@@ -44,6 +46,16 @@ public:
     // The external ffmpeg: beside the program, in its "tools" or "FFmpeg"
     // folder, else on PATH; empty when there is none.
     static QString findFfmpegExecutable();
+
+private:
+    AVConvertResult transcodeInto(const QString& inputPath, const QString& stagingPath,
+                                  const AVConvertOptions& options, bool videoEnabled, bool audioEnabled,
+                                  const AVProgressCallback& progress) const;
+    AVConvertResult transcodeExternalInto(const QString& inputPath, const QString& stagingPath,
+                                          const AVConvertOptions& options, bool videoEnabled,
+                                          bool audioEnabled, const AVProgressCallback& progress) const;
+    AVConvertResult videoToGifInto(const QString& inputPath, const QString& stagingPath, int width, int fps,
+                                   const AVProgressCallback& progress) const;
 
 signals:
     void progressChanged(int percent);

@@ -1,6 +1,7 @@
 #include "media/external_ffmpeg.h"
 
 #include "app/tr_conv_error.h"
+#include "platform/files/output_placement_record.h"
 #include "platform/process/process_group.h"
 
 #include <QDebug>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace AVConvert {
 
@@ -196,6 +199,8 @@ AVConvertResult runExternalFfmpeg(const QString& program, const QStringList& arg
             result.message += QLatin1Char('\n') + tail.text();
     } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString lines = tail.text();
+        if (lines.contains(QLatin1String("No space left on device")))
+            OutputPlacementRecord::noteWriteError(ENOSPC);
         result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "ffmpeg 转换失败: "))
             + (lines.isEmpty() ? QStringLiteral("exit code %1").arg(process.exitCode()) : lines);
     } else if (!outputIsUsable(outputPath)) {

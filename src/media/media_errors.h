@@ -11,3 +11,14 @@ QString ffmpegErrorText(int error);
 QString failureWithFfmpegText(const char* text, int error);
 
 } // namespace AVConvert
+
+struct AVFormatContext;
+
+namespace AVConvert {
+
+// Empty when every byte of the output reached its file: av_write_trailer
+// returned `trailerResult` >= 0 and the output's I/O met no error. Else the
+// reason (a full disk says so), also told to the thread's placement record.
+QString outputWriteError(const AVFormatContext* output, int trailerResult);
+
+} // namespace AVConvert

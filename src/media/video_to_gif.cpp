@@ -9,6 +9,7 @@
 #include "media/frame_scaler.h"
 #include "media/media_errors.h"
 #include "media/media_input.h"
+#include "media/staged_media_output.h"
 
 #include <QDebug>
 #include <QFile>
@@ -177,6 +178,14 @@ private:
 AVConvertResult AVConverter::videoToGif(const QString& inputPath, const QString& outputPath, int width, int fps,
                                         const AVProgressCallback& progress) const
 {
+    return intoStagedOutput(outputPath, [&](const QString& stagingPath) {
+        return videoToGifInto(inputPath, stagingPath, width, fps, progress);
+    });
+}
+
+AVConvertResult AVConverter::videoToGifInto(const QString& inputPath, const QString& outputPath, int width,
+                                            int fps, const AVProgressCallback& progress) const
+{
     qDebug() << "[AVConverter] Starting video to GIF:" << inputPath << "->" << outputPath;
     AVConvertResult result;
     GifContext gif;
@@ -229,9 +238,13 @@ AVConvertResult AVConverter::videoToGif(const QString& inputPath, const QString&
     if (!cancelled)
         writer.write(nullptr);
     writer.finish();
-    av_write_trailer(gif.output.get());
+    const QString writeError = outputWriteError(gif.output.get(), av_write_trailer(gif.output.get()));
     if (cancelled) {
         error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "转换已取消"));
+        return fail();
+    }
+    if (!writeError.isEmpty()) {
+        error = writeError;
         return fail();
     }
     if (writer.framesWritten() == 0) {

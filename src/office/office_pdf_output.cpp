@@ -1,15 +1,20 @@
 #include "office/office_pdf_output.h"
 
 #include "office/pdf_text_mappings.h"
+#include "platform/files/output_placement.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 
 OfficePdfOutput::OfficePdfOutput(const QString& path, const QSizeF& pageSizePt, const QMarginsF& marginsPt)
-    : m_file(path)
+    : m_path(path)
 {
     // A folder at the path would only fail at the end, after all the work.
-    if (!m_file.open(QIODevice::WriteOnly) || !m_pdf.open(QIODevice::WriteOnly))
+    const QFileInfo target(path);
+    if ((target.isDir() && !target.isSymLink()) || !target.absoluteDir().exists()
+        || !m_pdf.open(QIODevice::WriteOnly))
         return;
     m_writer = std::make_unique<QPdfWriter>(&m_pdf);
     m_writer->setResolution(int(kResolution));
@@ -24,9 +29,7 @@ bool OfficePdfOutput::commit()
     m_writer.reset();
     const QByteArray pdf = withPlainTextMappings(m_pdf.data());
     m_pdf.close();
-    if (pdf.size() < 64 || !pdf.startsWith("%PDF") || m_file.write(pdf) != pdf.size()) {
-        m_file.cancelWriting();
+    if (pdf.size() < 64 || !pdf.startsWith("%PDF"))
         return false;
-    }
-    return m_file.commit();
+    return writeOutputFile(m_path, pdf) == Placement::Placed;
 }

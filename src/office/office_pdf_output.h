@@ -3,17 +3,17 @@
 #include <QBuffer>
 #include <QMarginsF>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSizeF>
 #include <QString>
 
 #include <memory>
 
 // The PDF writer of an Office-to-PDF engine. The PDF is drawn into memory
-// and only `commit` writes it, through a temporary file beside the output
-// that replaces it at the end, so a failed or interrupted run leaves neither
-// a partial PDF nor a changed old file, and a folder at the output path is
-// never mistaken for a written PDF.
+// and only `commit` writes it, through the shared output placement (a
+// staging file beside the output, renamed over it at the end), so a failed
+// or interrupted run leaves neither a partial PDF nor a changed old file, a
+// link at the output name is replaced and never written through, and a
+// folder at the output path is never mistaken for a written PDF.
 class OfficePdfOutput {
 public:
     // Pages of `pageSizePt` points with `marginsPt` of page margins, at 300
@@ -35,7 +35,7 @@ public:
     bool commit();
 
 private:
-    QSaveFile m_file;
+    QString m_path;
     QBuffer m_pdf;
     std::unique_ptr<QPdfWriter> m_writer;
 };

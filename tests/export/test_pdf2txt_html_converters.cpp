@@ -147,7 +147,7 @@ private slots:
         for (int kind : {int(KalembriteKinds::PdfToTxt), int(KalembriteKinds::PdfToHtml)}) {
             const QString tag = kind == KalembriteKinds::PdfToTxt ? QStringLiteral("text, ") : QStringLiteral("HTML, ");
             QTest::newRow(qPrintable(tag + "missing output folder"))
-                << kind << styledPdf() << true << 0 << QStringLiteral("转换失败");
+                << kind << styledPdf() << true << 0 << QStringLiteral("输出文件夹不存在");
             QTest::newRow(qPrintable(tag + "range past the end"))
                 << kind << styledPdf() << false << 4 << QStringLiteral("页码范围无效");
             QTest::newRow(qPrintable(tag + "damaged")) << kind << WordFixtures::damagedPdf() << false << 0 << QString();

@@ -98,12 +98,20 @@ private slots:
         useFake(env, QStringLiteral("write"));
         QString error;
         QVERIFY2(runPdf2docx(input, output, password, &error), qPrintable(error));
-        QStringList expected{QDir::toNativeSeparators(input), QDir::toNativeSeparators(output)};
+        QStringList arguments = QString::fromLocal8Bit(TestFiles::bytes(work.filePath(QStringLiteral("args.txt"))))
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // The script writes a hidden file beside the output, which only a
+        // finished run puts in place.
+        QVERIFY(arguments.size() >= 2);
+        const QFileInfo written(arguments.takeAt(1));
+        QCOMPARE(written.absolutePath(), QFileInfo(output).absolutePath());
+        QVERIFY2(written.fileName().startsWith(QLatin1String(".km_")) && written.fileName().endsWith(QLatin1String(".tmp.docx")),
+                 qPrintable(written.fileName()));
+        QVERIFY(!written.exists());
+        QStringList expected{QDir::toNativeSeparators(input)};
         if (!password.isEmpty())
             expected << QStringLiteral("--password") << password;
-        QCOMPARE(QString::fromLocal8Bit(TestFiles::bytes(work.filePath(QStringLiteral("args.txt"))))
-                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                 expected);
+        QCOMPARE(arguments, expected);
         QCOMPARE(TestFiles::bytes(output), QByteArray("fresh output"));
     }
 
@@ -138,7 +146,7 @@ private slots:
         QTest::newRow("half an output, then exit 1")
             << "partial" << true << false
             << QStringLiteral("stopped midway: %1 %2")
-                   .arg(QDir::toNativeSeparators(QStringLiteral("%IN%")), QStringLiteral("%OUT%"));
+                   .arg(QDir::toNativeSeparators(QStringLiteral("%IN%")), QStringLiteral("%OUT%/.km_"));
     }
 
     void onlyThisRunsOutputCounts()
@@ -148,14 +156,15 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, error);
         error.replace(QStringLiteral("%IN%"), QDir::toNativeSeparators(input))
-            .replace(QStringLiteral("%OUT%"), QDir::toNativeSeparators(output));
+            .replace(QStringLiteral("%OUT%"), QDir::toNativeSeparators(QFileInfo(output).absolutePath()));
         EnvironmentGuard env;
         useFake(env, mode);
         if (oldOutput)
             QVERIFY(TestFiles::write(output, "an older conversion"));
         QString message;
         QCOMPARE(runPdf2docx(input, output, QString(), &message), ok);
-        QCOMPARE(message, error);
+        QVERIFY2(error.contains(QLatin1String("/.km_")) ? message.startsWith(error) : message == error,
+                 qPrintable(message));
         if (ok)
             QCOMPARE(TestFiles::bytes(output), QByteArray("fresh output"));
         else if (oldOutput)

@@ -1,10 +1,10 @@
 #include "jobs/runners/libreoffice_runner.h"
 
-#include "jobs/runners/set_aside_file.h"
 #include "jobs/runners/soffice_location.h"
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
-#include "platform/files/output_placement.h"
+#include "platform/files/output_file_device.h"
+#include "platform/files/staged_output_file.h"
 #include "platform/process/child_run.h"
 
 #include <QDebug>
@@ -61,6 +61,13 @@ PlatformProcess::ChildCommand sofficeCommand(const QString& soffice, const QStri
                          copiedInput};
     command.workingDirectory = QFileInfo(soffice).absolutePath();
     command.environment = sofficeEnvironment(soffice);
+    // LibreOffice keeps a folder of its own (lu*.tmp) in the temporary
+    // folder and leaves it behind when it is ended early: this run's goes
+    // into its work folder and is removed with it.
+    const QString temporary = workFolder + QStringLiteral("/tmp");
+    QDir().mkpath(temporary);
+    for (const char* name : {"TMPDIR", "TMP", "TEMP"})
+        command.environment.insert(QString::fromLatin1(name), temporary);
     return command;
 }
 
@@ -81,16 +88,24 @@ int pdfPageCount(const QString& path)
     return document ? FPDF_GetPageCount(document.get()) : 0;
 }
 
+// Copied into a staging file beside the output (the work folder may lie on
+// another file system), so that a full disk fails here and the shared
+// placement deals with what stands at the output name.
 bool moveIntoPlace(const QString& produced, const QString& outputPath)
 {
-    SetAsideFile previous(outputPath);
-    if (!previous.isClear())
+    QFile in(produced);
+    if (!in.open(QIODevice::ReadOnly))
         return false;
-    // A link planted at the output name is replaced, never written through.
-    if (placeOutputFile(produced, outputPath) != Placement::Placed)
+    StagedOutputFile staged(outputPath);
+    OutputFileDevice out(staged.path());
+    if (!out.openForWriting())
         return false;
-    previous.accept();
-    return true;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+            break;
+    }
+    return out.finish() == 0 && in.atEnd() && staged.commit();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "jobs/runners/pdf2docx_script_runner.h"
 
 #include "jobs/runners/pdf2docx_script_location.h"
-#include "jobs/runners/set_aside_file.h"
+#include "platform/files/staged_output_file.h"
 #include "platform/process/child_run.h"
 
 #include <QCoreApplication>
@@ -61,15 +61,17 @@ bool runPdf2docx(const QString& inputPath, const QString& outputPath, const QStr
                                "Varnethert", "未找到 PDF 增强转换脚本（tools/pdf2docx_convert.py）或 Python。")));
     if (!QFileInfo(inputPath).isFile())
         return fail(error, translated(QT_TRANSLATE_NOOP("Varnethert", "输入 PDF 不存在")));
-    // An earlier file at the output path must not pass for this run's result.
-    SetAsideFile previous(outputPath);
-    if (!previous.isClear())
+    // The script writes beside the output under a hidden name, so that an
+    // earlier file at the output path cannot pass for this run's result and
+    // stays whole until the shared placement takes the finished document.
+    StagedOutputFile staged(outputPath, QStringLiteral(".tmp.docx"));
+    if (staged.path().isEmpty())
         return fail(error, translated(QT_TRANSLATE_NOOP("Varnethert", "无法覆盖已有文件：%1"))
                                .arg(QDir::toNativeSeparators(outputPath)));
 
     PlatformProcess::ChildCommand command;
     command.program = python;
-    command.arguments = scriptArguments(script, inputPath, outputPath, password);
+    command.arguments = scriptArguments(script, inputPath, staged.path(), password);
     command.mergeChannels = true;
     qDebug().noquote() << "[PdfExternalDocx]" << python
                        << maskSecret(command.arguments.join(QLatin1Char(' ')), password);
@@ -85,10 +87,11 @@ bool runPdf2docx(const QString& inputPath, const QString& outputPath, const QStr
     const QString output = scriptOutput(outcome, password);
     if (!output.isEmpty())
         qDebug().noquote() << "[PdfExternalDocx] output:" << output;
-    if (!outcome.exitedCleanly() || !QFileInfo::exists(outputPath))
+    if (!outcome.exitedCleanly() || QFileInfo(staged.path()).size() <= 0)
         return fail(error, output.isEmpty() ? translated(QT_TRANSLATE_NOOP("Varnethert", "pdf2docx 转换失败")) : output);
+    if (!staged.commit())
+        return fail(error, translated(QT_TRANSLATE_NOOP("Varnethert", "pdf2docx 转换失败")));
 
-    previous.accept();
     qDebug().noquote() << "[PdfExternalDocx] OK:" << outputPath;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/files/hidden_temp_file.h"
 
+#include "platform/files/output_placement_record.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -30,8 +32,12 @@ QString createHiddenTempFile(const QString& folder, const QString& suffix)
                          + QUuid::createUuid().toString(QUuid::Id128) + suffix;
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        // The first file of an output: a read-only or missing folder, a
+        // full disk show here.
+        OutputPlacementRecord::noteWriteError(errno);
         return QString();
+    }
     ::close(fd);
     return path;
 }

@@ -1,8 +1,11 @@
 #include "platform/files/output_placement.h"
 
+#include "platform/files/desktop_trash.h"
 #include "platform/files/hidden_temp_file.h"
+#include "platform/files/output_placement_record.h"
 #include "platform/files/run_stop_scope.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -95,30 +98,113 @@ bool copyIntoTarget(const QByteArray& from, const QByteArray& to, bool keepExist
     return ok;
 }
 
+// Writes all of `bytes` into the existing file; 0, or the errno of the
+// write or the close that failed (a full disk, say).
+int writeWholeFile(const QByteArray& path, const QByteArray& bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0 && error == 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written > 0) {
+            data += written;
+            left -= written;
+        } else if (written < 0 && errno != EINTR) {
+            error = errno;
+        }
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+bool isRegularFileEntry(const QByteArray& path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// "NAME (n).ext" beside `target`.
+QString numberedName(const QString& target, int n)
+{
+    const QFileInfo info(target);
+    const QString suffix = info.suffix();
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(" (%1)").arg(n)
+        + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+// A file of the user's stands at the target: it goes to the trash, from
+// where it can be restored. False when there is no trash for it.
+bool moveStandingFileToTrash(const QString& target)
+{
+    QString trashed;
+    if (!moveToDesktopTrash(target, &trashed)) {
+        qInfo().noquote() << "[Output] No trash for" << target << "- the new output takes the next free name";
+        return false;
+    }
+    qInfo().noquote() << "[Output] Moved the file at" << target << "to the trash:" << trashed;
+    return true;
+}
+
+// Renames `from` to the first free "NAME (n).ext" beside `target`, never
+// replacing anything; 0 with *placedAt on success, else -1 with errno.
+int renameToFreeName(const QByteArray& from, const QString& target, QString* placedAt)
+{
+    for (int n = 2; n < 10000; ++n) {
+        const QString candidate = numberedName(target, n);
+        if (renameNoReplace(from, QFile::encodeName(candidate)) == 0) {
+            *placedAt = candidate;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 Placement placeOutputFile(const QString& temp, const QString& target, QString* why)
 {
     const QByteArray from = QFile::encodeName(temp);
-    const QByteArray to = QFile::encodeName(target);
     const mode_t mode = 0666 & ~currentUmask();
     ::chmod(from.constData(), mode);
 
+    // A stopped run never replaces what stands at the target. Otherwise a
+    // regular file there goes to the trash first (a link is only replaced:
+    // what it points to is not touched), or, without a trash, stays and the
+    // new output takes the next free name.
     const bool keepExisting = RunStopScope::stopRequested();
-    const int moved = keepExisting ? renameNoReplace(from, to) : std::rename(from.constData(), to.constData());
-    if (moved == 0)
+    const bool besideStanding = !keepExisting && isRegularFileEntry(QFile::encodeName(target))
+        && !moveStandingFileToTrash(target);
+    QString placedAt = target;
+    const QByteArray to = QFile::encodeName(target);
+    const int moved = besideStanding ? renameToFreeName(from, target, &placedAt)
+        : keepExisting               ? renameNoReplace(from, to)
+                                     : std::rename(from.constData(), to.constData());
+    if (moved == 0) {
+        OutputPlacementRecord::notePlaced(target, placedAt);
         return Placement::Placed;
+    }
     const int renameError = errno;
 
     Placement outcome = Placement::Failed;
+    const bool exclusive = keepExisting || besideStanding;
     if (keepExisting && (renameError == EEXIST || entryExists(to))) {
         outcome = Placement::KeptExisting;
-    } else if (renameError == EXDEV && copyIntoTarget(from, to, keepExisting, mode, why)) {
+    } else if (renameError == EXDEV && !besideStanding && copyIntoTarget(from, to, exclusive, mode, why)) {
         outcome = Placement::Placed;
     } else if (renameError == EXDEV && keepExisting && errno == EEXIST) {
         outcome = Placement::KeptExisting;
-    } else if (renameError != EXDEV) {
-        setWhy(why, errnoText(renameError));
+    } else {
+        const int cause = renameError == EXDEV && !besideStanding ? errno : renameError;
+        setWhy(why, errnoText(cause));
+        OutputPlacementRecord::noteWriteError(cause);
     }
     ::unlink(from.constData());
     return outcome;
@@ -137,11 +223,10 @@ QString stageOutputFile(const QString& folder, const QByteArray& bytes, QString*
         setWhy(why, errnoText(errno));
         return {};
     }
-    QFile file(temp);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written) {
-        setWhy(why, file.errorString());
+    const int error = writeWholeFile(QFile::encodeName(temp), bytes);
+    if (error != 0) {
+        setWhy(why, errnoText(error));
+        OutputPlacementRecord::noteWriteError(error);
         QFile::remove(temp);
         return {};
     }

@@ -10,11 +10,15 @@ enum class Placement {
 
 // Moves the finished temporary file `temp` (made by createHiddenTempFile in
 // the target's folder) to `target` and gives it the mode a new file of this
-// process would have. A rename replaces whatever entry is at the target, so
-// a symbolic link there is replaced, never followed. When the rename cannot
-// work across file systems the bytes are copied as the last resort, again
-// refusing to write through a link. Under a stopped RunStopScope an
-// existing target is never replaced. `temp` is gone afterwards in every case.
+// process would have. A regular file that stands at the target goes to the
+// desktop's trash just before (logged); where there is no trash it stays and
+// the new output takes the next free name "NAME (2).ext" instead, which the
+// thread's OutputPlacementRecord hears. A rename replaces any other entry at
+// the target, so a symbolic link there is replaced, never followed. When the
+// rename cannot work across file systems the bytes are copied as the last
+// resort, again refusing to write through a link. Under a stopped
+// RunStopScope an existing target is never replaced. A failure's errno goes
+// to the record. `temp` is gone afterwards in every case.
 Placement placeOutputFile(const QString& temp, const QString& target, QString* why = nullptr);
 
 // A new, empty hidden temporary file in `folder` (createHiddenTempFile) for

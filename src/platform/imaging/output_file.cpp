@@ -1,5 +1,7 @@
 #include "platform/imaging/imaging_internal.h"
 
+#include "platform/files/output_placement_record.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -38,8 +40,10 @@ bool OutputFile::writeAll(const void* data, std::size_t size) const
         const ssize_t written = ::write(fd, bytes, size);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (written <= 0) {
+            OutputPlacementRecord::noteWriteError(written < 0 ? errno : EIO);
             return false;
+        }
         bytes += written;
         size -= std::size_t(written);
     }

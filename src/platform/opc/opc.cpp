@@ -2,6 +2,8 @@
 
 #include "platform/opc/opc_names.h"
 
+#include "platform/files/output_placement_record.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
@@ -855,6 +857,10 @@ int finishWrittenPackage(opcContainer* c)
         return OPC_ERROR_STREAM;
     }
     if (zip_close(c->zip) != 0) {
+        // A full disk shows here, when the archive is written out.
+        zip_error_t* failure = zip_get_error(c->zip);
+        if (zip_error_system_type(failure) == ZIP_ET_SYS)
+            OutputPlacementRecord::noteWriteError(zip_error_code_system(failure));
         zip_discard(c->zip);
         c->zip = nullptr;
         unlink(c->path.c_str());

@@ -9,6 +9,8 @@
 #include <exception>
 
 #include "app/app_settings.h"
+#include "conversion/output_write_failure.h"
+#include "platform/files/output_placement_record.h"
 #include "jobs/catalogue/conversion_catalogue.h"
 #include "conversion/i_converter.h"
 #include "jobs/conversion_job_service.h"
@@ -207,6 +209,7 @@ BatchController::Outcome BatchController::runMergedImagesToPdf(const QList<Task>
             reportState(task.rowId, state, message);
     };
     ImageConvert::MergedImagesPdfResult merged;
+    const OutputPlacementRecord placements;
     try {
         merged = mergedRunner(
             images, outputPath,
@@ -228,7 +231,10 @@ BatchController::Outcome BatchController::runMergedImagesToPdf(const QList<Task>
         markAll(RowState::Done, QString());
         result.successCount = int(tasks.size());
     } else {
-        markAll(RowState::Failed, merged.message);
+        // A write that failed says why, as in every other job.
+        markAll(RowState::Failed, placements.writeError() != 0
+                                      ? Varnethert::outputWriteFailureMessage(placements.writeError())
+                                      : merged.message);
         result.failureCount = int(tasks.size());
     }
     return result;

@@ -5,10 +5,13 @@
 #include <QTemporaryDir>
 
 #include "platform/files/hidden_temp_file.h"
+#include "platform/files/output_file_device.h"
 #include "platform/files/output_placement.h"
+#include "platform/files/output_placement_record.h"
 #include "platform/files/run_stop_scope.h"
 #include "platform/files/regular_file_read.h"
 
+#include <cerrno>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +34,42 @@ QStringList hiddenTemps(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral(".km_*")}, QDir::Files | QDir::Hidden | QDir::System);
 }
+
+// Points the desktop's data folder, and so its trash, at `dataHome` while it
+// lives.
+class DataHomeGuard {
+public:
+    explicit DataHomeGuard(const QString& dataHome) : m_old(qgetenv("XDG_DATA_HOME"))
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    }
+    ~DataHomeGuard() { qputenv("XDG_DATA_HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+// A small tmpfs mounted at `mountPoint` until the guard ends; not mounted
+// where the test may not mount one.
+class TmpfsGuard {
+public:
+    TmpfsGuard(const QString& mountPoint, const char* options, unsigned long flags = 0)
+        : m_point(QFile::encodeName(mountPoint))
+    {
+        QDir().mkpath(mountPoint);
+        m_mounted = ::mount("tmpfs", m_point.constData(), "tmpfs", flags, options) == 0;
+    }
+    ~TmpfsGuard()
+    {
+        if (m_mounted)
+            ::umount2(m_point.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_point;
+    bool m_mounted = false;
+};
 
 } // namespace
 
@@ -134,6 +173,129 @@ private slots:
         QVERIFY(!QFile::exists(crashed + QStringLiteral(".Xy12Ab")));
         QVERIFY(QFile::exists(mine));
         QVERIFY(QFile::exists(unrelated));
+    }
+
+    // A file of the user's at the output name is never destroyed: it goes
+    // to the trash (its bytes are found there), or, where there is no trash,
+    // it stays and the new output takes the next free name, which the
+    // thread's record reports. A link is only replaced: the file it points
+    // to keeps its bytes and nothing goes to the trash.
+    void whatStoodAtTheNameIsKept_data()
+    {
+        QTest::addColumn<QString>("standing"); // "file", "file and (2)", "link"
+        QTest::addColumn<bool>("trash");
+        QTest::addColumn<QString>("placedName");
+        QTest::addColumn<QStringList>("trashed");
+        QTest::newRow("file, trash") << "file" << true << "报告.docx" << QStringList{"报告.docx"};
+        QTest::newRow("file, no trash") << "file" << false << "报告 (2).docx" << QStringList();
+        QTest::newRow("file and (2), no trash") << "file and (2)" << false << "报告 (3).docx" << QStringList();
+        QTest::newRow("link, trash") << "link" << true << "报告.docx" << QStringList();
+        QTest::newRow("link, no trash") << "link" << false << "报告.docx" << QStringList();
+    }
+
+    void whatStoodAtTheNameIsKept()
+    {
+        QFETCH(QString, standing);
+        QFETCH(bool, trash);
+        QFETCH(QString, placedName);
+        QFETCH(QStringList, trashed);
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(folder));
+        // Without a trash: the data folder would have to live under a file.
+        QVERIFY(writeBytes(scratch.filePath(QStringLiteral("plain-file")), "x"));
+        const QString dataHome = scratch.filePath(trash ? QStringLiteral("data") : QStringLiteral("plain-file/data"));
+        const DataHomeGuard dataGuard(dataHome);
+        const QString target = folder + QStringLiteral("/报告.docx");
+        const QString victim = scratch.filePath(QStringLiteral("victim.docx"));
+        QVERIFY(writeBytes(victim, "victim"));
+        if (standing == QLatin1String("link"))
+            QVERIFY(QFile::link(victim, target));
+        else
+            QVERIFY(writeBytes(target, "the user's own document"));
+        if (standing == QLatin1String("file and (2)"))
+            QVERIFY(writeBytes(folder + QStringLiteral("/报告 (2).docx"), "an earlier second copy"));
+
+        const OutputPlacementRecord record;
+        QCOMPARE(int(writeOutputFile(target, "new")), int(Placement::Placed));
+        const QString placed = folder + QLatin1Char('/') + placedName;
+        QCOMPARE(record.placedPath(target), placed);
+        QCOMPARE(bytesOf(placed), QByteArray("new"));
+        QVERIFY(!QFileInfo(placed).isSymLink());
+        QCOMPARE(bytesOf(victim), QByteArray("victim"));
+        if (placed != target)
+            QCOMPARE(bytesOf(target), QByteArray("the user's own document"));
+        if (standing == QLatin1String("file and (2)"))
+            QCOMPARE(bytesOf(folder + QStringLiteral("/报告 (2).docx")), QByteArray("an earlier second copy"));
+        QCOMPARE(hiddenTemps(folder), QStringList());
+        const QString trashFiles = dataHome + QStringLiteral("/Trash/files");
+        QCOMPARE(QDir(trashFiles).entryList(QDir::Files | QDir::Hidden | QDir::System), trashed);
+        for (const QString& name : trashed) {
+            QCOMPARE(bytesOf(trashFiles + QLatin1Char('/') + name), QByteArray("the user's own document"));
+            QVERIFY(QFile::exists(dataHome + QStringLiteral("/Trash/info/%1.trashinfo").arg(name)));
+        }
+        // Nothing strays into the working folder when there is no trash.
+        QVERIFY(!QFileInfo::exists(QDir::currentPath() + QStringLiteral("/files/报告.docx")));
+    }
+
+    // A write that fails leaves the old output whole and no temporary file,
+    // and the record keeps the system's reason for the message: a full disk,
+    // a read-only folder, a name too long, a folder that is gone.
+    void aFailedWriteKeepsTheOldFileAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("where"); // "full", "read-only", "long name", "missing folder"
+        QTest::addColumn<bool>("device");   // streamed through OutputFileDevice
+        QTest::addColumn<int>("error");
+        for (const bool device : {false, true}) {
+            const char* how = device ? "streamed" : "whole";
+            QTest::addRow("full disk, %s", how) << "full" << device << ENOSPC;
+            QTest::addRow("read-only, %s", how) << "read-only" << device << EROFS;
+        }
+        QTest::newRow("name too long") << "long name" << false << ENAMETOOLONG;
+        QTest::newRow("missing folder") << "missing folder" << false << ENOENT;
+    }
+
+    void aFailedWriteKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, device);
+        QFETCH(int, error);
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("disk"));
+        const bool readOnly = where == QLatin1String("read-only");
+        const bool small = where == QLatin1String("full");
+        const TmpfsGuard disk(folder, small ? "size=64k" : "size=1m");
+        if ((small || readOnly) && !disk.mounted())
+            QSKIP("no tmpfs can be mounted here (needs root)");
+        const QString target = folder + QStringLiteral("/out.pdf");
+        QVERIFY(writeBytes(target, "old output"));
+        if (readOnly)
+            QCOMPARE(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+        QString path = target;
+        if (where == QLatin1String("long name"))
+            path = folder + QLatin1Char('/') + QString(300, QLatin1Char('n')) + QStringLiteral(".pdf");
+        else if (where == QLatin1String("missing folder"))
+            path = folder + QStringLiteral("/gone/out.pdf");
+        const QByteArray bytes(256 * 1024, 'p');
+        const OutputPlacementRecord record;
+        bool placed = false;
+        if (device) {
+            const QString staging = createStagingFile(folder);
+            OutputFileDevice file(staging);
+            if (file.openForWriting())
+                file.write(bytes);
+            placed = file.finish() == 0 && placeOutputFile(staging, path) == Placement::Placed;
+            QVERIFY(file.error() != 0);
+            if (!placed && !staging.isEmpty())
+                QFile::remove(staging);
+        } else {
+            placed = writeOutputFile(path, bytes) == Placement::Placed;
+        }
+        QVERIFY(!placed);
+        QCOMPARE(record.writeError(), error);
+        QCOMPARE(bytesOf(target), QByteArray("old output"));
+        QCOMPARE(hiddenTemps(folder), QStringList());
     }
 
     // Only regular files are read; a FIFO is refused without blocking, a

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QImage>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -9,6 +11,8 @@
 
 #include "conversion/convert_kinds.h"
 #include "ui/convert/batch_controller.h"
+
+#include <sys/mount.h>
 
 using RowState = BatchController::RowState;
 using Varnethert::ConversionJobRequest;
@@ -77,6 +81,90 @@ private slots:
         };
         QVERIFY(text("report.txt").contains("Page 1") && !text("report.txt").contains("Page 2"));
         QVERIFY(text("report (2).txt").contains("Page 2"));
+    }
+
+    // The same for page images: the row of each report.pdf opens its own
+    // first page, and the second one's pages never replace the first's.
+    void sameNamedPdfsKeepTheirPageImagesApart()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("a")) && QDir().mkpath(dir.filePath("b")));
+        const QString first = dir.filePath("a/report.pdf");
+        const QString second = dir.filePath("b/report.pdf");
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(3, 200, 200), first));
+        QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(1, 300, 200), second));
+        ConversionJobRequest request = pdfToText();
+        request.type = KalembriteKinds::PdfToImage;
+        request.outputFormat = QStringLiteral("png");
+        request.outputDir = dir.filePath("out");
+        QVERIFY(QDir().mkpath(request.outputDir));
+
+        BatchController batch;
+        QSignalSpy finished(&batch, &BatchController::finished);
+        QVERIFY(batch.start({{1, first}, {2, second}}, request));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first(), (QVariantList{2, 0, false}));
+        QCOMPARE(batch.rowOutputPath(1), request.outputDir + "/report_page001.png");
+        QCOMPARE(batch.rowOutputPath(2), request.outputDir + "/report (2)_page001.png");
+        QCOMPARE(QDir(request.outputDir).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"report (2)_page001.png", "report_page001.png", "report_page002.png",
+                              "report_page003.png"}));
+        QCOMPARE(QImage(batch.rowOutputPath(1)).size(), QImage(request.outputDir + "/report_page002.png").size());
+        QVERIFY(QImage(batch.rowOutputPath(2)).width() > QImage(batch.rowOutputPath(1)).width());
+    }
+
+    // Images merged into one PDF on a disk that is full: every row fails
+    // saying so, and the PDF of an earlier run stays whole.
+    void mergedImagesOnAFullDiskSayWhy()
+    {
+        QTemporaryDir dir;
+        const QString disk = dir.filePath("disk");
+        QVERIFY(QDir().mkpath(disk));
+        if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=256k") != 0)
+            QSKIP("no tmpfs can be mounted here (needs root)");
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+        QStringList images;
+        for (const char* name : {"a.png", "b.png"}) {
+            QImage picture(900, 700, QImage::Format_RGB32);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 13) % 256, (x * y) % 256));
+            images.append(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(picture.save(images.last()));
+        }
+        const QString old = disk + "/a_merged.pdf";
+        const QByteArray complete = QByteArray("an earlier merged PDF\n").repeated(40);
+        QFile oldFile(old);
+        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(complete) == complete.size());
+        oldFile.close();
+        {
+            QFile filler(disk + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray chunk(4096, 'f');
+            while (filler.write(chunk) == chunk.size() && filler.flush()) {
+            }
+        }
+
+        ConversionJobRequest request;
+        request.type = KalembriteKinds::ImageToPdf;
+        request.mergePages = true;
+        request.outputDir = disk;
+        BatchController batch;
+        QSignalSpy finished(&batch, &BatchController::finished);
+        QSignalSpy states(&batch, &BatchController::rowStateChanged);
+        QVERIFY(batch.start({{1, images.at(0)}, {2, images.at(1)}}, request));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first(), (QVariantList{0, 2, false}));
+        QStringList failures;
+        for (const QList<QVariant>& state : std::as_const(states)) {
+            if (state.at(1).value<RowState>() == RowState::Failed)
+                failures.append(state.at(2).toString());
+        }
+        QCOMPARE(failures, (QStringList{"磁盘空间不足", "磁盘空间不足"}));
+        QFile kept(old);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), complete);
+        QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList{"a_merged.pdf", "filler"}));
     }
 
     // Another source of the batch is never written over: pic.tiff to PNG

@@ -1,16 +1,20 @@
-#include "image/staged_output_file.h"
+#include "platform/files/staged_output_file.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/files/hidden_temp_file.h"
 #include "platform/files/output_placement.h"
 
-StagedOutputFile::StagedOutputFile(const QString& target)
+
+StagedOutputFile::StagedOutputFile(const QString& target, const QString& suffix)
     : targetPath(target)
 {
     // Beside the target, so that the rename stays on one file system, under
     // a hidden name only this process can read.
-    stagingPath = createStagingFile(QFileInfo(target).absolutePath());
+    const QString folder = QFileInfo(target).absolutePath();
+    removeStaleTempFiles(folder);
+    stagingPath = createHiddenTempFile(folder, suffix);
 }
 
 StagedOutputFile::~StagedOutputFile()
@@ -25,8 +29,8 @@ bool StagedOutputFile::commit()
         return true;
     if (stagingPath.isEmpty())
         return false;
-    // The rename replaces whatever stands at the target (a link is replaced,
-    // not followed); a stopped run keeps an existing target.
+    // A file that stands at the target goes to the trash, a link there is
+    // replaced, not followed; a stopped run keeps an existing target.
     committed = placeOutputFile(stagingPath, targetPath) == Placement::Placed;
     return committed;
 }
@@ -35,4 +39,5 @@ void StagedOutputFile::discard()
 {
     if (!stagingPath.isEmpty())
         QFile::remove(stagingPath);
+    stagingPath.clear();
 }
