@@ -1440,5 +1440,13 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Local PP-OCR ONNX models found; install: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>The file is empty (0 bytes) and cannot be converted</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>The file is protected by a password and cannot be converted</translation>
+    </message>
 </context>
 </TS>

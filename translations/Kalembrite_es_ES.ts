@@ -1440,5 +1440,13 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Se detectaron modelos PP-OCR ONNX locales; instale: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>El archivo está vacío (0 bytes) y no se puede convertir</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>El archivo está protegido con contraseña y no se puede convertir</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,13 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Modèles PP-OCR ONNX locaux détectés ; installez : pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>Le fichier est vide (0 octet) et ne peut pas être converti</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>Le fichier est protégé par un mot de passe et ne peut pas être converti</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,13 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Modelli PP-OCR ONNX locali rilevati; installa: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>Il file è vuoto (0 byte) e non può essere convertito</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>Il file è protetto da password e non può essere convertito</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,13 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>ローカルの PP-OCR ONNX モデルを検出しました。インストールが必要: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>ファイルが空（0 バイト）のため変換できません</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>ファイルはパスワードで保護されているため変換できません</translation>
+    </message>
 </context>
 </TS>

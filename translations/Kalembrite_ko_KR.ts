@@ -1440,5 +1440,13 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>로컬 PP-OCR ONNX 모델이 감지되었습니다. 설치 필요: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>파일이 비어 있어(0바이트) 변환할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>파일이 암호로 보호되어 있어 변환할 수 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,13 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Modelos PP-OCR ONNX locais detectados; instale: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>O arquivo está vazio (0 bytes) e não pode ser convertido</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>O arquivo está protegido por senha e não pode ser convertido</translation>
+    </message>
 </context>
 </TS>

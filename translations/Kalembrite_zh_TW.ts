@@ -1440,5 +1440,13 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>已偵測到本機 PP-OCR ONNX 模型，需安裝: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>檔案為空（0 位元組），無法轉換</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>檔案受密碼保護，無法轉換</translation>
+    </message>
 </context>
 </TS>

@@ -257,12 +257,12 @@ private slots:
         QTest::newRow("password-protected document")
             << int(KalembriteKinds::WordToPdf) << "protected.odt" << TestFiles::bytes(protectedFixture())
             << "LibreOffice: LibreOffice 未生成输出文件\n";
-        // An empty file would come back as a blank page; an empty Word file
-        // is no package either, so no built-in engine is asked.
+        // An empty file would come back as a blank page: it is said to be
+        // empty before LibreOffice or a built-in engine is asked.
         QTest::newRow("empty Word file") << int(KalembriteKinds::WordToPdf) << "empty.docx" << QByteArray()
-                                         << "无法读取输入文件";
+                                         << "文件为空（0 字节），无法转换";
         QTest::newRow("empty Excel file") << int(KalembriteKinds::ExcelToPdf) << "empty.xlsx" << QByteArray()
-                                          << "LibreOffice: 无法读取输入文件\n内置引擎: " + kBookUnreadable;
+                                          << "文件为空（0 字节），无法转换";
     }
 
     void inputsItCannotConvert()
