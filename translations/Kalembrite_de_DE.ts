@@ -535,6 +535,14 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 benötigt ein FFmpeg mit libmp3lame oder ein ffmpeg-Programm neben der Anwendung)</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>Die Ausgabe enthält kein Videobild: Die Videodaten der Eingabe lassen sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>Die Ausgabe enthält kein Audiosample: Die Audiodaten der Eingabe lassen sich nicht dekodieren</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

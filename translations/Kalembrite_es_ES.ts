@@ -535,6 +535,14 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 necesita un FFmpeg con libmp3lame o un programa ffmpeg junto a la aplicación)</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>La salida no contiene ningún fotograma de vídeo: los datos de vídeo de la entrada no se pueden decodificar</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>La salida no contiene ninguna muestra de audio: los datos de audio de la entrada no se pueden decodificar</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -535,6 +535,14 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (le MP3 nécessite un FFmpeg avec libmp3lame, ou un programme ffmpeg à côté de l’application)</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>La sortie ne contient aucune image vidéo : les données vidéo de l&apos;entrée ne peuvent pas être décodées</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>La sortie ne contient aucun échantillon audio : les données audio de l&apos;entrée ne peuvent pas être décodées</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

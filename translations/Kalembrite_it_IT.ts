@@ -535,6 +535,14 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (l’MP3 richiede un FFmpeg con libmp3lame o un programma ffmpeg accanto all’applicazione)</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>L&apos;output non contiene alcun fotogramma video: i dati video dell&apos;input non possono essere decodificati</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>L&apos;output non contiene alcun campione audio: i dati audio dell&apos;input non possono essere decodificati</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -535,6 +535,14 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation>（MP3 には libmp3lame を含む FFmpeg か、プログラムの横に置いた ffmpeg が必要です）</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>出力に映像フレームがありません：入力の映像データをデコードできません</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>出力に音声サンプルがありません：入力の音声データをデコードできません</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

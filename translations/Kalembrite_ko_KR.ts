@@ -535,6 +535,14 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3에는 libmp3lame이 포함된 FFmpeg 또는 프로그램 옆의 ffmpeg 프로그램이 필요합니다)</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>출력에 비디오 프레임이 없습니다: 입력의 비디오 데이터를 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>출력에 오디오 샘플이 없습니다: 입력의 오디오 데이터를 디코딩할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

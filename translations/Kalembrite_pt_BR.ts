@@ -535,6 +535,14 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (o MP3 precisa de um FFmpeg com libmp3lame ou de um programa ffmpeg ao lado do aplicativo)</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>A saída não contém nenhum quadro de vídeo: os dados de vídeo da entrada não podem ser decodificados</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>A saída não contém nenhuma amostra de áudio: os dados de áudio da entrada não podem ser decodificados</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

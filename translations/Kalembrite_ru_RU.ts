@@ -535,6 +535,14 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (для MP3 нужен FFmpeg с libmp3lame или программа ffmpeg рядом с приложением)</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>В выходном файле нет ни одного видеокадра: видеоданные входного файла не декодируются</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>В выходном файле нет ни одного аудиосэмпла: аудиоданные входного файла не декодируются</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

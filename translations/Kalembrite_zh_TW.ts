@@ -535,6 +535,14 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程式旁放置 ffmpeg 程式）</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>輸出中沒有任何視訊影格：輸入的視訊資料無法解碼</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>輸出中沒有任何音訊取樣：輸入的音訊資料無法解碼</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

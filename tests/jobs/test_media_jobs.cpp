@@ -8,9 +8,51 @@
 #include "jobs/conversion_job_service.h"
 #include "jobs/media_jobs.h"
 #include "support/media_fixtures.h"
+#include "support/testing_env.h"
 
 using namespace Varnethert;
 using K = KalembriteKinds;
+
+namespace {
+
+// A copy of `source` whose sample data (the payload of every "mdat" box) is
+// zero: the headers still describe every frame and sample.
+QString withZeroedSamples(const QString& source, const QString& key)
+{
+    if (source.isEmpty())
+        return {};
+    return TestEnv::cachedFixture(key, [&](const QString& path) {
+        return TestEnv::runPythonCode(QStringLiteral(
+                   "import struct, sys\n"
+                   "data = bytearray(open(sys.argv[1], 'rb').read())\n"
+                   "at, zeroed = 0, 0\n"
+                   "while at + 8 <= len(data):\n"
+                   "    size, kind = struct.unpack('>I4s', data[at:at + 8])\n"
+                   "    if size < 8: break\n"
+                   "    if kind == b'mdat':\n"
+                   "        data[at + 8:at + size] = bytes(size - 8)\n"
+                   "        zeroed += 1\n"
+                   "    at += size\n"
+                   "assert zeroed\n"
+                   "open(sys.argv[2], 'wb').write(data)\n"),
+                   {source, path})
+            .ok();
+    });
+}
+
+QString aacM4a()
+{
+    return MediaFixtures::made(QStringLiteral("media-aac.m4a"),
+                               {QStringLiteral("-i"), MediaFixtures::pcmWav(), QStringLiteral("-c:a"),
+                                QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("96k")});
+}
+
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
 
 class TestMediaJobs : public QObject {
     Q_OBJECT
@@ -171,6 +213,51 @@ private slots:
         QCOMPARE(result.outputPath, dir.filePath(fileName));
         QVERIFY(MediaFixtures::probe(result.outputPath).durationS > 1.9);
         QCOMPARE(QFileInfo(input).size(), inputSize);
+    }
+
+    // Headers that promise frames and samples whose data is gone: the
+    // output would hold a header and nothing else, so the job fails and
+    // leaves no file.
+    void outputsWithoutPictureOrSoundFail_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("message");
+        const QString noPicture = QStringLiteral("输出中没有任何视频帧：输入的视频数据无法解码");
+        const QString noSound = QStringLiteral("输出中没有任何音频采样：输入的音频数据无法解码");
+        const QString video = withZeroedSamples(MediaFixtures::h264AacMp4(), QStringLiteral("media-zeroed-mdat.mp4"));
+        const QString silentVideo =
+            withZeroedSamples(MediaFixtures::silentMp4(), QStringLiteral("media-zeroed-mdat-silent.mp4"));
+        const QString song = withZeroedSamples(aacM4a(), QStringLiteral("media-zeroed-mdat.m4a"));
+        QVERIFY(!video.isEmpty() && !silentVideo.isEmpty() && !song.isEmpty());
+        QTest::newRow("video to MP4") << int(K::VideoToVideo) << video << "mp4" << noPicture;
+        QTest::newRow("video to AVI") << int(K::VideoToVideo) << video << "avi" << noPicture;
+        QTest::newRow("video to WebM") << int(K::VideoToVideo) << video << "webm" << noPicture;
+        QTest::newRow("video compression") << int(K::VideoCompress) << video << "mkv" << noPicture;
+        QTest::newRow("silent video to MOV") << int(K::VideoToVideo) << silentVideo << "mov" << noPicture;
+        QTest::newRow("video to MP3") << int(K::VideoToAudio) << video << "mp3" << noSound;
+        QTest::newRow("song to MP3") << int(K::AudioToAudio) << song << "mp3" << noSound;
+        QTest::newRow("song to WAV") << int(K::AudioToAudio) << song << "wav" << noSound;
+        QTest::newRow("song compression") << int(K::AudioCompress) << song << "m4a" << noSound;
+    }
+    void outputsWithoutPictureOrSoundFail()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, input);
+        QFETCH(QString, format);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        ConversionJobRequest request;
+        request.type = type;
+        request.inputPath = input;
+        request.outputDir = dir.path();
+        request.outputFormat = format;
+        request.qualityPercent = 50;
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, message);
+        QCOMPARE(folderEntries(dir.path()), QStringList());
     }
 };
 
