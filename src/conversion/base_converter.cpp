@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 
@@ -88,12 +90,16 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     result.pageCount = range.count;
     result.outputPath = outputPath;
 
-    // A stopped run writes its partial output only where no file stands yet,
+    // A stopped run never replaces a file that stands at its output path,
     // and a stop during one slow page ends the reading of its content.
+    const bool outputExisted = QFileInfo::exists(outputPath) || QFileInfo(outputPath).isSymLink();
     const RunStopScope stopScope(cancelled);
     const PdfReadStopScope readStop(cancelled);
     const bool converted = doConvert(document.get(), range.count, outputPath, local, progress);
     const bool stopped = cancelled.load();
+    // What a stopped run wrote where nothing stood is partial: it goes.
+    if (stopped && !outputExisted)
+        QFile::remove(outputPath);
     result.success = converted && !stopped;
     result.elapsedMs = timer.elapsed();
     if (stopped)
