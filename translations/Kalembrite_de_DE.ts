@@ -1014,6 +1014,10 @@ Fehlgeschlagen: %2</translation>
         <source>转换结果</source>
         <translation>Konvertierungsergebnis</translation>
     </message>
+    <message>
+        <source>✓ 完成（有提示）</source>
+        <translation>✓ Fertig (siehe Hinweis)</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1455,6 +1459,10 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     <message>
         <source>文件受密码保护，无法转换</source>
         <translation>Die Datei ist kennwortgeschützt und kann nicht konvertiert werden</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>Die komprimierte Datei (%1) ist nicht kleiner als das Original (%2)</translation>
     </message>
 </context>
 </TS>

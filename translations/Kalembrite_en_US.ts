@@ -1014,6 +1014,10 @@ Failed: %2</translation>
         <source>转换结果</source>
         <translation>Conversion Result</translation>
     </message>
+    <message>
+        <source>✓ 完成（有提示）</source>
+        <translation>✓ Done (see note)</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1455,6 +1459,10 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     <message>
         <source>文件受密码保护，无法转换</source>
         <translation>The file is protected by a password and cannot be converted</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>The compressed file (%1) is not smaller than the original (%2)</translation>
     </message>
 </context>
 </TS>

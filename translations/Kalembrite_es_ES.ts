@@ -1014,6 +1014,10 @@ Fallidos: %2</translation>
         <source>转换结果</source>
         <translation>Resultado de la conversión</translation>
     </message>
+    <message>
+        <source>✓ 完成（有提示）</source>
+        <translation>✓ Hecho (ver nota)</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1455,6 +1459,10 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     <message>
         <source>文件受密码保护，无法转换</source>
         <translation>El archivo está protegido con contraseña y no se puede convertir</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>El archivo comprimido (%1) no es más pequeño que el original (%2)</translation>
     </message>
 </context>
 </TS>

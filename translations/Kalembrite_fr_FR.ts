@@ -1014,6 +1014,10 @@ Réussis : %1
         <source>转换结果</source>
         <translation>Résultat de la conversion</translation>
     </message>
+    <message>
+        <source>✓ 完成（有提示）</source>
+        <translation>✓ Terminé (voir la remarque)</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1455,6 +1459,10 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     <message>
         <source>文件受密码保护，无法转换</source>
         <translation>Le fichier est protégé par un mot de passe et ne peut pas être converti</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>Le fichier compressé (%1) n&apos;est pas plus petit que l&apos;original (%2)</translation>
     </message>
 </context>
 </TS>

@@ -1014,6 +1014,10 @@ Non riusciti: %2</translation>
         <source>转换结果</source>
         <translation>Risultato della conversione</translation>
     </message>
+    <message>
+        <source>✓ 完成（有提示）</source>
+        <translation>✓ Completato (vedi nota)</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1455,6 +1459,10 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     <message>
         <source>文件受密码保护，无法转换</source>
         <translation>Il file è protetto da password e non può essere convertito</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>Il file compresso (%1) non è più piccolo dell&apos;originale (%2)</translation>
     </message>
 </context>
 </TS>

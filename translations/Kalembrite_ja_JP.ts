@@ -1014,6 +1014,10 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>変換結果</translation>
     </message>
+    <message>
+        <source>✓ 完成（有提示）</source>
+        <translation>✓ 完了（注意あり）</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1455,6 +1459,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>文件受密码保护，无法转换</source>
         <translation>ファイルはパスワードで保護されているため変換できません</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>圧縮後のファイル（%1）は元のファイル（%2）より小さくなりません</translation>
     </message>
 </context>
 </TS>

@@ -1014,6 +1014,10 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>변환 결과</translation>
     </message>
+    <message>
+        <source>✓ 完成（有提示）</source>
+        <translation>✓ 완료(참고 사항 있음)</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1455,6 +1459,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>文件受密码保护，无法转换</source>
         <translation>파일이 암호로 보호되어 있어 변환할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>압축된 파일(%1)이 원본 파일(%2)보다 작지 않습니다</translation>
     </message>
 </context>
 </TS>

@@ -1014,6 +1014,10 @@ Falhas: %2</translation>
         <source>转换结果</source>
         <translation>Resultado da conversão</translation>
     </message>
+    <message>
+        <source>✓ 完成（有提示）</source>
+        <translation>✓ Concluído (veja a observação)</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1455,6 +1459,10 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     <message>
         <source>文件受密码保护，无法转换</source>
         <translation>O arquivo está protegido por senha e não pode ser convertido</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>O arquivo compactado (%1) não é menor que o original (%2)</translation>
     </message>
 </context>
 </TS>

@@ -1014,6 +1014,10 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>Результат конвертации</translation>
     </message>
+    <message>
+        <source>✓ 完成（有提示）</source>
+        <translation>✓ Готово (см. примечание)</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1455,6 +1459,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>文件受密码保护，无法转换</source>
         <translation>Файл защищён паролем, преобразование невозможно</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>Сжатый файл (%1) не меньше исходного (%2)</translation>
     </message>
 </context>
 </TS>

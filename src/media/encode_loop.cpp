@@ -62,6 +62,10 @@ void processVideoPacket(LoopState& state, const AVPacket* packet)
         }
         picture->pts = pts;
         picture->pict_type = AV_PICTURE_TYPE_NONE; // the encoder chooses
+        // A fixed-quantiser encoder takes each picture's quantiser from the
+        // picture itself.
+        if (context.videoEncoder->flags & AV_CODEC_FLAG_QSCALE)
+            picture->quality = context.videoEncoder->global_quality;
         if (!encodeAndWrite(context.videoEncoder.get(), picture, context.output.get(), context.outVideoIndex,
                             state.encoded.get(), &context.videoPacketsWritten))
             return;

@@ -47,6 +47,47 @@ QString aacM4a()
                                 QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("96k")});
 }
 
+// Sources for compression, each with more bits than a compression at a
+// middle quality keeps, or fewer.
+QString fineMpeg4Avi()
+{
+    return MediaFixtures::made(QStringLiteral("media-mpeg4-q2.avi"),
+                               {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=2", "-c:v", "mpeg4",
+                                "-q:v", "2", "-an"});
+}
+
+QString coarseH264Mp4()
+{
+    return MediaFixtures::made(QStringLiteral("media-h264-crf45.mp4"),
+                               {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=2", "-c:v", "libx264",
+                                "-crf", "45", "-pix_fmt", "yuv420p", "-an"});
+}
+
+QString lossyMp3(int kbps)
+{
+    return MediaFixtures::made(QStringLiteral("media-tone-%1k.mp3").arg(kbps),
+                               {"-i", MediaFixtures::pcmWav(), "-c:a", "libmp3lame", "-b:a",
+                                QStringLiteral("%1k").arg(kbps)});
+}
+
+ConversionJobResult compressed(int type, const QString& input, const QString& outputDir, const QString& format,
+                               int quality)
+{
+    ConversionJobRequest request;
+    request.type = type;
+    request.inputPath = input;
+    request.outputDir = outputDir;
+    request.outputFormat = format;
+    request.qualityPercent = quality;
+    return conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList folderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -258,6 +299,90 @@ private slots:
         QVERIFY(!result.success);
         QCOMPARE(result.message, message);
         QCOMPARE(folderEntries(dir.path()), QStringList());
+    }
+
+    // A compressed output is smaller than its source; where the encoder
+    // cannot make it so, a source of the same format is kept as it is and
+    // another format says that it grew.
+    void compressionNeverGrowsSilently_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("outcome"); // smaller, copy or note
+        const QString wav = MediaFixtures::pcmWav();
+        QTest::newRow("lossless to MP3, low quality") << int(K::AudioCompress) << wav << "mp3" << 1 << "smaller";
+        QTest::newRow("lossless to MP3, high quality") << int(K::AudioCompress) << wav << "mp3" << 95 << "smaller";
+        QTest::newRow("lossless to AAC, high quality") << int(K::AudioCompress) << wav << "m4a" << 95 << "smaller";
+        QTest::newRow("lossless to the same format") << int(K::AudioCompress) << wav << "wav" << 50 << "copy";
+        QTest::newRow("lossy MP3 to MP3, low quality") << int(K::AudioCompress) << lossyMp3(128) << "mp3" << 10
+                                                       << "smaller";
+        QTest::newRow("lossy MP3 to MP3, high quality") << int(K::AudioCompress) << lossyMp3(64) << "mp3" << 95
+                                                        << "copy";
+        QTest::newRow("lossy MP3 to AAC, high quality") << int(K::AudioCompress) << lossyMp3(32) << "m4a" << 95
+                                                        << "note";
+        QTest::newRow("AVI to AVI, middle quality") << int(K::VideoCompress) << fineMpeg4Avi() << "avi" << 50
+                                                    << "smaller";
+        QTest::newRow("AVI to WMV, middle quality") << int(K::VideoCompress) << fineMpeg4Avi() << "wmv" << 50
+                                                    << "smaller";
+        QTest::newRow("AVI to FLV, middle quality") << int(K::VideoCompress) << fineMpeg4Avi() << "flv" << 50
+                                                    << "smaller";
+        QTest::newRow("MP4 to AVI, highest quality") << int(K::VideoCompress) << MediaFixtures::h264AacMp4() << "avi"
+                                                     << 100 << "note";
+        QTest::newRow("MP4 to MP4, middle quality") << int(K::VideoCompress) << MediaFixtures::h264AacMp4() << "mp4"
+                                                    << 50 << "smaller";
+        QTest::newRow("coarse MP4 to MP4, highest quality") << int(K::VideoCompress) << coarseH264Mp4() << "mp4"
+                                                            << 100 << "copy";
+    }
+    void compressionNeverGrowsSilently()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, source);
+        QFETCH(QString, format);
+        QFETCH(int, quality);
+        QFETCH(QString, outcome);
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir dir;
+        const ConversionJobResult result = compressed(type, source, dir.path(), format, quality);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(folderEntries(dir.path()), QStringList{QFileInfo(result.outputPath).fileName()});
+        const qint64 sourceSize = QFileInfo(source).size();
+        const qint64 outputSize = QFileInfo(result.outputPath).size();
+        const QString sizes = QStringLiteral("%1 -> %2 bytes").arg(sourceSize).arg(outputSize);
+        if (outcome == QLatin1String("smaller")) {
+            QVERIFY2(outputSize < sourceSize, qPrintable(sizes));
+            QCOMPARE(result.message, QString());
+            QVERIFY(MediaFixtures::probe(result.outputPath).durationS > 1.9);
+        } else if (outcome == QLatin1String("copy")) {
+            QCOMPARE(result.message, QString());
+            QVERIFY2(fileBytes(result.outputPath) == fileBytes(source), qPrintable(sizes));
+        } else {
+            QVERIFY2(outputSize >= sourceSize, qPrintable(sizes));
+            QVERIFY2(result.message.startsWith(QStringLiteral("压缩后的文件（")), qPrintable(result.message));
+            QVERIFY(MediaFixtures::probe(result.outputPath).durationS > 1.9);
+        }
+    }
+
+    // Every target follows the quality setting: a lower quality never
+    // gives a larger file.
+    void videoCompressionFollowsTheQuality_data()
+    {
+        QTest::addColumn<QString>("format");
+        for (const char* format : {"mp4", "avi", "wmv", "flv", "webm"})
+            QTest::newRow(format) << QString::fromLatin1(format);
+    }
+    void videoCompressionFollowsTheQuality()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir low;
+        QTemporaryDir high;
+        const ConversionJobResult lowResult = compressed(K::VideoCompress, fineMpeg4Avi(), low.path(), format, 10);
+        const ConversionJobResult highResult = compressed(K::VideoCompress, fineMpeg4Avi(), high.path(), format, 90);
+        QVERIFY2(lowResult.success && highResult.success, qPrintable(lowResult.message + highResult.message));
+        const qint64 lowSize = QFileInfo(lowResult.outputPath).size();
+        const qint64 highSize = QFileInfo(highResult.outputPath).size();
+        QVERIFY2(lowSize < highSize, qPrintable(QStringLiteral("%1 vs %2").arg(lowSize).arg(highSize)));
     }
 };
 
