@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>Die Ausgabe enthält kein Audiosample: Die Audiodaten der Eingabe lassen sich nicht dekodieren</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Die Datei ist unvollständig oder beschädigt</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>Die Datei ist unvollständig oder beschädigt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

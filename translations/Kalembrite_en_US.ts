@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>The output holds no audio sample: the input&apos;s audio data cannot be decoded</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>The file is incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>The file is incomplete or damaged: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

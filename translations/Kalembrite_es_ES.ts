@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>La salida no contiene ninguna muestra de audio: los datos de audio de la entrada no se pueden decodificar</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>El archivo está incompleto o dañado</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>El archivo está incompleto o dañado: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

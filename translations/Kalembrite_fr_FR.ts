@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>La sortie ne contient aucun échantillon audio : les données audio de l&apos;entrée ne peuvent pas être décodées</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Le fichier est incomplet ou endommagé</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>Le fichier est incomplet ou endommagé : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

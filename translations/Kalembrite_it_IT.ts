@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>L&apos;output non contiene alcun campione audio: i dati audio dell&apos;input non possono essere decodificati</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Il file è incompleto o danneggiato</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>Il file è incompleto o danneggiato: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>出力に音声サンプルがありません：入力の音声データをデコードできません</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>ファイルが不完全か破損しています</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>ファイルが不完全か破損しています：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>출력에 오디오 샘플이 없습니다: 입력의 오디오 데이터를 디코딩할 수 없습니다</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>파일이 불완전하거나 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>파일이 불완전하거나 손상되었습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>A saída não contém nenhuma amostra de áudio: os dados de áudio da entrada não podem ser decodificados</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>O arquivo está incompleto ou danificado</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>O arquivo está incompleto ou danificado: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>В выходном файле нет ни одного аудиосэмпла: аудиоданные входного файла не декодируются</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Файл неполон или повреждён</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>Файл неполон или повреждён: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -543,6 +543,14 @@
         <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
         <translation>輸出中沒有任何音訊取樣：輸入的音訊資料無法解碼</translation>
     </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>檔案不完整或已損壞</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>檔案不完整或已損壞：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
