@@ -1472,5 +1472,13 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>Die komprimierte Datei (%1) ist nicht kleiner als das Original (%2)</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Der Text der gescannten Seiten konnte nicht erkannt werden: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>Der Text von Seite %1 wurde nicht erkannt: %2</translation>
+    </message>
 </context>
 </TS>

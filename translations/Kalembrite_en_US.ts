@@ -1472,5 +1472,13 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>The compressed file (%1) is not smaller than the original (%2)</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>The text of the scanned pages could not be recognised: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>The text of page %1 was not recognised: %2</translation>
+    </message>
 </context>
 </TS>

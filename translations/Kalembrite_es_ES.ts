@@ -1472,5 +1472,13 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>El archivo comprimido (%1) no es más pequeño que el original (%2)</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>No se pudo reconocer el texto de las páginas escaneadas: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>No se reconoció el texto de la página %1: %2</translation>
+    </message>
 </context>
 </TS>

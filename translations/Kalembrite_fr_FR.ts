@@ -1472,5 +1472,13 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>Le fichier compressé (%1) n&apos;est pas plus petit que l&apos;original (%2)</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Le texte des pages numérisées n&apos;a pas pu être reconnu : %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>Le texte de la page %1 n&apos;a pas été reconnu : %2</translation>
+    </message>
 </context>
 </TS>

@@ -1472,5 +1472,13 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>Il file compresso (%1) non è più piccolo dell&apos;originale (%2)</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Impossibile riconoscere il testo delle pagine scansionate: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>Il testo della pagina %1 non è stato riconosciuto: %2</translation>
+    </message>
 </context>
 </TS>

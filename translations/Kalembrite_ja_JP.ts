@@ -1472,5 +1472,13 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>圧縮後のファイル（%1）は元のファイル（%2）より小さくなりません</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>スキャンページの文字を認識できません：%1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>%1 ページの文字を認識できませんでした：%2</translation>
+    </message>
 </context>
 </TS>

@@ -1472,5 +1472,13 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>압축된 파일(%1)이 원본 파일(%2)보다 작지 않습니다</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>스캔한 페이지의 텍스트를 인식할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>%1페이지의 텍스트를 인식하지 못했습니다: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1472,5 +1472,13 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>O arquivo compactado (%1) não é menor que o original (%2)</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Não foi possível reconhecer o texto das páginas digitalizadas: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>O texto da página %1 não foi reconhecido: %2</translation>
+    </message>
 </context>
 </TS>

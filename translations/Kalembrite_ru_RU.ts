@@ -1472,5 +1472,13 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>Сжатый файл (%1) не меньше исходного (%2)</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Не удалось распознать текст отсканированных страниц: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>Текст страницы %1 не распознан: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1472,5 +1472,13 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
         <translation>壓縮後的檔案（%1）沒有比原檔案（%2）更小</translation>
     </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>無法辨識掃描頁的文字：%1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>第 %1 頁未能辨識文字：%2</translation>
+    </message>
 </context>
 </TS>

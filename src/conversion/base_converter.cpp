@@ -3,6 +3,7 @@
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
 #include "pdf/pdf_read_stop_scope.h"
+#include "conversion/unrecognised_pages_scope.h"
 #include "platform/files/run_stop_scope.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QStringList>
 
 
 namespace Varnethert {
@@ -42,6 +44,16 @@ PageRange narrowRange(int startPage, int endPage, int pageCount)
 QString cancelledMessage()
 {
     return translated(QT_TRANSLATE_NOOP("Varnethert", "转换已取消"));
+}
+
+// Which pages of the document (numbered from 1) kept no recognised text.
+QString unrecognisedPagesNote(const UnrecognisedPagesScope& unrecognised, int firstPageIndex)
+{
+    QStringList pages;
+    for (int rangeIndex : unrecognised.pages())
+        pages << QString::number(firstPageIndex + rangeIndex + 1);
+    return translated(QT_TRANSLATE_NOOP("Varnethert", "第 %1 页未能识别文字：%2"))
+        .arg(pages.join(QStringLiteral(", ")), unrecognised.reason());
 }
 
 } // namespace
@@ -95,17 +107,25 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     const bool outputExisted = QFileInfo::exists(outputPath) || QFileInfo(outputPath).isSymLink();
     const RunStopScope stopScope(cancelled);
     const PdfReadStopScope readStop(cancelled);
+    const UnrecognisedPagesScope unrecognised;
     const bool converted = doConvert(document.get(), range.count, outputPath, local, progress);
     const bool stopped = cancelled.load();
+    // Recognition that was asked for and could do nothing leaves an output
+    // without the document's text: that is no conversion.
+    const bool nothingRecognised = int(unrecognised.pages().size()) >= range.count;
     // What a stopped run wrote where nothing stood is partial: it goes.
-    if (stopped && !outputExisted)
+    if ((stopped || (converted && nothingRecognised)) && !outputExisted)
         QFile::remove(outputPath);
-    result.success = converted && !stopped;
+    result.success = converted && !stopped && !nothingRecognised;
     result.elapsedMs = timer.elapsed();
     if (stopped)
         result.message = cancelledMessage();
     else if (!converted)
         result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "转换失败"));
+    else if (nothingRecognised)
+        result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "无法识别扫描页的文字：%1")).arg(unrecognised.reason());
+    else if (!unrecognised.pages().empty())
+        result.message = unrecognisedPagesNote(unrecognised, range.start);
     return result;
 }
 
