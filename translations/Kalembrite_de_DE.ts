@@ -551,6 +551,10 @@
         <source>文件不完整或已损坏：%1</source>
         <translation>Die Datei ist unvollständig oder beschädigt: %1</translation>
     </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>Die integrierte Engine konnte keinen Text und kein Bild des Dokuments darstellen</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

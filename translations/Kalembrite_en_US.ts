@@ -551,6 +551,10 @@
         <source>文件不完整或已损坏：%1</source>
         <translation>The file is incomplete or damaged: %1</translation>
     </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>The built-in engine could not draw any text or picture of the document</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

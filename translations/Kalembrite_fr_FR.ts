@@ -551,6 +551,10 @@
         <source>文件不完整或已损坏：%1</source>
         <translation>Le fichier est incomplet ou endommagé : %1</translation>
     </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>Le moteur intégré n&apos;a pu dessiner aucun texte ni aucune image du document</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

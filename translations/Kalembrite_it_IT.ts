@@ -551,6 +551,10 @@
         <source>文件不完整或已损坏：%1</source>
         <translation>Il file è incompleto o danneggiato: %1</translation>
     </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>Il motore integrato non è riuscito a disegnare alcun testo o immagine del documento</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -551,6 +551,10 @@
         <source>文件不完整或已损坏：%1</source>
         <translation>ファイルが不完全か破損しています：%1</translation>
     </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>内蔵エンジンは文書の文字や画像を一つも描画できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

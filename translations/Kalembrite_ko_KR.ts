@@ -551,6 +551,10 @@
         <source>文件不完整或已损坏：%1</source>
         <translation>파일이 불완전하거나 손상되었습니다: %1</translation>
     </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>내장 엔진이 문서의 텍스트나 그림을 하나도 그리지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

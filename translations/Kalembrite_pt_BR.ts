@@ -551,6 +551,10 @@
         <source>文件不完整或已损坏：%1</source>
         <translation>O arquivo está incompleto ou danificado: %1</translation>
     </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>O mecanismo integrado não conseguiu desenhar nenhum texto ou imagem do documento</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -551,6 +551,10 @@
         <source>文件不完整或已损坏：%1</source>
         <translation>Файл неполон или повреждён: %1</translation>
     </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>Встроенный модуль не смог отобразить ни текста, ни изображений документа</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

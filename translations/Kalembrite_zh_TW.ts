@@ -551,6 +551,10 @@
         <source>文件不完整或已损坏：%1</source>
         <translation>檔案不完整或已損壞：%1</translation>
     </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>內建引擎未能繪製文件中的任何文字或圖片</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
