@@ -654,6 +654,36 @@ private slots:
         QSettings(QStringLiteral("Tovik"), QStringLiteral("Kalembrite")).remove(QStringLiteral("settings/defaultOutputDir"));
     }
 
+    // A merge that completed while the stop was on its way has its whole
+    // PDF: its rows are done and counted.
+    void mergedImagesThatFinishedBeforeTheStopAreDone()
+    {
+        ConvertPage page;
+        QList<Shown> shown;
+        collectMessages(page, shown);
+        select(page, ConvertPage::FileToPdf, ConvertPage::ImageToPdf);
+        page.addFiles({writeImage("mergedone/a.png"), writeImage("mergedone/b.png")});
+        page.mergeCheck->setChecked(true);
+        QSemaphore entered;
+        QSemaphore release;
+        page.setMergedImagesRunner([&](const QStringList&, const QString&, const ImageConvert::MergedImagesProgress&,
+                                       const std::function<bool()>&) {
+            entered.release();
+            release.acquire();
+            return ImageConvert::MergedImagesPdfResult{true, QString()};
+        });
+        QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
+        page.onStartConvert();
+        QVERIFY(entered.tryAcquire(1, 10000));
+        page.onStopConvert();
+        release.release();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.last().at(0).toBool(), true);
+        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("✓ 完成"));
+        QCOMPARE(page.rowProgressBar(1)->format(), QStringLiteral("✓ 完成"));
+        QCOMPARE(shown.last().text, QStringLiteral("转换已停止。\n成功: 2 个\n失败: 0 个"));
+    }
+
     void mergedImagesStoppedOrFailed()
     {
         ConvertPage page;
