@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>Die integrierte Engine konnte keinen Text und kein Bild des Dokuments darstellen</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>Die Datei ist leer (0 Byte): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>The built-in engine could not draw any text or picture of the document</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>The file is empty (0 bytes): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

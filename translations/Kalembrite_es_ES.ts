@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>El motor integrado no pudo dibujar ningún texto ni imagen del documento</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>El archivo está vacío (0 bytes): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>Le moteur intégré n&apos;a pu dessiner aucun texte ni aucune image du document</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>Le fichier est vide (0 octet) : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

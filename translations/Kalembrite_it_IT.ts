@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>Il motore integrato non è riuscito a disegnare alcun testo o immagine del documento</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>Il file è vuoto (0 byte): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

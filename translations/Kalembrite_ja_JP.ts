@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>内蔵エンジンは文書の文字や画像を一つも描画できませんでした</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>ファイルが空です（0 バイト）：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>내장 엔진이 문서의 텍스트나 그림을 하나도 그리지 못했습니다</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>파일이 비어 있습니다(0바이트): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>O mecanismo integrado não conseguiu desenhar nenhum texto ou imagem do documento</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>O arquivo está vazio (0 bytes): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>Встроенный модуль не смог отобразить ни текста, ни изображений документа</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>Файл пуст (0 байт): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,10 @@
         <source>内置引擎未能绘制文档中的任何文字或图片</source>
         <translation>內建引擎未能繪製文件中的任何文字或圖片</translation>
     </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>檔案為空（0 位元組）：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

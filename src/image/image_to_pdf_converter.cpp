@@ -47,6 +47,11 @@ QImage loadImageFile(const QString& path, QString* error)
                                 : heicError);
         return image;
     }
+    // A merge of many pictures names the one that holds nothing.
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
+        setError(error, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件为空（0 字节）：%1")).arg(fileName));
+        return {};
+    }
     // Its decoder would make up the missing rows and say nothing.
     if (isCutShortPicture(path)) {
         setError(error, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件不完整或已损坏：%1")).arg(fileName));

@@ -150,6 +150,8 @@ private slots:
                                                       << QStringLiteral("文件不完整或已损坏：anim.gif") << 1;
         QTest::newRow("second image a BMP cut short") << "truncated-bmp" << "scan.bmp" << false
                                                       << QStringLiteral("文件不完整或已损坏：scan.bmp") << 1;
+        QTest::newRow("second image empty") << "empty" << "空白.png" << false
+                                            << QStringLiteral("文件为空（0 字节）：空白.png") << 1;
         QTest::newRow("cancel before the first image") << "text" << "broken.png" << true
                                                        << QStringLiteral("用户已取消") << 0;
     }
