@@ -1031,8 +1031,8 @@ Fehlgeschlagen: %2</translation>
         <translation>Konvertierungsergebnis</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ Fertig (siehe Hinweis)</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ Fertig</translation>
     </message>
 </context>
 <context>

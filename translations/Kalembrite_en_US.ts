@@ -1031,8 +1031,8 @@ Failed: %2</translation>
         <translation>Conversion Result</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ Done (see note)</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ Done</translation>
     </message>
 </context>
 <context>

@@ -1031,8 +1031,8 @@ Fallidos: %2</translation>
         <translation>Resultado de la conversión</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ Hecho (ver nota)</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ Hecho</translation>
     </message>
 </context>
 <context>

@@ -1031,8 +1031,8 @@ Réussis : %1
         <translation>Résultat de la conversion</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ Terminé (voir la remarque)</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ Terminé</translation>
     </message>
 </context>
 <context>

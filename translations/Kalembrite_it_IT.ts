@@ -1031,8 +1031,8 @@ Non riusciti: %2</translation>
         <translation>Risultato della conversione</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ Completato (vedi nota)</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ Completato</translation>
     </message>
 </context>
 <context>

@@ -1031,8 +1031,8 @@ pip install -r ocr/requirements.txt
         <translation>変換結果</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ 完了（注意あり）</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ 完了</translation>
     </message>
 </context>
 <context>

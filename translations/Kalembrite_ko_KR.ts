@@ -1031,8 +1031,8 @@ pip install -r ocr/requirements.txt
         <translation>변환 결과</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ 완료(참고 사항 있음)</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ 완료</translation>
     </message>
 </context>
 <context>

@@ -1031,8 +1031,8 @@ Falhas: %2</translation>
         <translation>Resultado da conversão</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ Concluído (veja a observação)</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ Concluído</translation>
     </message>
 </context>
 <context>

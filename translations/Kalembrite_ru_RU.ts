@@ -1031,8 +1031,8 @@ pip install -r ocr/requirements.txt
         <translation>Результат конвертации</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ Готово (см. примечание)</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ Готово</translation>
     </message>
 </context>
 <context>

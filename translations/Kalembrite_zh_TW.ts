@@ -1031,8 +1031,8 @@ pip install -r ocr/requirements.txt
         <translation>轉換結果</translation>
     </message>
     <message>
-        <source>✓ 完成（有提示）</source>
-        <translation>✓ 完成（有提示）</translation>
+        <source>⚠ 完成</source>
+        <translation>⚠ 完成</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@ void ConvertFileTable::showDoneNote(quint64 rowId, const QString& note)
         return;
     bar->setProperty(kRowStateProperty, int(BatchController::RowState::Done));
     bar->setProperty(kRowMessageProperty, note);
-    bar->setFormat(tr("✓ 完成（有提示）"));
+    bar->setFormat(tr("⚠ 完成"));
     bar->setToolTip(failureText(note));
 }
 
@@ -369,7 +369,7 @@ void ConvertFileTable::retranslateRowStates()
             if (bar->property(kRowMessageProperty).toString().isEmpty()) {
                 bar->setFormat(tr("✓ 完成"));
             } else {
-                bar->setFormat(tr("✓ 完成（有提示）"));
+                bar->setFormat(tr("⚠ 完成"));
                 bar->setToolTip(failureText(bar->property(kRowMessageProperty).toString()));
             }
             break;

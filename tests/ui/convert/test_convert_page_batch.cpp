@@ -307,13 +307,13 @@ private slots:
         QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
         page.onStartConvert();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("✓ 完成（有提示）"));
+        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("⚠ 完成"));
         QCOMPARE(page.rowProgressBar(0)->toolTip(), note);
         QCOMPARE(page.rowProgressBar(1)->format(), QStringLiteral("✓ 完成"));
         QCOMPARE(page.rowProgressBar(1)->toolTip(), QString());
         QCOMPARE(messages.last().text, QStringLiteral("转换完成。\n成功: 2 个\n失败: 0 个"));
         page.fileTable->retranslateRowStates();
-        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("✓ 完成（有提示）"));
+        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("⚠ 完成"));
         QCOMPARE(page.rowProgressBar(0)->toolTip(), note);
     }
 
