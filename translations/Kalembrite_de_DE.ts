@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>Die Ausgabedatei kann nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>Die Ausgabe enthält kein Videobild: Die Videodaten der Eingabe lassen sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>Die Ausgabe enthält kein Audiosample: Die Audiodaten der Eingabe lassen sich nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Die Datei ist unvollständig oder beschädigt</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>Die Datei ist unvollständig oder beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>Die integrierte Engine konnte keinen Text und kein Bild des Dokuments darstellen</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>Die Datei ist leer (0 Byte): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ Fehlgeschlagen: %2</translation>
         <source>转换结果</source>
         <translation>Konvertierungsergebnis</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ Fertig</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Lokale PP-OCR-ONNX-Modelle gefunden; installieren Sie: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>Die Datei ist leer (0 Byte) und kann nicht konvertiert werden</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>Die Datei ist kennwortgeschützt und kann nicht konvertiert werden</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>Die komprimierte Datei (%1) ist nicht kleiner als das Original (%2)</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Der Text der gescannten Seiten konnte nicht erkannt werden: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>Der Text von Seite %1 wurde nicht erkannt: %2</translation>
     </message>
 </context>
 </TS>

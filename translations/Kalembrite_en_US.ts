@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>Cannot write the output file: %1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>The output holds no video frame: the input&apos;s video data cannot be decoded</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>The output holds no audio sample: the input&apos;s audio data cannot be decoded</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>The file is incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>The file is incomplete or damaged: %1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>The built-in engine could not draw any text or picture of the document</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>The file is empty (0 bytes): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ Failed: %2</translation>
         <source>转换结果</source>
         <translation>Conversion Result</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ Done</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Local PP-OCR ONNX models found; install: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>The file is empty (0 bytes) and cannot be converted</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>The file is protected by a password and cannot be converted</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>The compressed file (%1) is not smaller than the original (%2)</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>The text of the scanned pages could not be recognised: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>The text of page %1 was not recognised: %2</translation>
     </message>
 </context>
 </TS>

@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>No se puede escribir el archivo de salida: %1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>La salida no contiene ningún fotograma de vídeo: los datos de vídeo de la entrada no se pueden decodificar</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>La salida no contiene ninguna muestra de audio: los datos de audio de la entrada no se pueden decodificar</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>El archivo está incompleto o dañado</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>El archivo está incompleto o dañado: %1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>El motor integrado no pudo dibujar ningún texto ni imagen del documento</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>El archivo está vacío (0 bytes): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ Fallidos: %2</translation>
         <source>转换结果</source>
         <translation>Resultado de la conversión</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ Hecho</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Se detectaron modelos PP-OCR ONNX locales; instale: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>El archivo está vacío (0 bytes) y no se puede convertir</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>El archivo está protegido con contraseña y no se puede convertir</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>El archivo comprimido (%1) no es más pequeño que el original (%2)</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>No se pudo reconocer el texto de las páginas escaneadas: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>No se reconoció el texto de la página %1: %2</translation>
     </message>
 </context>
 </TS>

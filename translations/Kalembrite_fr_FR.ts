@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>Impossible d'écrire le fichier de sortie : %1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>La sortie ne contient aucune image vidéo : les données vidéo de l&apos;entrée ne peuvent pas être décodées</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>La sortie ne contient aucun échantillon audio : les données audio de l&apos;entrée ne peuvent pas être décodées</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Le fichier est incomplet ou endommagé</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>Le fichier est incomplet ou endommagé : %1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>Le moteur intégré n&apos;a pu dessiner aucun texte ni aucune image du document</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>Le fichier est vide (0 octet) : %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ Réussis : %1
         <source>转换结果</source>
         <translation>Résultat de la conversion</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ Terminé</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Modèles PP-OCR ONNX locaux détectés ; installez : pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>Le fichier est vide (0 octet) et ne peut pas être converti</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>Le fichier est protégé par un mot de passe et ne peut pas être converti</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>Le fichier compressé (%1) n&apos;est pas plus petit que l&apos;original (%2)</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Le texte des pages numérisées n&apos;a pas pu être reconnu : %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>Le texte de la page %1 n&apos;a pas été reconnu : %2</translation>
     </message>
 </context>
 </TS>

@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>Impossibile scrivere il file di output: %1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>L&apos;output non contiene alcun fotogramma video: i dati video dell&apos;input non possono essere decodificati</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>L&apos;output non contiene alcun campione audio: i dati audio dell&apos;input non possono essere decodificati</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Il file è incompleto o danneggiato</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>Il file è incompleto o danneggiato: %1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>Il motore integrato non è riuscito a disegnare alcun testo o immagine del documento</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>Il file è vuoto (0 byte): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ Non riusciti: %2</translation>
         <source>转换结果</source>
         <translation>Risultato della conversione</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ Completato</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Modelli PP-OCR ONNX locali rilevati; installa: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>Il file è vuoto (0 byte) e non può essere convertito</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>Il file è protetto da password e non può essere convertito</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>Il file compresso (%1) non è più piccolo dell&apos;originale (%2)</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Impossibile riconoscere il testo delle pagine scansionate: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>Il testo della pagina %1 non è stato riconosciuto: %2</translation>
     </message>
 </context>
 </TS>

@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>出力ファイルに書き込めません：%1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>出力に映像フレームがありません：入力の映像データをデコードできません</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>出力に音声サンプルがありません：入力の音声データをデコードできません</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>ファイルが不完全か破損しています</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>ファイルが不完全か破損しています：%1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>内蔵エンジンは文書の文字や画像を一つも描画できませんでした</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>ファイルが空です（0 バイト）：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>変換結果</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ 完了</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>ローカルの PP-OCR ONNX モデルを検出しました。インストールが必要: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>ファイルが空（0 バイト）のため変換できません</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>ファイルはパスワードで保護されているため変換できません</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>圧縮後のファイル（%1）は元のファイル（%2）より小さくなりません</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>スキャンページの文字を認識できません：%1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>%1 ページの文字を認識できませんでした：%2</translation>
     </message>
 </context>
 </TS>

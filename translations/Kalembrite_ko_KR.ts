@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>출력 파일을 쓸 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>출력에 비디오 프레임이 없습니다: 입력의 비디오 데이터를 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>출력에 오디오 샘플이 없습니다: 입력의 오디오 데이터를 디코딩할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>파일이 불완전하거나 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>파일이 불완전하거나 손상되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>내장 엔진이 문서의 텍스트나 그림을 하나도 그리지 못했습니다</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>파일이 비어 있습니다(0바이트): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>변환 결과</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ 완료</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>로컬 PP-OCR ONNX 모델이 감지되었습니다. 설치 필요: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>파일이 비어 있어(0바이트) 변환할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>파일이 암호로 보호되어 있어 변환할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>압축된 파일(%1)이 원본 파일(%2)보다 작지 않습니다</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>스캔한 페이지의 텍스트를 인식할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>%1페이지의 텍스트를 인식하지 못했습니다: %2</translation>
     </message>
 </context>
 </TS>

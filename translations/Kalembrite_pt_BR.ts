@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>Não é possível gravar o arquivo de saída: %1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>A saída não contém nenhum quadro de vídeo: os dados de vídeo da entrada não podem ser decodificados</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>A saída não contém nenhuma amostra de áudio: os dados de áudio da entrada não podem ser decodificados</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>O arquivo está incompleto ou danificado</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>O arquivo está incompleto ou danificado: %1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>O mecanismo integrado não conseguiu desenhar nenhum texto ou imagem do documento</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>O arquivo está vazio (0 bytes): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ Falhas: %2</translation>
         <source>转换结果</source>
         <translation>Resultado da conversão</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ Concluído</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Modelos PP-OCR ONNX locais detectados; instale: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>O arquivo está vazio (0 bytes) e não pode ser convertido</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>O arquivo está protegido por senha e não pode ser convertido</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>O arquivo compactado (%1) não é menor que o original (%2)</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Não foi possível reconhecer o texto das páginas digitalizadas: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>O texto da página %1 não foi reconhecido: %2</translation>
     </message>
 </context>
 </TS>

@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>Не удалось записать выходной файл: %1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>В выходном файле нет ни одного видеокадра: видеоданные входного файла не декодируются</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>В выходном файле нет ни одного аудиосэмпла: аудиоданные входного файла не декодируются</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Файл неполон или повреждён</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>Файл неполон или повреждён: %1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>Встроенный модуль не смог отобразить ни текста, ни изображений документа</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>Файл пуст (0 байт): %1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>Результат конвертации</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ Готово</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Найдены локальные модели PP-OCR ONNX; установите: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>Файл пуст (0 байт), преобразование невозможно</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>Файл защищён паролем, преобразование невозможно</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>Сжатый файл (%1) не меньше исходного (%2)</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>Не удалось распознать текст отсканированных страниц: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>Текст страницы %1 не распознан: %2</translation>
     </message>
 </context>
 </TS>

@@ -567,6 +567,30 @@
         <source>无法写入输出文件：%1</source>
         <translation>無法寫入輸出檔案：%1</translation>
     </message>
+    <message>
+        <source>输出中没有任何视频帧：输入的视频数据无法解码</source>
+        <translation>輸出中沒有任何視訊影格：輸入的視訊資料無法解碼</translation>
+    </message>
+    <message>
+        <source>输出中没有任何音频采样：输入的音频数据无法解码</source>
+        <translation>輸出中沒有任何音訊取樣：輸入的音訊資料無法解碼</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>檔案不完整或已損壞</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏：%1</source>
+        <translation>檔案不完整或已損壞：%1</translation>
+    </message>
+    <message>
+        <source>内置引擎未能绘制文档中的任何文字或图片</source>
+        <translation>內建引擎未能繪製文件中的任何文字或圖片</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节）：%1</source>
+        <translation>檔案為空（0 位元組）：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
@@ -1038,6 +1062,10 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>轉換結果</translation>
     </message>
+    <message>
+        <source>⚠ 完成</source>
+        <translation>⚠ 完成</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1471,6 +1499,26 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>已偵測到本機 PP-OCR ONNX 模型，需安裝: pip install rapidocr-onnxruntime</translation>
+    </message>
+    <message>
+        <source>文件为空（0 字节），无法转换</source>
+        <translation>檔案為空（0 位元組），無法轉換</translation>
+    </message>
+    <message>
+        <source>文件受密码保护，无法转换</source>
+        <translation>檔案受密碼保護，無法轉換</translation>
+    </message>
+    <message>
+        <source>压缩后的文件（%1）没有比原文件（%2）更小</source>
+        <translation>壓縮後的檔案（%1）沒有比原檔案（%2）更小</translation>
+    </message>
+    <message>
+        <source>无法识别扫描页的文字：%1</source>
+        <translation>無法辨識掃描頁的文字：%1</translation>
+    </message>
+    <message>
+        <source>第 %1 页未能识别文字：%2</source>
+        <translation>第 %1 頁未能辨識文字：%2</translation>
     </message>
 </context>
 </TS>

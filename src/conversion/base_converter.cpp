@@ -3,11 +3,15 @@
 #include "pdf/pdf_access.h"
 #include "pdf/pdf_document_handle.h"
 #include "pdf/pdf_read_stop_scope.h"
+#include "conversion/unrecognised_pages_scope.h"
 #include "platform/files/run_stop_scope.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
+#include <QStringList>
 
 
 namespace Varnethert {
@@ -40,6 +44,16 @@ PageRange narrowRange(int startPage, int endPage, int pageCount)
 QString cancelledMessage()
 {
     return translated(QT_TRANSLATE_NOOP("Varnethert", "转换已取消"));
+}
+
+// Which pages of the document (numbered from 1) kept no recognised text.
+QString unrecognisedPagesNote(const UnrecognisedPagesScope& unrecognised, int firstPageIndex)
+{
+    QStringList pages;
+    for (int rangeIndex : unrecognised.pages())
+        pages << QString::number(firstPageIndex + rangeIndex + 1);
+    return translated(QT_TRANSLATE_NOOP("Varnethert", "第 %1 页未能识别文字：%2"))
+        .arg(pages.join(QStringLiteral(", ")), unrecognised.reason());
 }
 
 } // namespace
@@ -88,21 +102,35 @@ ConvertResult BaseConverter::convert(const QString& inputPath, const QString& ou
     result.pageCount = range.count;
     result.outputPath = outputPath;
 
-    // A stopped run writes its partial output only where no file stands yet,
+    // A stopped run never replaces a file that stands at its output path,
     // and a stop during one slow page ends the reading of its content.
+    const bool outputExisted = QFileInfo::exists(outputPath) || QFileInfo(outputPath).isSymLink();
     const RunStopScope stopScope(cancelled);
     const PdfReadStopScope readStop(cancelled);
     writtenFile.clear();
+    const UnrecognisedPagesScope unrecognised;
     const bool converted = doConvert(document.get(), range.count, outputPath, local, progress);
     if (!writtenFile.isEmpty())
         result.outputPath = writtenFile;
     const bool stopped = cancelled.load();
-    result.success = converted && !stopped;
+    // Recognition that was asked for and could do nothing leaves an output
+    // without the document's text: that is no conversion.
+    const bool nothingRecognised = int(unrecognised.pages().size()) >= range.count;
+    // What a stopped run wrote where nothing stood is partial: it goes, and so
+    // does an output placed beside a file that stood there.
+    const bool ownFile = !outputExisted || result.outputPath != outputPath;
+    if ((stopped || (converted && nothingRecognised)) && ownFile)
+        QFile::remove(result.outputPath);
+    result.success = converted && !stopped && !nothingRecognised;
     result.elapsedMs = timer.elapsed();
     if (stopped)
         result.message = cancelledMessage();
     else if (!converted)
         result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "转换失败"));
+    else if (nothingRecognised)
+        result.message = translated(QT_TRANSLATE_NOOP("Varnethert", "无法识别扫描页的文字：%1")).arg(unrecognised.reason());
+    else if (!unrecognised.pages().empty())
+        result.message = unrecognisedPagesNote(unrecognised, range.start);
     return result;
 }
 

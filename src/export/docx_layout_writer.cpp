@@ -114,7 +114,7 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
                             LayoutPageOcrJob& recognition)
 {
     PageContent content;
-    const LayoutPageOcr ocr = finishLayoutPageOcr(recognition, pageIndex, "[DocxConverter]");
+    const LayoutPageOcr ocr = finishLayoutPageOcr(recognition, pageIndex, pageIndex, "[DocxConverter]");
     if (options.detectTables)
         content.tables = detector.detect(page);
     if (ocr.scanned())

@@ -1,6 +1,7 @@
 #include "export/docx_page_ocr.h"
 
 #include "conversion/convert_options.h"
+#include "conversion/unrecognised_pages_scope.h"
 #include "export/pdf_page_helpers.h"
 #include "ocr/page_ocr.h"
 #include "pdf/page_classification.h"
@@ -24,6 +25,8 @@ void applyFlowPageOcr(const PdfPageModel& page, int pageIndex, const ConvertOpti
     if (recognised.empty()) {
         if (!options.ocrOnlyWhenLittleText && !error.isEmpty())
             qDebug().noquote() << "[DocxConverter] OCR failed page" << pageIndex << error;
+        if (!error.isEmpty() && !holdsVisibleText(paragraphs))
+            UnrecognisedPagesScope::record(pageIndex, error);
         return;
     }
     removeHeaderFooterParagraphs(recognised, headerFooter);

@@ -1,6 +1,7 @@
 #include "export/layout_page_ocr.h"
 
 #include "conversion/convert_options.h"
+#include "conversion/unrecognised_pages_scope.h"
 #include "ocr/page_ocr.h"
 #include "pdf/page_classification.h"
 #include "pdf/pdf_page_model.h"
@@ -9,11 +10,11 @@
 
 namespace Varnethert {
 
-LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int logPage, const ConvertOptions& options,
-                                  const char* logTag)
+LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int rangeIndex, int logPage,
+                                  const ConvertOptions& options, const char* logTag)
 {
     LayoutPageOcrJob job = startLayoutPageOcr(page, options);
-    return finishLayoutPageOcr(job, logPage, logTag);
+    return finishLayoutPageOcr(job, rangeIndex, logPage, logTag);
 }
 
 LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptions& options,
@@ -27,10 +28,11 @@ LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptio
         return job;
     job.job = startOcrPageLayout(page.page(), options, after && after->started ? &after->job : nullptr);
     job.started = true;
+    job.withoutOwnText = page.textRects().empty();
     return job;
 }
 
-LayoutPageOcr finishLayoutPageOcr(LayoutPageOcrJob& job, int logPage, const char* logTag)
+LayoutPageOcr finishLayoutPageOcr(LayoutPageOcrJob& job, int rangeIndex, int logPage, const char* logTag)
 {
     LayoutPageOcr ocr;
     ocr.kind = job.kind;
@@ -38,8 +40,11 @@ LayoutPageOcr finishLayoutPageOcr(LayoutPageOcrJob& job, int logPage, const char
         return ocr;
     QString error;
     ocr.layout = finishOcrPageLayout(job.job, &error);
-    if (!ocr.layout.ok && !error.isEmpty())
+    if (!ocr.layout.ok && !error.isEmpty()) {
         qDebug().noquote() << logTag << "OCR layout failed page" << logPage << error;
+        if (job.withoutOwnText)
+            UnrecognisedPagesScope::record(rangeIndex, error);
+    }
     return ocr;
 }
 

@@ -22,9 +22,11 @@ struct LayoutPageOcr {
 };
 
 // A failed recognition is logged at debug level as `logTag` "OCR layout
-// failed page" `logPage` and the error, and leaves the layout not ok.
-LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int logPage, const ConvertOptions& options,
-                                  const char* logTag);
+// failed page" `logPage` and the error and leaves the layout not ok; a page
+// without text of its own then counts as not recognised (UnrecognisedPagesScope,
+// `rangeIndex` 0-based in the range).
+LayoutPageOcr recogniseLayoutPage(const PdfPageModel& page, int rangeIndex, int logPage,
+                                  const ConvertOptions& options, const char* logTag);
 
 // recogniseLayoutPage in two steps: the start classifies the page and, for a
 // scanned or mixed one, leaves its recognition running; the caller may read
@@ -33,11 +35,12 @@ struct LayoutPageOcrJob {
     PageContentKind kind = PageContentKind::Text;
     OcrLayoutJob job;
     bool started = false;
+    bool withoutOwnText = false; // the page has no text of its own
 };
 // With `after`, the page's request waits for that page's to be answered.
 LayoutPageOcrJob startLayoutPageOcr(const PdfPageModel& page, const ConvertOptions& options,
                                     const LayoutPageOcrJob* after = nullptr);
-LayoutPageOcr finishLayoutPageOcr(LayoutPageOcrJob& job, int logPage, const char* logTag);
+LayoutPageOcr finishLayoutPageOcr(LayoutPageOcrJob& job, int rangeIndex, int logPage, const char* logTag);
 
 // The layout's line boxes, one per line.
 std::vector<LayoutRect> ocrLineBoxes(const OcrPageLayout& layout);

@@ -1,6 +1,7 @@
 #include "export/page_text_lines.h"
 
 #include "conversion/convert_options.h"
+#include "conversion/unrecognised_pages_scope.h"
 #include "ocr/page_ocr.h"
 #include "pdf/pdf_page_model.h"
 #include "pdf/positioned_text.h"
@@ -19,8 +20,11 @@ std::vector<TextParagraph> pageTextLines(const PdfPageModel& page, int indexInRa
     std::vector<TextParagraph> recognised = ocrPageParagraphs(page.page(), options, &error);
     if (!recognised.empty())
         return recognised;
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         qDebug().noquote() << logTag << "OCR failed page" << indexInRange << error;
+        if (!holdsVisibleText(lines))
+            UnrecognisedPagesScope::record(indexInRange, error);
+    }
     return lines;
 }
 

@@ -235,7 +235,7 @@ bool Pdf2XlsxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
         XlsxSheetBuilder sheet("Page" + std::to_string(n), distinctTexts);
         // A scanned page is written from its recognition alone; a mixed one
         // adds what its own text lacks.
-        const LayoutPageOcr ocr = recogniseLayoutPage(page, n, options, "[XlsxConverter]");
+        const LayoutPageOcr ocr = recogniseLayoutPage(page, i, n, options, "[XlsxConverter]");
         std::vector<DetectedTable> tables;
         if (options.detectTables) {
             tables = detector.detect(page);

@@ -1,6 +1,7 @@
 #include "image/image_converter.h"
 
 #include "app/tr_conv_error.h"
+#include "image/cut_short_picture.h"
 #include "image/heic_decoder.h"
 #include "image/tga_codec.h"
 #include "image/wic_codecs.h"
@@ -32,6 +33,11 @@ bool isOneOf(const QString& value, std::initializer_list<const char*> names)
 // `error` holds the user's message.
 QImage loadInput(const QString& inputPath, QString& error)
 {
+    // Its decoder would make up the missing rows and say nothing.
+    if (isCutShortPicture(inputPath)) {
+        error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件不完整或已损坏"));
+        return {};
+    }
     if (isHeicFile(inputPath)) {
         QString heicError;
         const QImage image = decodeHeic(inputPath, &heicError);

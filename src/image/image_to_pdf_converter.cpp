@@ -1,6 +1,7 @@
 #include "image/image_to_pdf_converter.h"
 
 #include "app/tr_conv_error.h"
+#include "image/cut_short_picture.h"
 #include "image/heic_decoder.h"
 #include "image/page_picture.h"
 #include "platform/files/output_file_device.h"
@@ -46,6 +47,16 @@ QImage loadImageFile(const QString& path, QString* error)
                                 ? trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载 HEIC/HEIF: %1")).arg(fileName)
                                 : heicError);
         return image;
+    }
+    // A merge of many pictures names the one that holds nothing.
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
+        setError(error, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件为空（0 字节）：%1")).arg(fileName));
+        return {};
+    }
+    // Its decoder would make up the missing rows and say nothing.
+    if (isCutShortPicture(path)) {
+        setError(error, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件不完整或已损坏：%1")).arg(fileName));
+        return {};
     }
     QImageReader reader(path);
     reader.setAutoTransform(true);

@@ -6,6 +6,7 @@
 #include "jobs/job_results.h"
 #include "conversion/output_naming.h"
 #include "conversion/output_write_failure.h"
+#include "conversion/inputs/encrypted_office_probe.h"
 
 #include "platform/files/output_placement_record.h"
 #include "platform/files/regular_file_read.h"
@@ -32,6 +33,22 @@ ConversionJobResult withPlacementSeen(ConversionJobResult result, const OutputPl
     return result;
 }
 
+// What no engine could convert, said before one is asked: an engine would
+// report only that it cannot read the file.
+QString unconvertibleInputReason(const QString& inputPath)
+{
+    const QFileInfo input(inputPath);
+    if (!input.exists())
+        return {};
+    if (!isRegularFile(inputPath))
+        return QCoreApplication::translate("Varnethert", "无法读取文件：%1").arg(QStringLiteral("not a regular file"));
+    if (input.size() == 0)
+        return QCoreApplication::translate("Varnethert", "文件为空（0 字节），无法转换");
+    if (isPasswordProtectedOfficeFile(inputPath))
+        return QCoreApplication::translate("Varnethert", "文件受密码保护，无法转换");
+    return {};
+}
+
 } // namespace
 
 ConversionJobService::Job ConversionJobService::jobForKind(int type)
@@ -53,11 +70,9 @@ ConversionJobResult ConversionJobService::runJob(const ConversionJobRequest& req
         return unsupportedKindResult();
     // No engine reads anything but a regular file: a FIFO would block the
     // batch, a link to a device would be read until memory runs out.
-    if (QFileInfo::exists(request.inputPath) && !isRegularFile(request.inputPath))
-        return jobResult(false,
-                         QCoreApplication::translate("Varnethert", "无法读取文件：%1")
-                             .arg(QStringLiteral("not a regular file")),
-                         QString());
+    const QString unconvertible = unconvertibleInputReason(request.inputPath);
+    if (!unconvertible.isEmpty())
+        return jobResult(false, unconvertible, QString());
     const JobContext context{progress, keepGoing, currentConverter, converterMutex};
     try {
         const OutputPlacementRecord placements;

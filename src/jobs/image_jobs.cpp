@@ -4,11 +4,14 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
 #include "conversion/convert_options.h"
+#include "jobs/compression_outcome.h"
 #include "jobs/job_results.h"
 #include "conversion/output_naming.h"
 #include "image/image_converter.h"
 #include "image/image_to_pdf_converter.h"
 #include "image/pdf_compressor.h"
+
+#include <QImageReader>
 
 namespace Varnethert {
 
@@ -66,7 +69,10 @@ ConversionJobResult ConversionJobService::runImageCompress(const ConversionJobRe
     options.pngCompressionLevel = pngLevelForQuality(options.quality);
     options.scalePercent = request.scalePercent < 1 ? kDefaultCompressScale : request.scalePercent;
     options.dpi = request.imageDpi;
-    return runImageConverter(request, job, compressedOutputPathFor(request, extension), extension, options);
+    const ConversionJobResult written =
+        runImageConverter(request, job, compressedOutputPathFor(request, extension), extension, options);
+    const bool sameFormat = QImageReader::imageFormat(request.inputPath) == qtFormatForExtension(extension);
+    return compressionOutcome(written, request.inputPath, sameFormat);
 }
 
 ConversionJobResult ConversionJobService::runImageToPdf(const ConversionJobRequest& request,

@@ -3,11 +3,13 @@
 
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
+#include "jobs/compression_outcome.h"
 #include "jobs/job_results.h"
 #include "jobs/media_jobs.h"
 #include "conversion/output_naming.h"
 #include "media/av_converter.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace Varnethert {
@@ -47,6 +49,14 @@ AVConvert::AVProgressCallback mappedAvProgress(const JobContext& job)
     };
 }
 
+// A compressed sound never asks for more bits than the source has: an MP3
+// of 64 kbit/s at 224 kbit/s is larger and sounds no better.
+int atMostSourceBitrate(int kbps, const QString& inputPath)
+{
+    const qint64 sourceKbps = AVConvert::AVConverter::getMediaInfo(inputPath).audioBitrate / 1000;
+    return sourceKbps > 0 ? int(qMin<qint64>(kbps, sourceKbps)) : kbps;
+}
+
 } // namespace
 
 void avPresetForFormat(AVConvertOptions& options, const QString& format)
@@ -78,17 +88,21 @@ ConversionJobResult ConversionJobService::runAv(const ConversionJobRequest& requ
                                   : QStringLiteral("mp4");
     if (!gif)
         avPresetForFormat(options, extension);
-    if (request.type == KK::VideoToAudio || request.type == KK::AudioToAudio)
+    if (request.type == KK::VideoToAudio || request.type == KK::AudioToAudio) {
         options.audioBitrateKbps = request.audioBitrateKbps;
-    else if (request.type == KK::VideoCompress)
+    } else if (request.type == KK::VideoCompress) {
         options.crf = qBound(18, 51 - request.qualityPercent * 30 / 100, 40);
-    else if (request.type == KK::AudioCompress)
+        options.constantQuality = true;
+    } else if (request.type == KK::AudioCompress) {
         options.audioBitrateKbps = qMax(32, request.qualityPercent * 320 / 100);
+    }
+    const bool compress = request.type == KK::VideoCompress || request.type == KK::AudioCompress;
+    if (compress)
+        options.audioBitrateKbps = atMostSourceBitrate(options.audioBitrateKbps, request.inputPath);
 
     QString outputPath = outputPathFor(request, extension);
     // Compressing a file into its own folder and format is the usual case;
     // the result then gets the compressed name instead of the source's.
-    const bool compress = request.type == KK::VideoCompress || request.type == KK::AudioCompress;
     if (compress && outputNamesInput(request.inputPath, outputPath))
         outputPath = compressedOutputPathFor(request, extension);
     if (outputNamesInput(request.inputPath, outputPath))
@@ -97,7 +111,11 @@ ConversionJobResult ConversionJobService::runAv(const ConversionJobRequest& requ
     const AVConvert::AVConvertResult converted = gif
         ? converter.videoToGif(request.inputPath, outputPath, request.gifWidth, request.gifFps, progress)
         : converter.transcode(request.inputPath, outputPath, options, !audioOnly, true, progress);
-    return jobResult(converted.success, converted.message, outputPath);
+    const ConversionJobResult written = jobResult(converted.success, converted.message, outputPath);
+    if (!compress)
+        return written;
+    const bool sameFormat = QFileInfo(request.inputPath).suffix().toLower() == extension;
+    return compressionOutcome(written, request.inputPath, sameFormat);
 }
 
 } // namespace Varnethert

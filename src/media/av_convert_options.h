@@ -18,6 +18,10 @@ struct AVConvertOptions {
     int fps = 0;              // 0 derives it from the input
     int sampleRate = 0;       // 0 keeps the input's
     int crf = 23;             // used when videoBitrateKbps is 0
+    // With videoBitrateKbps 0, encoders without a CRF of their own (MPEG-4
+    // Part 2, WMV, FLV) code at a fixed quantiser that follows crf instead
+    // of at a fixed bit rate.
+    bool constantQuality = false;
 };
 
 // Position and total duration in microseconds; returns false to cancel.

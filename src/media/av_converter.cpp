@@ -98,6 +98,17 @@ bool outputIsUsable(const QString& path)
     return info.exists() && info.size() > 0;
 }
 
+// Why the output holds nothing of what was asked for, or null: a video input
+// must give at least one picture, an audio-only job at least one sample.
+const char* nothingWrittenReason(const TranscodeContext& context, bool withVideo, bool withAudio)
+{
+    if (withVideo && context.videoPacketsWritten == 0)
+        return QT_TRANSLATE_NOOP("ConvErrors", "输出中没有任何视频帧：输入的视频数据无法解码");
+    if (!withVideo && withAudio && context.audioPacketsWritten == 0)
+        return QT_TRANSLATE_NOOP("ConvErrors", "输出中没有任何音频采样：输入的音频数据无法解码");
+    return nullptr;
+}
+
 // The built-in pipeline; on failure *failed says why and whether the
 // external program may try. The output never outlives a failure.
 bool transcodeBuiltIn(const QString& inputPath, const QString& outputPath, const AVConvertOptions& options,
@@ -155,6 +166,7 @@ bool transcodeBuiltIn(const QString& inputPath, const QString& outputPath, const
     const bool cancelled = runEncodeLoop(context, withVideo, withAudio, progress);
     const QString writeError = outputWriteError(output, av_write_trailer(output));
     const qint64 durationUs = context.durationUs;
+    const char* nothingWritten = nothingWrittenReason(context, withVideo, withAudio);
     context.release();
     if (cancelled) {
         QFile::remove(outputPath);
@@ -164,6 +176,13 @@ bool transcodeBuiltIn(const QString& inputPath, const QString& outputPath, const
     }
     if (!writeError.isEmpty()) {
         error = writeError;
+        return fail(false);
+    }
+    // A file with headers and no picture or sound is no conversion; the
+    // external program reads the same data with the same decoders.
+    if (nothingWritten) {
+        QFile::remove(outputPath);
+        error = trConvError(nothingWritten);
         return fail(false);
     }
     if (!outputIsUsable(outputPath)) {

@@ -32,7 +32,7 @@ bool openStreamDecoder(const AVStream* stream, CodecContextHandle* decoder, QStr
 }
 
 bool encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, AVFormatContext* output,
-                    int streamIndex, AVPacket* scratch)
+                    int streamIndex, AVPacket* scratch, qint64* written)
 {
     int result = avcodec_send_frame(encoder, frame);
     if (result < 0 && result != AVERROR_EOF)
@@ -49,6 +49,8 @@ bool encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, AVFormatConte
         // The muxer takes the packet's reference, also on failure.
         if (av_interleaved_write_frame(output, scratch) < 0)
             return false;
+        if (written)
+            ++*written;
     }
 }
 

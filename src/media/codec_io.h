@@ -16,8 +16,8 @@ bool openStreamDecoder(const AVStream* stream, CodecContextHandle* decoder, QStr
 // it gives back into stream `streamIndex` of `output`, timestamps rescaled to
 // the stream's time base. `scratch` is an allocated packet to receive into.
 // False only on a real error; the encoder asking for more input or being
-// drained is not one.
+// drained is not one. `written`, when given, counts the packets written.
 bool encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, AVFormatContext* output,
-                    int streamIndex, AVPacket* scratch);
+                    int streamIndex, AVPacket* scratch, qint64* written = nullptr);
 
 } // namespace AVConvert

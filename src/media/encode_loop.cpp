@@ -62,8 +62,12 @@ void processVideoPacket(LoopState& state, const AVPacket* packet)
         }
         picture->pts = pts;
         picture->pict_type = AV_PICTURE_TYPE_NONE; // the encoder chooses
+        // A fixed-quantiser encoder takes each picture's quantiser from the
+        // picture itself.
+        if (context.videoEncoder->flags & AV_CODEC_FLAG_QSCALE)
+            picture->quality = context.videoEncoder->global_quality;
         if (!encodeAndWrite(context.videoEncoder.get(), picture, context.output.get(), context.outVideoIndex,
-                            state.encoded.get()))
+                            state.encoded.get(), &context.videoPacketsWritten))
             return;
     }
 }
@@ -88,7 +92,8 @@ bool encodeFifoSamples(LoopState& state, int count, bool pad)
         return false;
     frame->pts = context.audioSamplesSent;
     context.audioSamplesSent += count;
-    return encodeAndWrite(encoder, frame, context.output.get(), context.outAudioIndex, state.encoded.get());
+    return encodeAndWrite(encoder, frame, context.output.get(), context.outAudioIndex, state.encoded.get(),
+                          &context.audioPacketsWritten);
 }
 
 void encodeWholeFifoFrames(LoopState& state)
@@ -165,7 +170,7 @@ void flushEncoders(LoopState& state)
     TranscodeContext& context = state.context;
     if (context.videoEncoder)
         encodeAndWrite(context.videoEncoder.get(), nullptr, context.output.get(), context.outVideoIndex,
-                       state.encoded.get());
+                       state.encoded.get(), &context.videoPacketsWritten);
     if (context.audioFifo && context.audioEncoder) {
         encodeWholeFifoFrames(state);
         const int rest = av_audio_fifo_size(context.audioFifo.get());
@@ -179,7 +184,7 @@ void flushEncoders(LoopState& state)
     }
     if (context.audioEncoder) {
         encodeAndWrite(context.audioEncoder.get(), nullptr, context.output.get(), context.outAudioIndex,
-                       state.encoded.get());
+                       state.encoded.get(), &context.audioPacketsWritten);
         qDebug() << "[AVConverter] Flushed audio packets";
     }
 }
@@ -231,6 +236,8 @@ bool runEncodeLoop(TranscodeContext& context, bool videoEnabled, bool audioEnabl
     qDebug() << "[AVConverter] Encoding loop finished - totalPackets:" << totalPackets << "videoPackets:" << videoPackets
              << "audioPackets:" << audioPackets << "audioPts:" << context.audioSamplesSent;
     flushEncoders(state);
+    qDebug() << "[AVConverter] Packets written - video:" << context.videoPacketsWritten
+             << "audio:" << context.audioPacketsWritten;
     return cancelled;
 }
 

@@ -7,6 +7,9 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+
 extern "C" {
 #include <libavutil/opt.h>
 }
@@ -130,6 +133,16 @@ void encoderLayout(const AVCodec* codec, const AVChannelLayout& source, AVChanne
     av_channel_layout_copy(layout, sameCount ? sameCount : stereo ? stereo : &list[0]);
 }
 
+// The quantiser an x264 CRF corresponds to: six steps of CRF double it,
+// CRF 18 (visually lossless) being quantiser 2, the finest MPEG-4 allows.
+void useFixedQuantiser(AVCodecContext* encoder, int crf)
+{
+    const int quantiser = std::clamp(int(std::lround(2.0 * std::exp2((crf - 18) / 6.0))), 2, 31);
+    encoder->flags |= AV_CODEC_FLAG_QSCALE;
+    encoder->global_quality = FF_QP2LAMBDA * quantiser;
+    qDebug() << "[AVConverter] Fixed quantiser:" << quantiser << "for CRF" << crf;
+}
+
 } // namespace
 
 int evenDimension(int requested, int fallback)
@@ -233,13 +246,16 @@ bool openVideoEncoder(TranscodeContext& context, const AVConvertOptions& options
     encoder->gop_size = vpx ? 120 : 12;
     encoder->max_b_frames = 0;
     encoder->thread_count = 0;
-    if (!vpx || options.videoBitrateKbps > 0)
+    const bool x264 = qstrcmp(codec->name, "libx264") == 0;
+    if (!x264 && !vpx && options.videoBitrateKbps <= 0 && options.constantQuality)
+        useFixedQuantiser(encoder, options.crf >= 1 ? options.crf : 23);
+    else if (!vpx || options.videoBitrateKbps > 0)
         encoder->bit_rate = options.videoBitrateKbps >= 1 ? qint64(options.videoBitrateKbps) * 1000 : 2000000;
     if (containerWantsGlobalHeader(output))
         encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
     AVDictionary* encoderOptions = nullptr;
-    if (qstrcmp(codec->name, "libx264") == 0) {
+    if (x264) {
         av_dict_set(&encoderOptions, "preset", "medium", 0);
         if (options.videoBitrateKbps <= 0)
             av_dict_set_int(&encoderOptions, "crf", options.crf >= 1 ? options.crf : 23, 0);

@@ -27,6 +27,9 @@ struct TranscodeContext {
     bool dropFrames = false;
     AudioFifoHandle audioFifo;
     qint64 audioSamplesSent = 0;
+    // Packets the muxer took, per stream: what the output really holds.
+    qint64 videoPacketsWritten = 0;
+    qint64 audioPacketsWritten = 0;
 
     TranscodeContext() = default;
     TranscodeContext(const TranscodeContext&) = delete;

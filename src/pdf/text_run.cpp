@@ -2,6 +2,8 @@
 
 #include "pdf/unicode_text.h"
 
+#include <QString>
+
 #include <cstdlib>
 
 namespace Varnethert {
@@ -97,6 +99,17 @@ bool readsRightToLeft(const TextParagraph& paragraph)
     bool found = false;
     const uint32_t letter = firstLetter(paragraph, found);
     return found && isRightToLeftCodePoint(letter);
+}
+
+bool holdsVisibleText(const std::vector<TextParagraph>& paragraphs)
+{
+    for (const TextParagraph& paragraph : paragraphs) {
+        for (const TextRun& run : paragraph) {
+            if (!QString::fromStdString(run.text).trimmed().isEmpty())
+                return true;
+        }
+    }
+    return false;
 }
 
 bool endsWithSentencePunctuation(const TextParagraph& paragraph)

@@ -28,6 +28,10 @@ using TextParagraph = std::vector<TextRun>;
 uint32_t firstCodePoint(const TextRun& run, bool& found);
 uint32_t lastCodePoint(const TextRun& run, bool& found);
 
+// True when some run of the paragraphs holds a character other than white
+// space.
+bool holdsVisibleText(const std::vector<TextParagraph>& paragraphs);
+
 // True when the last non-empty run ends in a sentence-ending mark (". ! ? ;",
 // closing brackets and quotes, "。" and the full-width forms). Colons and
 // commas do not end a sentence.

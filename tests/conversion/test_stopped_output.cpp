@@ -7,6 +7,7 @@
 #include "export/pdf2docx_converter.h"
 #include "export/pdf2pptx_converter.h"
 #include "export/pdf2txt_converter.h"
+#include "export/pdf2xlsx_converter.h"
 #include "support/pdf_fixtures.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ std::unique_ptr<BaseConverter> converterFor(const QString& extension)
         return std::make_unique<Pdf2PptxConverter>();
     if (extension == QLatin1String("html"))
         return std::make_unique<HtmlConverter>();
+    if (extension == QLatin1String("xlsx"))
+        return std::make_unique<Pdf2XlsxConverter>();
     return std::make_unique<Pdf2TxtConverter>();
 }
 
@@ -34,9 +37,8 @@ QByteArray bytesOf(const QString& path)
 
 } // namespace
 
-// A stop during a conversion: the partial output is written only where no
-// file stands at the output path; an earlier complete output stays
-// byte-identical. The stop comes from the converter's own first page report,
+// A stop during a conversion leaves no partial output: an earlier complete
+// output stays byte-identical, and where nothing stood nothing is left. The stop comes from the converter's own first page report,
 // on its own thread, so nothing races.
 class TestStoppedOutput : public QObject {
     Q_OBJECT
@@ -55,7 +57,7 @@ private slots:
     {
         QTest::addColumn<QString>("extension");
         QTest::addColumn<bool>("oldOutput");
-        for (const char* extension : {"docx", "pptx", "txt", "html"}) {
+        for (const char* extension : {"docx", "xlsx", "pptx", "txt", "html"}) {
             QTest::addRow("%s, old output in place", extension) << QString::fromLatin1(extension) << true;
             QTest::addRow("%s, nothing in place", extension) << QString::fromLatin1(extension) << false;
         }
@@ -84,8 +86,8 @@ private slots:
         QCOMPARE(result.message, QStringLiteral("转换已取消"));
         if (oldOutput)
             QCOMPARE(bytesOf(output), old);
-        else if (QFile::exists(output))
-            QVERIFY(bytesOf(output) != old);
+        else
+            QVERIFY(!QFile::exists(output));
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral(".km_*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 };

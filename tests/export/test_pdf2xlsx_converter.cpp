@@ -308,7 +308,8 @@ private slots:
         QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
     }
 
-    void stopAfterTheFirstPageKeepsItsSheet()
+    // A workbook of the pages before the stop would pass for the document.
+    void stopAfterTheFirstPageLeavesNothing()
     {
         QTemporaryDir out;
         const QString target = out.filePath("stopped.xlsx");
@@ -318,9 +319,8 @@ private slots:
                 converter.cancelled = true;
         });
         QVERIFY(!result.success);
-        const QJsonArray sheets = XlsxProbe::read(target).value("sheets").toArray();
-        QCOMPARE(sheets.size(), 1);
-        QCOMPARE(sheets.at(0).toObject().value("name").toString(), QStringLiteral("Page1"));
+        QCOMPARE(result.message, QStringLiteral("转换已取消"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

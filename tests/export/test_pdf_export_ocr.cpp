@@ -13,7 +13,9 @@
 #include "support/testing_env.h"
 #include "support/xlsx_probe.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -171,6 +173,78 @@ private slots:
         const ConversionJobResult result = convert(kind, pdf, out.path(), true);
         QVERIFY2(result.success, qPrintable(result.message));
         QCOMPARE(outputText(kind, result.outputPath), QStringLiteral("Hi"));
+    }
+
+    // Recognition asked for and unavailable: a document of scanned pages
+    // fails with the reason and leaves no file; a document where only some
+    // pages lack text is converted and says which pages were not read.
+    void unavailableRecognitionIsNotAnEmptySuccess_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("wordMode");
+        QTest::addColumn<bool>("mixed");
+        QTest::addColumn<QByteArray>("worker"); // a fake's mode, or "missing"
+        QTest::addColumn<QString>("message");
+        const QString scannedFails = QStringLiteral("无法识别扫描页的文字：model says no");
+        const QString noWorker = QStringLiteral("无法识别扫描页的文字：未找到 paddle_ocr_worker.py");
+        const QString pageTwo = QStringLiteral("第 2 页未能识别文字：model says no");
+        using KK = KalembriteKinds;
+        QTest::newRow("text, scanned") << int(KK::PdfToTxt) << 0 << false << QByteArray("ok-false") << scannedFails;
+        QTest::newRow("text, no worker") << int(KK::PdfToTxt) << 0 << false << QByteArray("missing") << noWorker;
+        QTest::newRow("HTML, scanned") << int(KK::PdfToHtml) << 0 << false << QByteArray("ok-false") << scannedFails;
+        QTest::newRow("Excel, scanned") << int(KK::PdfToExcel) << 0 << false << QByteArray("ok-false") << scannedFails;
+        QTest::newRow("Word flow, scanned") << int(KK::PdfToWord) << 0 << false << QByteArray("ok-false")
+                                            << scannedFails;
+        QTest::newRow("Word layout, scanned") << int(KK::PdfToWord) << 1 << false << QByteArray("ok-false")
+                                              << scannedFails;
+        QTest::newRow("Word layout, no worker") << int(KK::PdfToWord) << 1 << false << QByteArray("missing")
+                                                << noWorker;
+        QTest::newRow("text, one page without text") << int(KK::PdfToTxt) << 0 << true << QByteArray("ok-false")
+                                                     << pageTwo;
+        QTest::newRow("HTML, one page without text") << int(KK::PdfToHtml) << 0 << true << QByteArray("ok-false")
+                                                     << pageTwo;
+    }
+
+    void unavailableRecognitionIsNotAnEmptySuccess()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, wordMode);
+        QFETCH(bool, mixed);
+        QFETCH(QByteArray, worker);
+        QFETCH(QString, message);
+        QTemporaryDir out;
+        QString pdf;
+        if (mixed) {
+            QJsonObject document = PdfFixtures::singlePage(
+                QStringLiteral("BT /F1 12 Tf 72 700 Td (A page with enough text of its own to read) Tj ET"));
+            QJsonArray pages = document.value("pages").toArray();
+            pages.append(PdfFixtures::singlePage(QString()).value("pages").toArray().first());
+            document.insert("pages", pages);
+            pdf = out.filePath(QStringLiteral("mixed.pdf"));
+            QVERIFY(PdfFixtures::write(document, pdf));
+        } else {
+            pdf = ScannedFixtures::scannedPdf(QStringLiteral("ocr-en"),
+                                              {ScannedFixtures::textPage(ScannedFixtures::englishLines())});
+            QVERIFY(!pdf.isEmpty());
+        }
+        if (worker == "missing") {
+            ocrEngine().shutdown();
+            qputenv("KALEMBRITE_OCR_WORKER", QFile::encodeName(out.filePath(QStringLiteral("gone/paddle_ocr_worker.py"))));
+        } else {
+            OcrWorkers::useFake(worker);
+        }
+        ConversionJobRequest request = JobRequests::forFile(kind, pdf, out.filePath(QStringLiteral("out")));
+        QVERIFY(QDir().mkpath(request.outputDir));
+        request.ocrEnabled = true;
+        request.ocrLanguage = QStringLiteral("en");
+        request.pdfToWordMode = wordMode;
+        const ConversionJobResult result = JobRequests::run(request);
+        QCOMPARE(result.message, message);
+        QCOMPARE(result.success, mixed);
+        const QStringList left = QDir(request.outputDir).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, mixed ? QStringList{QFileInfo(result.outputPath).fileName()} : QStringList());
+        if (mixed)
+            QVERIFY(outputText(kind, result.outputPath).startsWith(QStringLiteral("A page with enough text")));
     }
 
     // A scanned page's sheet is its recognition alone; a mixed page keeps

@@ -244,6 +244,13 @@ private slots:
         QTest::newRow("empty .png") << "empty" << "png" << cannotLoad;
         QTest::newRow("truncated PNG") << "truncated-png" << "png" << cannotLoad;
         QTest::newRow("60000 x 60000 PNG header") << "png-huge-header" << "png" << cannotLoad;
+        // Their decoders would draw grey or black rows and call them read.
+        const QString cutShort = QStringLiteral("文件不完整或已损坏");
+        QTest::newRow("truncated JPEG") << "truncated-jpg" << "jpg" << cutShort;
+        QTest::newRow("truncated progressive JPEG") << "truncated-progressive-jpg" << "jpg" << cutShort;
+        QTest::newRow("truncated GIF") << "truncated-gif" << "gif" << cutShort;
+        QTest::newRow("truncated BMP") << "truncated-bmp" << "bmp" << cutShort;
+        QTest::newRow("truncated JPEG named .png") << "truncated-jpg" << "png" << cutShort;
         QTest::newRow("HEIC without a primary image") << "heic-no-primary" << "heic"
                                                       << QStringLiteral("无法打开 HEIC/HEIF 文件: ");
         QTest::newRow("text named .heic") << "text" << "heic" << QStringLiteral("无法打开 HEIC/HEIF 文件: ");
@@ -256,7 +263,7 @@ private slots:
         QFETCH(QString, messageStart);
         QTemporaryDir scratch;
         const QString source = scratch.filePath(QStringLiteral("bad.") + suffix);
-        QVERIFY(ImageFixtures::make(kind, source));
+        QVERIFY(ImageFixtures::make(kind, source, 200, 150));
         const QString target = scratch.filePath(QStringLiteral("bad-out.webp"));
         QFile old(target);
         QVERIFY(old.open(QIODevice::WriteOnly));

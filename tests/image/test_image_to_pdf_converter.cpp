@@ -136,21 +136,36 @@ private slots:
     // a file and leaves an existing output as it was.
     void failsWithoutLeavingAFile_data()
     {
+        QTest::addColumn<QString>("brokenKind");
+        QTest::addColumn<QString>("brokenName");
         QTest::addColumn<bool>("cancelFirst");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("pages");
-        QTest::newRow("second image unreadable") << false << QStringLiteral("无法加载图片: broken.png (") << 1;
-        QTest::newRow("cancel before the first image") << true << QStringLiteral("用户已取消") << 0;
+        QTest::newRow("second image unreadable") << "text" << "broken.png" << false
+                                                 << QStringLiteral("无法加载图片: broken.png (") << 1;
+        // Their decoders would draw grey or black rows and call them read.
+        QTest::newRow("second image a JPEG cut short") << "truncated-jpg" << "照片.jpg" << false
+                                                       << QStringLiteral("文件不完整或已损坏：照片.jpg") << 1;
+        QTest::newRow("second image a GIF cut short") << "truncated-gif" << "anim.gif" << false
+                                                      << QStringLiteral("文件不完整或已损坏：anim.gif") << 1;
+        QTest::newRow("second image a BMP cut short") << "truncated-bmp" << "scan.bmp" << false
+                                                      << QStringLiteral("文件不完整或已损坏：scan.bmp") << 1;
+        QTest::newRow("second image empty") << "empty" << "空白.png" << false
+                                            << QStringLiteral("文件为空（0 字节）：空白.png") << 1;
+        QTest::newRow("cancel before the first image") << "text" << "broken.png" << true
+                                                       << QStringLiteral("用户已取消") << 0;
     }
 
     void failsWithoutLeavingAFile()
     {
+        QFETCH(QString, brokenKind);
+        QFETCH(QString, brokenName);
         QFETCH(bool, cancelFirst);
         QFETCH(QString, message);
         QFETCH(int, pages);
         QTemporaryDir dir;
-        const QString broken = dir.filePath(QStringLiteral("broken.png"));
-        QVERIFY(ImageFixtures::make(QStringLiteral("text"), broken));
+        const QString broken = dir.filePath(brokenName);
+        QVERIFY(ImageFixtures::make(brokenKind, broken, 200, 150));
         const QStringList images{writeSolid(dir.filePath(QStringLiteral("a.png")), 50, 50, Qt::red), broken,
                                  writeSolid(dir.filePath(QStringLiteral("c.png")), 50, 50, Qt::blue)};
         const QString output = dir.filePath(QStringLiteral("out.pdf"));

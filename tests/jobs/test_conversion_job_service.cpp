@@ -1,7 +1,13 @@
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
+#include "conversion/convert_kinds.h"
 #include "jobs/conversion_job_service.h"
+#include "support/test_files.h"
+#include "support/testing_env.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Varnethert;
@@ -56,6 +62,82 @@ private slots:
         QVERIFY(!result.success);
         QCOMPARE(result.message, QStringLiteral("不支持的转换类型"));
         QVERIFY(result.outputPath.isEmpty());
+    }
+
+    // Inputs no engine can convert are told apart before an engine runs:
+    // the row says what is wrong with the file, nothing is written and no
+    // outside program starts.
+    void unconvertibleInputsSayWhy_data()
+    {
+        using KK = KalembriteKinds;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        const QString protectedText = QStringLiteral("文件受密码保护，无法转换");
+        const QString emptyText = QStringLiteral("文件为空（0 字节），无法转换");
+        const QByteArray word = TestFiles::bytes(TestEnv::dataDir() + QStringLiteral("/protected/protected.docx"));
+        const QByteArray book = TestFiles::bytes(TestEnv::dataDir() + QStringLiteral("/protected/protected.xlsx"));
+        const QByteArray deck = TestFiles::bytes(TestEnv::dataDir() + QStringLiteral("/protected/protected.pptx"));
+        QVERIFY(word.startsWith("\xD0\xCF\x11\xE0") && book.startsWith("\xD0\xCF\x11\xE0")
+                && deck.startsWith("\xD0\xCF\x11\xE0"));
+        QTest::newRow("protected Word to PDF") << int(KK::WordToPdf) << "机密.docx" << word << protectedText;
+        QTest::newRow("protected Word to HTML") << int(KK::WordToHtml) << "report.docx" << word << protectedText;
+        QTest::newRow("protected Word to Excel") << int(KK::WordToExcel) << "report.docx" << word << protectedText;
+        QTest::newRow("protected Excel to PDF") << int(KK::ExcelToPdf) << "book.xlsx" << book << protectedText;
+        QTest::newRow("protected Excel to Word") << int(KK::ExcelToWord) << "book.xlsx" << book << protectedText;
+        QTest::newRow("protected PowerPoint to PDF") << int(KK::PptToPdf) << "deck.pptx" << deck << protectedText;
+        QTest::newRow("protected PowerPoint to Word") << int(KK::PptToWord) << "deck.pptx" << deck << protectedText;
+        // The protection goes by the contents, not by the name.
+        QTest::newRow("protected workbook named .docx") << int(KK::WordToPdf) << "book.docx" << book << protectedText;
+        QTest::newRow("empty Word file") << int(KK::WordToPdf) << "empty.docx" << QByteArray() << emptyText;
+        QTest::newRow("empty PDF") << int(KK::PdfToWord) << "empty.pdf" << QByteArray() << emptyText;
+        QTest::newRow("empty picture") << int(KK::ImageToImage) << "empty.png" << QByteArray() << emptyText;
+        QTest::newRow("empty video") << int(KK::VideoToVideo) << "empty.mp4" << QByteArray() << emptyText;
+        QTest::newRow("empty song") << int(KK::AudioCompress) << "empty.mp3" << QByteArray() << emptyText;
+    }
+
+    void unconvertibleInputsSayWhy()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir in;
+        QTemporaryDir out;
+        const QString input = in.filePath(name);
+        QVERIFY(TestFiles::write(input, content));
+        ConversionJobRequest request;
+        request.type = kind;
+        request.inputPath = input;
+        request.outputDir = out.path();
+        QList<int> progress;
+        const ConversionJobResult result =
+            conversionJobService().runJob(request, [&](int percent) { progress << percent; }, {}, nullptr, nullptr);
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, message);
+        QVERIFY(progress.isEmpty());
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(TestFiles::bytes(input), content);
+    }
+
+    // An old binary Office file is a compound file too; only the encrypted
+    // package of a newer one is taken for a password.
+    void compoundFilesWithoutAnEncryptedPackageAreNotProtected()
+    {
+        QTemporaryDir in;
+        const QString input = in.filePath(QStringLiteral("notes.docx"));
+        QByteArray header(512, '\0');
+        header.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+        QVERIFY(TestFiles::write(input, header + QByteArray(512, '\0')));
+        ConversionJobRequest request;
+        request.type = KalembriteKinds::WordToHtml;
+        request.inputPath = input;
+        QTemporaryDir out;
+        request.outputDir = out.path();
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY(!result.success);
+        QVERIFY2(result.message != QStringLiteral("文件受密码保护，无法转换"), qPrintable(result.message));
     }
 };
 

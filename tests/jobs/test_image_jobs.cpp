@@ -6,6 +6,7 @@
 #include "support/pdf_fixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +118,56 @@ private slots:
         const qint64 high = sizeAt(95);
         QVERIFY(low > 0);
         QVERIFY2(low < high, qPrintable(QStringLiteral("quality 10: %1 bytes, quality 95: %2 bytes").arg(low).arg(high)));
+    }
+
+    // A compressed picture is smaller than its source; where it is not, a
+    // source of the same format is kept as it is and another format says
+    // that it grew.
+    void compressionNeverGrowsSilently_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("outcome"); // smaller, copy or note
+        QTest::newRow("JPEG to JPEG at a lower quality") << "jpg" << "jpg" << 50 << "smaller";
+        QTest::newRow("PNG to PNG with less compression") << "png" << "png" << 95 << "copy";
+        QTest::newRow("JPEG to PNG") << "jpg" << "png" << 70 << "note";
+    }
+    void compressionNeverGrowsSilently()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, format);
+        QFETCH(int, quality);
+        QFETCH(QString, outcome);
+        QTemporaryDir folder;
+        const QString source = folder.filePath(QStringLiteral("picture.") + kind);
+        QVERIFY(ImageFixtures::make(kind, source, 300, 200));
+        ConversionJobRequest r = request(8, source, format);
+        r.outputDir = folder.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(r.outputDir));
+        r.qualityPercent = quality;
+        r.scalePercent = 100;
+        const JobRun job = run(r);
+        QVERIFY2(job.result.success, qPrintable(job.result.message));
+        QCOMPARE(QDir(r.outputDir).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(job.result.outputPath).fileName()});
+        QFile in(source);
+        QFile out(job.result.outputPath);
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::ReadOnly));
+        const QByteArray sourceBytes = in.readAll();
+        const QByteArray outputBytes = out.readAll();
+        const QString sizes = QStringLiteral("%1 -> %2 bytes").arg(sourceBytes.size()).arg(outputBytes.size());
+        if (outcome == QLatin1String("smaller")) {
+            QVERIFY2(outputBytes.size() < sourceBytes.size(), qPrintable(sizes));
+            QCOMPARE(job.result.message, QString());
+        } else if (outcome == QLatin1String("copy")) {
+            QVERIFY2(outputBytes == sourceBytes, qPrintable(sizes));
+            QCOMPARE(job.result.message, QString());
+        } else {
+            QVERIFY2(outputBytes.size() >= sourceBytes.size(), qPrintable(sizes));
+            QVERIFY2(job.result.message.startsWith(QStringLiteral("压缩后的文件（")), qPrintable(job.result.message));
+            QCOMPARE(ImageFixtures::probe(job.result.outputPath).value("width").toInt(), 300);
+        }
     }
 
     void refusesToWriteOverTheInput()

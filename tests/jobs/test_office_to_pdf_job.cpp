@@ -257,12 +257,12 @@ private slots:
         QTest::newRow("password-protected document")
             << int(KalembriteKinds::WordToPdf) << "protected.odt" << TestFiles::bytes(protectedFixture())
             << "LibreOffice: LibreOffice 未生成输出文件\n";
-        // An empty file would come back as a blank page; an empty Word file
-        // is no package either, so no built-in engine is asked.
+        // An empty file would come back as a blank page: it is said to be
+        // empty before LibreOffice or a built-in engine is asked.
         QTest::newRow("empty Word file") << int(KalembriteKinds::WordToPdf) << "empty.docx" << QByteArray()
-                                         << "无法读取输入文件";
+                                         << "文件为空（0 字节），无法转换";
         QTest::newRow("empty Excel file") << int(KalembriteKinds::ExcelToPdf) << "empty.xlsx" << QByteArray()
-                                          << "LibreOffice: 无法读取输入文件\n内置引擎: " + kBookUnreadable;
+                                          << "文件为空（0 字节），无法转换";
     }
 
     void inputsItCannotConvert()
@@ -323,6 +323,51 @@ private slots:
         QVERIFY(TestFiles::isSteadyProgress(run.progress, true));
         QCOMPARE(run.progress.last(), 100);
         QCOMPARE(outputFolderEntries(out), QStringList{QFileInfo(run.result.outputPath).fileName()});
+    }
+
+    // The built-in engines never call a PDF of blank pages a conversion of
+    // a document that has text, such as a deck whose titles have no
+    // position of their own. A document without text may print as a blank
+    // page.
+    void builtInEnginesShowWhatTheDocumentHolds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("text");
+        const QString drewNothing = QStringLiteral("内置引擎未能绘制文档中的任何文字或图片");
+        QTest::newRow("deck with placed titles") << int(KalembriteKinds::PptToPdf) << "deck-placed" << true
+                                                 << "Roadmap part 5";
+        QTest::newRow("deck whose titles the engine cannot place") << int(KalembriteKinds::PptToPdf)
+                                                                   << "deck-unplaced" << false << drewNothing;
+        // Text the engine does draw is never taken for a blank page.
+        QTest::newRow("Word file in the Strict namespace") << int(KalembriteKinds::WordToPdf) << "word-strict" << true
+                                                           << "Strict quarterly report";
+        QTest::newRow("Word file without text") << int(KalembriteKinds::WordToPdf) << "word-empty" << true << "";
+    }
+
+    void builtInEnginesShowWhatTheDocumentHolds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, variant);
+        QFETCH(bool, success);
+        QFETCH(QString, text);
+        const QString input = inputs.filePath(variant + (kind == KalembriteKinds::PptToPdf ? QStringLiteral(".pptx")
+                                                                                           : QStringLiteral(".docx")));
+        QVERIFY(TestEnv::runPython(TestEnv::sourceDir() + QStringLiteral("/tests/support/make_unplaceable_office.py"),
+                                   {input, variant})
+                    .ok());
+        appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), false);
+        QTemporaryDir out;
+        const JobRun run = runOfficeJob(kind, input, out.path());
+        QCOMPARE(run.result.success, success);
+        if (success) {
+            QVERIFY2(pdfText(run.result.outputPath).contains(text), qPrintable(pdfText(run.result.outputPath)));
+            QCOMPARE(outputFolderEntries(out), QStringList{QFileInfo(run.result.outputPath).fileName()});
+        } else {
+            QCOMPARE(run.result.message, text);
+            QCOMPARE(outputFolderEntries(out), QStringList());
+        }
     }
 
     // LibreOffice absent (the path set for it names no program) or failing

@@ -203,7 +203,7 @@ private slots:
         QVERIFY(!text.contains(WordFixtures::runningHeaderText()));
     }
 
-    void stopAfterSecondPageCommitsTwoPages()
+    void stopAfterSecondPageLeavesNoDocument()
     {
         QTemporaryDir out;
         IConverter* slot = nullptr;
@@ -219,7 +219,6 @@ private slots:
                 ++stopsSent;
             }
         };
-        // The flow writer, whose page breaks count the pages written.
         ConversionJobRequest request = wordRequest(WordFixtures::pdf(QStringLiteral("pages"), 10), out.path());
         request.pdfToWordMode = 0;
         const ConversionJobResult result = conversionJobService().runJob(request, progress, {}, &slot, &mutex);
@@ -227,14 +226,8 @@ private slots:
         QVERIFY(!result.success);
         QCOMPARE(result.message, QStringLiteral("转换已取消"));
         QVERIFY(slot == nullptr);
-        const WordFixtures::DocxProbe probe = WordFixtures::probeDocx(result.outputPath);
-        QVERIFY2(probe.opened, qPrintable(probe.error));
-        QCOMPARE(probe.pageBreaks, 1);
-        const QString text = probe.text();
-        QVERIFY(text.contains(QStringLiteral("Chapter 1")));
-        QVERIFY(text.contains(QStringLiteral("Chapter 2")));
-        QVERIFY(!text.contains(QStringLiteral("Chapter 3")));
-        QVERIFY(text.contains(QStringLiteral("Paragraph 2.6")));
+        // Two chapters of ten would pass for the document.
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 };
 

@@ -107,6 +107,13 @@ def make(kind, out, width, height):
         open(out, "w").write("this is not an image\n")
     elif kind == "empty":
         open(out, "wb").close()
+    elif kind in ("truncated-jpg", "truncated-gif", "truncated-bmp", "truncated-progressive-jpg"):
+        # Cut short at two thirds: the header promises rows the file lacks.
+        form = kind.split("-")[-1]
+        picture(width, height).save(out, {"jpg": "JPEG", "gif": "GIF", "bmp": "BMP"}[form],
+                                    **({"progressive": True} if "progressive" in kind else {}))
+        data = open(out, "rb").read()
+        open(out, "wb").write(data[: len(data) * 2 // 3])
     elif kind == "truncated-png":
         picture(width, height).save(out, "PNG")
         data = open(out, "rb").read()

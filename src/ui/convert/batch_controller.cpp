@@ -175,15 +175,12 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
         if (!job.success) {
             reportState(task.rowId, RowState::Failed, job.message);
             ++result.failureCount;
-        } else if (running.load()) {
-            reportProgress(task.rowId, 100);
-            reportState(task.rowId, RowState::Done, QString(), job.outputPath);
-            ++result.successCount;
         } else {
-            // It succeeded after the stop: counted neither way.
-            reportState(task.rowId, RowState::Stopped, QString(), job.outputPath);
-            endedByStop = true;
-            break;
+            // A job that finished before the stop reached it has its whole
+            // output: it is done like any other.
+            reportProgress(task.rowId, 100);
+            reportState(task.rowId, RowState::Done, job.message, job.outputPath);
+            ++result.successCount;
         }
     }
     result.stopped = endedByStop || !running.load();
@@ -222,14 +219,14 @@ BatchController::Outcome BatchController::runMergedImagesToPdf(const QList<Task>
         merged.success = false;
         merged.message = QString::fromUtf8(error.what());
     }
-    if (!running.load()) {
-        markAll(RowState::Stopped, QString());
-        result.stopped = true;
-    } else if (merged.success) {
+    result.stopped = !running.load();
+    if (merged.success) {
         for (const Task& task : tasks)
             reportProgress(task.rowId, 100);
         markAll(RowState::Done, QString());
         result.successCount = int(tasks.size());
+    } else if (result.stopped) {
+        markAll(RowState::Stopped, QString());
     } else {
         // A write that failed says why, as in every other job.
         markAll(RowState::Failed, placements.writeError() != 0

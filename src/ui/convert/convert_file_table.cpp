@@ -338,6 +338,17 @@ void ConvertFileTable::showStopped(quint64 rowId)
     bar->setToolTip(tr("已停止"));
 }
 
+void ConvertFileTable::showDoneNote(quint64 rowId, const QString& note)
+{
+    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
+    if (!bar)
+        return;
+    bar->setProperty(kRowStateProperty, int(BatchController::RowState::Done));
+    bar->setProperty(kRowMessageProperty, note);
+    bar->setFormat(tr("⚠ 完成"));
+    bar->setToolTip(failureText(note));
+}
+
 QString ConvertFileTable::failureText(const QString& message)
 {
     const QString shown = trDisplayError(message);
@@ -355,7 +366,12 @@ void ConvertFileTable::retranslateRowStates()
             continue;
         switch (BatchController::RowState(state.toInt())) {
         case BatchController::RowState::Done:
-            bar->setFormat(tr("✓ 完成"));
+            if (bar->property(kRowMessageProperty).toString().isEmpty()) {
+                bar->setFormat(tr("✓ 完成"));
+            } else {
+                bar->setFormat(tr("⚠ 完成"));
+                bar->setToolTip(failureText(bar->property(kRowMessageProperty).toString()));
+            }
             break;
         case BatchController::RowState::Failed:
             bar->setFormat(tr("失败"));

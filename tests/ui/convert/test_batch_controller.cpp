@@ -226,9 +226,9 @@ private slots:
         QVERIFY(!batch.isBusy());
     }
 
-    // A stop during a file: the file that still succeeds is Stopped (counted
-    // neither way), no later file starts, and a second start is refused while
-    // the task ends.
+    // A stop during a file: the file that still succeeds is done with its
+    // output and counted, no later file starts, and a second start is
+    // refused while the task ends.
     void stopEndsTheBatchAfterTheRunningFile()
     {
         BatchController batch;
@@ -253,9 +253,9 @@ private slots:
         QVERIFY(!batch.stop());
         stopAsked.release();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.first(), (QVariantList{0, 0, true}));
+        QCOMPARE(finished.first(), (QVariantList{1, 0, true}));
         QCOMPARE(runs, 1);
-        QCOMPARE(batch.rowState(1), RowState::Stopped);
+        QCOMPARE(batch.rowState(1), RowState::Done);
         QCOMPARE(batch.rowState(2), RowState::Waiting);
     }
 

@@ -288,6 +288,35 @@ private slots:
         QCOMPARE(bar->format(), QStringLiteral("✓ 完成"));
     }
 
+    // A job that succeeded with something to say shows it on its done row,
+    // also after a change of language; a plain success shows nothing.
+    void doneRowsCarryTheJobsNote()
+    {
+        ConvertPage page;
+        QList<Shown> messages;
+        collectMessages(page, messages);
+        page.addFiles({writeImage("note/a.png"), writeImage("note/b.png")});
+        const QString note = QStringLiteral("压缩后的文件（12 KB）没有比原文件（10 KB）更小");
+        page.setJobRunner([&](const ConversionJobRequest& request, const std::function<void(int)>&,
+                              const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            ConversionJobResult result = succeeded();
+            if (request.inputPath.endsWith(QStringLiteral("a.png")))
+                result.message = note;
+            return result;
+        });
+        QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
+        page.onStartConvert();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("⚠ 完成"));
+        QCOMPARE(page.rowProgressBar(0)->toolTip(), note);
+        QCOMPARE(page.rowProgressBar(1)->format(), QStringLiteral("✓ 完成"));
+        QCOMPARE(page.rowProgressBar(1)->toolTip(), QString());
+        QCOMPARE(messages.last().text, QStringLiteral("转换完成。\n成功: 2 个\n失败: 0 个"));
+        page.fileTable->retranslateRowStates();
+        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("⚠ 完成"));
+        QCOMPARE(page.rowProgressBar(0)->toolTip(), note);
+    }
+
     void runningAndStoppingStates()
     {
         ConvertPage page;
@@ -335,10 +364,10 @@ private slots:
         QVERIFY(finished.wait(10000));
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QCOMPARE(jobs.load(), 1);
-        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("失败"));
-        QCOMPARE(page.rowProgressBar(0)->toolTip(), QStringLiteral("已停止"));
+        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("✓ 完成"));
+        QCOMPARE(page.rowProgressBar(0)->value(), 100);
         QCOMPARE(page.rowProgressBar(1)->value(), 0);
-        QCOMPARE(shown.last().text, QStringLiteral("转换已停止。\n成功: 0 个\n失败: 0 个"));
+        QCOMPARE(shown.last().text, QStringLiteral("转换已停止。\n成功: 1 个\n失败: 0 个"));
         QCOMPARE(page.startButton->text(), QStringLiteral("开始转换"));
         QVERIFY(page.startButton->isEnabled());
         QVERIFY(page.backButton->isEnabled());
@@ -623,6 +652,36 @@ private slots:
         QCOMPARE(jobs.load(), 1);
         QCOMPARE(outputs.size(), 2);
         QSettings(QStringLiteral("Tovik"), QStringLiteral("Kalembrite")).remove(QStringLiteral("settings/defaultOutputDir"));
+    }
+
+    // A merge that completed while the stop was on its way has its whole
+    // PDF: its rows are done and counted.
+    void mergedImagesThatFinishedBeforeTheStopAreDone()
+    {
+        ConvertPage page;
+        QList<Shown> shown;
+        collectMessages(page, shown);
+        select(page, ConvertPage::FileToPdf, ConvertPage::ImageToPdf);
+        page.addFiles({writeImage("mergedone/a.png"), writeImage("mergedone/b.png")});
+        page.mergeCheck->setChecked(true);
+        QSemaphore entered;
+        QSemaphore release;
+        page.setMergedImagesRunner([&](const QStringList&, const QString&, const ImageConvert::MergedImagesProgress&,
+                                       const std::function<bool()>&) {
+            entered.release();
+            release.acquire();
+            return ImageConvert::MergedImagesPdfResult{true, QString()};
+        });
+        QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
+        page.onStartConvert();
+        QVERIFY(entered.tryAcquire(1, 10000));
+        page.onStopConvert();
+        release.release();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.last().at(0).toBool(), true);
+        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("✓ 完成"));
+        QCOMPARE(page.rowProgressBar(1)->format(), QStringLiteral("✓ 完成"));
+        QCOMPARE(shown.last().text, QStringLiteral("转换已停止。\n成功: 2 个\n失败: 0 个"));
     }
 
     void mergedImagesStoppedOrFailed()

@@ -298,6 +298,7 @@ private slots:
         };
         page.updateRowProgress(rowId(1), 45);
         page.updateRowProgress(rowId(2), 100);
+        page.fileTable->showDoneNote(rowId(2), QStringLiteral("压缩后的文件（12 KB）没有比原文件（10 KB）更小"));
         page.markRowFailed(rowId(3), QStringLiteral("PDF 已加密"));
         page.fileTable->selectRow(1);
         settle(page);
@@ -310,7 +311,14 @@ private slots:
 
         QCOMPARE(page.rowProgressBar(0)->text(), QStringLiteral("0%"));
         QCOMPARE(page.rowProgressBar(1)->text(), QStringLiteral("45%"));
-        QCOMPARE(page.rowProgressBar(2)->text(), language == QLatin1String("en_US") ? QStringLiteral("✓ Done") : QStringLiteral("✓ 完成"));
+        QCOMPARE(page.rowProgressBar(2)->text(),
+                 language == QLatin1String("en_US") ? QStringLiteral("⚠ Done") : QStringLiteral("⚠ 完成"));
+        // The state texts fit their bars.
+        for (int row = 0; row < 4; ++row) {
+            const QProgressBar* bar = page.rowProgressBar(row);
+            QVERIFY2(QFontMetrics(bar->font()).horizontalAdvance(bar->text()) + 8 <= bar->width(),
+                     qPrintable(bar->text()));
+        }
         QCOMPARE(page.rowProgressBar(3)->text(), language == QLatin1String("en_US") ? QStringLiteral("Failed") : QStringLiteral("失败"));
         // Column texts are not cut.
         for (int row = 0; row < 4; ++row) {
