@@ -121,9 +121,7 @@ public:
         m_workbook = opcPartCreate(m_container, SpreadsheetParts::kWorkbookPart, SpreadsheetParts::kCtWorkbook, 0);
         opcRelationAdd(m_container, nullptr, SpreadsheetParts::kWorkbookRelId, SpreadsheetParts::kWorkbookPart,
                        OoxmlNames::kRelOfficeDocument);
-        const opcPart styles =
-            opcPartCreate(m_container, SpreadsheetParts::kStylesPart, SpreadsheetParts::kCtStyles, 0);
-        writePartBytes(m_container, styles, buildStylesXml());
+        m_styles = opcPartCreate(m_container, SpreadsheetParts::kStylesPart, SpreadsheetParts::kCtStyles, 0);
         opcRelationAdd(m_container, m_workbook, SpreadsheetParts::kStylesRelId, SpreadsheetParts::kStylesPart,
                        OoxmlNames::kRelStyles);
     }
@@ -137,7 +135,8 @@ public:
         opcRelationAdd(m_container, m_workbook, relId.c_str(), partName.c_str(), OoxmlNames::kRelWorksheet);
         m_sheets.push_back({sheet.sheet().name, relId});
 
-        std::string xml = buildWorksheetXml(sheet.sheet());
+        m_numberFormats.addFormatsOf(sheet.sheet());
+        std::string xml = buildWorksheetXml(sheet.sheet(), m_numberFormats);
         if (addDrawing(n, part, sheet, images)) {
             const std::string closing = "</worksheet>";
             xml.insert(xml.size() - closing.size(), "<drawing r:id=\"" + numbered("rIdDrawing%d", n) + "\"/>");
@@ -147,8 +146,10 @@ public:
 
     int sheetCount() const { return int(m_sheets.size()); }
 
+    // The styles hold the number formats of all sheets, so they come last.
     void finish(const std::set<std::string>& distinctTexts)
     {
+        writePartBytes(m_container, m_styles, buildStylesXml(m_numberFormats));
         if (!distinctTexts.empty()) {
             const opcPart strings = opcPartCreate(m_container, SpreadsheetParts::kSharedStringsPart,
                                                   SpreadsheetParts::kCtSharedStrings, 0);
@@ -199,6 +200,8 @@ private:
 
     opcContainer* m_container;
     opcPart m_workbook = nullptr;
+    opcPart m_styles = nullptr;
+    SpreadsheetNumberFormats m_numberFormats;
     std::vector<WorkbookSheetEntry> m_sheets;
     int m_nextPicture = 1;
 };
