@@ -336,6 +336,16 @@ std::string printedFormat(const PrintedFigure& figure, const FigureDigits& digit
     return figure.parentheses ? core + ";(" + core + ")" : core;
 }
 
+// The hundredth of a plain decimal number, read as the nearest double to
+// its text moved by two places: 34.7 % is 0.347, where 34.7 / 100 is not.
+double hundredth(const std::string& plain)
+{
+    const std::string shifted = plain + "e-2";
+    double value = 0;
+    std::from_chars(shifted.data(), shifted.data() + shifted.size(), value);
+    return value;
+}
+
 enum class CommaEvidence { None, Thousands, Decimal };
 
 // What one figure's separators say about the table's commas.
@@ -454,7 +464,7 @@ CellValue classifyCellValue(const std::string& text, CommaReading reading)
         value = -value;
     const std::string format = printedFormat(*figure, *digits);
     if (figure->percent)
-        return {CellValueKind::Percent, value / 100, format};
+        return {CellValueKind::Percent, (figure->negative ? -1 : 1) * hundredth(digits->plain), format};
     return {digits->point ? CellValueKind::Decimal : CellValueKind::Integer, value, format};
 }
 

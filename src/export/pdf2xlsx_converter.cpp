@@ -15,6 +15,7 @@
 #include "pdf/pdf_document_model.h"
 #include "pdf/positioned_text.h"
 #include "pdf/table_detector.h"
+#include "pdf/text_outside_tables.h"
 
 #include <QDebug>
 
@@ -36,41 +37,35 @@ std::string numbered(const char* pattern, int n)
     return text;
 }
 
-// A text block to write, with whether its position is known.
-struct SheetTextBlock {
-    TextBlock block;
-    bool positioned = true;
-};
-
-std::vector<SheetTextBlock> pageTextBlocks(const PdfPageModel& page)
+// The page's text outside its tables, top first. The cells' text is in the
+// tables to the character, so a paragraph set just under a table, read as
+// one block with a column of its cells, keeps its own lines. A page set
+// glyph by glyph reads as flowed paragraphs, each with its box; one centred
+// in a table is the table's text.
+std::vector<TextBlock> pageTextBlocks(const PdfPageModel& page, const XlsxSheetBuilder& sheet,
+                                      const std::vector<DetectedTable>& tables)
 {
-    std::vector<SheetTextBlock> blocks;
+    std::vector<TextBlock> blocks;
     if (isFragmentedTextPage(page)) {
-        // Paragraphs carry no column, so no table holds them; their rows
-        // still tell a running header from the body.
         for (PlacedParagraph& paragraph : extractPlacedParagraphs(page)) {
-            if (!paragraph.runs.empty())
-                blocks.push_back({TextBlock{0, paragraph.top, 0, paragraph.bottom - paragraph.top,
-                                            std::move(paragraph.runs)},
-                                  false});
+            if (paragraph.runs.empty()
+                || pointInAnyTable(sheet.tableRects(), (paragraph.left + paragraph.right) / 2,
+                                   (paragraph.top + paragraph.bottom) / 2))
+                continue;
+            blocks.push_back(TextBlock{paragraph.left, paragraph.top, paragraph.right - paragraph.left,
+                                       paragraph.bottom - paragraph.top, std::move(paragraph.runs)});
         }
         return blocks;
     }
-    std::vector<TextBlock> layout = extractLayoutBlocks(page);
-    mergeSort(layout, [](const TextBlock& a, const TextBlock& b) { return a.y < b.y; });
-    for (TextBlock& block : layout)
-        blocks.push_back({std::move(block), true});
+    blocks = layoutBlocksOutside(page, tables);
+    mergeSort(blocks, [](const TextBlock& a, const TextBlock& b) { return a.y < b.y; });
     return blocks;
 }
 
-void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& blocks,
+void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<TextBlock>& blocks,
                    const HeaderFooterInfo& headerFooter, double pageHeight)
 {
-    for (const SheetTextBlock& entry : blocks) {
-        const TextBlock& block = entry.block;
-        if (entry.positioned
-            && pointInAnyTable(sheet.tableRects(), block.x + block.width / 2, block.y + block.height / 2))
-            continue;
+    for (const TextBlock& block : blocks) {
         std::string text;
         for (const TextRun& run : block.runs)
             text += run.text;
@@ -82,11 +77,11 @@ void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& b
     }
 }
 
-std::vector<LayoutRect> blockRects(const std::vector<SheetTextBlock>& blocks)
+std::vector<LayoutRect> blockRects(const std::vector<TextBlock>& blocks)
 {
     std::vector<LayoutRect> rects;
-    for (const SheetTextBlock& entry : blocks)
-        rects.push_back({entry.block.x, entry.block.y, entry.block.width, entry.block.height});
+    for (const TextBlock& block : blocks)
+        rects.push_back({block.x, block.y, block.width, block.height});
     return rects;
 }
 
@@ -253,7 +248,7 @@ bool Pdf2XlsxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
         if (ocr.scanned()) {
             addOcrLines(sheet, ocr.layout, {});
         } else {
-            const std::vector<SheetTextBlock> blocks = pageTextBlocks(page);
+            const std::vector<TextBlock> blocks = pageTextBlocks(page, sheet, tables);
             addTextBlocks(sheet, blocks, headerFooter, page.height());
             if (ocr.mixed())
                 addOcrLines(sheet, ocr.layout, blockRects(blocks));

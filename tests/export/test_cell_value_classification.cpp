@@ -81,6 +81,7 @@ private slots:
         QTest::newRow("parentheses decimal") << "(0.5)" << F << -0.5 << QStringLiteral("0.0;(0.0)");
         QTest::newRow("minus sign") << "−3.25" << F << -3.25 << QStringLiteral("0.00");
         QTest::newRow("percent set apart") << "12.5 %" << P << 0.125 << QStringLiteral("0.0%");
+        QTest::newRow("percent read exactly") << "34.7%" << P << 0.347 << QStringLiteral("0.0%");
         QTest::newRow("negative percent") << "-2.40%" << P << -0.024 << QStringLiteral("0.00%");
         QTest::newRow("ten thousand yuan") << "3.5万元" << F << 3.5 << QStringLiteral("0.0\"万元\"");
         QTest::newRow("yuan set apart") << "1,200 元" << I << 1200.0 << QStringLiteral("#,##0\"元\"");
