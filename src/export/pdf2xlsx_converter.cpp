@@ -2,6 +2,7 @@
 
 #include "conversion/convert_options.h"
 #include "export/layout_page_ocr.h"
+#include "export/page_text_boxes.h"
 #include "export/xlsx_drawing_xml.h"
 #include "export/xlsx_sheet_builder.h"
 #include "ooxml/office_package_build.h"
@@ -13,9 +14,7 @@
 #include "pdf/merge_sort.h"
 #include "pdf/page_rendering.h"
 #include "pdf/pdf_document_model.h"
-#include "pdf/positioned_text.h"
 #include "pdf/table_detector.h"
-#include "pdf/text_outside_tables.h"
 
 #include <QDebug>
 
@@ -37,28 +36,13 @@ std::string numbered(const char* pattern, int n)
     return text;
 }
 
-// The page's text outside its tables, top first. The cells' text is in the
-// tables to the character, so a paragraph set just under a table, read as
-// one block with a column of its cells, keeps its own lines. A page set
-// glyph by glyph reads as flowed paragraphs, each with its box; one centred
-// in a table is the table's text.
-std::vector<TextBlock> pageTextBlocks(const PdfPageModel& page, const XlsxSheetBuilder& sheet,
-                                      const std::vector<DetectedTable>& tables)
+// The page's text outside its tables, top first; a page set glyph by glyph
+// keeps the reading order of its flowed paragraphs.
+std::vector<TextBlock> pageTextBlocks(const PdfPageModel& page, const std::vector<DetectedTable>& tables)
 {
-    std::vector<TextBlock> blocks;
-    if (isFragmentedTextPage(page)) {
-        for (PlacedParagraph& paragraph : extractPlacedParagraphs(page)) {
-            if (paragraph.runs.empty()
-                || pointInAnyTable(sheet.tableRects(), (paragraph.left + paragraph.right) / 2,
-                                   (paragraph.top + paragraph.bottom) / 2))
-                continue;
-            blocks.push_back(TextBlock{paragraph.left, paragraph.top, paragraph.right - paragraph.left,
-                                       paragraph.bottom - paragraph.top, std::move(paragraph.runs)});
-        }
-        return blocks;
-    }
-    blocks = layoutBlocksOutside(page, tables);
-    mergeSort(blocks, [](const TextBlock& a, const TextBlock& b) { return a.y < b.y; });
+    std::vector<TextBlock> blocks = pageTextBoxes(page, tables);
+    if (!isFragmentedTextPage(page))
+        mergeSort(blocks, [](const TextBlock& a, const TextBlock& b) { return a.y < b.y; });
     return blocks;
 }
 
@@ -248,7 +232,7 @@ bool Pdf2XlsxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
         if (ocr.scanned()) {
             addOcrLines(sheet, ocr.layout, {});
         } else {
-            const std::vector<TextBlock> blocks = pageTextBlocks(page, sheet, tables);
+            const std::vector<TextBlock> blocks = pageTextBlocks(page, tables);
             addTextBlocks(sheet, blocks, headerFooter, page.height());
             if (ocr.mixed())
                 addOcrLines(sheet, ocr.layout, blockRects(blocks));
