@@ -79,10 +79,13 @@ std::string floatingTableXml(const DetectedTable& detected, double scale)
     static const std::string style = "<w:tblStyle ";
     if (xml.compare(at, style.size(), style) == 0) // tblpPr follows the style
         at = xml.find("/>", at) + 2;
+    // Measured down from the top margin, not the page's edge: LibreOffice
+    // lays a table anchored to the page below the middle of the page back
+    // into the flow, at the top of the page over its title.
     const long x = long(scale * table.x * 20);
-    const long y = long(scale * table.y * 20);
+    const long y = long(scale * table.y * 20) - kSectionMargin;
     xml.insert(at, "<w:tblpPr w:leftFromText=\"0\" w:rightFromText=\"0\" w:topFromText=\"0\" "
-                   "w:bottomFromText=\"0\" w:vertAnchor=\"page\" w:horzAnchor=\"page\" w:tblpX=\""
+                   "w:bottomFromText=\"0\" w:vertAnchor=\"margin\" w:horzAnchor=\"page\" w:tblpX=\""
                        + std::to_string(x) + "\" w:tblpY=\"" + std::to_string(y) + "\"/>");
     return xml;
 }
