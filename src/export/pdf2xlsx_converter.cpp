@@ -61,16 +61,18 @@ void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<TextBlock>& blocks
     }
 }
 
-std::vector<LayoutRect> blockRects(const std::vector<TextBlock>& blocks)
+std::vector<LayoutRect> coveredRects(const std::vector<TextBlock>& blocks, const std::vector<ExtractedImage>& images)
 {
     std::vector<LayoutRect> rects;
     for (const TextBlock& block : blocks)
         rects.push_back({block.x, block.y, block.width, block.height});
+    for (const ExtractedImage& image : images)
+        rects.push_back({image.x, image.y, image.width, image.height});
     return rects;
 }
 
 // One row per recognised line outside the page's tables and, on a mixed
-// page, outside the page's own text (`textRects`).
+// page, outside the page's own text and pictures (`textRects`).
 void addOcrLines(XlsxSheetBuilder& sheet, const OcrPageLayout& layout, const std::vector<LayoutRect>& textRects)
 {
     const std::vector<LayoutRect> boxes = ocrLineBoxes(layout);
@@ -229,18 +231,19 @@ bool Pdf2XlsxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
             tables = mergeTables(tables, ocr.layout.tables, 0.3);
         for (const DetectedTable& table : tables)
             sheet.addTable(table);
+        std::vector<ExtractedImage> images;
+        if (options.extractImages) {
+            images = ExtractPageImages(page, options.dpi);
+            mergeSort(images, [](const ExtractedImage& a, const ExtractedImage& b) { return a.y < b.y; });
+        }
         if (ocr.scanned()) {
             addOcrLines(sheet, ocr.layout, {});
         } else {
             const std::vector<TextBlock> blocks = pageTextBlocks(page, tables);
             addTextBlocks(sheet, blocks, headerFooter, page.height());
+            // The words of a picture anchored on the sheet are the picture's.
             if (ocr.mixed())
-                addOcrLines(sheet, ocr.layout, blockRects(blocks));
-        }
-        std::vector<ExtractedImage> images;
-        if (options.extractImages) {
-            images = ExtractPageImages(page, options.dpi);
-            mergeSort(images, [](const ExtractedImage& a, const ExtractedImage& b) { return a.y < b.y; });
+                addOcrLines(sheet, ocr.layout, coveredRects(blocks, images));
         }
         workbook.addSheet(n, sheet, images);
         model.release(i);
