@@ -59,8 +59,25 @@ qint64 excelDaySerial(const QDate& date)
 }
 
 // The day serial of a date text, 0 when the text is no date of the formats.
+// Whether the text is made of what the date formats are made of: figures
+// and at least one of their separators. Reading a date is slow, and most
+// cells are no date.
+bool mayBeDate(const QString& text)
+{
+    bool separator = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('-') || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QChar(0x6708))
+            separator = true;
+        else if (!c.isDigit() && c != QLatin1Char('+') && c != QChar(0x5E74) && c != QChar(0x65E5))
+            return false;
+    }
+    return separator;
+}
+
 qint64 dateSerial(const QString& text)
 {
+    if (!mayBeDate(text))
+        return 0;
     static const QString formats[] = {QStringLiteral("yyyy-M-d"), QStringLiteral("yyyy/M/d"),
                                       QStringLiteral("yyyy.M.d"), QStringLiteral("yyyy年M月d日"),
                                       QStringLiteral("M月d日")};
@@ -253,11 +270,11 @@ std::optional<FigureDigits> readDigits(const QString& body, CommaReading reading
     QChar group;
     QChar decimal;
     if (commas > 0 && points > 0) {
-        const QChar last = body[body.lastIndexOf(QRegularExpression(QStringLiteral("[,.]")))];
-        if (last == QLatin1Char('.') && points == 1) {
+        const bool pointLast = body.lastIndexOf(QLatin1Char('.')) > body.lastIndexOf(QLatin1Char(','));
+        if (pointLast && points == 1) {
             group = QLatin1Char(',');
             decimal = QLatin1Char('.');
-        } else if (last == QLatin1Char(',') && commas == 1) {
+        } else if (!pointLast && commas == 1) {
             group = QLatin1Char('.');
             decimal = QLatin1Char(',');
         } else {
@@ -346,6 +363,13 @@ double hundredth(const std::string& plain)
     return value;
 }
 
+// "2024.1.15": a date, whose points say nothing of the table's commas.
+bool isDottedDate(const QString& body)
+{
+    return body.count(QLatin1Char('.')) == 2 && body.count(QLatin1Char(',')) == 0
+           && dateSerial(body) != 0;
+}
+
 enum class CommaEvidence { None, Thousands, Decimal };
 
 // What one figure's separators say about the table's commas.
@@ -421,9 +445,11 @@ CommaReading commaReadingOf(const std::vector<std::string>& texts)
     bool decimal = false;
     for (const std::string& text : texts) {
         const std::string rest = trimmed(text);
-        if (rest.empty() || dateSerial(withoutDateGaps(decoded(rest))) != 0)
+        if (rest.empty())
             continue;
         if (const std::optional<PrintedFigure> figure = printedFigure(rest)) {
+            if (isDottedDate(figure->body))
+                continue;
             const CommaEvidence evidence = commaEvidence(figure->body);
             thousands = thousands || evidence == CommaEvidence::Thousands;
             decimal = decimal || evidence == CommaEvidence::Decimal;
