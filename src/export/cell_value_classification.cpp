@@ -137,6 +137,7 @@ struct PrintedFigure {
     QString suffix; // unit, with any space before it
     QString body;   // digits, commas and points
     bool negative = false;
+    bool plus = false;
     bool parentheses = false;
     bool percent = false;
 };
@@ -152,7 +153,9 @@ bool takeSign(QString& text, PrintedFigure& figure)
         return false;
     if (isMinus(text.front()))
         figure.negative = true;
-    else if (text.front() != QLatin1Char('+'))
+    else if (text.front() == QLatin1Char('+'))
+        figure.plus = true;
+    else
         return false;
     text.remove(0, 1);
     return true;
@@ -350,6 +353,8 @@ std::string printedFormat(const PrintedFigure& figure, const FigureDigits& digit
         core = quotedLiteral(figure.prefix) + core;
     if (!figure.suffix.isEmpty())
         core += quotedLiteral(figure.suffix);
+    if (figure.plus)
+        return "\"+\"" + core + ";-" + core;
     return figure.parentheses ? core + ";(" + core + ")" : core;
 }
 

@@ -44,7 +44,7 @@ private slots:
         QTest::newRow("leading zeros") << "0001" << I << 1.0 << QStringLiteral("0000");
         QTest::newRow("trailing point") << "12." << F << 12.0 << QStringLiteral("0.");
         QTest::newRow("negative") << "-3" << I << -3.0 << QStringLiteral("0");
-        QTest::newRow("plus") << "+7" << I << 7.0 << QStringLiteral("0");
+        QTest::newRow("plus") << "+7" << I << 7.0 << QStringLiteral("\"+\"0;-0");
         QTest::newRow("lone sign") << "-" << T << 0.0 << QString();
         QTest::newRow("yen") << "\u00a51,200" << I << 1200.0 << QStringLiteral(R"("¥"#,##0)");
         QTest::newRow("year character") << "2023年" << I << 2023.0 << QStringLiteral(R"(0"年")");
@@ -79,6 +79,7 @@ private slots:
         QTest::newRow("millions") << "8,935,112" << I << 8935112.0 << QStringLiteral("#,##0");
         QTest::newRow("parentheses") << "(1,234)" << I << -1234.0 << QStringLiteral("#,##0;(#,##0)");
         QTest::newRow("parentheses decimal") << "(0.5)" << F << -0.5 << QStringLiteral("0.0;(0.0)");
+        QTest::newRow("growth") << "+3.5%" << P << 0.035 << QStringLiteral("\"+\"0.0%;-0.0%");
         QTest::newRow("minus sign") << "−3.25" << F << -3.25 << QStringLiteral("0.00");
         QTest::newRow("percent set apart") << "12.5 %" << P << 0.125 << QStringLiteral("0.0%");
         QTest::newRow("percent read exactly") << "34.7%" << P << 0.347 << QStringLiteral("0.0%");
