@@ -135,7 +135,7 @@ QJsonObject reportPage(int n, int total, QStringList& words)
 // make taller.
 constexpr int kLongRows = 60;
 
-QJsonObject longTablePage(int n, int rows, QStringList& words)
+QJsonObject longTablePage(int n, int rows, QStringList& words, double top = 40)
 {
     QJsonArray cells;
     QJsonArray heights;
@@ -149,7 +149,7 @@ QJsonObject longTablePage(int n, int rows, QStringList& words)
         cells.append(row);
         heights.append(12.5);
     }
-    return QJsonObject{{"tables", QJsonArray{QJsonObject{{"x", 40}, {"y", 40}, {"colWidths", QJsonArray{150, 120, 120, 125}},
+    return QJsonObject{{"tables", QJsonArray{QJsonObject{{"x", 40}, {"y", top}, {"colWidths", QJsonArray{150, 120, 120, 125}},
                                                            {"rowHeights", heights}, {"rows", cells}}}}};
 }
 
@@ -419,15 +419,32 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("report with boxes and a table a page") << QStringLiteral("report");
         QTest::newRow("tables that fill their pages") << QStringLiteral("long");
+        QTest::newRow("a table over sixteen pages") << QStringLiteral("sixteen");
     }
     void everyPdfPageStaysOnePage()
     {
         QFETCH(QString, kind);
-        const int pageCount = kind == QLatin1String("report") ? 4 : 2;
+        const int pageCount = kind == QLatin1String("report") ? 4 : kind == QLatin1String("sixteen") ? 16 : 2;
         QStringList words;
         QJsonArray pages;
-        for (int n = 1; n <= pageCount; ++n)
+        for (int n = 1; n <= pageCount; ++n) {
+            if (kind == QLatin1String("sixteen") && n == 1) {
+                // The register starts low on its first page, under its title
+                // and an introduction.
+                QJsonArray lines;
+                const QStringList intro{"Register of parcels", "Every parcel of the district with its holder,",
+                                        "its area and the year of its last survey."};
+                for (int i = 0; i < intro.size(); ++i) {
+                    lines.append(QJsonObject{{"y", 60 + 20 * i}, {"size", 12}, {"cells", QJsonArray{QJsonArray{40, intro[i]}}}});
+                    words << intro[i].split(QLatin1Char(' '));
+                }
+                QJsonObject page = longTablePage(n, 30, words, 440);
+                page["lines"] = lines;
+                pages.append(page);
+                continue;
+            }
             pages.append(kind == QLatin1String("report") ? reportPage(n, pageCount, words) : longTablePage(n, kLongRows, words));
+        }
         const QString pdf = TableFixtures::fitzTextPdf(QStringLiteral("layout-pages-") + kind, pages);
         QVERIFY(!pdf.isEmpty());
         QTemporaryDir dir;
@@ -439,7 +456,8 @@ private slots:
         QCOMPARE(tables.size(), pageCount);
         for (const QJsonValue& t : tables) {
             const QJsonArray rows = t.toObject()["rows"].toArray();
-            QCOMPARE(rows.size(), kind == QLatin1String("report") ? 6 : kLongRows);
+            if (kind != QLatin1String("sixteen"))
+                QCOMPARE(rows.size(), kind == QLatin1String("report") ? 6 : kLongRows);
             for (const QJsonValue& row : rows)
                 QCOMPARE(row.toArray().size(), 4);
         }
