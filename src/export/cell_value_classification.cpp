@@ -89,6 +89,31 @@ qint64 dateSerial(const QString& text)
     return 0;
 }
 
+// The format code that shows a date as the text printed it: its order, its
+// separators and whether its month and day have leading zeros. The text
+// is one of the date formats.
+std::string printedDateFormat(const QString& date)
+{
+    static const QRegularExpression parts(QStringLiteral("^(?:(\\d+)([-/.年]))?(\\d+)([-/.月])(\\d+)(日?)$"));
+    const QRegularExpressionMatch match = parts.match(date);
+    if (!match.hasMatch())
+        return {};
+    // A month or day printed with a leading zero pads both.
+    const auto padded = [](const QString& digits) { return digits.size() > 1 && digits.startsWith(QLatin1Char('0')); };
+    const std::size_t width = padded(match.captured(3)) || padded(match.captured(5)) ? 2 : 1;
+    const auto field = [width](const char* letter) { return std::string(width, *letter); };
+    const auto separator = [](const QString& text) {
+        const std::string utf8 = text.toStdString();
+        return text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("/") || text == QLatin1String(".")
+                   ? utf8
+                   : "\"" + utf8 + "\"";
+    };
+    std::string format;
+    if (!match.captured(1).isEmpty())
+        format = "yyyy" + separator(match.captured(2));
+    return format + field("m") + separator(match.captured(4)) + field("d") + separator(match.captured(6));
+}
+
 int significantDigits(const std::string& digits)
 {
     const std::size_t first = digits.find_first_not_of("0.");
@@ -479,7 +504,7 @@ CellValue classifyCellValue(const std::string& text, CommaReading reading)
     const QString dateText = withoutDateGaps(decoded(rest));
     const qint64 serial = dateSerial(dateText);
     if (serial >= 1 && serial <= kLastSerial)
-        return {CellValueKind::Date, double(serial), {}};
+        return {CellValueKind::Date, double(serial), printedDateFormat(dateText)};
     if (hasChineseDateShape(dateText))
         return {};
 

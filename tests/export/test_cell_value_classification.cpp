@@ -22,17 +22,18 @@ private slots:
                   I = CellValueKind::Integer, F = CellValueKind::Decimal;
         QTest::newRow("empty") << "" << T << 0.0 << QString();
         QTest::newRow("white space") << " \t\r\n\u00a0" << T << 0.0 << QString();
-        QTest::newRow("iso date") << "2024-01-15" << D << 45306.0 << QString();
-        QTest::newRow("slash date") << "2024/1/15" << D << 45306.0 << QString();
-        QTest::newRow("dotted date") << " 2024.1.15 " << D << 45306.0 << QString();
-        QTest::newRow("chinese date") << "2024年1月15日" << D << 45306.0 << QString();
-        QTest::newRow("chinese date set with gaps") << "2024 年 1 月 15 日" << D << 45306.0 << QString();
+        QTest::newRow("iso date") << "2024-01-15" << D << 45306.0 << QStringLiteral("yyyy-mm-dd");
+        QTest::newRow("slash date") << "2024/1/15" << D << 45306.0 << QStringLiteral("yyyy/m/d");
+        QTest::newRow("dotted date") << " 2024.1.15 " << D << 45306.0 << QStringLiteral("yyyy.m.d");
+        QTest::newRow("chinese date") << "2024年1月15日" << D << 45306.0 << QStringLiteral("yyyy\"年\"m\"月\"d\"日\"");
+        QTest::newRow("chinese date set with gaps") << "2024 年 1 月 15 日" << D << 45306.0 << QStringLiteral("yyyy\"年\"m\"月\"d\"日\"");
         QTest::newRow("no 30 February set with gaps") << "2 月 30 日" << T << 0.0 << QString();
         // Serial 16 would show as 16 January: 1900 counts as a leap year.
-        QTest::newRow("month and day") << "1月15日" << D << 15.0 << QString();
-        QTest::newRow("first day") << "1900-01-01" << D << 1.0 << QString();
-        QTest::newRow("last day of February 1900") << "1900-02-28" << D << 59.0 << QString();
-        QTest::newRow("first day of March 1900") << "1900-03-01" << D << 61.0 << QString();
+        QTest::newRow("month and day") << "1月15日" << D << 15.0 << QStringLiteral("m\"月\"d\"日\"");
+        QTest::newRow("date without leading zeros") << "2024-1-5" << D << 45296.0 << QStringLiteral("yyyy-m-d");
+        QTest::newRow("first day") << "1900-01-01" << D << 1.0 << QStringLiteral("yyyy-mm-dd");
+        QTest::newRow("last day of February 1900") << "1900-02-28" << D << 59.0 << QStringLiteral("yyyy-mm-dd");
+        QTest::newRow("first day of March 1900") << "1900-03-01" << D << 61.0 << QStringLiteral("yyyy-mm-dd");
         QTest::newRow("beyond the last serial") << "2200-01-01" << T << 0.0 << QString();
         QTest::newRow("no 29 February in 1900") << "2月29日" << T << 0.0 << QString();
         QTest::newRow("no 30 February") << "2月30日" << T << 0.0 << QString();
