@@ -79,10 +79,13 @@ std::string floatingTableXml(const DetectedTable& detected, double scale)
     static const std::string style = "<w:tblStyle ";
     if (xml.compare(at, style.size(), style) == 0) // tblpPr follows the style
         at = xml.find("/>", at) + 2;
+    // Measured down from the top margin, not the page's edge: LibreOffice
+    // lays a table anchored to the page below the middle of the page back
+    // into the flow, at the top of the page over its title.
     const long x = long(scale * table.x * 20);
-    const long y = long(scale * table.y * 20);
+    const long y = long(scale * table.y * 20) - kSectionMargin;
     xml.insert(at, "<w:tblpPr w:leftFromText=\"0\" w:rightFromText=\"0\" w:topFromText=\"0\" "
-                   "w:bottomFromText=\"0\" w:vertAnchor=\"page\" w:horzAnchor=\"page\" w:tblpX=\""
+                   "w:bottomFromText=\"0\" w:vertAnchor=\"margin\" w:horzAnchor=\"page\" w:tblpX=\""
                        + std::to_string(x) + "\" w:tblpY=\"" + std::to_string(y) + "\"/>");
     return xml;
 }
@@ -92,6 +95,7 @@ struct PageContent {
     std::vector<TextParagraph> paragraphs; // a page written as flowed paragraphs
     std::vector<TextBlock> blocks;         // or as text boxes
     std::vector<DetectedTable> tables;
+    bool recognisedScan = false; // a scanned page written as its recognised text
     bool any() const { return !paragraphs.empty() || !blocks.empty() || !tables.empty(); }
 };
 
@@ -108,10 +112,20 @@ void append(std::vector<TextParagraph>& to, std::vector<TextParagraph> more)
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
+std::vector<LayoutRect> rectsOf(const std::vector<ExtractedImage>& images)
+{
+    std::vector<LayoutRect> rects;
+    for (const ExtractedImage& image : images)
+        rects.push_back({image.x, image.y, image.width, image.height});
+    return rects;
+}
+
 // `ocr` is the page's recognition, started before its pictures were cut.
+// Recognised lines over a picture of the page are the picture's words,
+// shown by the picture itself.
 PageContent readPageContent(const PdfPageModel& page, int pageIndex, const ConvertOptions& options,
                             const TableDetector& detector, const HeaderFooterInfo& headerFooter,
-                            LayoutPageOcrJob& recognition)
+                            LayoutPageOcrJob& recognition, const std::vector<LayoutRect>& pictureRects)
 {
     PageContent content;
     const LayoutPageOcr ocr = finishLayoutPageOcr(recognition, pageIndex, pageIndex, "[DocxConverter]");
@@ -127,6 +141,7 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
 
     if (ocr.scanned()) {
         content.paragraphs = ocr.layout.paragraphs;
+        content.recognisedScan = content.any();
         return content;
     }
     if (!options.positionedText || isFragmentedTextPage(page)) {
@@ -141,7 +156,9 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
         content.paragraphs = bodyParagraphs(std::move(paragraphs), headerFooter, page.height());
         if (replaceWithPageOcr(page, options, ocr, content.paragraphs))
             removeHeaderFooterParagraphs(content.paragraphs, headerFooter);
-        append(content.paragraphs, uncoveredOcrParagraphs(ocr, rectsOf(extractTextRects(page))));
+        std::vector<LayoutRect> writtenRects = rectsOf(extractTextRects(page));
+        writtenRects.insert(writtenRects.end(), pictureRects.begin(), pictureRects.end());
+        append(content.paragraphs, uncoveredOcrParagraphs(ocr, writtenRects));
         return content;
     }
     // The cells' text is in the tables, to the character: a paragraph set
@@ -151,11 +168,14 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
     removeHeaderFooterBlocks(blocks, headerFooter, page.height());
     if (blocks.empty() && content.tables.empty())
         replaceWithPageOcr(page, options, ocr, content.paragraphs);
-    // Recognised lines over a table are its cells' text.
+    // Recognised lines over a table are its cells' text. The others stand
+    // where they were recognised, as the page's own text does.
     std::vector<LayoutRect> writtenRects = rectsOf(blocks);
     writtenRects.insert(writtenRects.end(), tableRects.begin(), tableRects.end());
+    writtenRects.insert(writtenRects.end(), pictureRects.begin(), pictureRects.end());
     content.blocks = std::move(blocks);
-    append(content.paragraphs, uncoveredOcrParagraphs(ocr, writtenRects));
+    for (TextBlock& block : uncoveredOcrBlocks(ocr, writtenRects))
+        content.blocks.push_back(std::move(block));
     return content;
 }
 
@@ -231,18 +251,23 @@ bool writeDocxLayout(FPDF_DOCUMENT document, int pageCount, const QString& outpu
             LayoutPageOcrJob recognition =
                 nextRecognised == read ? std::move(nextRecognition) : startLayoutPageOcr(page, options);
             nextRecognised = -1;
-            if (options.extractImages) {
-                for (const ExtractedImage& image : ExtractPageImages(page, options.dpi)) {
+            std::vector<ExtractedImage> images;
+            if (options.extractImages)
+                images = ExtractPageImages(page, options.dpi);
+            if (recognition.started && read + 1 < pageCount && !cancelled) {
+                nextRecognition = startLayoutPageOcr(model.page(read + 1), options, &recognition);
+                nextRecognised = read + 1;
+            }
+            slot.content = readPageContent(page, read, options, detector, headerFooter, recognition, rectsOf(images));
+            // A recognised scan is shown as its text: the scan behind it
+            // would show every word a second time.
+            if (!slot.content.recognisedScan) {
+                for (const ExtractedImage& image : images) {
                     PlacedImage placed = package.addExtracted(image);
                     if (!placed.relId.empty())
                         slot.pictures.push_back(std::move(placed));
                 }
             }
-            if (recognition.started && read + 1 < pageCount && !cancelled) {
-                nextRecognition = startLayoutPageOcr(model.page(read + 1), options, &recognition);
-                nextRecognised = read + 1;
-            }
-            slot.content = readPageContent(page, read, options, detector, headerFooter, recognition);
             // Stored at once, in page order with the extracted pictures, so
             // that no rendering waits in memory for the end of the document.
             if (slot.pictures.empty() && !slot.content.any())

@@ -9,6 +9,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Varnethert {
 
 void applyFlowPageOcr(const PdfPageModel& page, int pageIndex, const ConvertOptions& options,
@@ -53,6 +56,27 @@ std::vector<TextParagraph> uncoveredOcrParagraphs(const LayoutPageOcr& ocr, cons
     const std::vector<OcrLine> lines(ocr.layout.lines.begin(), ocr.layout.lines.end());
     const std::vector<OcrLine> kept = filterOverlappingOcrLines(lines, ocrLineBoxes(ocr.layout), textRects);
     return ocrLinesToParagraphs(QList<OcrLine>(kept.begin(), kept.end()));
+}
+
+std::vector<TextBlock> uncoveredOcrBlocks(const LayoutPageOcr& ocr, const std::vector<LayoutRect>& textRects)
+{
+    if (!ocr.mixed())
+        return {};
+    // A line's box is about 1.2 times its text's size.
+    constexpr double kLineToTextSize = 1 / 1.2;
+    const std::vector<LayoutRect> boxes = ocrLineBoxes(ocr.layout);
+    std::vector<TextBlock> blocks;
+    for (std::size_t i : linesOutsideRects(std::size_t(ocr.layout.lines.size()), boxes, textRects)) {
+        std::vector<TextParagraph> line = ocrLinesToParagraphs({ocr.layout.lines[qsizetype(i)]});
+        if (line.empty())
+            continue;
+        const LayoutRect& box = boxes[i];
+        TextBlock block{box.x, box.y, box.width, box.height, std::move(line.front())};
+        for (TextRun& run : block.runs)
+            run.fontSize = std::max(2, int(std::lround(box.height * kLineToTextSize * 2)));
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
 }
 
 } // namespace Varnethert

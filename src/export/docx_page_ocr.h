@@ -3,6 +3,7 @@
 #include "export/layout_page_ocr.h"
 #include "export/ocr_line_coverage.h"
 #include "pdf/header_footer_info.h"
+#include "pdf/text_block.h"
 #include "pdf/text_run.h"
 
 #include <vector>
@@ -31,5 +32,9 @@ bool replaceWithPageOcr(const PdfPageModel& page, const ConvertOptions& options,
 // A mixed page's recognised lines that no rectangle of the page's own text
 // covers by more than half, as paragraphs.
 std::vector<TextParagraph> uncoveredOcrParagraphs(const LayoutPageOcr& ocr, const std::vector<LayoutRect>& textRects);
+
+// The same lines as text boxes in the boxes they were recognised in, the
+// text set to the line's height.
+std::vector<TextBlock> uncoveredOcrBlocks(const LayoutPageOcr& ocr, const std::vector<LayoutRect>& textRects);
 
 } // namespace Varnethert

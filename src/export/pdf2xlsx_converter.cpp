@@ -2,6 +2,7 @@
 
 #include "conversion/convert_options.h"
 #include "export/layout_page_ocr.h"
+#include "export/page_text_boxes.h"
 #include "export/xlsx_drawing_xml.h"
 #include "export/xlsx_sheet_builder.h"
 #include "ooxml/office_package_build.h"
@@ -13,7 +14,6 @@
 #include "pdf/merge_sort.h"
 #include "pdf/page_rendering.h"
 #include "pdf/pdf_document_model.h"
-#include "pdf/positioned_text.h"
 #include "pdf/table_detector.h"
 
 #include <QDebug>
@@ -36,41 +36,20 @@ std::string numbered(const char* pattern, int n)
     return text;
 }
 
-// A text block to write, with whether its position is known.
-struct SheetTextBlock {
-    TextBlock block;
-    bool positioned = true;
-};
-
-std::vector<SheetTextBlock> pageTextBlocks(const PdfPageModel& page)
+// The page's text outside its tables, top first; a page set glyph by glyph
+// keeps the reading order of its flowed paragraphs.
+std::vector<TextBlock> pageTextBlocks(const PdfPageModel& page, const std::vector<DetectedTable>& tables)
 {
-    std::vector<SheetTextBlock> blocks;
-    if (isFragmentedTextPage(page)) {
-        // Paragraphs carry no column, so no table holds them; their rows
-        // still tell a running header from the body.
-        for (PlacedParagraph& paragraph : extractPlacedParagraphs(page)) {
-            if (!paragraph.runs.empty())
-                blocks.push_back({TextBlock{0, paragraph.top, 0, paragraph.bottom - paragraph.top,
-                                            std::move(paragraph.runs)},
-                                  false});
-        }
-        return blocks;
-    }
-    std::vector<TextBlock> layout = extractLayoutBlocks(page);
-    mergeSort(layout, [](const TextBlock& a, const TextBlock& b) { return a.y < b.y; });
-    for (TextBlock& block : layout)
-        blocks.push_back({std::move(block), true});
+    std::vector<TextBlock> blocks = pageTextBoxes(page, tables);
+    if (!isFragmentedTextPage(page))
+        mergeSort(blocks, [](const TextBlock& a, const TextBlock& b) { return a.y < b.y; });
     return blocks;
 }
 
-void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& blocks,
+void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<TextBlock>& blocks,
                    const HeaderFooterInfo& headerFooter, double pageHeight)
 {
-    for (const SheetTextBlock& entry : blocks) {
-        const TextBlock& block = entry.block;
-        if (entry.positioned
-            && pointInAnyTable(sheet.tableRects(), block.x + block.width / 2, block.y + block.height / 2))
-            continue;
+    for (const TextBlock& block : blocks) {
         std::string text;
         for (const TextRun& run : block.runs)
             text += run.text;
@@ -82,16 +61,18 @@ void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<SheetTextBlock>& b
     }
 }
 
-std::vector<LayoutRect> blockRects(const std::vector<SheetTextBlock>& blocks)
+std::vector<LayoutRect> coveredRects(const std::vector<TextBlock>& blocks, const std::vector<ExtractedImage>& images)
 {
     std::vector<LayoutRect> rects;
-    for (const SheetTextBlock& entry : blocks)
-        rects.push_back({entry.block.x, entry.block.y, entry.block.width, entry.block.height});
+    for (const TextBlock& block : blocks)
+        rects.push_back({block.x, block.y, block.width, block.height});
+    for (const ExtractedImage& image : images)
+        rects.push_back({image.x, image.y, image.width, image.height});
     return rects;
 }
 
 // One row per recognised line outside the page's tables and, on a mixed
-// page, outside the page's own text (`textRects`).
+// page, outside the page's own text and pictures (`textRects`).
 void addOcrLines(XlsxSheetBuilder& sheet, const OcrPageLayout& layout, const std::vector<LayoutRect>& textRects)
 {
     const std::vector<LayoutRect> boxes = ocrLineBoxes(layout);
@@ -121,9 +102,7 @@ public:
         m_workbook = opcPartCreate(m_container, SpreadsheetParts::kWorkbookPart, SpreadsheetParts::kCtWorkbook, 0);
         opcRelationAdd(m_container, nullptr, SpreadsheetParts::kWorkbookRelId, SpreadsheetParts::kWorkbookPart,
                        OoxmlNames::kRelOfficeDocument);
-        const opcPart styles =
-            opcPartCreate(m_container, SpreadsheetParts::kStylesPart, SpreadsheetParts::kCtStyles, 0);
-        writePartBytes(m_container, styles, buildStylesXml());
+        m_styles = opcPartCreate(m_container, SpreadsheetParts::kStylesPart, SpreadsheetParts::kCtStyles, 0);
         opcRelationAdd(m_container, m_workbook, SpreadsheetParts::kStylesRelId, SpreadsheetParts::kStylesPart,
                        OoxmlNames::kRelStyles);
     }
@@ -137,7 +116,8 @@ public:
         opcRelationAdd(m_container, m_workbook, relId.c_str(), partName.c_str(), OoxmlNames::kRelWorksheet);
         m_sheets.push_back({sheet.sheet().name, relId});
 
-        std::string xml = buildWorksheetXml(sheet.sheet());
+        m_numberFormats.addFormatsOf(sheet.sheet());
+        std::string xml = buildWorksheetXml(sheet.sheet(), m_numberFormats);
         if (addDrawing(n, part, sheet, images)) {
             const std::string closing = "</worksheet>";
             xml.insert(xml.size() - closing.size(), "<drawing r:id=\"" + numbered("rIdDrawing%d", n) + "\"/>");
@@ -147,8 +127,10 @@ public:
 
     int sheetCount() const { return int(m_sheets.size()); }
 
+    // The styles hold the number formats of all sheets, so they come last.
     void finish(const std::set<std::string>& distinctTexts)
     {
+        writePartBytes(m_container, m_styles, buildStylesXml(m_numberFormats));
         if (!distinctTexts.empty()) {
             const opcPart strings = opcPartCreate(m_container, SpreadsheetParts::kSharedStringsPart,
                                                   SpreadsheetParts::kCtSharedStrings, 0);
@@ -199,6 +181,8 @@ private:
 
     opcContainer* m_container;
     opcPart m_workbook = nullptr;
+    opcPart m_styles = nullptr;
+    SpreadsheetNumberFormats m_numberFormats;
     std::vector<WorkbookSheetEntry> m_sheets;
     int m_nextPicture = 1;
 };
@@ -247,18 +231,19 @@ bool Pdf2XlsxConverter::doConvert(FPDF_DOCUMENT document, int pageCount, const Q
             tables = mergeTables(tables, ocr.layout.tables, 0.3);
         for (const DetectedTable& table : tables)
             sheet.addTable(table);
-        if (ocr.scanned()) {
-            addOcrLines(sheet, ocr.layout, {});
-        } else {
-            const std::vector<SheetTextBlock> blocks = pageTextBlocks(page);
-            addTextBlocks(sheet, blocks, headerFooter, page.height());
-            if (ocr.mixed())
-                addOcrLines(sheet, ocr.layout, blockRects(blocks));
-        }
         std::vector<ExtractedImage> images;
         if (options.extractImages) {
             images = ExtractPageImages(page, options.dpi);
             mergeSort(images, [](const ExtractedImage& a, const ExtractedImage& b) { return a.y < b.y; });
+        }
+        if (ocr.scanned()) {
+            addOcrLines(sheet, ocr.layout, {});
+        } else {
+            const std::vector<TextBlock> blocks = pageTextBlocks(page, tables);
+            addTextBlocks(sheet, blocks, headerFooter, page.height());
+            // The words of a picture anchored on the sheet are the picture's.
+            if (ocr.mixed())
+                addOcrLines(sheet, ocr.layout, coveredRects(blocks, images));
         }
         workbook.addSheet(n, sheet, images);
         model.release(i);

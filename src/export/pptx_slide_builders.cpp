@@ -1,12 +1,12 @@
 #include "export/pptx_slide_builders.h"
 
 #include "ooxml/hex_color.h"
+#include "export/page_text_boxes.h"
 #include "export/table_occupancy.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/slide_frame.h"
 #include "ooxml/xml_escape_text.h"
 #include "pdf/pdf_page_model.h"
-#include "pdf/positioned_text.h"
 #include "pdf/text_block.h"
 
 #include <QDebug>
@@ -203,9 +203,53 @@ DetectedTable placedTable(DetectedTable table, const SlideGeometry& g)
     return table;
 }
 
-bool insideOrOnEdge(double x, double y, const DetectedTable& t)
+constexpr int kDefaultHalfPoints = 21;
+constexpr double kParagraphSpare = 1.02;
+
+std::string textBoxOpening(double x, double y, double width, double height, int shapeId)
 {
-    return x >= t.x && x <= t.x + t.width && y >= t.y && y <= t.y + t.height;
+    const std::string id = std::to_string(shapeId);
+    return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + id + "\" name=\"TextBox" + id
+           + "\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr><p:spPr>" + shapeTransform(x, y, width, height)
+           + "<a:noFill/></p:spPr><p:txBody>";
+}
+
+std::string bodyProperties(const char* wrap, const char* direction)
+{
+    std::string xml = std::string("<a:bodyPr");
+    if (std::string(direction) != "horz")
+        xml += std::string(" vert=\"") + direction + "\"";
+    return xml + " wrap=\"" + wrap + "\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\" rtlCol=\"0\" anchor=\"t\"/>";
+}
+
+std::string textBoxClosing()
+{
+    return "<a:endParaRPr lang=\"zh-CN\"/></a:p></p:txBody></p:sp>";
+}
+
+std::string textRunXml(const std::string& text, const std::string& fontName, int fontSize, bool bold, bool italic,
+                       const std::string& color)
+{
+    std::string xml = "<a:r><a:rPr lang=\"zh-CN\" sz=\"" + num(runSize(int64_t(fontSize) * 50)) + "\""
+                      + emphasis(bold, italic) + " dirty=\"0\">";
+    if (!color.empty() && color != "000000" && isHexColor(color))
+        xml += solidFill(color);
+    return xml + typefaces(fontName, true) + "</a:rPr><a:t>" + xmlEscapeText(text) + "</a:t></a:r>";
+}
+
+// Text that runs up or down the page runs so in its box: "vert" turns it a
+// quarter clockwise (read downwards), "vert270" the other way; CJK text down
+// the page keeps its characters upright ("eaVert").
+const char* textDirection(const TextBlock& block)
+{
+    switch (block.quarterTurns) {
+    case 1: return "vert270";
+    case 3:
+        return std::any_of(block.runs.begin(), block.runs.end(), [](const TextRun& r) { return r.eastAsian; })
+                   ? "eaVert"
+                   : "vert";
+    default: return "horz";
+    }
 }
 
 std::string joinedText(const TextBlock& block)
@@ -262,22 +306,43 @@ std::string buildTextBoxXml(double x, double y, double width, double height, con
                             const std::string& fontName, int fontSize, bool bold, bool italic,
                             const std::string& color, int shapeId)
 {
-    const std::string id = std::to_string(shapeId);
-    std::string xml = "<p:sp><p:nvSpPr><p:cNvPr id=\"" + id + "\" name=\"TextBox" + id
-                      + "\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr><p:spPr>" + shapeTransform(x, y, width, height)
-                      + "<a:noFill/></p:spPr>";
     // A text rectangle is one line of the page. Wrapped at the box's width,
     // a substitute font only a little wider breaks its words apart; grown to
     // fit its text, the box moves its left edge.
-    xml += "<p:txBody><a:bodyPr wrap=\"none\" lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\" rtlCol=\"0\" anchor=\"t\"/>"
-           "<a:lstStyle/><a:p>";
-    xml += "<a:r><a:rPr lang=\"zh-CN\" sz=\"" + num(runSize(int64_t(fontSize) * 50)) + "\"" + emphasis(bold, italic)
-           + " dirty=\"0\">";
-    if (!color.empty() && color != "000000" && isHexColor(color))
-        xml += solidFill(color);
-    xml += typefaces(fontName, true) + "</a:rPr><a:t>" + xmlEscapeText(text) + "</a:t></a:r>";
-    xml += "<a:endParaRPr lang=\"zh-CN\"/></a:p></p:txBody></p:sp>";
-    return xml;
+    return textBoxOpening(x, y, width, height, shapeId) + bodyProperties("none", "horz") + "<a:lstStyle/><a:p>"
+           + textRunXml(text, fontName, fontSize, bold, italic, color) + textBoxClosing();
+}
+
+std::string buildTextBlockBoxXml(const TextBlock& block, const SlideGeometry& geometry, int shapeId)
+{
+    const double s = geometry.scale;
+    std::string runs;
+    int largest = 0;
+    for (const TextRun& run : block.runs) {
+        if (run.text.empty())
+            continue;
+        int size = run.fontSize >= 1 ? run.fontSize : kDefaultHalfPoints;
+        if (s != 1.0)
+            size = std::max(1, int(std::lround(size * s)));
+        largest = std::max(largest, size);
+        runs += textRunXml(run.text, run.fontName.empty() ? "SimSun" : run.fontName, size, run.bold, run.italic,
+                           run.color);
+    }
+    if (runs.empty())
+        return {};
+    // A line keeps to one line whatever the substitute font's width; a
+    // paragraph wraps at its box's width, with a little to spare for a
+    // wider font. The box of turned text is the one on the page.
+    const bool turned = block.quarterTurns == 1 || block.quarterTurns == 3;
+    const double across = turned ? block.width : block.height;
+    const bool oneLine = largest > 0 && across * s < 1.7 * largest / 2.0;
+    double width = s * block.width;
+    double height = s * block.height;
+    if (!oneLine)
+        (turned ? height : width) *= kParagraphSpare;
+    return textBoxOpening(s * block.x + geometry.offsetX, s * block.y + geometry.offsetY, width, height, shapeId)
+           + bodyProperties(oneLine ? "none" : "square", textDirection(block)) + "<a:lstStyle/><a:p>" + runs
+           + textBoxClosing();
 }
 
 std::string buildTableGraphicFrameXml(const DetectedTable& table, int shapeId)
@@ -329,7 +394,7 @@ std::string buildPageSlideXml(const PdfPageModel& page, const std::vector<SlideP
         xml += buildPictureXml(s * picture.x + geometry.offsetX, s * picture.y + geometry.offsetY, s * picture.width,
                                s * picture.height, picture.relId, shapeId++);
 
-    std::vector<const DetectedTable*> written;
+    std::vector<DetectedTable> written;
     for (const DetectedTable& table : tables) {
         qDebug() << "[PptxConverter] Adding table:" << table.rows << "x" << table.cols << "at (" << table.x << ","
                  << table.y << ")";
@@ -338,38 +403,17 @@ std::string buildPageSlideXml(const PdfPageModel& page, const std::vector<SlideP
             continue;
         xml += frame;
         ++shapeId;
-        written.push_back(&table);
+        written.push_back(table);
     }
 
-    for (const TextBlock& block : extractTextRects(page)) {
+    for (const TextBlock& block : pageTextBoxes(page, written)) {
         if (headerFooter.isHeaderFooterAt(joinedText(block), block.y, block.y + block.height, page.height()))
             continue;
-        // Its text is in the table.
-        if (std::any_of(written.begin(), written.end(),
-                        [&](const DetectedTable* t) { return insideOrOnEdge(block.x, block.y, *t); }))
+        const std::string box = buildTextBlockBoxXml(block, geometry, shapeId);
+        if (box.empty())
             continue;
-        std::string font = "SimSun";
-        std::string color = "000000";
-        int size = 21;
-        bool bold = false;
-        bool italic = false;
-        for (const TextRun& run : block.runs) {
-            if (!run.fontName.empty())
-                font = run.fontName;
-            if (!run.color.empty())
-                color = run.color;
-            if (run.fontSize >= 1)
-                size = run.fontSize;
-            bold = run.bold;
-            italic = run.italic;
-        }
-        const std::string text = joinedText(block);
-        if (text.empty())
-            continue;
-        if (s != 1.0)
-            size = std::max(1, int(std::lround(size * s)));
-        xml += buildTextBoxXml(s * block.x + geometry.offsetX, s * block.y + geometry.offsetY, s * block.width,
-                               s * block.height, text, font, size, bold, italic, color, shapeId++);
+        xml += box;
+        ++shapeId;
     }
     xml += slideFrameClosing();
     return xml;

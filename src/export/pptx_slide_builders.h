@@ -2,6 +2,7 @@
 
 #include "pdf/detected_table.h"
 #include "pdf/header_footer_info.h"
+#include "pdf/text_block.h"
 
 #include <cstdint>
 #include <string>
@@ -48,14 +49,21 @@ struct SlidePicture {
 };
 
 // One slide's whole text: the pictures, then the tables, then a text box for
-// every text rectangle of the page that is neither a running header or
-// footer nor inside a table, all mapped through the geometry's scale.
+// every line or paragraph of the page's text outside its tables
+// (pageTextBoxes) that is no running header or footer, all mapped through
+// the geometry's scale.
 std::string buildPageSlideXml(const PdfPageModel& page, const std::vector<SlidePicture>& pictures,
                               const std::vector<DetectedTable>& tables, const SlideGeometry& geometry,
                               const HeaderFooterInfo& headerFooter);
 
 // A p:pic stretched over the box; each side at least 100000 EMU.
 std::string buildPictureXml(double x, double y, double width, double height, const std::string& relId, int shapeId);
+
+// A p:sp text box holding a line or paragraph of the page, mapped through
+// the geometry: its runs in one paragraph, each in its own style; a line
+// does not wrap, a paragraph wraps at its box's width; text running up or
+// down the page is turned in its box (vert). Empty for a block without text.
+std::string buildTextBlockBoxXml(const TextBlock& block, const SlideGeometry& geometry, int shapeId);
 
 // A p:graphicFrame holding the table as a DrawingML table with its merged
 // cells; empty for a table without rows or columns.

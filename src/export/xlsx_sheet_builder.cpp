@@ -55,8 +55,8 @@ XlsxSheetBuilder::XlsxSheetBuilder(std::string sheetName, std::set<std::string>&
     m_sheet.name = std::move(sheetName);
 }
 
-PdfXlsxCell XlsxSheetBuilder::classifiedCell(int row, int col, const std::string& text, bool bold,
-                                             bool italic) const
+PdfXlsxCell XlsxSheetBuilder::classifiedCell(int row, int col, const std::string& text, bool bold, bool italic,
+                                             CommaReading reading) const
 {
     PdfXlsxCell cell;
     cell.row = row;
@@ -64,9 +64,10 @@ PdfXlsxCell XlsxSheetBuilder::classifiedCell(int row, int col, const std::string
     cell.text = text;
     cell.bold = bold;
     cell.italic = italic;
-    const CellValue value = classifyCellValue(text);
+    CellValue value = classifyCellValue(text, reading);
     cell.kind = numberFormatSlot(value.kind);
     cell.value = value.value;
+    cell.numberFormat = std::move(value.numberFormat);
     return cell;
 }
 
@@ -84,10 +85,17 @@ void XlsxSheetBuilder::addTable(const DetectedTable& table)
         m_sheet.columnWidths[c] =
             std::min(kMaxColumnWidth, std::max(kMinColumnWidth, table.colWidths[std::size_t(c)] / kPointsPerWidthUnit));
 
+    std::vector<std::string> texts;
+    texts.reserve(table.cells.size());
+    for (const TableCell& source : table.cells)
+        texts.push_back(source.text);
+    // A table prints its figures in one convention: its commas read alike.
+    const CommaReading reading = commaReadingOf(texts);
     std::vector<PdfXlsxCell> cells;
     cells.reserve(table.cells.size());
     for (const TableCell& source : table.cells)
-        cells.push_back(classifiedCell(top + source.row, source.col, source.text, source.bold, source.italic));
+        cells.push_back(
+            classifiedCell(top + source.row, source.col, source.text, source.bold, source.italic, reading));
     if (looksLikeHeaderRow(cells, top)) {
         for (PdfXlsxCell& cell : cells)
             cell.bold = cell.bold || cell.row == top;
@@ -118,7 +126,7 @@ void XlsxSheetBuilder::addTextRow(const std::string& text, bool bold, bool itali
 {
     if (text.empty())
         return;
-    appendCell(classifiedCell(m_nextRow, 0, text, bold, italic));
+    appendCell(classifiedCell(m_nextRow, 0, text, bold, italic, commaReadingOf({text})));
     ++m_nextRow;
 }
 

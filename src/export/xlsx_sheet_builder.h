@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/cell_value_classification.h"
 #include "ooxml/spreadsheet_sheet.h"
 #include "pdf/detected_table.h"
 
@@ -22,7 +23,8 @@ bool pointInAnyTable(const std::vector<TableRect>& tables, double x, double y);
 
 // Fills one worksheet from the top down: tables (each followed by an empty
 // row), then one row per text in column A. Every cell's text is classified
-// as a date, percentage or number; the texts of text cells are gathered in
+// as a date, percentage or number shown in its printed form, the commas of
+// a table read alike for all its figures; the texts of text cells are gathered in
 // `distinctTexts` for the shared-string part.
 class XlsxSheetBuilder {
 public:
@@ -40,7 +42,8 @@ public:
     const PdfXlsxSheet& sheet() const { return m_sheet; }
 
 private:
-    PdfXlsxCell classifiedCell(int row, int col, const std::string& text, bool bold, bool italic) const;
+    PdfXlsxCell classifiedCell(int row, int col, const std::string& text, bool bold, bool italic,
+                               CommaReading reading) const;
     void appendCell(const PdfXlsxCell& cell);
 
     PdfXlsxSheet m_sheet;

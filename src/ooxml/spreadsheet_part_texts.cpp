@@ -36,19 +36,23 @@ bool insideGrid(int row, int col)
     return row >= 0 && row < SpreadsheetParts::kMaxRows && col >= 0 && col < SpreadsheetParts::kMaxColumns;
 }
 
-int styleIndex(const PdfXlsxCell& cell)
+int styleIndex(const PdfXlsxCell& cell, const SpreadsheetNumberFormats& formats)
 {
+    if (cell.kind != CellValueKind::Text && !cell.numberFormat.empty()) {
+        if (const int index = formats.styleIndexOf(cell.numberFormat, cell.bold, cell.italic); index >= 0)
+            return index;
+    }
     return (cell.italic ? 10 : 0) + (cell.bold ? 5 : 0) + std::clamp(cell.kind, 0, 4);
 }
 
-std::string cellXml(const PdfXlsxCell& cell)
+std::string cellXml(const PdfXlsxCell& cell, const SpreadsheetNumberFormats& formats)
 {
     const bool asText = cell.kind == CellValueKind::Text || !std::isfinite(cell.value);
     PdfXlsxCell shown = cell;
     if (asText)
         shown.kind = CellValueKind::Text;
     std::string xml = "<c" + attr("r", columnLetters(cell.col) + std::to_string(cell.row + 1));
-    if (const int s = styleIndex(shown); s != 0)
+    if (const int s = styleIndex(shown, formats); s != 0)
         xml += attr("s", std::to_string(s));
     if (asText)
         return xml + " t=\"inlineStr\"><is>" + textElement(cell.text) + "</is></c>";
@@ -103,6 +107,28 @@ std::string rootOpening(const char* element, bool withRelationships)
     return xml + ">";
 }
 
+std::string cellFormatXml(const std::string& numFmtId, int font)
+{
+    return "<xf" + attr("numFmtId", numFmtId) + attr("fontId", std::to_string(font))
+           + " fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\" applyFont=\"1\"/>";
+}
+
+// The codes that are not built in, each under its id.
+std::string numFmtsXml(const SpreadsheetNumberFormats& formats)
+{
+    std::string xml;
+    int count = 0;
+    for (std::size_t i = 0; i < formats.codes().size(); ++i) {
+        const std::string& code = formats.codes()[i];
+        if (SpreadsheetNumberFormats::builtInId(code) >= 0)
+            continue;
+        xml += "<numFmt" + attr("numFmtId", std::to_string(formats.numFmtIdOf(i)))
+               + attr("formatCode", xmlEscapeText(code)) + "/>";
+        ++count;
+    }
+    return count == 0 ? xml : "<numFmts" + attr("count", std::to_string(count)) + ">" + xml + "</numFmts>";
+}
+
 } // namespace
 
 std::string shortestNumberText(double value)
@@ -131,7 +157,7 @@ std::string columnLetters(int index)
     return letters;
 }
 
-std::string buildWorksheetXml(const PdfXlsxSheet& sheet)
+std::string buildWorksheetXml(const PdfXlsxSheet& sheet, const SpreadsheetNumberFormats& formats)
 {
     std::string xml = rootOpening("worksheet", true);
     xml += colsXml(sheet.columnWidths);
@@ -143,7 +169,7 @@ std::string buildWorksheetXml(const PdfXlsxSheet& sheet)
             xml += attr("ht", fixedSixDecimals(height->second)) + " customHeight=\"1\"";
         xml += ">";
         for (const PdfXlsxCell* cell : cells)
-            xml += cellXml(*cell);
+            xml += cellXml(*cell, formats);
         xml += "</row>";
     }
     xml += "</sheetData>";
@@ -151,11 +177,12 @@ std::string buildWorksheetXml(const PdfXlsxSheet& sheet)
     return xml + "</worksheet>";
 }
 
-std::string buildStylesXml()
+std::string buildStylesXml(const SpreadsheetNumberFormats& formats)
 {
     static const char* const kFontFaces[] = {"", "<b/>", "<i/>", "<b/><i/>"};
     static const char* const kSlotFormats[] = {"0", "14", "10", "1", "4"};
     std::string xml = rootOpening("styleSheet", false);
+    xml += numFmtsXml(formats);
     xml += "<fonts count=\"4\">";
     for (const char* face : kFontFaces)
         xml += std::string("<font>") + face
@@ -165,11 +192,14 @@ std::string buildStylesXml()
            "<fill><patternFill patternType=\"gray125\"/></fill></fills>";
     xml += "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>";
     xml += "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>";
-    xml += "<cellXfs count=\"20\">";
+    const std::size_t styleCount = SpreadsheetNumberFormats::kKindStyleCount + 4 * formats.codes().size();
+    xml += "<cellXfs" + attr("count", std::to_string(styleCount)) + ">";
     for (int font = 0; font < 4; ++font)
         for (const char* format : kSlotFormats)
-            xml += "<xf" + attr("numFmtId", format) + attr("fontId", std::to_string(font))
-                   + " fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\" applyFont=\"1\"/>";
+            xml += cellFormatXml(format, font);
+    for (std::size_t i = 0; i < formats.codes().size(); ++i)
+        for (int font = 0; font < 4; ++font)
+            xml += cellFormatXml(std::to_string(formats.numFmtIdOf(i)), font);
     xml += "</cellXfs>";
     xml += "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>";
     return xml + "</styleSheet>";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ooxml/ooxml_names.h"
+#include "ooxml/spreadsheet_number_formats.h"
 #include "ooxml/spreadsheet_sheet.h"
 
 #include <string>
@@ -39,12 +40,14 @@ using WorkbookSheetEntry = std::pair<std::string, std::string>;
 // Cells are written in row order and, within a row, in column order (the
 // first cell added at a place wins); cells outside Excel's grid are left out.
 // Text cells are inline strings; numbers use the shortest form that reads
-// back exactly, independent of the locale.
-std::string buildWorksheetXml(const PdfXlsxSheet& sheet);
+// back exactly, independent of the locale. A number cell whose format code
+// is among `formats` uses that format's cell format.
+std::string buildWorksheetXml(const PdfXlsxSheet& sheet, const SpreadsheetNumberFormats& formats = {});
 
 // Four fonts (plain, bold, italic, both) times five number formats: cell
-// format number = 10 * italic + 5 * bold + CellValueKind.
-std::string buildStylesXml();
+// format number = 10 * italic + 5 * bold + CellValueKind; then four cell
+// formats for each of `formats`, in its order.
+std::string buildStylesXml(const SpreadsheetNumberFormats& formats = {});
 
 std::string buildSharedStringsXml(const std::vector<std::string>& strings);
 

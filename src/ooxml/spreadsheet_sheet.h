@@ -19,6 +19,7 @@ struct PdfXlsxCell {
     bool italic = false;
     int kind = CellValueKind::Text;
     double value = 0; // used when kind is not Text
+    std::string numberFormat; // format code of a number; empty: the kind's own
 };
 
 // One generated worksheet.

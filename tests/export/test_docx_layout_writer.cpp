@@ -135,7 +135,7 @@ QJsonObject reportPage(int n, int total, QStringList& words)
 // make taller.
 constexpr int kLongRows = 60;
 
-QJsonObject longTablePage(int n, int rows, QStringList& words)
+QJsonObject longTablePage(int n, int rows, QStringList& words, double top = 40)
 {
     QJsonArray cells;
     QJsonArray heights;
@@ -149,8 +149,22 @@ QJsonObject longTablePage(int n, int rows, QStringList& words)
         cells.append(row);
         heights.append(12.5);
     }
-    return QJsonObject{{"tables", QJsonArray{QJsonObject{{"x", 40}, {"y", 40}, {"colWidths", QJsonArray{150, 120, 120, 125}},
+    return QJsonObject{{"tables", QJsonArray{QJsonObject{{"x", 40}, {"y", top}, {"colWidths", QJsonArray{150, 120, 120, 125}},
                                                            {"rowHeights", heights}, {"rows", cells}}}}};
+}
+
+// The top of every word of a PDF, by page: {"pages": [{"word": top, ...}, ...]}.
+const char* kWordTops = R"(
+import fitz, json, sys
+print(json.dumps({"pages": [{w[4]: w[1] for w in page.get_text("words")} for page in fitz.open(sys.argv[1])]}))
+)";
+
+QJsonArray wordTopsByPage(const QString& pdf)
+{
+    const auto out = TestEnv::runPythonCode(QString::fromLatin1(kWordTops), {pdf});
+    if (!out.ok())
+        qWarning() << out.standardError;
+    return QJsonDocument::fromJson(out.standardOutput).object()["pages"].toArray();
 }
 
 } // namespace
@@ -210,6 +224,52 @@ private slots:
             QStringLiteral("import fitz,sys; print(''.join(p.get_text() for p in fitz.open(sys.argv[1])))"), {back});
         QVERIFY(text.ok());
         QVERIFY(QString::fromUtf8(text.standardOutput).contains(QStringLiteral("Tianjin")));
+    }
+
+    // Ruled tables at several heights of their pages, under a title and
+    // lines of text: LibreOffice shows each one where the PDF has it, also
+    // those below the middle of the page and the last page's.
+    void tablesStayAtTheirPlaceInLibreOffice()
+    {
+        QJsonArray pages;
+        const double tops[] = {250, 430, 600};
+        const QString titles[] = {"Northern", "Coastal", "Mountain"};
+        for (int p = 0; p < 3; ++p) {
+            QJsonArray lines{QJsonObject{{"y", 60}, {"size", 16},
+                                         {"cells", QJsonArray{QJsonArray{72, titles[p] + " region results"}}}}};
+            for (int i = 0; i < 4; ++i)
+                lines.append(QJsonObject{{"y", 100 + 16 * i}, {"size", 11},
+                                         {"cells", QJsonArray{QJsonArray{72, QStringLiteral("Remark %1 on section %2.").arg(i).arg(p + 1)}}}});
+            QJsonArray rows;
+            for (int r = 0; r < 5; ++r)
+                rows.append(QJsonArray{QStringLiteral("T%1R%2A").arg(p).arg(r), QStringLiteral("T%1R%2B").arg(p).arg(r),
+                                       QStringLiteral("T%1R%2C").arg(p).arg(r)});
+            const QJsonObject table{{"x", 72}, {"y", tops[p]}, {"colWidths", QJsonArray{130, 130, 130}},
+                                    {"rowHeights", QJsonArray{20, 20, 20, 20, 20}}, {"size", 10}, {"rows", rows}};
+            pages.append(QJsonObject{{"lines", lines}, {"tables", QJsonArray{table}}});
+        }
+        const QString pdf = TableFixtures::fitzTextPdf(QStringLiteral("layout-table-places"), pages);
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir dir;
+        QString docx;
+        const QJsonObject result = convert(readFile(pdf), dir, {}, &docx);
+        QCOMPARE(result["tables"].toArray().size(), 3);
+        const QString back = TestEnv::convertWithLibreOffice(docx, QStringLiteral("pdf"), dir.filePath("lo"));
+        QVERIFY(!back.isEmpty());
+        const QJsonArray source = wordTopsByPage(pdf);
+        const QJsonArray shown = wordTopsByPage(back);
+        QCOMPARE(shown.size(), 3);
+        for (int p = 0; p < 3; ++p) {
+            for (const QString& word : {QStringLiteral("T%1R0A").arg(p), QStringLiteral("T%1R4C").arg(p),
+                                        titles[p], QStringLiteral("Remark")}) {
+                const QJsonValue expected = source[p].toObject().value(word);
+                const QJsonValue got = shown[p].toObject().value(word);
+                QVERIFY2(!got.isUndefined(), qPrintable(QStringLiteral("page %1: %2 missing").arg(p + 1).arg(word)));
+                QVERIFY2(std::abs(got.toDouble() - expected.toDouble()) < 4,
+                         qPrintable(QStringLiteral("page %1: %2 at %3, on the PDF at %4")
+                                        .arg(p + 1).arg(word).arg(got.toDouble()).arg(expected.toDouble())));
+            }
+        }
     }
 
     void paragraphUnderATableKeepsItsText()
@@ -359,15 +419,32 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("report with boxes and a table a page") << QStringLiteral("report");
         QTest::newRow("tables that fill their pages") << QStringLiteral("long");
+        QTest::newRow("a table over sixteen pages") << QStringLiteral("sixteen");
     }
     void everyPdfPageStaysOnePage()
     {
         QFETCH(QString, kind);
-        const int pageCount = kind == QLatin1String("report") ? 4 : 2;
+        const int pageCount = kind == QLatin1String("report") ? 4 : kind == QLatin1String("sixteen") ? 16 : 2;
         QStringList words;
         QJsonArray pages;
-        for (int n = 1; n <= pageCount; ++n)
+        for (int n = 1; n <= pageCount; ++n) {
+            if (kind == QLatin1String("sixteen") && n == 1) {
+                // The register starts low on its first page, under its title
+                // and an introduction.
+                QJsonArray lines;
+                const QStringList intro{"Register of parcels", "Every parcel of the district with its holder,",
+                                        "its area and the year of its last survey."};
+                for (int i = 0; i < intro.size(); ++i) {
+                    lines.append(QJsonObject{{"y", 60 + 20 * i}, {"size", 12}, {"cells", QJsonArray{QJsonArray{40, intro[i]}}}});
+                    words << intro[i].split(QLatin1Char(' '));
+                }
+                QJsonObject page = longTablePage(n, 30, words, 440);
+                page["lines"] = lines;
+                pages.append(page);
+                continue;
+            }
             pages.append(kind == QLatin1String("report") ? reportPage(n, pageCount, words) : longTablePage(n, kLongRows, words));
+        }
         const QString pdf = TableFixtures::fitzTextPdf(QStringLiteral("layout-pages-") + kind, pages);
         QVERIFY(!pdf.isEmpty());
         QTemporaryDir dir;
@@ -379,7 +456,8 @@ private slots:
         QCOMPARE(tables.size(), pageCount);
         for (const QJsonValue& t : tables) {
             const QJsonArray rows = t.toObject()["rows"].toArray();
-            QCOMPARE(rows.size(), kind == QLatin1String("report") ? 6 : kLongRows);
+            if (kind != QLatin1String("sixteen"))
+                QCOMPARE(rows.size(), kind == QLatin1String("report") ? 6 : kLongRows);
             for (const QJsonValue& row : rows)
                 QCOMPARE(row.toArray().size(), 4);
         }

@@ -7,6 +7,7 @@
 
 #include "support/job_requests.h"
 #include "support/office_readback.h"
+#include "support/table_fixtures.h"
 #include "support/testing_env.h"
 #include "support/word_fixtures.h"
 
@@ -63,6 +64,50 @@ contents = " ".join("%d 0 R" % xref for xref in page.get_contents() + [extra])
 doc.xref_set_key(page.xref, "Contents", "[" + contents + "]")
 doc.save(out + "/many.pdf")
 )PY";
+
+// A page with a heading across, a label running up its left margin and one
+// running down its right margin, as turned table headings and axis titles are.
+const char kTurnedTextPdf[] = R"PY(
+import sys, fitz
+doc = fitz.open()
+page = doc.new_page(width=595, height=842)
+page.insert_text((72, 80), "Regional sales", fontsize=16)
+page.insert_text((60, 500), "Thousands of units sold", fontsize=12, rotate=90)
+page.insert_text((540, 300), "Source: annual survey", fontsize=12, rotate=270)
+doc.save(sys.argv[1])
+)PY";
+
+QString turnedTextPdf()
+{
+    return TestEnv::cachedFixture(QStringLiteral("pptx-v1-turned-text.pdf"), [](const QString& path) {
+        const auto out = TestEnv::runPythonCode(QString::fromUtf8(kTurnedTextPdf), {path});
+        if (!out.ok())
+            qWarning("%s", out.standardError.constData());
+        return out.ok();
+    });
+}
+
+// The text boxes of a slide: each p:sp's bodyPr and its text.
+struct SlideTextBox {
+    QString bodyProperties;
+    QString text;
+};
+
+QList<SlideTextBox> textBoxesOf(const QString& slide)
+{
+    QList<SlideTextBox> boxes;
+    static const QRegularExpression shape(QStringLiteral("<p:sp>(.*?)</p:sp>"));
+    static const QRegularExpression body(QStringLiteral("<a:bodyPr[^>]*>"));
+    static const QRegularExpression run(QStringLiteral("<a:t>([^<]*)</a:t>"));
+    for (auto it = shape.globalMatch(slide); it.hasNext();) {
+        const QString xml = it.next().captured(1);
+        SlideTextBox box{body.match(xml).captured(0), {}};
+        for (auto r = run.globalMatch(xml); r.hasNext();)
+            box.text += r.next().captured(1);
+        boxes << box;
+    }
+    return boxes;
+}
 
 QString geometryPdf(const QString& name)
 {
@@ -213,6 +258,51 @@ private slots:
                 .match(package.slide(1));
         QVERIFY(bottom.hasMatch());
         QVERIFY2(bottom.captured(1).toLongLong() > 10100000, qPrintable(bottom.captured(1)));
+    }
+
+    // A page whose glyphs are set one by one: a text box per line or
+    // paragraph, not per character, and the table's words in its table only.
+    void glyphByGlyphPageGivesBoxesOfLines()
+    {
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(TableFixtures::glyphByGlyphPdf(), out.path());
+        QVERIFY2(result.success, qPrintable(result.message));
+        const Package package(result.outputPath);
+        const QString slide = package.slide(1);
+        QCOMPARE(slide.count(QStringLiteral("<p:graphicFrame>")), 1);
+        const QList<SlideTextBox> boxes = textBoxesOf(slide);
+        QStringList texts;
+        for (const SlideTextBox& box : boxes)
+            texts << box.text;
+        QVERIFY2(boxes.size() >= 2 && boxes.size() <= 3, qPrintable(texts.join(" | ")));
+        const QString all = texts.join(QLatin1Char(' '));
+        for (const char* line : {"Annual figures by region", "Figures in thousands of units, audited.",
+                                 "Next report due in spring."})
+            QVERIFY2(all.count(QString::fromUtf8(line)) == 1, qPrintable(texts.join(" | ")));
+        for (const char* cellWord : {"Region", "North", "7,581", "47.2%"}) {
+            QVERIFY2(!all.contains(QString::fromUtf8(cellWord)), cellWord);
+            QVERIFY(slide.contains(QStringLiteral("<a:t>%1</a:t>").arg(QString::fromUtf8(cellWord))));
+        }
+    }
+
+    // Text running up or down the page is one turned text box, as the page
+    // turns it; the heading stays across.
+    void turnedTextIsATurnedTextBox()
+    {
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(turnedTextPdf(), out.path());
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QList<SlideTextBox> boxes = textBoxesOf(Package(result.outputPath).slide(1));
+        QCOMPARE(boxes.size(), 3);
+        QMap<QString, QString> directions;
+        for (const SlideTextBox& box : boxes) {
+            static const QRegularExpression vert(QStringLiteral(" vert=\"(\\w+)\""));
+            const QRegularExpressionMatch m = vert.match(box.bodyProperties);
+            directions[box.text] = m.hasMatch() ? m.captured(1) : QStringLiteral("horz");
+        }
+        QCOMPARE(directions.value("Regional sales"), QStringLiteral("horz"));
+        QCOMPARE(directions.value("Thousands of units sold"), QStringLiteral("vert270"));
+        QCOMPARE(directions.value("Source: annual survey"), QStringLiteral("vert"));
     }
 
     void extremePagesGiveSlidesImpressOpens_data()

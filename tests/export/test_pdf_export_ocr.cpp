@@ -254,9 +254,11 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("expected");
         QTest::newRow("scanned") << QStringLiteral("BT /F1 12 Tf 72 700 Td (Hi) Tj ET")
-                                 << QStringLiteral("Native heading of this page\nA line only the scan has");
+                                 << QStringLiteral("Native heading of this page\nSales by quarter\nA line only the scan has");
         QTest::newRow("mixed") << QStringLiteral("BT /F1 12 Tf 72 700 Td (Native heading of the page) Tj ET")
-                               << QStringLiteral("Native heading of the page\nA line only the scan has");
+                               << QStringLiteral("Native heading of the page\nSales by quarter\nA line only the scan has");
+        // The chart's label lies in its picture, which the sheet shows.
+        QTest::newRow("mixed with a chart") << QString() << QStringLiteral("Native heading of the page\nA line only the scan has");
     }
 
     void aSheetTakesWhatItsOwnTextLacks()
@@ -265,13 +267,19 @@ private slots:
         QFETCH(QString, expected);
         // Pixels at 200 dpi: the first line lies on the page's own line
         // (baseline at 72, 142 pt top-down on an A4 page), the second far below.
+        // The chart picture of the mixed page covers pixels 200-1033 x 833-1389.
         OcrWorkers::useFake("ok", R"([{"text": "Native heading of this page", "confidence": 1,
                                        "box": [[210, 372], [500, 372], [500, 400], [210, 400]]},
+                                      {"text": "Sales by quarter", "confidence": 1,
+                                       "box": [[300, 900], [700, 900], [700, 940], [300, 940]]},
                                       {"text": "A line only the scan has", "confidence": 1,
-                                       "box": [[210, 1000], [700, 1000], [700, 1030], [210, 1030]]}])");
+                                       "box": [[210, 1500], [700, 1500], [700, 1530], [210, 1530]]}])");
         QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("page.pdf"));
-        QVERIFY(PdfFixtures::write(PdfFixtures::singlePage(content, 595, 842), pdf));
+        QString pdf = out.filePath(QStringLiteral("page.pdf"));
+        if (content.isEmpty())
+            pdf = ScannedFixtures::mixedChartPagePdf();
+        else
+            QVERIFY(PdfFixtures::write(PdfFixtures::singlePage(content, 595, 842), pdf));
         const ConversionJobResult result = convert(KalembriteKinds::PdfToExcel, pdf, out.path(), true);
         QVERIFY2(result.success, qPrintable(result.message));
         QCOMPARE(outputText(KalembriteKinds::PdfToExcel, result.outputPath), expected);

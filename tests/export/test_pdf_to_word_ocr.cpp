@@ -84,8 +84,9 @@ private slots:
         QVERIFY2(right * 10 >= 15 * 9, qPrintable(QString::number(right)));
         QVERIFY(table["borders"].toBool());
         QCOMPARE(probe["paragraphs"].toArray().first().toString(), QStringLiteral("Quarterly stock report"));
-        // The scan stays behind the text.
-        QCOMPARE(probe["pictures"].toArray().size(), 1);
+        // The page is its recognised text and table: the scan laid behind
+        // them would show every word twice.
+        QCOMPARE(probe["pictures"].toArray().size(), 0);
     }
 
     // Pages are recognised one ahead of the page being written: each page
@@ -110,6 +111,34 @@ private slots:
         for (const QString& text : texts)
             expected << withoutSpaces(text);
         QCOMPARE(recognised, expected);
+    }
+
+    // On a mixed page the recognition adds only what the page lacks: the
+    // words of its chart stay the picture's, a line that only the scan has
+    // stands where it was recognised, not at the top of the page.
+    void aMixedPageAddsItsRecognisedLinesInPlace()
+    {
+        // Pixels at 200 dpi: the heading's line, a label inside the chart,
+        // and a line below the chart that the page's own text lacks.
+        OcrWorkers::useFake("ok", R"([{"text": "Native heading of the page", "confidence": 1,
+                                       "box": [[200, 366], [520, 366], [520, 400], [200, 400]]},
+                                      {"text": "Sales by quarter", "confidence": 1,
+                                       "box": [[300, 1000], [700, 1000], [700, 1040], [300, 1040]]},
+                                      {"text": "A line only the scan has", "confidence": 1,
+                                       "box": [[210, 1800], [700, 1800], [700, 1833], [210, 1833]]}])");
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(ScannedFixtures::mixedChartPagePdf(), out.path(), 1, true, QStringLiteral("en"));
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject probe = probeLayout(result.outputPath);
+        QCOMPARE(probe["pictures"].toArray().size(), 1);
+        QVERIFY2(probe["paragraphs"].toArray().isEmpty(), qPrintable(QJsonDocument(probe["paragraphs"].toArray()).toJson()));
+        const QStringList boxes = probe["textBoxes"].toVariant().toStringList();
+        const QJsonArray tops = probe["textBoxTops"].toArray();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes.filter(QStringLiteral("Native heading of the page")).size(), 1);
+        const qsizetype added = boxes.indexOf(QStringLiteral("A line only the scan has"));
+        QVERIFY2(added >= 0, qPrintable(boxes.join('|')));
+        QVERIFY2(std::abs(tops[int(added)].toDouble() - 1800 * 72 / 200.0) < 2, qPrintable(QString::number(tops[int(added)].toDouble())));
     }
 
     void aScannedPageFlowsAsRecognisedParagraphs()

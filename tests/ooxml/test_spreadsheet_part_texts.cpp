@@ -147,6 +147,58 @@ private slots:
                 != std::string::npos);
     }
 
+    // Printed number formats: built-in codes keep their ids, the others get
+    // ids from 164 in order; each format has four cell formats after the
+    // kinds' twenty, and a number cell uses the one of its code and font.
+    void numberFormatsOfTheCells()
+    {
+        PdfXlsxSheet sheet;
+        PdfXlsxCell plain = cell(0, 0, "1,234", CellValueKind::Integer, 1234);
+        plain.numberFormat = "#,##0";
+        PdfXlsxCell unit = cell(0, 1, "1,200元", CellValueKind::Integer, 1200);
+        unit.numberFormat = "#,##0\"元\"";
+        unit.bold = true;
+        PdfXlsxCell share = cell(0, 2, "(2.5%)", CellValueKind::Percent, -0.025);
+        share.numberFormat = "0.0%;(0.0%)";
+        share.italic = true;
+        PdfXlsxCell unknown = cell(0, 3, "7", CellValueKind::Integer, 7);
+        unknown.numberFormat = "0.0000";
+        PdfXlsxCell label = cell(0, 4, "text", CellValueKind::Text);
+        label.numberFormat = "0";
+        sheet.cells = {plain, unit, share, unknown, label};
+        SpreadsheetNumberFormats formats;
+        formats.add("#,##0");
+        formats.addFormatsOf(sheet);
+        formats.add("#,##0");
+        QCOMPARE(formats.codes(), (std::vector<std::string>{"#,##0", "#,##0\"元\"", "0.0%;(0.0%)", "0.0000"}));
+
+        const std::string styles = buildStylesXml(formats);
+        QVERIFY(wellFormed(styles));
+        QVERIFY(styles.find("<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                            "<numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"#,##0&quot;元&quot;\"/>"
+                            "<numFmt numFmtId=\"165\" formatCode=\"0.0%;(0.0%)\"/>"
+                            "<numFmt numFmtId=\"166\" formatCode=\"0.0000\"/></numFmts><fonts")
+                != std::string::npos);
+        QVERIFY(styles.find("<cellXfs count=\"36\">") != std::string::npos);
+        std::vector<std::string> xfs;
+        for (size_t at = styles.find("<xf ", styles.find("<cellXfs")); at != std::string::npos;
+             at = styles.find("<xf ", at + 1))
+            xfs.push_back(styles.substr(at, styles.find("/>", at) - at));
+        QCOMPARE(xfs.size(), size_t(36));
+        QVERIFY(xfs[20].find("numFmtId=\"3\" fontId=\"0\"") != std::string::npos);
+        QVERIFY(xfs[25].find("numFmtId=\"164\" fontId=\"1\"") != std::string::npos);
+        QVERIFY(xfs[30].find("numFmtId=\"165\" fontId=\"2\"") != std::string::npos);
+
+        const std::string xml = buildWorksheetXml(sheet, formats);
+        for (const char* expected : {"<c r=\"A1\" s=\"20\"><v>1234</v>", "<c r=\"B1\" s=\"25\"><v>1200</v>",
+                                     "<c r=\"C1\" s=\"30\"><v>-0.025</v>", "<c r=\"D1\" s=\"32\"><v>7</v>",
+                                     "<c r=\"E1\" t=\"inlineStr\">"})
+            QVERIFY2(xml.find(expected) != std::string::npos, expected);
+        // Without the workbook's formats a number falls back to its kind's.
+        QVERIFY(buildWorksheetXml(sheet).find("<c r=\"B1\" s=\"8\">") != std::string::npos);
+        QVERIFY(buildStylesXml().find("numFmts") == std::string::npos);
+    }
+
     void fixedPartsAreWellFormed()
     {
         const std::string styles = buildStylesXml();

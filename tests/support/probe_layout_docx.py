@@ -5,7 +5,8 @@ usage: probe_layout_docx.py FILE.docx
 
 Opening the file with python-docx is the first check. Reported: every table
 (grid size from w:tblGrid, rows of cells with text, column span and vertical
-merge, position on the page in twips when it floats there), the texts of the anchored text boxes, the relationship ids of the
+merge, position on the page in twips when it floats there, from the page's
+edge or its top margin), the texts of the anchored text boxes, the relationship ids of the
 pictures, every section (page size, orientation, top margin; "final" for the
 body's own), and the top-level body elements as a string of letters:
 p paragraph, t table, s section break paragraph, b text box paragraph,
@@ -38,6 +39,18 @@ def section(sect, final):
     }
 
 
+def top_margin_after(element):
+    """The top margin of the section that holds the element, in twips."""
+    for sibling in element.itersiblings():
+        sect = sibling if sibling.tag == qn("w:sectPr") else None
+        if sibling.tag == qn("w:p") and sibling.find(qn("w:pPr")) is not None:
+            sect = sibling.find(qn("w:pPr")).find(qn("w:sectPr"))
+        if sect is not None:
+            margin = sect.find(qn("w:pgMar"))
+            return int(margin.get(qn("w:top"))) if margin is not None else 0
+    return 0
+
+
 def table(tbl):
     grid = tbl.find(qn("w:tblGrid"))
     rows = []
@@ -59,8 +72,11 @@ def table(tbl):
     borders = pr.find(qn("w:tblBorders")) is not None
     place = pr.find(qn("w:tblpPr"))
     position = None
-    if place is not None and place.get(qn("w:vertAnchor")) == "page":
-        position = [int(place.get(qn("w:tblpX"))), int(place.get(qn("w:tblpY")))]
+    if place is not None and place.get(qn("w:horzAnchor")) == "page":
+        anchor = place.get(qn("w:vertAnchor"))
+        if anchor in ("page", "margin"):
+            top = top_margin_after(tbl) if anchor == "margin" else 0
+            position = [int(place.get(qn("w:tblpX"))), int(place.get(qn("w:tblpY"))) + top]
     # Word refuses table properties out of their schema order.
     order = [child.tag.split("}")[1] for child in pr]
     return {"cols": len(grid.findall(qn("w:gridCol"))), "rows": rows, "borders": borders, "pagePosition": position,

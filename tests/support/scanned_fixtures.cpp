@@ -89,4 +89,30 @@ QString scannedPdf(const QString& key, const QJsonArray& pages, int dpi, const Q
     return TestEnv::cachedFixture(key + QLatin1Char('-') + digest + QStringLiteral(".pdf"), make);
 }
 
+namespace {
+
+const char kMixedPagePdf[] = R"PY(
+import sys, fitz
+doc = fitz.open()
+page = doc.new_page(width=595, height=842)
+page.insert_text((72, 142), "Native heading of the page", fontsize=12)
+pix = fitz.Pixmap(fitz.csRGB, fitz.IRect(0, 0, 150, 100), False)
+pix.set_rect(pix.irect, (90, 140, 200))
+page.insert_image(fitz.Rect(72, 300, 372, 500), stream=pix.tobytes("png"))
+doc.save(sys.argv[1])
+)PY";
+
+} // namespace
+
+QString mixedChartPagePdf()
+{
+    return TestEnv::cachedFixture(QStringLiteral("word-ocr-v1-mixed-chart.pdf"), [](const QString& path) {
+        const auto out = TestEnv::runPythonCode(QString::fromUtf8(kMixedPagePdf), {path});
+        if (!out.ok())
+            qWarning("%s", out.standardError.constData());
+        return out.ok();
+    });
+}
+
+
 } // namespace ScannedFixtures

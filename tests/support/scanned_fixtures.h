@@ -19,6 +19,11 @@ QJsonObject textPage(const QStringList& lines, const QString& font = QStringLite
 // A heading line above a ruled table of `cells`.
 QJsonObject tablePage(const QList<QStringList>& cells);
 
+// A mixed page of A4: its own heading "Native heading of the page" (baseline
+// at 142 pt from the top, x 72) and a chart picture at (72, 300)-(372, 500)
+// points, without text of its own.
+QString mixedChartPagePdf();
+
 // The cached image-only PDF of `pages` scanned at `dpi`; empty on failure.
 // With imageDir, the page images are also written there (not cached).
 QString scannedPdf(const QString& key, const QJsonArray& pages, int dpi = 200, const QString& imageDir = {});

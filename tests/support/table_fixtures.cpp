@@ -172,4 +172,42 @@ Varnethert::TableCell cell(int row, int col, int rowSpan, int colSpan, const std
     return out;
 }
 
+namespace {
+
+const char kGlyphByGlyphPdf[] = R"PY(
+import sys, fitz
+doc = fitz.open()
+page = doc.new_page(width=595, height=842)
+def glyphs(x, y, text, size=10):
+    for ch in text:
+        page.insert_text((x, y), ch, fontname="helv", fontsize=size)
+        x += fitz.get_text_length(ch, fontname="helv", fontsize=size)
+glyphs(72, 80, "Annual figures by region", 14)
+xs, ys = [72, 192, 312, 432], [110, 130, 150, 170, 190]
+for y in ys:
+    page.draw_line((xs[0], y), (xs[-1], y), width=0.5)
+for x in xs:
+    page.draw_line((x, ys[0]), (x, ys[-1]), width=0.5)
+rows = [["Region", "Sales", "Share"], ["North", "7,581", "12.5%"], ["South", "12,040", "34.7%"],
+        ["Total", "19,621", "47.2%"]]
+for r, row in enumerate(rows):
+    for c, text in enumerate(row):
+        glyphs(xs[c] + 4, ys[r] + 14, text)
+glyphs(76, 206, "Figures in thousands of units, audited.")
+glyphs(76, 222, "Next report due in spring.")
+doc.save(sys.argv[1])
+)PY";
+
+} // namespace
+
+QString glyphByGlyphPdf()
+{
+    return TestEnv::cachedFixture(QStringLiteral("glyph-by-glyph-v1.pdf"), [](const QString& path) {
+        const auto out = TestEnv::runPythonCode(QString::fromUtf8(kGlyphByGlyphPdf), {path});
+        if (!out.ok())
+            qWarning("%s", out.standardError.constData());
+        return out.ok();
+    });
+}
+
 } // namespace TableFixtures

@@ -34,6 +34,14 @@ QStringList figuresTableGrid(int bodyRows = 5);
 // Every word of the page, in reading order.
 QStringList figuresTableWords(int bodyRows = 5);
 
+// A page set glyph by glyph, as online word processors write it: every
+// character its own text object. A heading "Annual figures by region", a
+// ruled table of 4 rows x 3 columns (Region Sales Share / North 7,581 12.5% /
+// South 12,040 34.7% / Total 19,621 47.2%) and two lines of text under it,
+// "Figures in thousands of units, audited." flush with the table's first
+// column and "Next report due in spring.".
+QString glyphByGlyphPdf();
+
 // One "row,col:rowSpanxcolSpan=text" entry per cell, in the table's order.
 QStringList cellLayout(const Varnethert::DetectedTable& table);
 
