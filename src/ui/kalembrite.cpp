@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -12,10 +13,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/app_settings.h"
 #include "app/language_manager.h"
@@ -54,11 +57,41 @@ Kalembrite::Kalembrite() : QMainWindow(nullptr), processStarter(startDetachedPro
     buildStatusBar();
     connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this,
             [this](const QString& lang) { onLanguageChanged(lang); });
-    setMinimumSize(1280, 800);
-    resize(1280, 800);
+    fitToAvailableArea(availableClientArea());
 }
 
 Kalembrite::~Kalembrite() = default;
+
+QSize Kalembrite::fittingSize(const QSize& available)
+{
+    return QSize(1280, 800).boundedTo(available);
+}
+
+// The room a window of this screen's free area has inside its frame. The
+// frame is known only once the window manager has framed the window, so
+// before that a usual title bar and border are assumed, except on platforms
+// that draw no frame at all.
+QSize Kalembrite::availableClientArea() const
+{
+    const QScreen* where = screen();
+    if (!where)
+        return QSize(1280, 800);
+    QMargins frame(4, 32, 4, 4);
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        frame = QMargins();
+    else if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        frame = windowHandle()->frameMargins();
+    const QSize free = where->availableGeometry().size();
+    return QSize(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
+}
+
+void Kalembrite::fitToAvailableArea(const QSize& available)
+{
+    const QSize size = fittingSize(available);
+    setMinimumSize(size);
+    resize(size);
+}
 
 Kalembrite::Command Kalembrite::shutdownCommand(const QString& message)
 {

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -158,8 +159,10 @@ void TestMainWindow::startLayout()
     Kalembrite window;
     recordShutdowns(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Kalembrite"));
-    QCOMPARE(window.size(), QSize(1280, 800));
-    QCOMPARE(window.minimumSize(), QSize(1280, 800));
+    // 1280 x 800, or the screen's free area where that is smaller.
+    const QSize fitting = QSize(1280, 800).boundedTo(window.screen()->availableGeometry().size());
+    QCOMPARE(window.size(), fitting);
+    QCOMPARE(window.minimumSize(), fitting);
     QCOMPARE(menuTitles(window),
              (QStringList{QStringLiteral("文件"), QStringLiteral("语言"), QStringLiteral("工具"), QStringLiteral("帮助")}));
     QMenu* fileMenu = window.menuBar()->actions()[0]->menu();

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QUrl>
 #include <QThread>
@@ -124,7 +125,18 @@ QString ConvertPage::fileDialogFilter() const
 void ConvertPage::setupUi()
 {
     setStyleSheet(QStringLiteral("background: white;"));
-    auto* pageLayout = new QVBoxLayout(this);
+    auto* outerLayout = new QVBoxLayout(this);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->setSpacing(0);
+    // A window on a small screen may be narrower or lower than the page's
+    // content: then the content scrolls, so that every control stays reachable.
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("pageScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    outerLayout->addWidget(scrollArea);
+    auto* content = new QWidget;
+    auto* pageLayout = new QVBoxLayout(content);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
 
@@ -216,6 +228,7 @@ void ConvertPage::setupUi()
             onStartConvert();
     });
     pageLayout->addWidget(optionsPanel);
+    scrollArea->setWidget(content);
 
     updateStartButton();
     currentCategory = Image;
@@ -545,7 +558,7 @@ void ConvertPage::onBrowseOutputDir()
 
 void ConvertPage::mousePressEvent(QMouseEvent* event)
 {
-    if (dropArea->isVisible() && dropArea->geometry().contains(event->position().toPoint())) {
+    if (dropArea->isVisible() && dropArea->rect().contains(dropArea->mapFrom(this, event->position().toPoint()))) {
         onAddFiles();
         return;
     }

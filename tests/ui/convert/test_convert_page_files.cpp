@@ -213,8 +213,8 @@ private slots:
             });
 
         // A click anywhere in the empty drop area opens the file dialog.
-        const QPoint corner = page.dropArea->geometry().topLeft() + QPoint(5, 5);
-        QTest::mouseClick(&page, Qt::LeftButton, Qt::NoModifier, corner);
+        const QPoint corner = page.dropArea->mapTo(&page, QPoint(5, 5));
+        QTest::mouseClick(page.dropArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(titles, QStringList({"添加文件"}));
         QCOMPARE(page.fileTable->rowCount(), 1);
         // With rows listed, the drop area is gone and a click does nothing.
