@@ -10,7 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QLineEdit>
+#include <QMutex>
+#include <QProgressBar>
+#include <QSpinBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -100,6 +105,8 @@ private slots:
     void menuAddFilesOnHomePageExplains();
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
+    void languageChangeDuringBatchKeepsEveryChoice_data();
+    void languageChangeDuringBatchKeepsEveryChoice();
     void languageChosenInSettingsDialogRetranslatesWindow();
     void hoveringMenusKeepsTheStatusMessage();
     void qtOwnTextsFollowTheLanguage_data();
@@ -423,6 +430,155 @@ void TestMainWindow::languageChosenInSettingsDialogRetranslatesWindow()
     QVERIFY(window.enUsLanguageAction()->isChecked());
     QCOMPARE(window.addFilesTopButton()->text(), QStringLiteral("Add files"));
     QTRY_VERIFY(oldTools.isNull());
+}
+
+namespace {
+
+// Every option the page has, as the user left it.
+struct PageChoices {
+    QString format;
+    int qualityLevel, dpi, gifWidth, gifFps, audioBitrate, pdfMode, pageFrom, pageTo, quality, scale;
+    QString ocrLanguage, password, outputDir;
+    bool merge, ocr;
+
+    static PageChoices of(const ConvertPage& page)
+    {
+        return {page.formatCombo->currentText(),       page.qualityLevelCombo->currentIndex(),
+                page.dpiCombo->currentData().toInt(),  page.gifWidthCombo->currentData().toInt(),
+                page.gifFpsCombo->currentData().toInt(), page.audioBitrateCombo->currentData().toInt(),
+                page.pdfModeCombo->currentData().toInt(), page.pageFromSpin->value(),
+                page.pageToSpin->value(),              page.qualitySpin->value(),
+                page.scaleSpin->value(),               page.ocrLanguageCombo->currentData().toString(),
+                page.pdfPasswordEdit->text(),          page.outputDirEdit->text(),
+                page.mergeCheck->isChecked(),          page.ocrCheck->isChecked()};
+    }
+    QString describe() const
+    {
+        return QStringLiteral("%1 level%2 dpi%3 gif%4@%5 audio%6 mode%7 pages%8-%9 q%10 s%11 %12 %13 %14 merge%15 ocr%16")
+            .arg(format).arg(qualityLevel).arg(dpi).arg(gifWidth).arg(gifFps).arg(audioBitrate).arg(pdfMode)
+            .arg(pageFrom).arg(pageTo).arg(quality).arg(scale).arg(ocrLanguage, password, outputDir)
+            .arg(merge).arg(ocr);
+    }
+};
+
+// Moves every option away from its default.
+void changeEveryChoice(ConvertPage& page, const QString& outputDir)
+{
+    page.formatCombo->setCurrentIndex(page.formatCombo->count() - 1);
+    page.qualityLevelCombo->setCurrentIndex(2);
+    page.dpiCombo->setCurrentIndex(4);
+    page.gifWidthCombo->setCurrentIndex(4);
+    page.gifFpsCombo->setCurrentIndex(5);
+    page.audioBitrateCombo->setCurrentIndex(4);
+    page.pdfModeCombo->setCurrentIndex(0);
+    page.pageFromSpin->setValue(2);
+    page.pageToSpin->setValue(5);
+    page.qualitySpin->setValue(37);
+    page.scaleSpin->setValue(144);
+    page.ocrLanguageCombo->setCurrentIndex(3);
+    page.pdfPasswordEdit->setText(QStringLiteral("secret"));
+    page.outputDirEdit->setText(outputDir);
+    page.mergeCheck->setChecked(true);
+    page.ocrCheck->setChecked(true);
+}
+
+} // namespace
+
+void TestMainWindow::languageChangeDuringBatchKeepsEveryChoice_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("video") << int(Kalembrite::VideoToVideo) << QStringLiteral("mp4");
+    QTest::newRow("gif") << int(Kalembrite::VideoToGif) << QStringLiteral("mp4");
+    QTest::newRow("audio") << int(Kalembrite::AudioToAudio) << QStringLiteral("mp3");
+    QTest::newRow("image compression") << int(Kalembrite::ImageCompress) << QStringLiteral("png");
+    QTest::newRow("pdf to images") << int(Kalembrite::PdfToImage) << QStringLiteral("pdf");
+    QTest::newRow("pdf to word") << int(Kalembrite::PdfToWord) << QStringLiteral("pdf");
+}
+
+// A language change during a batch says everything in the new language and
+// changes none of the user's choices, neither for the running batch nor for
+// the next one.
+void TestMainWindow::languageChangeDuringBatchKeepsEveryChoice()
+{
+    QFETCH(int, type);
+    QFETCH(QString, extension);
+    std::atomic<bool> letGo{false};
+    Kalembrite window;
+    // However the test ends, the held job ends before the window goes.
+    const auto release = qScopeGuard([&letGo] { letGo = true; });
+    recordShutdowns(window);
+    window.show();
+    ConvertPage* page = window.page();
+    QStringList summaries;
+    page->setMessageSink([&summaries](QMessageBox::Icon, const QString&, const QString& text) { summaries << text; });
+    page->setOcrAvailability([](QString*) { return true; });
+    // The first file converts at once, the second runs until it is let go.
+    std::atomic<int> jobs{0};
+    QList<Varnethert::ConversionJobRequest> requests;
+    QMutex requestsMutex;
+    page->setJobRunner([&](const Varnethert::ConversionJobRequest& request, const std::function<void(int)>& progress,
+                           const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+        {
+            QMutexLocker lock(&requestsMutex);
+            requests << request;
+        }
+        if (++jobs == 2) {
+            progress(45);
+            while (!letGo)
+                QThread::msleep(2);
+        }
+        Varnethert::ConversionJobResult result;
+        result.success = true;
+        return result;
+    });
+    kindButton(window, type)->click();
+    QStringList inputs;
+    for (const char* name : {"first.", "second."}) {
+        inputs << files.filePath(QString::fromLatin1(name) + extension);
+        QFile file(inputs.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    page->addFiles(inputs);
+    QCOMPARE(page->fileTable->rowCount(), 2);
+    changeEveryChoice(*page, files.path());
+    const PageChoices before = PageChoices::of(*page);
+    const QString title = window.taskTitle()->text();
+
+    page->onStartConvert();
+    QTRY_VERIFY(jobs == 2);
+    QTRY_COMPARE(page->rowProgressBar(0)->text(), QStringLiteral("✓ 完成"));
+    QTRY_COMPARE(page->rowProgressBar(1)->value(), 45);
+    QCOMPARE(page->startButton->text(), QStringLiteral("停止转换"));
+
+    window.enUsLanguageAction()->trigger();
+    QCOMPARE(PageChoices::of(*page).describe(), before.describe());
+    QCOMPARE(page->startButton->text(), QStringLiteral("Stop"));
+    QVERIFY(page->startButton->isEnabled());
+    QVERIFY(!page->formatCombo->isEnabled()); // still running
+    QCOMPARE(page->rowProgressBar(0)->text(), QStringLiteral("✓ Done"));
+    QCOMPARE(page->rowProgressBar(1)->text(), QStringLiteral("45%"));
+    QVERIFY(window.taskTitle()->text() != title);
+
+    // Stopping, then another change: the button says so in that language.
+    page->onStopConvert();
+    QCOMPARE(page->startButton->text(), QStringLiteral("Stopping..."));
+    window.zhCnLanguageAction()->trigger();
+    QCOMPARE(page->startButton->text(), QStringLiteral("正在停止..."));
+    QVERIFY(!page->startButton->isEnabled());
+    QCOMPARE(PageChoices::of(*page).describe(), before.describe());
+    QCOMPARE(window.taskTitle()->text(), title);
+
+    letGo = true;
+    QTRY_VERIFY(!page->isBatchRunning() && summaries.size() == 1);
+    QCOMPARE(page->startButton->text(), QStringLiteral("开始转换"));
+    QCOMPARE(PageChoices::of(*page).describe(), before.describe());
+    QCOMPARE(requests.size(), 2);
+    for (const Varnethert::ConversionJobRequest& request : std::as_const(requests)) {
+        QCOMPARE(request.outputFormat, before.format.toLower());
+        QCOMPARE(request.outputDir, files.path());
+    }
 }
 
 void TestMainWindow::languageOutsideMenuChecksNothing()

@@ -277,7 +277,13 @@ void ConvertOptionsPanel::applyKind(int type)
         if (kind->presetScale > 0)
             setQualityAndScale(scaleSpin, scaleSlider, kind->presetScale);
     }
+    showKind(type);
+}
 
+void ConvertOptionsPanel::showKind(int type)
+{
+    using namespace Varnethert;
+    const ConversionKind* kind = conversionKind(type);
     const unsigned rows = kind ? kind->options : 0;
     formatCombo->show();
     const std::pair<QWidget*, ConversionOption> widgetsOfOptions[] = {

@@ -71,6 +71,9 @@ public:
 
     // Shows the formats and option rows of `type` and sets the values it presets.
     void applyKind(int type);
+    // Shows the option rows of `type` with their texts in the current
+    // language; the chosen values stay as they are.
+    void showKind(int type);
     void retranslateUi();
     void updateStartButton(bool running);
 

@@ -241,9 +241,14 @@ void ConvertPage::setupUi()
 void ConvertPage::applyConvertType()
 {
     using namespace Varnethert;
-    const int type = currentType;
-    optionsPanel->applyKind(type);
+    optionsPanel->applyKind(currentType);
+    showKindTexts();
+}
 
+void ConvertPage::showKindTexts()
+{
+    using namespace Varnethert;
+    const int type = currentType;
     const ConversionGroup* group = conversionGroup(currentCategory);
     if (!group)
         group = conversionGroup(PdfToFile); // the document headers
@@ -269,9 +274,13 @@ void ConvertPage::retranslateUi()
     fitDropFrame();
     optionsPanel->retranslateUi();
     fileTable->retranslateRowStates();
-    if (!isBatchRunning())
+    if (batch->isBusy() && !isBatchRunning())
+        startButton->setText(tr("正在停止..."));
+    else
         updateStartButton();
-    applyConvertType();
+    // The kind is the same: its texts change, the user's choices stay.
+    optionsPanel->showKind(currentType);
+    showKindTexts();
 }
 
 void ConvertPage::updateStartButton()

@@ -130,6 +130,9 @@ protected:
 private:
     void setupUi();
     void updateStartButton();
+    // The page's texts of the current kind: column heads, supported formats,
+    // icon and the task title it announces.
+    void showKindTexts();
     void updateSupportedFormatsLabel();
     static QString backHomeIconPath();
     void fillRowInfo(int row, const QString& path);

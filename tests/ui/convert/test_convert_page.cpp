@@ -260,7 +260,17 @@ private slots:
         QCOMPARE(page.qualityLevelCombo->count(), 3);
         QCOMPARE(page.ocrLanguageCombo->currentData().toString(), QStringLiteral("japan"));
         QCOMPARE(page.pdfModeCombo->currentData().toInt(), 0);
-        QCOMPARE(page.formatCombo->currentIndex(), 0);
+        QCOMPARE(page.formatCombo->currentIndex(), 2);
+        QCOMPARE(page.formatCombo->count(), 4);
+
+        // A kind that presets its quality and scale does not preset them again.
+        select(page, ConvertPage::Image, ConvertPage::ImageCompress);
+        page.qualitySpin->setValue(42);
+        page.scaleSpin->setValue(120);
+        page.retranslateUi();
+        QCOMPARE(page.qualitySpin->value(), 42);
+        QCOMPARE(page.qualitySlider->value(), 42);
+        QCOMPARE(page.scaleSpin->value(), 120);
     }
 };
 
