@@ -1440,5 +1440,59 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Lokale PP-OCR-ONNX-Modelle gefunden; installieren Sie: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice nicht gefunden</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Temporärer Ordner kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Eingabedatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>Zeitüberschreitung bei der LibreOffice-Konvertierung</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice-Konvertierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>Die Ausgabe von LibreOffice ist kein gültiges PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Das von LibreOffice erzeugte PDF lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Ausgabedatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice konnte diese Datei nicht öffnen (sie ist möglicherweise beschädigt, kennwortgeschützt oder in einem nicht unterstützten Format)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice hat keine Ausgabedatei erzeugt</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Eine alte .doc-Datei benötigt LibreOffice, das nicht verfügbar ist: Installieren Sie LibreOffice oder speichern Sie die Datei in Word als .docx und konvertieren Sie diese</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Integrierte Engine: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,59 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Local PP-OCR ONNX models found; install: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice not found</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Cannot create a temporary folder</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Cannot read the input file</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice failed to start</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>LibreOffice conversion timed out</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice conversion cancelled</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>LibreOffice's output is not a valid PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>The PDF made by LibreOffice cannot be opened</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Cannot write the output file</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice could not open this file (it may be damaged, password-protected or of an unsupported format)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice produced no output file</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>An old .doc file needs LibreOffice, which is not available: install LibreOffice, or save the file as .docx in Word and convert that</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Built-in engine: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,59 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Se detectaron modelos PP-OCR ONNX locales; instale: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>No se encontró LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>No se puede crear una carpeta temporal</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>No se puede leer el archivo de entrada</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice no se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>La conversión con LibreOffice superó el tiempo límite</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Conversión con LibreOffice cancelada</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>La salida de LibreOffice no es un PDF válido</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>No se puede abrir el PDF generado por LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>No se puede escribir el archivo de salida</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice no pudo abrir este archivo (puede estar dañado, protegido con contraseña o en un formato no compatible)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice no generó ningún archivo de salida</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Un archivo .doc antiguo necesita LibreOffice, que no está disponible: instale LibreOffice o guarde el archivo como .docx en Word y conviértalo</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Motor integrado: %2</translation>
+    </message>
 </context>
 </TS>

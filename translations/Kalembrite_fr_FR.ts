@@ -1440,5 +1440,59 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Modèles PP-OCR ONNX locaux détectés ; installez : pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice introuvable</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Impossible de créer un dossier temporaire</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Impossible de lire le fichier d'entrée</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>Échec du démarrage de LibreOffice</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>La conversion LibreOffice a expiré</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Conversion LibreOffice annulée</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>La sortie de LibreOffice n'est pas un PDF valide</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Le PDF produit par LibreOffice ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Impossible d'écrire le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice n'a pas pu ouvrir ce fichier (il est peut-être endommagé, protégé par mot de passe ou dans un format non pris en charge)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice n'a produit aucun fichier de sortie</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Un ancien fichier .doc nécessite LibreOffice, qui n'est pas disponible : installez LibreOffice ou enregistrez le fichier au format .docx dans Word, puis convertissez-le</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice : %1
+Moteur intégré : %2</translation>
+    </message>
 </context>
 </TS>

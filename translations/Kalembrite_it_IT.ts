@@ -1440,5 +1440,59 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Modelli PP-OCR ONNX locali rilevati; installa: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice non trovato</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Impossibile creare una cartella temporanea</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Impossibile leggere il file di input</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>Avvio di LibreOffice non riuscito</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>Conversione LibreOffice scaduta</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Conversione LibreOffice annullata</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>L'output di LibreOffice non è un PDF valido</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Impossibile aprire il PDF generato da LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Impossibile scrivere il file di output</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice non è riuscito ad aprire questo file (potrebbe essere danneggiato, protetto da password o in un formato non supportato)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice non ha prodotto alcun file di output</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Un vecchio file .doc richiede LibreOffice, che non è disponibile: installa LibreOffice oppure salva il file come .docx in Word e convertilo</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Motore integrato: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,59 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>ローカルの PP-OCR ONNX モデルを検出しました。インストールが必要: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice が見つかりません</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>一時フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>入力ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice を起動できませんでした</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>LibreOffice の変換がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice の変換を取り消しました</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>LibreOffice の出力は有効な PDF ではありません</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>LibreOffice が作成した PDF を開けません</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>出力ファイルを書き込めません</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice はこのファイルを開けませんでした（破損している、パスワードで保護されている、または対応していない形式の可能性があります）</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice は出力ファイルを作成しませんでした</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>旧形式の .doc には LibreOffice が必要ですが、利用できません。LibreOffice をインストールするか、Word で .docx として保存してから PDF に変換してください</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+内蔵エンジン: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,59 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>로컬 PP-OCR ONNX 모델이 감지되었습니다. 설치 필요: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>임시 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>입력 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice를 시작하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>LibreOffice 변환 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice 변환이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>LibreOffice 출력이 올바른 PDF가 아닙니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>LibreOffice가 만든 PDF를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>출력 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice가 이 파일을 열 수 없습니다(파일이 손상되었거나 암호로 보호되었거나 지원되지 않는 형식일 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice가 출력 파일을 만들지 않았습니다</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>이전 형식 .doc에는 LibreOffice가 필요하지만 사용할 수 없습니다. LibreOffice를 설치하거나 Word에서 .docx로 저장한 후 PDF로 변환하세요</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+내장 엔진: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,59 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Modelos PP-OCR ONNX locais detectados; instale: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice não encontrado</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Não foi possível criar uma pasta temporária</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Não foi possível ler o arquivo de entrada</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>Falha ao iniciar o LibreOffice</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>A conversão do LibreOffice excedeu o tempo limite</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Conversão do LibreOffice cancelada</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>A saída do LibreOffice não é um PDF válido</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Não foi possível abrir o PDF gerado pelo LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Não foi possível gravar o arquivo de saída</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>O LibreOffice não conseguiu abrir este arquivo (ele pode estar danificado, protegido por senha ou em um formato não suportado)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>O LibreOffice não gerou nenhum arquivo de saída</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Um arquivo .doc antigo precisa do LibreOffice, que não está disponível: instale o LibreOffice ou salve o arquivo como .docx no Word e converta-o</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Mecanismo integrado: %2</translation>
+    </message>
 </context>
 </TS>

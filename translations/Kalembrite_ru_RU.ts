@@ -1440,5 +1440,59 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>Найдены локальные модели PP-OCR ONNX; установите: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice не найден</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Не удалось прочитать входной файл</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>Не удалось запустить LibreOffice</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>Превышено время конвертации LibreOffice</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Конвертация LibreOffice отменена</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>Результат LibreOffice не является корректным PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Не удаётся открыть PDF, созданный LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Не удалось записать выходной файл</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice не удалось открыть этот файл (возможно, он повреждён, защищён паролем или имеет неподдерживаемый формат)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice не создал выходной файл</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Для старого файла .doc нужен LibreOffice, но он недоступен: установите LibreOffice или сохраните файл в Word как .docx и конвертируйте его</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Встроенный движок: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1440,5 +1440,59 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>已检测到本地 PP-OCR ONNX 模型，需安装: pip install rapidocr-onnxruntime</source>
         <translation>已偵測到本機 PP-OCR ONNX 模型，需安裝: pip install rapidocr-onnxruntime</translation>
     </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>找不到 LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>無法建立暫存目錄</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>無法讀取輸入檔案</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice 啟動失敗</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>LibreOffice 轉換逾時</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice 轉換已取消</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>LibreOffice 輸出的不是有效 PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>LibreOffice 產生的 PDF 無法開啟</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>無法寫出輸出檔案</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice 無法開啟此檔案（檔案可能已損毀、受密碼保護或格式不受支援）</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice 未產生輸出檔案</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>舊式 .doc 需要 LibreOffice，但 LibreOffice 無法使用：請安裝 LibreOffice，或在 Word 中另存為 .docx 後再轉 PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice：%1
+內建引擎：%2</translation>
+    </message>
 </context>
 </TS>
