@@ -1006,6 +1006,14 @@ Fehlgeschlagen: %2</translation>
         <source>转换结果</source>
         <translation>Konvertierungsergebnis</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 Datei(en) übersprungen (%2): „%3“ nimmt Dateien dieses Typs nicht an</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 übersprungen: „%2“ nimmt Dateien dieses Typs nicht an</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1006,6 +1006,14 @@ Failed: %2</translation>
         <source>转换结果</source>
         <translation>Conversion Result</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>Skipped %1 files (%2): "%3" does not take files of this type</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>Skipped %1: "%2" does not take files of this type</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

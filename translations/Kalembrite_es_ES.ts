@@ -1006,6 +1006,14 @@ Fallidos: %2</translation>
         <source>转换结果</source>
         <translation>Resultado de la conversión</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>Se omitieron %1 archivos (%2): «%3» no admite archivos de este tipo</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>Se omitió %1: «%2» no admite archivos de este tipo</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1006,6 +1006,14 @@ Réussis : %1
         <source>转换结果</source>
         <translation>Résultat de la conversion</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 fichier(s) ignoré(s) (%2) : « %3 » n'accepte pas ce type de fichier</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 ignoré : « %2 » n'accepte pas ce type de fichier</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1006,6 +1006,14 @@ Non riusciti: %2</translation>
         <source>转换结果</source>
         <translation>Risultato della conversione</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 file ignorati (%2): "%3" non accetta file di questo tipo</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 ignorato: "%2" non accetta file di questo tipo</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

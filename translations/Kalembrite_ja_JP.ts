@@ -1006,6 +1006,14 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>変換結果</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 個のファイルをスキップしました（%2）：「%3」はこの種類のファイルに対応していません</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 をスキップしました：「%2」はこの種類のファイルに対応していません</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1006,6 +1006,14 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>변환 결과</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>파일 %1개를 건너뛰었습니다(%2): "%3"은(는) 이 유형의 파일을 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 파일을 건너뛰었습니다: "%2"은(는) 이 유형의 파일을 지원하지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1006,6 +1006,14 @@ Falhas: %2</translation>
         <source>转换结果</source>
         <translation>Resultado da conversão</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 arquivo(s) ignorado(s) (%2): "%3" não aceita arquivos deste tipo</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 ignorado: "%2" não aceita arquivos deste tipo</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1006,6 +1006,14 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>Результат конвертации</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>Пропущено файлов: %1 (%2): «%3» не принимает файлы этого типа</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>Файл %1 пропущен: «%2» не принимает файлы этого типа</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1006,6 +1006,14 @@ pip install -r ocr/requirements.txt
         <source>转换结果</source>
         <translation>轉換結果</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>已略過 %1 個檔案（%2）：「%3」不支援此類檔案</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>已略過 %1：「%2」不支援此類檔案</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -245,6 +245,8 @@ void Kalembrite::buildCentralUi()
             [this](const QString& title, const QString& iconPath) { onCurrentTaskChanged(title, iconPath); });
     connect(convertPage, &ConvertPage::conversionBatchFinished, this,
             [this](bool stopped) { onConversionBatchFinished(stopped); });
+    connect(convertPage, &ConvertPage::droppedFilesSkipped, this,
+            [this](const QString& reason) { statusBar()->showMessage(reason, 6000); });
     connect(addFilesButton, &QPushButton::clicked, this, [this] {
         if (convertPage)
             convertPage->onAddFiles();

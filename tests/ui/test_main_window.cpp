@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMutex>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -27,6 +29,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <atomic>
 
@@ -105,6 +108,8 @@ private slots:
     void menuAddFilesOnHomePageExplains();
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
+    void droppedFileOfAnotherTypeIsReported_data();
+    void droppedFileOfAnotherTypeIsReported();
     void languageChangeDuringBatchKeepsEveryChoice_data();
     void languageChangeDuringBatchKeepsEveryChoice();
     void languageChosenInSettingsDialogRetranslatesWindow();
@@ -579,6 +584,43 @@ void TestMainWindow::languageChangeDuringBatchKeepsEveryChoice()
         QCOMPARE(request.outputFormat, before.format.toLower());
         QCOMPARE(request.outputDir, files.path());
     }
+}
+
+void TestMainWindow::droppedFileOfAnotherTypeIsReported_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("zh_CN") << "zh_CN" << "已跳过 2 个文件（notes.txt, clip.mp4）：“图片格式转换”不支持此类文件";
+    QTest::newRow("en_US") << "en_US" << "Skipped 2 files (notes.txt, clip.mp4): \"Image Format Conversion\" does not take files of this type";
+}
+
+void TestMainWindow::droppedFileOfAnotherTypeIsReported()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, reported);
+    LanguageManager::instance().setLanguage(language);
+    Kalembrite window;
+    recordShutdowns(window);
+    window.show();
+    kindButton(window, Kalembrite::ImageToImage)->click();
+    ConvertPage* page = window.page();
+    const QString picture = makeImages(1).first();
+    QStringList others;
+    for (const char* name : {"notes.txt", "clip.mp4"}) {
+        others << files.filePath(QString::fromLatin1(name));
+        QFile file(others.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(others[0]), QUrl::fromLocalFile(picture), QUrl::fromLocalFile(others[1])});
+    const QPoint where = page->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(where, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &drop);
+    QCOMPARE(page->fileTable->rowCount(), 1);
+    QCOMPARE(window.statusBar()->currentMessage(), reported);
 }
 
 void TestMainWindow::languageOutsideMenuChecksNothing()

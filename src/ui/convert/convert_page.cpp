@@ -576,12 +576,13 @@ void ConvertPage::mousePressEvent(QMouseEvent* event)
 
 void ConvertPage::dragEnterEvent(QDragEnterEvent* event)
 {
+    // Any local file may come in: the drop says which ones the kind skips.
     const QMimeData* mime = event->mimeData();
     if (!mime || !mime->hasUrls())
         return;
     const QList<QUrl> urls = mime->urls();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && isAcceptedFile(url.toLocalFile())) {
+        if (url.isLocalFile()) {
             event->acceptProposedAction();
             return;
         }
@@ -594,15 +595,36 @@ void ConvertPage::dropEvent(QDropEvent* event)
     if (!mime || !mime->hasUrls())
         return;
     QStringList files;
+    QStringList skipped;
     const QList<QUrl> urls = mime->urls();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && isAcceptedFile(url.toLocalFile()))
+        if (!url.isLocalFile())
+            continue;
+        if (isAcceptedFile(url.toLocalFile()))
             files.append(url.toLocalFile());
+        else
+            skipped.append(QFileInfo(url.toLocalFile()).fileName());
     }
-    if (!files.isEmpty()) {
-        event->acceptProposedAction();
+    if (files.isEmpty() && skipped.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (!files.isEmpty())
         addFiles(files);
-    }
+    if (!skipped.isEmpty())
+        emit droppedFilesSkipped(skippedFilesText(skipped));
+}
+
+QString ConvertPage::skippedFilesText(const QStringList& names) const
+{
+    if (names.size() == 1)
+        return tr("已跳过 %1：“%2”不支持此类文件").arg(names.first(), convertTypeTitle(currentType));
+    constexpr int kNamesShown = 3;
+    QString shown = names.mid(0, kNamesShown).join(QStringLiteral(", "));
+    if (names.size() > kNamesShown)
+        shown += QStringLiteral(", …");
+    return tr("已跳过 %1 个文件（%2）：“%3”不支持此类文件")
+        .arg(names.size())
+        .arg(shown, convertTypeTitle(currentType));
 }
 
 void ConvertPage::setFileDialogs(OpenFilesDialog openFiles, FolderDialog folder)

@@ -105,6 +105,9 @@ signals:
     void backToHome();
     void currentTaskChanged(const QString& title, const QString& iconPath);
     void conversionBatchFinished(bool stopped);
+    // Dropped files that the kind does not take were left out; `reason` says
+    // which and why.
+    void droppedFilesSkipped(const QString& reason);
 
 public slots:
     void onAddFiles();
@@ -135,6 +138,7 @@ private:
     void showKindTexts();
     void updateSupportedFormatsLabel();
     static QString backHomeIconPath();
+    QString skippedFilesText(const QStringList& names) const;
     void fillRowInfo(int row, const QString& path);
     void showRowInfo(quint64 rowId, const QString& path, const QString& detail, const QString& format);
     void appendFileRow(const QString& path);

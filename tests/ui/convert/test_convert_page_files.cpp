@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QSignalSpy>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -247,12 +248,26 @@ private slots:
         const QString two = writeFile("drop/two.pdf");
         const QString other = writeFile("drop/other.docx");
 
+        QSignalSpy skipped(&page, &ConvertPage::droppedFilesSkipped);
         QMimeData refused;
-        refused.setUrls({QUrl::fromLocalFile(other), QUrl(QStringLiteral("https://example.org/x.pdf"))});
+        refused.setUrls({QUrl(QStringLiteral("https://example.org/x.pdf"))});
         QDragEnterEvent refusedEnter(QPoint(5, 5), Qt::CopyAction, &refused, Qt::LeftButton, Qt::NoModifier);
         refusedEnter.setAccepted(false);
         QCoreApplication::sendEvent(&page, &refusedEnter);
         QVERIFY(!refusedEnter.isAccepted());
+
+        // A file of another type is taken in, so that the drop can say it was skipped.
+        QMimeData wrongType;
+        wrongType.setUrls({QUrl::fromLocalFile(other)});
+        QDragEnterEvent wrongEnter(QPoint(5, 5), Qt::CopyAction, &wrongType, Qt::LeftButton, Qt::NoModifier);
+        wrongEnter.setAccepted(false);
+        QCoreApplication::sendEvent(&page, &wrongEnter);
+        QVERIFY(wrongEnter.isAccepted());
+        QDropEvent wrongDrop(QPointF(5, 5), Qt::CopyAction, &wrongType, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&page, &wrongDrop);
+        QCOMPARE(listedPaths(page), QStringList());
+        QCOMPARE(skipped.size(), 1);
+        QCOMPARE(skipped.at(0).at(0).toString(), QStringLiteral("已跳过 other.docx：“PDF转TXT”不支持此类文件"));
 
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(two), QUrl::fromLocalFile(other), QUrl::fromLocalFile(one)});
@@ -263,6 +278,14 @@ private slots:
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&page, &drop);
         QCOMPARE(listedPaths(page), QStringList({two, one}));
+        QCOMPARE(skipped.size(), 2);
+
+        // Only accepted files: nothing to say.
+        QMimeData good;
+        good.setUrls({QUrl::fromLocalFile(one)});
+        QDropEvent goodDrop(QPointF(5, 5), Qt::CopyAction, &good, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&page, &goodDrop);
+        QCOMPARE(skipped.size(), 2);
     }
 
     void rowContents()
