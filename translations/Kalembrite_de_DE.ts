@@ -1014,6 +1014,14 @@ Fehlgeschlagen: %2</translation>
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>%1 übersprungen: „%2“ nimmt Dateien dieses Typs nicht an</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Standard: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Gewählten Ordner entfernen</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1014,6 +1014,14 @@ Failed: %2</translation>
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>Skipped %1: "%2" does not take files of this type</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Default: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Clear the chosen folder</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

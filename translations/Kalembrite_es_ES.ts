@@ -1014,6 +1014,14 @@ Fallidos: %2</translation>
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>Se omitió %1: «%2» no admite archivos de este tipo</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Predeterminada: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Borrar la carpeta elegida</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1014,6 +1014,14 @@ Réussis : %1
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>%1 ignoré : « %2 » n'accepte pas ce type de fichier</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Par défaut : %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Effacer le dossier choisi</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1014,6 +1014,14 @@ Non riusciti: %2</translation>
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>%1 ignorato: "%2" non accetta file di questo tipo</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Predefinita: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Cancella la cartella scelta</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

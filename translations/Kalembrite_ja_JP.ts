@@ -1014,6 +1014,14 @@ pip install -r ocr/requirements.txt
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>%1 をスキップしました：「%2」はこの種類のファイルに対応していません</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>既定の出力先：%1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>選択したフォルダーをクリア</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1014,6 +1014,14 @@ pip install -r ocr/requirements.txt
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>%1 파일을 건너뛰었습니다: "%2"은(는) 이 유형의 파일을 지원하지 않습니다</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>기본 출력 위치: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>선택한 폴더 지우기</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -1014,6 +1014,14 @@ Falhas: %2</translation>
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>%1 ignorado: "%2" não aceita arquivos deste tipo</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Padrão: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Limpar a pasta escolhida</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

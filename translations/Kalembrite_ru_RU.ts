@@ -1014,6 +1014,14 @@ pip install -r ocr/requirements.txt
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>Файл %1 пропущен: «%2» не принимает файлы этого типа</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>По умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Очистить выбранную папку</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

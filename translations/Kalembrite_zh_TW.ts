@@ -1014,6 +1014,14 @@ pip install -r ocr/requirements.txt
         <source>已跳过 %1：“%2”不支持此类文件</source>
         <translation>已略過 %1：「%2」不支援此類檔案</translation>
     </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>預設輸出到：%1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>清除所選目錄</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -419,6 +419,8 @@ void Kalembrite::openSettings()
 {
     SettingsDialog dialog(this);
     dialog.exec();
+    if (convertPage)
+        convertPage->showDefaultOutputDir();
 }
 
 void Kalembrite::showAbout()

@@ -108,6 +108,7 @@ private slots:
     void menuAddFilesOnHomePageExplains();
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
+    void pageShowsWhereFilesGo();
     void droppedFileOfAnotherTypeIsReported_data();
     void droppedFileOfAnotherTypeIsReported();
     void languageChangeDuringBatchKeepsEveryChoice_data();
@@ -621,6 +622,66 @@ void TestMainWindow::droppedFileOfAnotherTypeIsReported()
     QCoreApplication::sendEvent(page, &drop);
     QCOMPARE(page->fileTable->rowCount(), 1);
     QCOMPARE(window.statusBar()->currentMessage(), reported);
+}
+
+// The empty folder field says where files go: the settings' default folder
+// once one is set there, else each source's own folder; a chosen folder can
+// be cleared back to that.
+void TestMainWindow::pageShowsWhereFilesGo()
+{
+    QTemporaryDir defaultFolder;
+    QTemporaryDir chosenFolder;
+    Kalembrite window;
+    recordShutdowns(window);
+    window.show();
+    kindButton(window, Kalembrite::ImageToImage)->click();
+    ConvertPage* page = window.page();
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("默认与源文件相同目录"));
+
+    // The default folder entered in the settings dialog, opened from the Tools menu.
+    QTimer::singleShot(0, [&defaultFolder] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->findChild<QLineEdit*>()->setText(defaultFolder.path());
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    window.menuBar()->actions()[2]->menu()->actions()[0]->trigger();
+    QCOMPARE(defaultOutputDir(), defaultFolder.path());
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("默认输出到：") + defaultFolder.path());
+    window.enUsLanguageAction()->trigger();
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("Default: ") + defaultFolder.path());
+    window.zhCnLanguageAction()->trigger();
+    // Merged images go beside the first picture.
+    kindButton(window, Kalembrite::ImageToPdf)->click();
+    page->mergeCheck->setChecked(true);
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("默认与源文件相同目录"));
+    page->mergeCheck->setChecked(false);
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("默认输出到：") + defaultFolder.path());
+
+    // A chosen folder, then cleared: the next batch writes to the default folder.
+    page->setFileDialogs({}, [&chosenFolder](const QString&) { return chosenFolder.path(); });
+    page->findChild<QPushButton*>(QStringLiteral("browseBtn"))->click();
+    QCOMPARE(page->outputDirEdit->text(), chosenFolder.path());
+    QVERIFY(page->clearOutputDirAction->isVisible());
+    page->clearOutputDirAction->trigger();
+    QCOMPARE(page->outputDirEdit->text(), QString());
+    QVERIFY(!page->clearOutputDirAction->isVisible());
+
+    QStringList outputDirs;
+    page->setMessageSink([](QMessageBox::Icon, const QString&, const QString&) {});
+    page->setJobRunner([&outputDirs](const Varnethert::ConversionJobRequest& request, const std::function<void(int)>&,
+                                     const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+        outputDirs << request.outputDir;
+        Varnethert::ConversionJobResult result;
+        result.success = true;
+        return result;
+    });
+    QSignalSpy finished(page, &ConvertPage::conversionBatchFinished);
+    page->addFiles(makeImages(1));
+    page->onStartConvert();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(outputDirs, QStringList{defaultFolder.path()});
 }
 
 void TestMainWindow::languageOutsideMenuChecksNothing()

@@ -1,6 +1,8 @@
 #include "ui/convert/convert_options_panel.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "jobs/catalogue/conversion_catalogue.h"
@@ -176,6 +179,13 @@ ConvertOptionsPanel::ConvertOptionsPanel(QWidget* parent) : QWidget(parent)
     outputDirEdit->setReadOnly(true);
     outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
     outputDirEdit->setMinimumWidth(280);
+    clearOutputDirAction = outputDirEdit->addAction(style()->standardIcon(QStyle::SP_LineEditClearButton),
+                                                    QLineEdit::TrailingPosition);
+    clearOutputDirAction->setToolTip(tr("清除所选目录"));
+    clearOutputDirAction->setVisible(false);
+    connect(clearOutputDirAction, &QAction::triggered, outputDirEdit, &QLineEdit::clear);
+    connect(outputDirEdit, &QLineEdit::textChanged, clearOutputDirAction,
+            [this](const QString& text) { clearOutputDirAction->setVisible(!text.isEmpty()); });
     browseButton = new QPushButton;
     browseButton->setObjectName(QStringLiteral("browseBtn"));
     browseButton->setFixedSize(32, 28);
@@ -319,7 +329,7 @@ void ConvertOptionsPanel::retranslateUi()
     fillOcrLanguages();
     ocrLanguageCombo->setCurrentIndex(qMax(0, ocrLanguageCombo->findData(ocrLanguage)));
     outputDirLabel->setText(tr("输出目录"));
-    outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
+    clearOutputDirAction->setToolTip(tr("清除所选目录"));
     browseButton->setToolTip(tr("选择输出目录"));
     ocrCheck->setText(tr("OCR识别(PaddleOCR)"));
     ocrCheck->setToolTip(ocrToolTip());
@@ -333,6 +343,14 @@ void ConvertOptionsPanel::retranslateUi()
     pageFromSpin->setSpecialValueText(tr("起"));
     pageToSpin->setSpecialValueText(tr("止"));
     fitPageRangeSpins();
+}
+
+void ConvertOptionsPanel::showDefaultOutputDir(const QString& defaultFolder)
+{
+    if (defaultFolder.isEmpty())
+        outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
+    else
+        outputDirEdit->setPlaceholderText(tr("默认输出到：%1").arg(QDir::toNativeSeparators(defaultFolder)));
 }
 
 void ConvertOptionsPanel::updateStartButton(bool running)

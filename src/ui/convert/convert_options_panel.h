@@ -5,6 +5,7 @@
 
 #include "conversion/conversion_job_request.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -23,6 +24,9 @@ struct ConvertOptionWidgets {
     QLabel* qualityLevelLabel = nullptr;
     QCheckBox* mergeCheck = nullptr;
     QLineEdit* outputDirEdit = nullptr;
+    // Inside the folder field while it names a folder: empties it, so that
+    // files go where they go without a chosen folder.
+    QAction* clearOutputDirAction = nullptr;
     QPushButton* startButton = nullptr;
     QLabel* formatLabel = nullptr;
     QLabel* outputDirLabel = nullptr;
@@ -76,6 +80,9 @@ public:
     void showKind(int type);
     void retranslateUi();
     void updateStartButton(bool running);
+    // What the empty folder field says: where files go without a chosen
+    // folder (`defaultFolder`, or each source file's own folder when empty).
+    void showDefaultOutputDir(const QString& defaultFolder);
 
     // The option values for a batch of `type`: only the options the kind
     // shows are read, the others keep the request's defaults.

@@ -230,10 +230,19 @@ void ConvertPage::setupUi()
     pageLayout->addWidget(optionsPanel);
     scrollArea->setWidget(content);
 
+    connect(mergeCheck, &QCheckBox::toggled, this, [this] { showDefaultOutputDir(); });
+
     updateStartButton();
     currentCategory = Image;
     currentType = ImageToImage;
     applyConvertType();
+}
+
+void ConvertPage::showDefaultOutputDir()
+{
+    // Merged images go beside the first of them, never to the settings' folder.
+    const bool merged = currentType == ImageToPdf && mergeCheck->isChecked();
+    optionsPanel->showDefaultOutputDir(merged ? QString() : defaultOutputDir());
 }
 
 
@@ -255,9 +264,14 @@ void ConvertPage::showKindTexts()
     QStringList headers;
     for (const char* header : group->columnHeaders)
         headers.append(tr(header));
+    // Images to PDF lists pictures among documents: its detail column holds
+    // their sizes, and its head says so.
+    if (fileDetailFor(currentCategory, type) == FileDetail::PictureSize)
+        headers[ConvertFileTable::DetailColumn] = tr("尺寸");
     fileTable->setColumnHeaders(headers);
 
     updateSupportedFormatsLabel();
+    showDefaultOutputDir();
     const QString iconPath = convertTypeIcon(static_cast<ConvertType>(type));
     const QPixmap icon = QIcon(iconPath).pixmap(36, 36);
     if (!icon.isNull())

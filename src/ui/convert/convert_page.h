@@ -54,6 +54,9 @@ public:
 
     void applyConvertType();
     void retranslateUi();
+    // Says in the empty folder field where files go without a chosen folder;
+    // called again when the settings may have changed.
+    void showDefaultOutputDir();
 
     QStringList acceptedExtensions() const;
     bool isAcceptedFile(const QString& path) const;

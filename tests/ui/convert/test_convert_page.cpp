@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("pdf-txt") << int(P::PdfToFile) << int(P::PdfToTxt) << "TXT" << "ocr pdf" << "PDF转TXT" << "页数" << "输出质量" << "ocr pdf";
         QTest::newRow("pdf-html") << int(P::PdfToFile) << int(P::PdfToHtml) << "HTML" << "ocr pdf" << "PDF转HTML" << "页数" << "输出质量" << "ocr pdf";
         QTest::newRow("pdf-compress") << int(P::PdfToFile) << int(P::PdfCompress) << "PDF" << "quality pdf" << "PDF压缩" << "页数" << "压缩质量" << "pdf quality";
-        QTest::newRow("image-pdf") << int(P::FileToPdf) << int(P::ImageToPdf) << "PDF" << "merge" << "图片转PDF" << "页数" << "输出质量" << "merge";
+        QTest::newRow("image-pdf") << int(P::FileToPdf) << int(P::ImageToPdf) << "PDF" << "merge" << "图片转PDF" << "尺寸" << "输出质量" << "merge";
         QTest::newRow("word-pdf") << int(P::FileToPdf) << int(P::WordToPdf) << "PDF" << "" << "Word转PDF" << "页数" << "输出质量" << "";
         QTest::newRow("excel-pdf") << int(P::FileToPdf) << int(P::ExcelToPdf) << "PDF" << "" << "Excel转PDF" << "页数" << "输出质量" << "";
         QTest::newRow("ppt-pdf") << int(P::FileToPdf) << int(P::PptToPdf) << "PDF" << "" << "PPT转PDF" << "页数" << "输出质量" << "";

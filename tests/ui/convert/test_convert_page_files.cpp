@@ -320,12 +320,12 @@ private slots:
         QCOMPARE(rowButton(page, 2, 0)->toolTip(), QStringLiteral("打开原始文件"));
         QCOMPARE(rowButton(page, 2, 2)->toolTip(), QStringLiteral("删除"));
 
-        // Images to PDF shows the picture size under the "页数" header.
+        // Images to PDF shows the picture size, and its header says so.
         select(page, ConvertPage::FileToPdf, ConvertPage::ImageToPdf);
         page.onClearAll();
         page.addFiles({picture});
         page.waitForRowInfo();
-        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("页数"));
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("尺寸"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("64×48"));
 
         select(page, ConvertPage::WordConvert, ConvertPage::WordToHtml);
