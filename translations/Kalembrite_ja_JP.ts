@@ -1022,6 +1022,28 @@ pip install -r ocr/requirements.txt
         <source>清除所选目录</source>
         <translation>選択したフォルダーをクリア</translation>
     </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR認識(Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>スキャンや画像だけの PDF 用です。python3 と tesseract およびその言語パックが必要です
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+必要なものをインストールしてから再試行してください：
+python3、および tesseract と必要な言語パック
+（Debian：apt install tesseract-ocr tesseract-ocr-jpn）</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1256,6 +1278,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+ローカルのファイル形式変換ツール。
+
+OCR（任意）：python3 と tesseract およびその言語パックが必要です。
+（Debian：apt install tesseract-ocr tesseract-ocr-jpn）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1314,6 +1348,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Office から PDF への変換で LibreOffice を優先（プログラムの横の LibreOffice、次にインストール済みのもの。失敗時は内蔵エンジン）</translation>
     </message>
 </context>
 <context>

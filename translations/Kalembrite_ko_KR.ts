@@ -1022,6 +1022,28 @@ pip install -r ocr/requirements.txt
         <source>清除所选目录</source>
         <translation>선택한 폴더 지우기</translation>
     </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR 인식(Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>스캔 또는 이미지 전용 PDF용입니다. python3와 tesseract 및 언어 팩이 필요합니다
+(Debian: tesseract-ocr, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+필요한 구성 요소를 설치한 후 다시 시도하세요:
+python3, 그리고 tesseract와 필요한 언어 팩
+(Debian: apt install tesseract-ocr tesseract-ocr-kor)</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1256,6 +1278,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+로컬 파일 형식 변환 도구입니다.
+
+OCR(선택): python3와 tesseract 및 언어 팩이 필요합니다.
+(Debian: apt install tesseract-ocr tesseract-ocr-kor)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1314,6 +1348,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Office를 PDF로 변환할 때 LibreOffice 우선 사용(프로그램 옆의 LibreOffice, 그다음 설치된 LibreOffice; 실패 시 내장 엔진)</translation>
     </message>
 </context>
 <context>

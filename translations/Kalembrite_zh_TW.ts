@@ -1022,6 +1022,28 @@ pip install -r ocr/requirements.txt
         <source>清除所选目录</source>
         <translation>清除所選目錄</translation>
     </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR辨識(Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>用於掃描件/圖片型 PDF。需要 python3 與 tesseract 及其語言套件
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+請安裝相依套件後重試：
+python3，以及 tesseract 與所需語言套件
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-tra）</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1256,6 +1278,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+本機格式轉換工具。
+
+OCR（選用）：需安裝 python3 與 tesseract 及其語言套件。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-tra）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1314,6 +1348,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Office 轉 PDF 時優先使用 LibreOffice（先找程式旁的 LibreOffice，再找已安裝的；失敗時用內建引擎）</translation>
     </message>
 </context>
 <context>

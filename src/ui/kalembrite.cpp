@@ -428,8 +428,8 @@ void Kalembrite::showAbout()
     QMessageBox box(this);
     box.setWindowTitle(tr("关于 Kalembrite"));
     box.setIconPixmap(QIcon(QStringLiteral(":/resources/icons/app.png")).pixmap(64, 64));
-    box.setText(tr("Kalembrite\n本地格式转换工具。\n\nOCR（可选）：需安装 Python 与 PaddleOCR。\n"
-                   "pip install -r Kalembrite/ocr/requirements.txt"));
+    box.setText(tr("Kalembrite\n本地格式转换工具。\n\nOCR（可选）：需安装 python3 与 tesseract 及其语言包。\n"
+                   "（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）"));
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(tr("确定"));
     box.exec();

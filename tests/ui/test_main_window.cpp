@@ -106,6 +106,7 @@ private slots:
     void backHomeKeepsRows();
     void selectAllToggles();
     void menuAddFilesOnHomePageExplains();
+    void aboutBoxNamesWhatOcrNeeds();
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
     void pageShowsWhereFilesGo();
@@ -246,6 +247,11 @@ void TestMainWindow::shutdownOnlyAfterBatchThatWasNotStopped()
     QCOMPARE(started[0].program, Kalembrite::shutdownCommand(message).program);
     QCOMPARE(started[0].arguments, Kalembrite::shutdownCommand(message).arguments);
     QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("已计划在 60 秒后关闭系统")));
+#ifndef Q_OS_WIN
+    // The way to cancel is this system's own.
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）"));
+#endif
 }
 
 void TestMainWindow::shutdownThatCannotStartSaysSo()
@@ -357,6 +363,19 @@ void TestMainWindow::menuAddFilesOnHomePageExplains()
         QCOMPARE(text, QStringLiteral("请先在主界面选择一项转换功能。"));
     }
     QCOMPARE(window.stack()->currentWidget(), window.home());
+}
+
+void TestMainWindow::aboutBoxNamesWhatOcrNeeds()
+{
+    Kalembrite window;
+    recordShutdowns(window);
+    QString title;
+    QString text;
+    closeNextMessageBox(&title, &text);
+    window.menuBar()->actions()[3]->menu()->actions()[0]->trigger();
+    QCOMPARE(title, QStringLiteral("关于 Kalembrite"));
+    QCOMPARE(text, QStringLiteral("Kalembrite\n本地格式转换工具。\n\nOCR（可选）：需安装 python3 与 tesseract 及其语言包。\n"
+                                  "（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）"));
 }
 
 void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()

@@ -127,7 +127,7 @@ ConvertOptionsPanel::ConvertOptionsPanel(QWidget* parent) : QWidget(parent)
     audioBitrateCombo->setCurrentIndex(1);
     audioRow = makeOptionRow({audioBitrateLabel, audioBitrateCombo});
 
-    ocrCheck = new QCheckBox(tr("OCR识别(PaddleOCR)"));
+    ocrCheck = new QCheckBox(tr("OCR识别(Tesseract)"));
     ocrCheck->setToolTip(ocrToolTip());
     ocrLanguageLabel = new QLabel(tr("语言"));
     ocrLanguageCombo = makeCombo(100);
@@ -259,8 +259,7 @@ void ConvertOptionsPanel::fillOcrLanguages()
 
 QString ConvertOptionsPanel::ocrToolTip()
 {
-    return tr("用于扫描件/图片型 PDF。需 Python 3.9+。\n若 exe 旁 models\\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt")
-           + tr("：\n  pip install rapidocr-onnxruntime\n否则使用 PaddleOCR：\n  pip install paddlepaddle paddleocr");
+    return tr("用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包\n（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）");
 }
 
 void ConvertOptionsPanel::fitPageRangeSpins()
@@ -331,7 +330,7 @@ void ConvertOptionsPanel::retranslateUi()
     outputDirLabel->setText(tr("输出目录"));
     clearOutputDirAction->setToolTip(tr("清除所选目录"));
     browseButton->setToolTip(tr("选择输出目录"));
-    ocrCheck->setText(tr("OCR识别(PaddleOCR)"));
+    ocrCheck->setText(tr("OCR识别(Tesseract)"));
     ocrCheck->setToolTip(ocrToolTip());
     ocrLanguageLabel->setText(tr("语言"));
     pdfModeLabel->setText(tr("模式"));

@@ -58,10 +58,10 @@ private slots:
         QCOMPARE(page.audioBitrateCombo->currentData().toInt(), 128);
         QCOMPARE(page.pdfModeCombo->currentData().toInt(), 1);
         QVERIFY(!page.ocrLanguageCombo->isEnabled());
+        QCOMPARE(page.ocrCheck->text(), QStringLiteral("OCR识别(Tesseract)"));
         QCOMPARE(page.ocrCheck->toolTip(),
-                 QStringLiteral("用于扫描件/图片型 PDF。需 Python 3.9+。\n若 exe 旁 models\\ocr 已有 det.onnx / rec.onnx / "
-                                "ppocr_keys_v1.txt：\n  pip install rapidocr-onnxruntime\n否则使用 PaddleOCR：\n"
-                                "  pip install paddlepaddle paddleocr"));
+                 QStringLiteral("用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包\n（Debian：tesseract-ocr、"
+                                "tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）"));
         QCOMPARE(headers(page.fileTable),
                  QStringList({"文件名称", "大小", "尺寸", "格式", "状态", "操作"}));
         QCOMPARE(page.supportedFormatsLabel->text(),
