@@ -26,6 +26,7 @@
 #include "ui/home_page.h"
 #include "ui/qt_standard_texts.h"
 #include "ui/settings_dialog.h"
+#include "ui/title_fitting_message_box.h"
 
 namespace {
 
@@ -409,7 +410,8 @@ void Kalembrite::clickTaskButton(QPushButton* button)
 
 void Kalembrite::showChooseTaskFirst()
 {
-    QMessageBox box(QMessageBox::Information, tr("提示"), tr("请先在主界面选择一项转换功能。"), QMessageBox::Ok, this);
+    TitleFittingMessageBox box(QMessageBox::Information, tr("提示"), tr("请先在主界面选择一项转换功能。"),
+                               QMessageBox::Ok, this);
     // Qt's own catalogues are not shipped, so the standard button is named here.
     box.button(QMessageBox::Ok)->setText(tr("确定"));
     box.exec();

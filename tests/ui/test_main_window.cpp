@@ -106,6 +106,8 @@ private slots:
     void backHomeKeepsRows();
     void selectAllToggles();
     void menuAddFilesOnHomePageExplains();
+    void summaryBoxIsWideEnoughForItsTitle_data();
+    void summaryBoxIsWideEnoughForItsTitle();
     void aboutBoxNamesWhatOcrNeeds();
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
@@ -363,6 +365,60 @@ void TestMainWindow::menuAddFilesOnHomePageExplains()
         QCOMPARE(text, QStringLiteral("请先在主界面选择一项转换功能。"));
     }
     QCOMPARE(window.stack()->currentWidget(), window.home());
+}
+
+void TestMainWindow::summaryBoxIsWideEnoughForItsTitle_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("zh_CN") << "zh_CN" << "转换结果";
+    QTest::newRow("en_US") << "en_US" << "Conversion Result";
+}
+
+void TestMainWindow::summaryBoxIsWideEnoughForItsTitle()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    LanguageManager::instance().setLanguage(language);
+    Kalembrite window;
+    recordShutdowns(window);
+    window.show();
+    kindButton(window, Kalembrite::ImageToImage)->click();
+    ConvertPage* page = window.page();
+    page->setJobRunner([](const Varnethert::ConversionJobRequest&, const std::function<void(int)>&,
+                          const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+        Varnethert::ConversionJobResult result;
+        result.success = true;
+        return result;
+    });
+    page->addFiles(makeImages(1));
+    // The real box, measured while it is open.
+    QString shownTitle;
+    int shownWidth = 0;
+    int needed = 0;
+    const auto measure = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        shownTitle = box->windowTitle();
+        shownWidth = box->width();
+        QFont bold = box->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(shownTitle) + 120;
+        box->accept();
+        return true;
+    };
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (measure())
+            poll.stop();
+    });
+    poll.start(10);
+    QSignalSpy finished(page, &ConvertPage::conversionBatchFinished);
+    page->onStartConvert();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(shownWidth >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shownWidth).arg(needed)));
 }
 
 void TestMainWindow::aboutBoxNamesWhatOcrNeeds()

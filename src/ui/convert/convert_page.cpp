@@ -34,6 +34,7 @@
 #include "conversion/inputs/picture_size_probe.h"
 #include "ui/convert/convert_file_table.h"
 #include "ui/convert/convert_options_panel.h"
+#include "ui/title_fitting_message_box.h"
 
 #include "media/media_probe.h"
 #include "ocr/ocr_engine.h"
@@ -667,7 +668,7 @@ void ConvertPage::showMessage(QMessageBox::Icon icon, const QString& title, cons
         messageSink(icon, title, text);
         return;
     }
-    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    TitleFittingMessageBox box(icon, title, text, QMessageBox::Ok, this);
     box.exec();
 }
 
