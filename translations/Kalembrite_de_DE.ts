@@ -1044,6 +1044,10 @@ Installieren Sie das Benötigte und versuchen Sie es erneut:
 python3 sowie tesseract mit den nötigen Sprachpaketen
 (Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Konvertierung fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
 内置引擎: %2</source>
         <translation>LibreOffice: %1
 Integrierte Engine: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>keine reguläre Datei</translation>
     </message>
 </context>
 </TS>

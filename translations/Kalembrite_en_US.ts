@@ -1044,6 +1044,10 @@ Install what it needs and try again:
 python3, and tesseract with the language packs you need
 (Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Conversion failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
 内置引擎: %2</source>
         <translation>LibreOffice: %1
 Built-in engine: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
     </message>
 </context>
 </TS>

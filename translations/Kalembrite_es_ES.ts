@@ -1044,6 +1044,10 @@ Instale lo necesario y vuelva a intentarlo:
 python3, y tesseract con los paquetes de idioma que necesite
 (Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Error en la conversión: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
 内置引擎: %2</source>
         <translation>LibreOffice: %1
 Motor integrado: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 </TS>

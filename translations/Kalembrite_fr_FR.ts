@@ -1044,6 +1044,10 @@ Installez ce qui est nécessaire puis réessayez :
 python3, ainsi que tesseract avec les paquets de langue voulus
 (Debian : apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Échec de la conversion : %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
 内置引擎: %2</source>
         <translation>LibreOffice : %1
 Moteur intégré : %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -1044,6 +1044,10 @@ Installa quanto necessario e riprova:
 python3, e tesseract con i pacchetti di lingua necessari
 (Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Conversione non riuscita: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
 内置引擎: %2</source>
         <translation>LibreOffice: %1
 Motore integrato: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 </TS>

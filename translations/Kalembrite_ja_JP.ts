@@ -1044,6 +1044,10 @@ python3，以及 tesseract 与所需语言包
 python3、および tesseract と必要な言語パック
 （Debian：apt install tesseract-ocr tesseract-ocr-jpn）</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>変換に失敗しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ OCR（任意）：python3 と tesseract およびその言語パックが必要�
 内置引擎: %2</source>
         <translation>LibreOffice: %1
 内蔵エンジン: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 </TS>

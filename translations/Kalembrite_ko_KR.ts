@@ -1044,6 +1044,10 @@ python3，以及 tesseract 与所需语言包
 python3, 그리고 tesseract와 필요한 언어 팩
 (Debian: apt install tesseract-ocr tesseract-ocr-kor)</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>변환 실패: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ OCR(선택): python3와 tesseract 및 언어 팩이 필요합니다.
 内置引擎: %2</source>
         <translation>LibreOffice: %1
 내장 엔진: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
 </context>
 </TS>

@@ -1044,6 +1044,10 @@ Instale o necessário e tente novamente:
 python3, e tesseract com os pacotes de idioma necessários
 (Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Falha na conversão: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
 内置引擎: %2</source>
         <translation>LibreOffice: %1
 Mecanismo integrado: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>não é um arquivo comum</translation>
     </message>
 </context>
 </TS>

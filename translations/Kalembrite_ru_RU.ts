@@ -1044,6 +1044,10 @@ python3，以及 tesseract 与所需语言包
 python3, а также tesseract с нужными языковыми пакетами
 (Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Ошибка конвертации: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ OCR (необязательно): нужны python3 и tesseract с языко�
 内置引擎: %2</source>
         <translation>LibreOffice: %1
 Встроенный движок: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>не обычный файл</translation>
     </message>
 </context>
 </TS>

@@ -1044,6 +1044,10 @@ python3，以及 tesseract 与所需语言包
 python3，以及 tesseract 與所需語言套件
 （Debian：apt install tesseract-ocr tesseract-ocr-chi-tra）</translation>
     </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>轉換失敗：%1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1547,6 +1551,10 @@ OCR（選用）：需安裝 python3 與 tesseract 及其語言套件。
 内置引擎: %2</source>
         <translation>LibreOffice：%1
 內建引擎：%2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是一般檔案</translation>
     </message>
 </context>
 </TS>

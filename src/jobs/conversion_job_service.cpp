@@ -38,7 +38,7 @@ ConversionJobResult ConversionJobService::runJob(const ConversionJobRequest& req
     if (QFileInfo::exists(request.inputPath) && !isRegularFile(request.inputPath))
         return jobResult(false,
                          QCoreApplication::translate("Varnethert", "无法读取文件：%1")
-                             .arg(QStringLiteral("not a regular file")),
+                             .arg(QCoreApplication::translate("Varnethert", "不是普通文件")),
                          QString());
     const JobContext context{progress, keepGoing, currentConverter, converterMutex};
     try {

@@ -2,7 +2,11 @@
 #include "conversion/conversion_job_result.h"
 #include "jobs/conversion_job_service.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Varnethert;
 
@@ -56,6 +60,21 @@ private slots:
         QVERIFY(!result.success);
         QCOMPARE(result.message, QStringLiteral("不支持的转换类型"));
         QVERIFY(result.outputPath.isEmpty());
+    }
+
+    // A named pipe would block the batch: it is refused in the user's words.
+    void refusesInputsThatAreNoRegularFile()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("stream.pdf"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        ConversionJobRequest request;
+        request.type = 10;
+        request.inputPath = pipe;
+        request.outputDir = dir.path();
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, QStringLiteral("无法读取文件：不是普通文件"));
     }
 };
 
