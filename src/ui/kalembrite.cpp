@@ -368,16 +368,19 @@ void Kalembrite::toggleSelectAll()
 {
     if (!convertPage)
         return;
-    if (allRowsSelected) {
+    if (allRowsSelected)
         convertPage->onDeselectAll();
-        if (selectAllButton)
-            selectAllButton->setText(tr("全选"));
-    } else {
+    else
         convertPage->onSelectAll();
-        if (selectAllButton)
-            selectAllButton->setText(tr("取消全选"));
-    }
+    selectAllOffersDeselect = !allRowsSelected;
+    showSelectAllText();
     allRowsSelected = !allRowsSelected;
+}
+
+void Kalembrite::showSelectAllText()
+{
+    if (selectAllButton)
+        selectAllButton->setText(selectAllOffersDeselect ? tr("取消全选") : tr("全选"));
 }
 
 void Kalembrite::clearFileList()
@@ -451,8 +454,7 @@ void Kalembrite::retranslateUi()
         addFilesButton->setText(tr("添加文件"));
     if (addFolderButton)
         addFolderButton->setText(tr("添加文件夹"));
-    if (selectAllButton)
-        selectAllButton->setText(tr("全选"));
+    showSelectAllText();
     if (clearListButton)
         clearListButton->setText(tr("清空列表"));
     if (shutdownCheck)

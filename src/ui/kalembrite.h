@@ -83,6 +83,7 @@ private:
     void onShutdownOptionToggled(bool checked);
     void onLanguageChanged(const QString& lang);
     void toggleSelectAll();
+    void showSelectAllText();
     void clearFileList();
     void onMenuAddFiles();
     void onMenuAddFolder();
@@ -117,5 +118,7 @@ private:
     QList<QMenu*> menus;
     QList<QMenu*> retiredMenus;
     int menuCommandDepth = 0;
+    // What the select-all button says: "取消全选" after it selected every row.
+    bool selectAllOffersDeselect = false;
     ProcessStarter processStarter;
 };

@@ -340,6 +340,11 @@ void TestMainWindow::selectAllToggles()
     button->click();
     QCOMPARE(checkStates(page->fileTable), QList<Qt::CheckState>(3, Qt::Checked));
     QCOMPARE(button->text(), QStringLiteral("取消全选"));
+    // A language change says the same in the other language.
+    window.enUsLanguageAction()->trigger();
+    QCOMPARE(button->text(), QStringLiteral("Deselect all"));
+    window.zhCnLanguageAction()->trigger();
+    QCOMPARE(button->text(), QStringLiteral("取消全选"));
 
     // The state carries on over a cleared list and another task.
     window.clearListTopButton()->click();
