@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -119,10 +120,11 @@ private slots:
         QTest::addColumn<QSize>("available");
         QTest::addColumn<QString>("language");
         // The free area inside a usual frame on a screen of that size.
-        for (const char* language : {"zh_CN", "en_US"}) {
+        for (const char* language : {"zh_CN", "en_US"})
             QTest::addRow("1366x768 %s", language) << QSize(1358, 732) << QString::fromLatin1(language);
+        // The narrowest, in the languages with the longest texts too.
+        for (const char* language : {"zh_CN", "en_US", "de_DE", "fr_FR", "ru_RU"})
             QTest::addRow("1280x720 %s", language) << QSize(1272, 684) << QString::fromLatin1(language);
-        }
     }
 
     void everyControlOfEveryKindIsOnScreen()

@@ -14,13 +14,15 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWidgetItem>
 
 #include "jobs/catalogue/conversion_catalogue.h"
 
 namespace {
 
-// The main window's minimum width, which the page fills.
-constexpr int kNarrowestPageWidth = 1280;
+// The page's width in the narrowest usual window: 1280 pixels of screen less
+// the window's frame. Narrower pages scroll.
+constexpr int kNarrowestPageWidth = 1272;
 
 QComboBox* makeCombo(int minimumWidth)
 {
@@ -364,6 +366,25 @@ void ConvertOptionsPanel::updateStartButton(bool running)
     }
 }
 
+// What the shown widgets of a row need side by side. Measured from the
+// widgets themselves: the layouts' cached sizes lag behind a kind that has
+// just shown or hidden widgets inside the option rows.
+int ConvertOptionsPanel::widthNeeded(const QHBoxLayout* row)
+{
+    int width = 0;
+    int shown = 0;
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget* widget = row->itemAt(i)->widget();
+        if (!widget || widget->isHidden())
+            continue;
+        if (QLayout* inner = widget->layout())
+            inner->invalidate();
+        width += QWidgetItem(widget).minimumSize().width();
+        ++shown;
+    }
+    return width + qMax(0, shown - 1) * row->spacing();
+}
+
 // The OCR switch and language belong to the first options row. Where the
 // kind's options there are too wide for the narrowest window (long
 // translations of PDF to Word), they move to the second row, beside the
@@ -378,10 +399,9 @@ void ConvertOptionsPanel::placeOcrRow()
     }
     if (ocrRow->isHidden())
         return;
-    firstOptionsRow->invalidate();
     const QMargins margins = layout()->contentsMargins();
     const int room = kNarrowestPageWidth - margins.left() - margins.right();
-    if (firstOptionsRow->minimumSize().width() <= room)
+    if (widthNeeded(firstOptionsRow) <= room)
         return;
     firstOptionsRow->removeWidget(ocrRow);
     secondOptionsRow->insertWidget(secondOptionsRow->indexOf(browseButton) + 1, ocrRow);

@@ -92,5 +92,6 @@ private:
     static QString ocrToolTip();
     void fillOcrLanguages();
     void fitPageRangeSpins();
+    static int widthNeeded(const QHBoxLayout* row);
     void placeOcrRow();
 };
