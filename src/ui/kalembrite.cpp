@@ -474,7 +474,19 @@ bool Kalembrite::event(QEvent* event)
     // "就绪" or the shutdown notice from the status bar for good.
     if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty())
         return true;
+    // Once the window manager has framed the window (it moves it into its
+    // frame), the frame's real size is known: a frame larger than assumed
+    // must not push the window's bottom off a small screen.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show)
+        keepMinimumWithinScreen();
     return QMainWindow::event(event);
+}
+
+void Kalembrite::keepMinimumWithinScreen()
+{
+    const QSize room = availableClientArea();
+    if (minimumWidth() > room.width() || minimumHeight() > room.height())
+        setMinimumSize(minimumSize().boundedTo(room));
 }
 
 void Kalembrite::closeEvent(QCloseEvent* event)

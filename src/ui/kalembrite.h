@@ -70,6 +70,7 @@ protected:
 
 private:
     QSize availableClientArea() const;
+    void keepMinimumWithinScreen();
     void buildMenus();
     void buildCentralUi();
     void buildStatusBar();
