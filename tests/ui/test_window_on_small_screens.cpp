@@ -115,6 +115,21 @@ private slots:
         QVERIFY(window.minimumWidth() <= free.width() && window.minimumHeight() <= free.height());
     }
 
+    // Sized for more room than its screen has, the shown window still lets
+    // itself be made as small as the screen.
+    void shownWindowAsksNoMoreThanItsScreen()
+    {
+        Kalembrite window;
+        const QSize free = window.screen()->availableGeometry().size();
+        window.fitToAvailableArea(free + QSize(300, 300));
+        QVERIFY(window.minimumWidth() > free.width() || window.minimumHeight() > free.height()
+                || free.width() >= 1280);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.minimumWidth() <= free.width());
+        QVERIFY(window.minimumHeight() <= free.height());
+    }
+
     void everyControlOfEveryKindIsOnScreen_data()
     {
         QTest::addColumn<QSize>("available");
