@@ -645,6 +645,10 @@ void TestMainWindow::languageChangeDuringBatchKeepsEveryChoice()
     QVERIFY(!page->formatCombo->isEnabled()); // still running
     QCOMPARE(page->rowProgressBar(0)->text(), QStringLiteral("✓ Done"));
     QCOMPARE(page->rowProgressBar(1)->text(), QStringLiteral("45%"));
+    QStringList rowTips;
+    for (QPushButton* button : page->fileTable->cellWidget(0, 5)->findChildren<QPushButton*>())
+        rowTips << button->toolTip();
+    QCOMPARE(rowTips, (QStringList{"Open source file", "Open output folder", "Remove"}));
     QVERIFY(window.taskTitle()->text() != title);
 
     // Stopping, then another change: the button says so in that language.

@@ -58,7 +58,8 @@ public:
     void showProgress(quint64 rowId, int value);
     void showFailed(quint64 rowId, const QString& message);
     void showStopped(quint64 rowId);
-    // The texts of the rows' states in the current language.
+    // The texts of the rows in the current language: the outcome shown by
+    // each progress bar and the row buttons' tooltips.
     void retranslateRowStates();
     // Widens the size, detail and format columns where a text would be cut.
     void fitInfoColumns();
@@ -68,6 +69,8 @@ public:
     static QString trDisplayError(const QString& text);
 
 private:
+    // Open source, open output folder, delete: the row buttons in their order.
+    static QStringList rowButtonToolTips();
     static QString failureText(const QString& message);
     void rememberRow(quint64 rowId, const QModelIndex& index);
     QWidget* makeProgressBox();
