@@ -48,7 +48,8 @@ ConversionJobResult runOfficeToPdfDualEngine(const ConversionJobRequest& request
     if (!builtinAllowed) {
         result.message = !libreOfficeError.isEmpty()
             ? libreOfficeError
-            : QCoreApplication::translate("Varnethert", "老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF");
+            : QCoreApplication::translate("Varnethert", "老式 .doc 需要 LibreOffice，但 LibreOffice 不可用："
+                                                        "请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF");
         return result;
     }
     qWarning() << logTag << "fallback to builtin engine";

@@ -146,9 +146,12 @@ OfficeConvertResult convertWithLibreOffice(const QString& inputPath, const QStri
         sofficeCommand(soffice, work.path(), outFolder, copiedInput), childLimits, [&] { report(10); },
         keepGoing);
     switch (outcome.end) {
-    case PlatformProcess::ChildEnd::NotStarted: return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 启动失败"));
-    case PlatformProcess::ChildEnd::TimedOut: return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 转换超时"));
-    case PlatformProcess::ChildEnd::Stopped: return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 转换已取消"));
+    case PlatformProcess::ChildEnd::NotStarted:
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 启动失败"));
+    case PlatformProcess::ChildEnd::TimedOut:
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 转换超时"));
+    case PlatformProcess::ChildEnd::Stopped:
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 转换已取消"));
     case PlatformProcess::ChildEnd::Finished: break;
     }
     report(90);

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -261,7 +261,8 @@ void ConvertOptionsPanel::fillOcrLanguages()
 
 QString ConvertOptionsPanel::ocrToolTip()
 {
-    return tr("用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包\n（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）");
+    return tr("用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包\n（Debian：tesseract-ocr、"
+              "tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）");
 }
 
 void ConvertOptionsPanel::fitPageRangeSpins()

@@ -718,7 +718,8 @@ void ConvertPage::onStartConvert()
         QString why;
         if (!ocrAvailability(&why)) {
             showMessage(QMessageBox::Warning, tr("OCR 不可用"),
-                        tr("%1\n\n请安装依赖后重试：\npython3，以及 tesseract 与所需语言包\n（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）").arg(why));
+                        tr("%1\n\n请安装依赖后重试：\npython3，以及 tesseract 与所需语言包\n"
+                           "（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）").arg(why));
             return;
         }
     }
