@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <atomic>
@@ -748,7 +749,14 @@ void TestMainWindow::pageShowsWhereFilesGo()
     page->findChild<QPushButton*>(QStringLiteral("browseBtn"))->click();
     QCOMPARE(page->outputDirEdit->text(), chosenFolder.path());
     QVERIFY(page->clearOutputDirAction->isVisible());
-    page->clearOutputDirAction->trigger();
+    // The button the action shows inside the read-only field.
+    QToolButton* clear = nullptr;
+    for (QToolButton* button : page->outputDirEdit->findChildren<QToolButton*>()) {
+        if (button->defaultAction() == page->clearOutputDirAction)
+            clear = button;
+    }
+    QVERIFY(clear && clear->isVisible() && clear->isEnabled());
+    QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(page->outputDirEdit->text(), QString());
     QVERIFY(!page->clearOutputDirAction->isVisible());
 
