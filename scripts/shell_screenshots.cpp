@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
@@ -94,6 +95,9 @@ int main(int argc, char* argv[])
         Kalembrite window;
         window.show();
         QApplication::processEvents();
+        const QSize free = window.screen()->availableGeometry().size();
+        std::printf("%s: window %dx%d on a free area of %dx%d\n", qPrintable(language), window.width(),
+                    window.height(), free.width(), free.height());
 
         // The home page with a second section opened beside the first.
         const auto& sections = window.home()->sectionEntries();

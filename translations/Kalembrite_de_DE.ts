@@ -1066,6 +1066,48 @@ Fehlgeschlagen: %2</translation>
         <source>⚠ 完成</source>
         <translation>⚠ Fertig</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 Datei(en) übersprungen (%2): „%3“ nimmt Dateien dieses Typs nicht an</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 übersprungen: „%2“ nimmt Dateien dieses Typs nicht an</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Standard: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Gewählten Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR (Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>Für gescannte oder reine Bild-PDFs. Benötigt python3 und tesseract mit seinen Sprachpaketen
+(Debian: tesseract-ocr, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+Installieren Sie das Benötigte und versuchen Sie es erneut:
+python3 sowie tesseract mit den nötigen Sprachpaketen
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Konvertierung fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+Lokaler Dateiformat-Konverter.
+
+OCR (optional): benötigt python3 und tesseract mit seinen Sprachpaketen.
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>LibreOffice für Office zu PDF bevorzugen (zuerst eines neben dem Programm, dann ein installiertes; bei Fehler integrierte Engine)</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ Erweiterte Konvertierung (pdf2docx) ebenfalls fehlgeschlagen: %2</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>Der Text von Seite %1 wurde nicht erkannt: %2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice nicht gefunden</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Temporärer Ordner kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Eingabedatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>Zeitüberschreitung bei der LibreOffice-Konvertierung</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice-Konvertierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>Die Ausgabe von LibreOffice ist kein gültiges PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Das von LibreOffice erzeugte PDF lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Ausgabedatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice konnte diese Datei nicht öffnen (sie ist möglicherweise beschädigt, kennwortgeschützt oder in einem nicht unterstützten Format)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice hat keine Ausgabedatei erzeugt</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Eine alte .doc-Datei benötigt LibreOffice, das nicht verfügbar ist: Installieren Sie LibreOffice oder speichern Sie die Datei in Word als .docx und konvertieren Sie diese</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Integrierte Engine: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>keine reguläre Datei</translation>
     </message>
 </context>
 </TS>

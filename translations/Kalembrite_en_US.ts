@@ -1066,6 +1066,48 @@ Failed: %2</translation>
         <source>⚠ 完成</source>
         <translation>⚠ Done</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>Skipped %1 files (%2): "%3" does not take files of this type</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>Skipped %1: "%2" does not take files of this type</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Default: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Clear the chosen folder</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR (Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>For scanned or image-only PDFs. Needs python3 and tesseract with its language packs
+(Debian: tesseract-ocr, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+Install what it needs and try again:
+python3, and tesseract with the language packs you need
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Conversion failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+A local file format converter.
+
+OCR (optional): needs python3 and tesseract with its language packs.
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Prefer LibreOffice for Office to PDF (one beside the program first, then an installed one; built-in engine on failure)</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ Enhanced conversion (pdf2docx) also failed: %2</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>The text of page %1 was not recognised: %2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice not found</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Cannot create a temporary folder</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Cannot read the input file</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice failed to start</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>LibreOffice conversion timed out</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice conversion cancelled</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>LibreOffice's output is not a valid PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>The PDF made by LibreOffice cannot be opened</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Cannot write the output file</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice could not open this file (it may be damaged, password-protected or of an unsupported format)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice produced no output file</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>An old .doc file needs LibreOffice, which is not available: install LibreOffice, or save the file as .docx in Word and convert that</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Built-in engine: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
     </message>
 </context>
 </TS>

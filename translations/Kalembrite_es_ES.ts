@@ -1066,6 +1066,48 @@ Fallidos: %2</translation>
         <source>⚠ 完成</source>
         <translation>⚠ Hecho</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>Se omitieron %1 archivos (%2): «%3» no admite archivos de este tipo</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>Se omitió %1: «%2» no admite archivos de este tipo</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Predeterminada: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Borrar la carpeta elegida</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR (Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>Para PDF escaneados o solo de imágenes. Necesita python3 y tesseract con sus paquetes de idioma
+(Debian: tesseract-ocr, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+Instale lo necesario y vuelva a intentarlo:
+python3, y tesseract con los paquetes de idioma que necesite
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Error en la conversión: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+Conversor local de formatos de archivo.
+
+OCR (opcional): necesita python3 y tesseract con sus paquetes de idioma.
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Preferir LibreOffice para Office a PDF (primero uno junto al programa, luego uno instalado; motor integrado si falla)</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ La conversión mejorada (pdf2docx) también falló: %2</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>No se reconoció el texto de la página %1: %2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>No se encontró LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>No se puede crear una carpeta temporal</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>No se puede leer el archivo de entrada</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice no se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>La conversión con LibreOffice superó el tiempo límite</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Conversión con LibreOffice cancelada</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>La salida de LibreOffice no es un PDF válido</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>No se puede abrir el PDF generado por LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>No se puede escribir el archivo de salida</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice no pudo abrir este archivo (puede estar dañado, protegido con contraseña o en un formato no compatible)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice no generó ningún archivo de salida</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Un archivo .doc antiguo necesita LibreOffice, que no está disponible: instale LibreOffice o guarde el archivo como .docx en Word y conviértalo</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Motor integrado: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 </TS>

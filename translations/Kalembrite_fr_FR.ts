@@ -1066,6 +1066,48 @@ Réussis : %1
         <source>⚠ 完成</source>
         <translation>⚠ Terminé</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 fichier(s) ignoré(s) (%2) : « %3 » n'accepte pas ce type de fichier</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 ignoré : « %2 » n'accepte pas ce type de fichier</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Par défaut : %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Effacer le dossier choisi</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR (Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>Pour les PDF numérisés ou composés d'images. Nécessite python3 et tesseract avec ses paquets de langue
+(Debian : tesseract-ocr, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+Installez ce qui est nécessaire puis réessayez :
+python3, ainsi que tesseract avec les paquets de langue voulus
+(Debian : apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Échec de la conversion : %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+Convertisseur local de formats de fichiers.
+
+OCR (facultatif) : nécessite python3 et tesseract avec ses paquets de langue.
+(Debian : apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Préférer LibreOffice pour Office vers PDF (d'abord celui à côté du programme, puis celui installé ; moteur intégré en cas d'échec)</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ La conversion avancée (pdf2docx) a également échoué : %2</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>Le texte de la page %1 n&apos;a pas été reconnu : %2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice introuvable</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Impossible de créer un dossier temporaire</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Impossible de lire le fichier d'entrée</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>Échec du démarrage de LibreOffice</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>La conversion LibreOffice a expiré</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Conversion LibreOffice annulée</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>La sortie de LibreOffice n'est pas un PDF valide</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Le PDF produit par LibreOffice ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Impossible d'écrire le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice n'a pas pu ouvrir ce fichier (il est peut-être endommagé, protégé par mot de passe ou dans un format non pris en charge)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice n'a produit aucun fichier de sortie</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Un ancien fichier .doc nécessite LibreOffice, qui n'est pas disponible : installez LibreOffice ou enregistrez le fichier au format .docx dans Word, puis convertissez-le</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice : %1
+Moteur intégré : %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

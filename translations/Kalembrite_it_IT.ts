@@ -1066,6 +1066,48 @@ Non riusciti: %2</translation>
         <source>⚠ 完成</source>
         <translation>⚠ Completato</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 file ignorati (%2): "%3" non accetta file di questo tipo</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 ignorato: "%2" non accetta file di questo tipo</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Predefinita: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Cancella la cartella scelta</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR (Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>Per PDF scansionati o di sole immagini. Richiede python3 e tesseract con i suoi pacchetti di lingua
+(Debian: tesseract-ocr, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+Installa quanto necessario e riprova:
+python3, e tesseract con i pacchetti di lingua necessari
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Conversione non riuscita: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+Convertitore locale di formati di file.
+
+OCR (facoltativo): richiede python3 e tesseract con i suoi pacchetti di lingua.
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Preferisci LibreOffice per Office in PDF (prima quello accanto al programma, poi quello installato; motore integrato in caso di errore)</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ Anche la conversione avanzata (pdf2docx) non è riuscita: %2</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>Il testo della pagina %1 non è stato riconosciuto: %2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice non trovato</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Impossibile creare una cartella temporanea</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Impossibile leggere il file di input</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>Avvio di LibreOffice non riuscito</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>Conversione LibreOffice scaduta</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Conversione LibreOffice annullata</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>L'output di LibreOffice non è un PDF valido</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Impossibile aprire il PDF generato da LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Impossibile scrivere il file di output</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice non è riuscito ad aprire questo file (potrebbe essere danneggiato, protetto da password o in un formato non supportato)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice non ha prodotto alcun file di output</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Un vecchio file .doc richiede LibreOffice, che non è disponibile: installa LibreOffice oppure salva il file come .docx in Word e convertilo</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Motore integrato: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 </TS>

@@ -1066,6 +1066,48 @@ pip install -r ocr/requirements.txt
         <source>⚠ 完成</source>
         <translation>⚠ 完了</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 個のファイルをスキップしました（%2）：「%3」はこの種類のファイルに対応していません</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 をスキップしました：「%2」はこの種類のファイルに対応していません</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>既定の出力先：%1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>選択したフォルダーをクリア</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR認識(Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>スキャンや画像だけの PDF 用です。python3 と tesseract およびその言語パックが必要です
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+必要なものをインストールしてから再試行してください：
+python3、および tesseract と必要な言語パック
+（Debian：apt install tesseract-ocr tesseract-ocr-jpn）</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>変換に失敗しました：%1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+ローカルのファイル形式変換ツール。
+
+OCR（任意）：python3 と tesseract およびその言語パックが必要です。
+（Debian：apt install tesseract-ocr tesseract-ocr-jpn）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Office から PDF への変換で LibreOffice を優先（プログラムの横の LibreOffice、次にインストール済みのもの。失敗時は内蔵エンジン）</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>%1 ページの文字を認識できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice が見つかりません</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>一時フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>入力ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice を起動できませんでした</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>LibreOffice の変換がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice の変換を取り消しました</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>LibreOffice の出力は有効な PDF ではありません</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>LibreOffice が作成した PDF を開けません</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>出力ファイルを書き込めません</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice はこのファイルを開けませんでした（破損している、パスワードで保護されている、または対応していない形式の可能性があります）</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice は出力ファイルを作成しませんでした</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>旧形式の .doc には LibreOffice が必要ですが、利用できません。LibreOffice をインストールするか、Word で .docx として保存してから PDF に変換してください</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+内蔵エンジン: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 </TS>

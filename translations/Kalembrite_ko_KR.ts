@@ -1066,6 +1066,48 @@ pip install -r ocr/requirements.txt
         <source>⚠ 完成</source>
         <translation>⚠ 완료</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>파일 %1개를 건너뛰었습니다(%2): "%3"은(는) 이 유형의 파일을 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 파일을 건너뛰었습니다: "%2"은(는) 이 유형의 파일을 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>기본 출력 위치: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>선택한 폴더 지우기</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR 인식(Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>스캔 또는 이미지 전용 PDF용입니다. python3와 tesseract 및 언어 팩이 필요합니다
+(Debian: tesseract-ocr, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+필요한 구성 요소를 설치한 후 다시 시도하세요:
+python3, 그리고 tesseract와 필요한 언어 팩
+(Debian: apt install tesseract-ocr tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>변환 실패: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+로컬 파일 형식 변환 도구입니다.
+
+OCR(선택): python3와 tesseract 및 언어 팩이 필요합니다.
+(Debian: apt install tesseract-ocr tesseract-ocr-kor)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Office를 PDF로 변환할 때 LibreOffice 우선 사용(프로그램 옆의 LibreOffice, 그다음 설치된 LibreOffice; 실패 시 내장 엔진)</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>%1페이지의 텍스트를 인식하지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>임시 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>입력 파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice를 시작하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>LibreOffice 변환 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice 변환이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>LibreOffice 출력이 올바른 PDF가 아닙니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>LibreOffice가 만든 PDF를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>출력 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice가 이 파일을 열 수 없습니다(파일이 손상되었거나 암호로 보호되었거나 지원되지 않는 형식일 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice가 출력 파일을 만들지 않았습니다</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>이전 형식 .doc에는 LibreOffice가 필요하지만 사용할 수 없습니다. LibreOffice를 설치하거나 Word에서 .docx로 저장한 후 PDF로 변환하세요</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+내장 엔진: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
 </context>
 </TS>

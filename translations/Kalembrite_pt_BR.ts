@@ -1066,6 +1066,48 @@ Falhas: %2</translation>
         <source>⚠ 完成</source>
         <translation>⚠ Concluído</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>%1 arquivo(s) ignorado(s) (%2): "%3" não aceita arquivos deste tipo</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>%1 ignorado: "%2" não aceita arquivos deste tipo</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>Padrão: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Limpar a pasta escolhida</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR (Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>Para PDFs digitalizados ou só de imagens. Requer python3 e tesseract com seus pacotes de idioma
+(Debian: tesseract-ocr, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+Instale o necessário e tente novamente:
+python3, e tesseract com os pacotes de idioma necessários
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Falha na conversão: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+Conversor local de formatos de arquivo.
+
+OCR (opcional): requer python3 e tesseract com seus pacotes de idioma.
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Preferir o LibreOffice para Office em PDF (primeiro um ao lado do programa, depois um instalado; mecanismo integrado em caso de falha)</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ A conversão avançada (pdf2docx) também falhou: %2</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>O texto da página %1 não foi reconhecido: %2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice não encontrado</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Não foi possível criar uma pasta temporária</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Não foi possível ler o arquivo de entrada</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>Falha ao iniciar o LibreOffice</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>A conversão do LibreOffice excedeu o tempo limite</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Conversão do LibreOffice cancelada</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>A saída do LibreOffice não é um PDF válido</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Não foi possível abrir o PDF gerado pelo LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Não foi possível gravar o arquivo de saída</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>O LibreOffice não conseguiu abrir este arquivo (ele pode estar danificado, protegido por senha ou em um formato não suportado)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>O LibreOffice não gerou nenhum arquivo de saída</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Um arquivo .doc antigo precisa do LibreOffice, que não está disponível: instale o LibreOffice ou salve o arquivo como .docx no Word e converta-o</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Mecanismo integrado: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>não é um arquivo comum</translation>
     </message>
 </context>
 </TS>

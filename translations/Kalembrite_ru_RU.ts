@@ -1066,6 +1066,48 @@ pip install -r ocr/requirements.txt
         <source>⚠ 完成</source>
         <translation>⚠ Готово</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>Пропущено файлов: %1 (%2): «%3» не принимает файлы этого типа</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>Файл %1 пропущен: «%2» не принимает файлы этого типа</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>По умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>Очистить выбранную папку</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR (Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>Для отсканированных PDF и PDF из изображений. Нужны python3 и tesseract с языковыми пакетами
+(Debian: tesseract-ocr, tesseract-ocr-chi-sim, tesseract-ocr-chi-tra, tesseract-ocr-jpn, tesseract-ocr-kor)</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+Установите необходимое и повторите попытку:
+python3, а также tesseract с нужными языковыми пакетами
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>Ошибка конвертации: %1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+Локальный конвертер форматов файлов.
+
+OCR (необязательно): нужны python3 и tesseract с языковыми пакетами.
+(Debian: apt install tesseract-ocr tesseract-ocr-chi-sim)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Предпочитать LibreOffice для Office в PDF (сначала рядом с программой, затем установленный; при сбое — встроенный движок)</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>Текст страницы %1 не распознан: %2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>LibreOffice не найден</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>Не удалось создать временную папку</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>Не удалось прочитать входной файл</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>Не удалось запустить LibreOffice</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>Превышено время конвертации LibreOffice</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>Конвертация LibreOffice отменена</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>Результат LibreOffice не является корректным PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>Не удаётся открыть PDF, созданный LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>Не удалось записать выходной файл</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice не удалось открыть этот файл (возможно, он повреждён, защищён паролем или имеет неподдерживаемый формат)</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice не создал выходной файл</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>Для старого файла .doc нужен LibreOffice, но он недоступен: установите LibreOffice или сохраните файл в Word как .docx и конвертируйте его</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice: %1
+Встроенный движок: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>не обычный файл</translation>
     </message>
 </context>
 </TS>

@@ -1066,6 +1066,48 @@ pip install -r ocr/requirements.txt
         <source>⚠ 完成</source>
         <translation>⚠ 完成</translation>
     </message>
+    <message>
+        <source>已跳过 %1 个文件（%2）：“%3”不支持此类文件</source>
+        <translation>已略過 %1 個檔案（%2）：「%3」不支援此類檔案</translation>
+    </message>
+    <message>
+        <source>已跳过 %1：“%2”不支持此类文件</source>
+        <translation>已略過 %1：「%2」不支援此類檔案</translation>
+    </message>
+    <message>
+        <source>默认输出到：%1</source>
+        <translation>預設輸出到：%1</translation>
+    </message>
+    <message>
+        <source>清除所选目录</source>
+        <translation>清除所選目錄</translation>
+    </message>
+    <message>
+        <source>OCR识别(Tesseract)</source>
+        <translation>OCR辨識(Tesseract)</translation>
+    </message>
+    <message>
+        <source>用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</source>
+        <translation>用於掃描件/圖片型 PDF。需要 python3 與 tesseract 及其語言套件
+（Debian：tesseract-ocr、tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）</translation>
+    </message>
+    <message>
+        <source>%1
+
+请安装依赖后重试：
+python3，以及 tesseract 与所需语言包
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>%1
+
+請安裝相依套件後重試：
+python3，以及 tesseract 與所需語言套件
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-tra）</translation>
+    </message>
+    <message>
+        <source>转换失败：%1</source>
+        <translation>轉換失敗：%1</translation>
+    </message>
 </context>
 <context>
     <name>HomePage</name>
@@ -1300,6 +1342,18 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
         <source>确定</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Kalembrite
+本地格式转换工具。
+
+OCR（可选）：需安装 python3 与 tesseract 及其语言包。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）</source>
+        <translation>Kalembrite
+本機格式轉換工具。
+
+OCR（選用）：需安裝 python3 與 tesseract 及其語言套件。
+（Debian：apt install tesseract-ocr tesseract-ocr-chi-tra）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1358,6 +1412,10 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）</source>
+        <translation>Office 轉 PDF 時優先使用 LibreOffice（先找程式旁的 LibreOffice，再找已安裝的；失敗時用內建引擎）</translation>
     </message>
 </context>
 <context>
@@ -1519,6 +1577,64 @@ pip install -r Kalembrite/ocr/requirements.txt</translation>
     <message>
         <source>第 %1 页未能识别文字：%2</source>
         <translation>第 %1 頁未能辨識文字：%2</translation>
+    </message>
+    <message>
+        <source>未找到 LibreOffice</source>
+        <translation>找不到 LibreOffice</translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation>無法建立暫存目錄</translation>
+    </message>
+    <message>
+        <source>无法读取输入文件</source>
+        <translation>無法讀取輸入檔案</translation>
+    </message>
+    <message>
+        <source>LibreOffice 启动失败</source>
+        <translation>LibreOffice 啟動失敗</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换超时</source>
+        <translation>LibreOffice 轉換逾時</translation>
+    </message>
+    <message>
+        <source>LibreOffice 转换已取消</source>
+        <translation>LibreOffice 轉換已取消</translation>
+    </message>
+    <message>
+        <source>LibreOffice 输出不是有效 PDF</source>
+        <translation>LibreOffice 輸出的不是有效 PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice 生成的 PDF 无法打开</source>
+        <translation>LibreOffice 產生的 PDF 無法開啟</translation>
+    </message>
+    <message>
+        <source>无法写出输出文件</source>
+        <translation>無法寫出輸出檔案</translation>
+    </message>
+    <message>
+        <source>LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）</source>
+        <translation>LibreOffice 無法開啟此檔案（檔案可能已損毀、受密碼保護或格式不受支援）</translation>
+    </message>
+    <message>
+        <source>LibreOffice 未生成输出文件</source>
+        <translation>LibreOffice 未產生輸出檔案</translation>
+    </message>
+    <message>
+        <source>老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF</source>
+        <translation>舊式 .doc 需要 LibreOffice，但 LibreOffice 無法使用：請安裝 LibreOffice，或在 Word 中另存為 .docx 後再轉 PDF</translation>
+    </message>
+    <message>
+        <source>LibreOffice: %1
+内置引擎: %2</source>
+        <translation>LibreOffice：%1
+內建引擎：%2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是一般檔案</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@ QString unconvertibleInputReason(const QString& inputPath)
     if (!input.exists())
         return {};
     if (!isRegularFile(inputPath))
-        return QCoreApplication::translate("Varnethert", "无法读取文件：%1").arg(QStringLiteral("not a regular file"));
+        return QCoreApplication::translate("Varnethert", "无法读取文件：%1").arg(QCoreApplication::translate("Varnethert", "不是普通文件"));
     if (input.size() == 0)
         return QCoreApplication::translate("Varnethert", "文件为空（0 字节），无法转换");
     if (isPasswordProtectedOfficeFile(inputPath))

@@ -6,6 +6,7 @@
 #include "jobs/runners/libreoffice_runner.h"
 #include "jobs/runners/soffice_location.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
@@ -47,7 +48,8 @@ ConversionJobResult runOfficeToPdfDualEngine(const ConversionJobRequest& request
     if (!builtinAllowed) {
         result.message = !libreOfficeError.isEmpty()
             ? libreOfficeError
-            : QStringLiteral("老式 .doc 或 LibreOffice 不可用，请安装/修复 exe 旁 LibreOffice 目录，或在 Word 中另存为 .docx 后再转 PDF");
+            : QCoreApplication::translate("Varnethert", "老式 .doc 需要 LibreOffice，但 LibreOffice 不可用："
+                                                        "请安装 LibreOffice，或在 Word 中另存为 .docx 后再转 PDF");
         return result;
     }
     qWarning() << logTag << "fallback to builtin engine";
@@ -57,7 +59,8 @@ ConversionJobResult runOfficeToPdfDualEngine(const ConversionJobRequest& request
     if (converted.success)
         progress.complete();
     if (!converted.success && !libreOfficeError.isEmpty())
-        result.message = QStringLiteral("LibreOffice: %1\n内置引擎: %2").arg(libreOfficeError, converted.message);
+        result.message = QCoreApplication::translate("Varnethert", "LibreOffice: %1\n内置引擎: %2")
+                             .arg(libreOfficeError, converted.message);
     if (converted.success && !converted.outputPath.isEmpty())
         result.outputPath = converted.outputPath;
     return result;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -12,10 +13,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/app_settings.h"
 #include "app/language_manager.h"
@@ -23,6 +26,7 @@
 #include "ui/home_page.h"
 #include "ui/qt_standard_texts.h"
 #include "ui/settings_dialog.h"
+#include "ui/title_fitting_message_box.h"
 
 namespace {
 
@@ -54,11 +58,41 @@ Kalembrite::Kalembrite() : QMainWindow(nullptr), processStarter(startDetachedPro
     buildStatusBar();
     connect(&LanguageManager::instance(), &LanguageManager::languageChanged, this,
             [this](const QString& lang) { onLanguageChanged(lang); });
-    setMinimumSize(1280, 800);
-    resize(1280, 800);
+    fitToAvailableArea(availableClientArea());
 }
 
 Kalembrite::~Kalembrite() = default;
+
+QSize Kalembrite::fittingSize(const QSize& available)
+{
+    return QSize(1280, 800).boundedTo(available);
+}
+
+// The room a window of this screen's free area has inside its frame. The
+// frame is known only once the window manager has framed the window, so
+// before that a usual title bar and border are assumed, except on platforms
+// that draw no frame at all.
+QSize Kalembrite::availableClientArea() const
+{
+    const QScreen* where = screen();
+    if (!where)
+        return QSize(1280, 800);
+    QMargins frame(4, 32, 4, 4);
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        frame = QMargins();
+    else if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        frame = windowHandle()->frameMargins();
+    const QSize free = where->availableGeometry().size();
+    return QSize(free.width() - frame.left() - frame.right(), free.height() - frame.top() - frame.bottom());
+}
+
+void Kalembrite::fitToAvailableArea(const QSize& available)
+{
+    const QSize size = fittingSize(available);
+    setMinimumSize(size);
+    resize(size);
+}
 
 Kalembrite::Command Kalembrite::shutdownCommand(const QString& message)
 {
@@ -212,6 +246,8 @@ void Kalembrite::buildCentralUi()
             [this](const QString& title, const QString& iconPath) { onCurrentTaskChanged(title, iconPath); });
     connect(convertPage, &ConvertPage::conversionBatchFinished, this,
             [this](bool stopped) { onConversionBatchFinished(stopped); });
+    connect(convertPage, &ConvertPage::droppedFilesSkipped, this,
+            [this](const QString& reason) { statusBar()->showMessage(reason, 6000); });
     connect(addFilesButton, &QPushButton::clicked, this, [this] {
         if (convertPage)
             convertPage->onAddFiles();
@@ -332,16 +368,19 @@ void Kalembrite::toggleSelectAll()
 {
     if (!convertPage)
         return;
-    if (allRowsSelected) {
+    if (allRowsSelected)
         convertPage->onDeselectAll();
-        if (selectAllButton)
-            selectAllButton->setText(tr("全选"));
-    } else {
+    else
         convertPage->onSelectAll();
-        if (selectAllButton)
-            selectAllButton->setText(tr("取消全选"));
-    }
+    selectAllOffersDeselect = !allRowsSelected;
+    showSelectAllText();
     allRowsSelected = !allRowsSelected;
+}
+
+void Kalembrite::showSelectAllText()
+{
+    if (selectAllButton)
+        selectAllButton->setText(selectAllOffersDeselect ? tr("取消全选") : tr("全选"));
 }
 
 void Kalembrite::clearFileList()
@@ -374,7 +413,8 @@ void Kalembrite::clickTaskButton(QPushButton* button)
 
 void Kalembrite::showChooseTaskFirst()
 {
-    QMessageBox box(QMessageBox::Information, tr("提示"), tr("请先在主界面选择一项转换功能。"), QMessageBox::Ok, this);
+    TitleFittingMessageBox box(QMessageBox::Information, tr("提示"), tr("请先在主界面选择一项转换功能。"),
+                               QMessageBox::Ok, this);
     // Qt's own catalogues are not shipped, so the standard button is named here.
     box.button(QMessageBox::Ok)->setText(tr("确定"));
     box.exec();
@@ -384,6 +424,8 @@ void Kalembrite::openSettings()
 {
     SettingsDialog dialog(this);
     dialog.exec();
+    if (convertPage)
+        convertPage->showDefaultOutputDir();
 }
 
 void Kalembrite::showAbout()
@@ -391,8 +433,8 @@ void Kalembrite::showAbout()
     QMessageBox box(this);
     box.setWindowTitle(tr("关于 Kalembrite"));
     box.setIconPixmap(QIcon(QStringLiteral(":/resources/icons/app.png")).pixmap(64, 64));
-    box.setText(tr("Kalembrite\n本地格式转换工具。\n\nOCR（可选）：需安装 Python 与 PaddleOCR。\n"
-                   "pip install -r Kalembrite/ocr/requirements.txt"));
+    box.setText(tr("Kalembrite\n本地格式转换工具。\n\nOCR（可选）：需安装 python3 与 tesseract 及其语言包。\n"
+                   "（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）"));
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(tr("确定"));
     box.exec();
@@ -412,8 +454,7 @@ void Kalembrite::retranslateUi()
         addFilesButton->setText(tr("添加文件"));
     if (addFolderButton)
         addFolderButton->setText(tr("添加文件夹"));
-    if (selectAllButton)
-        selectAllButton->setText(tr("全选"));
+    showSelectAllText();
     if (clearListButton)
         clearListButton->setText(tr("清空列表"));
     if (shutdownCheck)
@@ -433,7 +474,19 @@ bool Kalembrite::event(QEvent* event)
     // "就绪" or the shutdown notice from the status bar for good.
     if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty())
         return true;
+    // Once the window manager has framed the window (it moves it into its
+    // frame), the frame's real size is known: a frame larger than assumed
+    // must not push the window's bottom off a small screen.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Show)
+        keepMinimumWithinScreen();
     return QMainWindow::event(event);
+}
+
+void Kalembrite::keepMinimumWithinScreen()
+{
+    const QSize room = availableClientArea();
+    if (minimumWidth() > room.width() || minimumHeight() > room.height())
+        setMinimumSize(minimumSize().boundedTo(room));
 }
 
 void Kalembrite::closeEvent(QCloseEvent* event)

@@ -40,6 +40,13 @@ public:
     static Command shutdownCommand(const QString& message);
     void setProcessStarter(ProcessStarter starter);
 
+    // 1280 x 800 where the free area of the screen holds it, else as much of
+    // it as there is; the pages scroll what does not fit.
+    static QSize fittingSize(const QSize& available);
+    // Sizes the window, and its minimum, for a screen area that leaves
+    // `available` inside the window's frame.
+    void fitToAvailableArea(const QSize& available);
+
     QStackedWidget* stack() const { return pageStack; }
     HomePage* home() const { return homePage; }
     ConvertPage* page() const { return convertPage; }
@@ -62,6 +69,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    QSize availableClientArea() const;
+    void keepMinimumWithinScreen();
     void buildMenus();
     void buildCentralUi();
     void buildStatusBar();
@@ -75,6 +84,7 @@ private:
     void onShutdownOptionToggled(bool checked);
     void onLanguageChanged(const QString& lang);
     void toggleSelectAll();
+    void showSelectAllText();
     void clearFileList();
     void onMenuAddFiles();
     void onMenuAddFolder();
@@ -109,5 +119,7 @@ private:
     QList<QMenu*> menus;
     QList<QMenu*> retiredMenus;
     int menuCommandDepth = 0;
+    // What the select-all button says: "取消全选" after it selected every row.
+    bool selectAllOffersDeselect = false;
     ProcessStarter processStarter;
 };

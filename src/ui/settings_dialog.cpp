@@ -119,7 +119,7 @@ void SettingsDialog::retranslateSettingsDialog()
     m_rememberPasswordCheck->setText(tr("会话内记住 PDF 密码"));
     m_fileLoggingCheck->setText(tr("写入日志文件（logs/）"));
     m_preferLibreOfficeCheck->setText(
-        tr("Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\\ 绿色版；失败时用内置引擎）"));
+        tr("Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）"));
 
     const QVariant selected = m_ocrLanguageCombo->currentData();
     m_ocrLanguageCombo->setItemText(0, tr("中英混合"));

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Varnethert;
 
 class TestConversionJobService : public QObject {
@@ -138,6 +140,21 @@ private slots:
         const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
         QVERIFY(!result.success);
         QVERIFY2(result.message != QStringLiteral("文件受密码保护，无法转换"), qPrintable(result.message));
+    }
+
+    // A named pipe would block the batch: it is refused in the user's words.
+    void refusesInputsThatAreNoRegularFile()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("stream.pdf"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        ConversionJobRequest request;
+        request.type = 10;
+        request.inputPath = pipe;
+        request.outputDir = dir.path();
+        const ConversionJobResult result = conversionJobService().runJob(request, {}, {}, nullptr, nullptr);
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, QStringLiteral("无法读取文件：不是普通文件"));
     }
 };
 

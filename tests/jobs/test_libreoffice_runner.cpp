@@ -93,16 +93,21 @@ private slots:
         QTest::addColumn<int>("totalMs");
         QTest::addColumn<bool>("stop");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no output") << "nothing" << 180000 << false
-                                   << "LibreOffice 未生成输出文件\nError: source file could not be loaded";
-        QTest::newRow("long error output is cut")
-            << "noisy" << 180000 << false << QStringLiteral("LibreOffice 未生成输出文件\n") + QString(400, QLatin1Char('x'));
-        QTest::newRow("non-zero exit") << "fail" << 180000 << false << "LibreOffice 未生成输出文件\nfatal: cannot convert";
-        QTest::newRow("not a PDF") << "garbage" << 180000 << false << "LibreOffice 输出不是有效 PDF";
-        QTest::newRow("too short") << "short" << 180000 << false << "LibreOffice 输出不是有效 PDF";
-        QTest::newRow("PDF that does not open") << "broken" << 180000 << false << "LibreOffice 生成的 PDF 无法打开";
-        QTest::newRow("hangs past the time limit") << "hang" << 0 << false << "LibreOffice 转换超时";
-        QTest::newRow("hangs until stopped") << "hang" << 180000 << true << "LibreOffice 转换已取消";
+        // What LibreOffice prints goes to the log; the reason is this program's own.
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("cannot load the file") << "nothing" << 180000 << false
+                                              << "LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）"
+                                              << "Error: source file could not be loaded";
+        QTest::newRow("long error output") << "noisy" << 180000 << false << "LibreOffice 未生成输出文件"
+                                           << QString(1000, QLatin1Char('x'));
+        QTest::newRow("non-zero exit") << "fail" << 180000 << false << "LibreOffice 未生成输出文件"
+                                       << "fatal: cannot convert";
+        QTest::newRow("not a PDF") << "garbage" << 180000 << false << "LibreOffice 输出不是有效 PDF" << QString();
+        QTest::newRow("too short") << "short" << 180000 << false << "LibreOffice 输出不是有效 PDF" << QString();
+        QTest::newRow("PDF that does not open") << "broken" << 180000 << false << "LibreOffice 生成的 PDF 无法打开"
+                                                << QString();
+        QTest::newRow("hangs past the time limit") << "hang" << 0 << false << "LibreOffice 转换超时" << QString();
+        QTest::newRow("hangs until stopped") << "hang" << 180000 << true << "LibreOffice 转换已取消" << QString();
     }
 
     void failuresLeaveTheOldOutputAndNoProcess()
@@ -111,9 +116,12 @@ private slots:
         QFETCH(int, totalMs);
         QFETCH(bool, stop);
         QFETCH(QString, message);
+        QFETCH(QString, logged);
         QTemporaryDir work;
         EnvironmentGuard env;
         useFake(env, mode, work);
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[LibreOffice] error output: ") + logged));
         QTemporaryDir outputFolder;
         const QString output = outputFolder.filePath(QStringLiteral("Report.pdf"));
         QVERIFY(TestFiles::write(output, "an older conversion"));

@@ -252,11 +252,11 @@ private slots:
         // engine is asked next.
         QTest::newRow("damaged Word package")
             << int(KalembriteKinds::WordToPdf) << "damaged.docx" << docx.left(docx.size() / 2)
-            << "LibreOffice: LibreOffice 未生成输出文件\n";
+            << "LibreOffice: LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）\n内置引擎: ";
         // LibreOffice asks nobody for the password and gives up at once.
         QTest::newRow("password-protected document")
             << int(KalembriteKinds::WordToPdf) << "protected.odt" << TestFiles::bytes(protectedFixture())
-            << "LibreOffice: LibreOffice 未生成输出文件\n";
+            << "LibreOffice: LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）\n内置引擎: ";
         // An empty file would come back as a blank page: it is said to be
         // empty before LibreOffice or a built-in engine is asked.
         QTest::newRow("empty Word file") << int(KalembriteKinds::WordToPdf) << "empty.docx" << QByteArray()
@@ -415,9 +415,10 @@ private slots:
         } else {
             env.set("KALEMBRITE_SOFFICE", FakePrograms::fakeSoffice());
             env.set("FAKE_SOFFICE_MODE", libreOffice);
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1 LibreOffice failed: "
-                                                                                 "LibreOffice 未生成输出文件")
-                                                                      .arg(QRegularExpression::escape(tag))));
+            const QString reason = libreOffice == u"nothing" ? QStringLiteral("LibreOffice 无法打开此文件")
+                                                               : QStringLiteral("LibreOffice 未生成输出文件");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1 LibreOffice failed: %2")
+                                                                      .arg(QRegularExpression::escape(tag), reason)));
         }
         QTest::ignoreMessage(QtWarningMsg, qPrintable(tag + QStringLiteral(" fallback to builtin engine")));
         QTemporaryDir out;
@@ -439,8 +440,8 @@ private slots:
         QTemporaryDir out;
         const JobRun run = runOfficeJob(KalembriteKinds::WordToPdf, oldWordFixture(), out.path());
         QVERIFY(!run.result.success);
-        QCOMPARE(run.result.message, QStringLiteral("老式 .doc 或 LibreOffice 不可用，请安装/修复 exe 旁 LibreOffice "
-                                                     "目录，或在 Word 中另存为 .docx 后再转 PDF"));
+        QCOMPARE(run.result.message, QStringLiteral("老式 .doc 需要 LibreOffice，但 LibreOffice 不可用：请安装 "
+                                                     "LibreOffice，或在 Word 中另存为 .docx 后再转 PDF"));
         QCOMPARE(outputFolderEntries(out), QStringList());
     }
 
@@ -456,7 +457,7 @@ private slots:
                                                                           << QString();
         QTest::newRow("both engines fail, LibreOffice first")
             << "fail" << true << false << false
-            << "LibreOffice: LibreOffice 未生成输出文件\nfatal: cannot convert\n内置引擎: " + kBookUnreadable;
+            << "LibreOffice: LibreOffice 未生成输出文件\n内置引擎: " + kBookUnreadable;
         // A stop ends LibreOffice, and the built-in engine does not start.
         QTest::newRow("stopped") << "hang" << false << true << false << "LibreOffice 转换已取消";
     }

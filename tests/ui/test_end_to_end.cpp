@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "app/language_manager.h"
+#include "support/fake_programs.h"
 #include "support/pdf_fixtures.h"
 #include "support/testing_env.h"
 #include "ui/convert/convert_page.h"
@@ -167,6 +168,58 @@ print(" ".join(t.text for t in body.iter(qn("w:t")) if t.text))
         QCOMPARE(page->rowProgressBar(1)->toolTip(), failure);
         QCOMPARE(page->rowProgressBar(0)->text(), QStringLiteral("✓ 完成"));
         QCOMPARE(page->rowProgressBar(1)->text(), QStringLiteral("失败"));
+    }
+
+    // LibreOffice cannot load a damaged Word file and says so on its error
+    // output, and the built-in engine cannot read it either: the row's reason
+    // is this program's own, in the user's language, and what LibreOffice
+    // printed goes to the log.
+    void libreOfficeFailureReason_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "LibreOffice: LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）\n"
+                                  "内置引擎: 无法解析 DOCX 文件";
+        QTest::newRow("en_US") << "en_US"
+                               << "LibreOffice: LibreOffice could not open this file (it may be damaged, "
+                                  "password-protected or of an unsupported format)\nBuilt-in engine: Cannot parse the DOCX file";
+    }
+
+    void libreOfficeFailureReason()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, reason);
+        QTemporaryDir work;
+        FakePrograms::EnvironmentGuard env;
+        env.set("KALEMBRITE_SOFFICE", FakePrograms::fakeSoffice());
+        env.set("FAKE_SOFFICE_MODE", QStringLiteral("nothing"));
+        env.set("FAKE_PID_FILE", work.filePath(QStringLiteral("helper.pid")));
+        env.set("FAKE_ARGS_FILE", work.filePath(QStringLiteral("args.txt")));
+        const QString damaged = dir.filePath(QStringLiteral("损坏的报告.docx"));
+        {
+            QFile file(damaged);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("PK not really a package");
+        }
+        LanguageManager::instance().setLanguage(language);
+        if (LanguageManager::instance().currentLanguage() != language)
+            QSKIP("catalogue not built");
+
+        Kalembrite window;
+        window.setProcessStarter([](const QString&, const QStringList&) { return true; });
+        ConvertPage* page = window.page();
+        page->setMessageSink([](QMessageBox::Icon, const QString&, const QString&) {});
+        window.show();
+        QTest::mouseClick(kindButton(window, Kalembrite::WordToPdf), Qt::LeftButton);
+        page->addFiles({damaged});
+        QCOMPARE(page->fileTable->rowCount(), 1);
+        QTest::ignoreMessage(QtWarningMsg, "[LibreOffice] error output: Error: source file could not be loaded");
+        QSignalSpy finished(page, &ConvertPage::conversionBatchFinished);
+        QTest::mouseClick(page->startButton, Qt::LeftButton);
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(page->rowProgressBar(0)->toolTip(), reason);
+        LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
     }
 };
 

@@ -4,14 +4,22 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMutex>
+#include <QProgressBar>
+#include <QSpinBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -21,6 +29,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 
 #include <atomic>
 
@@ -97,8 +107,16 @@ private slots:
     void backHomeKeepsRows();
     void selectAllToggles();
     void menuAddFilesOnHomePageExplains();
+    void summaryBoxIsWideEnoughForItsTitle_data();
+    void summaryBoxIsWideEnoughForItsTitle();
+    void aboutBoxNamesWhatOcrNeeds();
     void languageSwitchRetranslatesWithoutRebuilding();
     void languageOutsideMenuChecksNothing();
+    void pageShowsWhereFilesGo();
+    void droppedFileOfAnotherTypeIsReported_data();
+    void droppedFileOfAnotherTypeIsReported();
+    void languageChangeDuringBatchKeepsEveryChoice_data();
+    void languageChangeDuringBatchKeepsEveryChoice();
     void languageChosenInSettingsDialogRetranslatesWindow();
     void hoveringMenusKeepsTheStatusMessage();
     void qtOwnTextsFollowTheLanguage_data();
@@ -158,8 +176,10 @@ void TestMainWindow::startLayout()
     Kalembrite window;
     recordShutdowns(window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Kalembrite"));
-    QCOMPARE(window.size(), QSize(1280, 800));
-    QCOMPARE(window.minimumSize(), QSize(1280, 800));
+    // 1280 x 800, or the screen's free area where that is smaller.
+    const QSize fitting = QSize(1280, 800).boundedTo(window.screen()->availableGeometry().size());
+    QCOMPARE(window.size(), fitting);
+    QCOMPARE(window.minimumSize(), fitting);
     QCOMPARE(menuTitles(window),
              (QStringList{QStringLiteral("文件"), QStringLiteral("语言"), QStringLiteral("工具"), QStringLiteral("帮助")}));
     QMenu* fileMenu = window.menuBar()->actions()[0]->menu();
@@ -230,6 +250,11 @@ void TestMainWindow::shutdownOnlyAfterBatchThatWasNotStopped()
     QCOMPARE(started[0].program, Kalembrite::shutdownCommand(message).program);
     QCOMPARE(started[0].arguments, Kalembrite::shutdownCommand(message).arguments);
     QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("已计划在 60 秒后关闭系统")));
+#ifndef Q_OS_WIN
+    // The way to cancel is this system's own.
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("已计划在 60 秒后关闭系统（可在终端中执行 shutdown -c 取消）"));
+#endif
 }
 
 void TestMainWindow::shutdownThatCannotStartSaysSo()
@@ -316,6 +341,11 @@ void TestMainWindow::selectAllToggles()
     button->click();
     QCOMPARE(checkStates(page->fileTable), QList<Qt::CheckState>(3, Qt::Checked));
     QCOMPARE(button->text(), QStringLiteral("取消全选"));
+    // A language change says the same in the other language.
+    window.enUsLanguageAction()->trigger();
+    QCOMPARE(button->text(), QStringLiteral("Deselect all"));
+    window.zhCnLanguageAction()->trigger();
+    QCOMPARE(button->text(), QStringLiteral("取消全选"));
 
     // The state carries on over a cleared list and another task.
     window.clearListTopButton()->click();
@@ -341,6 +371,73 @@ void TestMainWindow::menuAddFilesOnHomePageExplains()
         QCOMPARE(text, QStringLiteral("请先在主界面选择一项转换功能。"));
     }
     QCOMPARE(window.stack()->currentWidget(), window.home());
+}
+
+void TestMainWindow::summaryBoxIsWideEnoughForItsTitle_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("zh_CN") << "zh_CN" << "转换结果";
+    QTest::newRow("en_US") << "en_US" << "Conversion Result";
+}
+
+void TestMainWindow::summaryBoxIsWideEnoughForItsTitle()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    LanguageManager::instance().setLanguage(language);
+    Kalembrite window;
+    recordShutdowns(window);
+    window.show();
+    kindButton(window, Kalembrite::ImageToImage)->click();
+    ConvertPage* page = window.page();
+    page->setJobRunner([](const Varnethert::ConversionJobRequest&, const std::function<void(int)>&,
+                          const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+        Varnethert::ConversionJobResult result;
+        result.success = true;
+        return result;
+    });
+    page->addFiles(makeImages(1));
+    // The real box, measured while it is open.
+    QString shownTitle;
+    int shownWidth = 0;
+    int needed = 0;
+    const auto measure = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return false;
+        shownTitle = box->windowTitle();
+        shownWidth = box->width();
+        QFont bold = box->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(shownTitle) + 120;
+        box->accept();
+        return true;
+    };
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (measure())
+            poll.stop();
+    });
+    poll.start(10);
+    QSignalSpy finished(page, &ConvertPage::conversionBatchFinished);
+    page->onStartConvert();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(shownWidth >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shownWidth).arg(needed)));
+}
+
+void TestMainWindow::aboutBoxNamesWhatOcrNeeds()
+{
+    Kalembrite window;
+    recordShutdowns(window);
+    QString title;
+    QString text;
+    closeNextMessageBox(&title, &text);
+    window.menuBar()->actions()[3]->menu()->actions()[0]->trigger();
+    QCOMPARE(title, QStringLiteral("关于 Kalembrite"));
+    QCOMPARE(text, QStringLiteral("Kalembrite\n本地格式转换工具。\n\nOCR（可选）：需安装 python3 与 tesseract 及其语言包。\n"
+                                  "（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）"));
 }
 
 void TestMainWindow::languageSwitchRetranslatesWithoutRebuilding()
@@ -420,6 +517,263 @@ void TestMainWindow::languageChosenInSettingsDialogRetranslatesWindow()
     QVERIFY(window.enUsLanguageAction()->isChecked());
     QCOMPARE(window.addFilesTopButton()->text(), QStringLiteral("Add files"));
     QTRY_VERIFY(oldTools.isNull());
+}
+
+namespace {
+
+// Every option the page has, as the user left it.
+struct PageChoices {
+    QString format;
+    int qualityLevel, dpi, gifWidth, gifFps, audioBitrate, pdfMode, pageFrom, pageTo, quality, scale;
+    QString ocrLanguage, password, outputDir;
+    bool merge, ocr;
+
+    static PageChoices of(const ConvertPage& page)
+    {
+        return {page.formatCombo->currentText(),       page.qualityLevelCombo->currentIndex(),
+                page.dpiCombo->currentData().toInt(),  page.gifWidthCombo->currentData().toInt(),
+                page.gifFpsCombo->currentData().toInt(), page.audioBitrateCombo->currentData().toInt(),
+                page.pdfModeCombo->currentData().toInt(), page.pageFromSpin->value(),
+                page.pageToSpin->value(),              page.qualitySpin->value(),
+                page.scaleSpin->value(),               page.ocrLanguageCombo->currentData().toString(),
+                page.pdfPasswordEdit->text(),          page.outputDirEdit->text(),
+                page.mergeCheck->isChecked(),          page.ocrCheck->isChecked()};
+    }
+    QString describe() const
+    {
+        return QStringLiteral("%1 level%2 dpi%3 gif%4@%5 audio%6 mode%7 pages%8-%9 q%10 s%11 %12 %13 %14 merge%15 ocr%16")
+            .arg(format).arg(qualityLevel).arg(dpi).arg(gifWidth).arg(gifFps).arg(audioBitrate).arg(pdfMode)
+            .arg(pageFrom).arg(pageTo).arg(quality).arg(scale).arg(ocrLanguage, password, outputDir)
+            .arg(merge).arg(ocr);
+    }
+};
+
+// Moves every option away from its default.
+void changeEveryChoice(ConvertPage& page, const QString& outputDir)
+{
+    page.formatCombo->setCurrentIndex(page.formatCombo->count() - 1);
+    page.qualityLevelCombo->setCurrentIndex(2);
+    page.dpiCombo->setCurrentIndex(4);
+    page.gifWidthCombo->setCurrentIndex(4);
+    page.gifFpsCombo->setCurrentIndex(5);
+    page.audioBitrateCombo->setCurrentIndex(4);
+    page.pdfModeCombo->setCurrentIndex(0);
+    page.pageFromSpin->setValue(2);
+    page.pageToSpin->setValue(5);
+    page.qualitySpin->setValue(37);
+    page.scaleSpin->setValue(144);
+    page.ocrLanguageCombo->setCurrentIndex(3);
+    page.pdfPasswordEdit->setText(QStringLiteral("secret"));
+    page.outputDirEdit->setText(outputDir);
+    page.mergeCheck->setChecked(true);
+    page.ocrCheck->setChecked(true);
+}
+
+} // namespace
+
+void TestMainWindow::languageChangeDuringBatchKeepsEveryChoice_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("video") << int(Kalembrite::VideoToVideo) << QStringLiteral("mp4");
+    QTest::newRow("gif") << int(Kalembrite::VideoToGif) << QStringLiteral("mp4");
+    QTest::newRow("audio") << int(Kalembrite::AudioToAudio) << QStringLiteral("mp3");
+    QTest::newRow("image compression") << int(Kalembrite::ImageCompress) << QStringLiteral("png");
+    QTest::newRow("pdf to images") << int(Kalembrite::PdfToImage) << QStringLiteral("pdf");
+    QTest::newRow("pdf to word") << int(Kalembrite::PdfToWord) << QStringLiteral("pdf");
+}
+
+// A language change during a batch says everything in the new language and
+// changes none of the user's choices, neither for the running batch nor for
+// the next one.
+void TestMainWindow::languageChangeDuringBatchKeepsEveryChoice()
+{
+    QFETCH(int, type);
+    QFETCH(QString, extension);
+    std::atomic<bool> letGo{false};
+    Kalembrite window;
+    // However the test ends, the held job ends before the window goes.
+    const auto release = qScopeGuard([&letGo] { letGo = true; });
+    recordShutdowns(window);
+    window.show();
+    ConvertPage* page = window.page();
+    QStringList summaries;
+    page->setMessageSink([&summaries](QMessageBox::Icon, const QString&, const QString& text) { summaries << text; });
+    page->setOcrAvailability([](QString*) { return true; });
+    // The first file converts at once, the second runs until it is let go.
+    std::atomic<int> jobs{0};
+    QList<Varnethert::ConversionJobRequest> requests;
+    QMutex requestsMutex;
+    page->setJobRunner([&](const Varnethert::ConversionJobRequest& request, const std::function<void(int)>& progress,
+                           const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+        {
+            QMutexLocker lock(&requestsMutex);
+            requests << request;
+        }
+        if (++jobs == 2) {
+            progress(45);
+            while (!letGo)
+                QThread::msleep(2);
+        }
+        Varnethert::ConversionJobResult result;
+        result.success = true;
+        return result;
+    });
+    kindButton(window, type)->click();
+    QStringList inputs;
+    for (const char* name : {"first.", "second."}) {
+        inputs << files.filePath(QString::fromLatin1(name) + extension);
+        QFile file(inputs.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    page->addFiles(inputs);
+    QCOMPARE(page->fileTable->rowCount(), 2);
+    changeEveryChoice(*page, files.path());
+    const PageChoices before = PageChoices::of(*page);
+    const QString title = window.taskTitle()->text();
+
+    page->onStartConvert();
+    QTRY_VERIFY(jobs == 2);
+    QTRY_COMPARE(page->rowProgressBar(0)->text(), QStringLiteral("✓ 完成"));
+    QTRY_COMPARE(page->rowProgressBar(1)->value(), 45);
+    QCOMPARE(page->startButton->text(), QStringLiteral("停止转换"));
+
+    window.enUsLanguageAction()->trigger();
+    QCOMPARE(PageChoices::of(*page).describe(), before.describe());
+    QCOMPARE(page->startButton->text(), QStringLiteral("Stop"));
+    QVERIFY(page->startButton->isEnabled());
+    QVERIFY(!page->formatCombo->isEnabled()); // still running
+    QCOMPARE(page->rowProgressBar(0)->text(), QStringLiteral("✓ Done"));
+    QCOMPARE(page->rowProgressBar(1)->text(), QStringLiteral("45%"));
+    QStringList rowTips;
+    for (QPushButton* button : page->fileTable->cellWidget(0, 5)->findChildren<QPushButton*>())
+        rowTips << button->toolTip();
+    QCOMPARE(rowTips, (QStringList{"Open source file", "Open output folder", "Remove"}));
+    QVERIFY(window.taskTitle()->text() != title);
+
+    // Stopping, then another change: the button says so in that language.
+    page->onStopConvert();
+    QCOMPARE(page->startButton->text(), QStringLiteral("Stopping..."));
+    window.zhCnLanguageAction()->trigger();
+    QCOMPARE(page->startButton->text(), QStringLiteral("正在停止..."));
+    QVERIFY(!page->startButton->isEnabled());
+    QCOMPARE(PageChoices::of(*page).describe(), before.describe());
+    QCOMPARE(window.taskTitle()->text(), title);
+
+    letGo = true;
+    QTRY_VERIFY(!page->isBatchRunning() && summaries.size() == 1);
+    QCOMPARE(page->startButton->text(), QStringLiteral("开始转换"));
+    QCOMPARE(PageChoices::of(*page).describe(), before.describe());
+    QCOMPARE(requests.size(), 2);
+    for (const Varnethert::ConversionJobRequest& request : std::as_const(requests)) {
+        QCOMPARE(request.outputFormat, before.format.toLower());
+        QCOMPARE(request.outputDir, files.path());
+    }
+}
+
+void TestMainWindow::droppedFileOfAnotherTypeIsReported_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("zh_CN") << "zh_CN" << "已跳过 2 个文件（notes.txt, clip.mp4）：“图片格式转换”不支持此类文件";
+    QTest::newRow("en_US") << "en_US" << "Skipped 2 files (notes.txt, clip.mp4): \"Image Format Conversion\" does not take files of this type";
+}
+
+void TestMainWindow::droppedFileOfAnotherTypeIsReported()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, reported);
+    LanguageManager::instance().setLanguage(language);
+    Kalembrite window;
+    recordShutdowns(window);
+    window.show();
+    kindButton(window, Kalembrite::ImageToImage)->click();
+    ConvertPage* page = window.page();
+    const QString picture = makeImages(1).first();
+    QStringList others;
+    for (const char* name : {"notes.txt", "clip.mp4"}) {
+        others << files.filePath(QString::fromLatin1(name));
+        QFile file(others.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(others[0]), QUrl::fromLocalFile(picture), QUrl::fromLocalFile(others[1])});
+    const QPoint where = page->rect().center();
+    QDragEnterEvent enter(where, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(where, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &drop);
+    QCOMPARE(page->fileTable->rowCount(), 1);
+    QCOMPARE(window.statusBar()->currentMessage(), reported);
+}
+
+// The empty folder field says where files go: the settings' default folder
+// once one is set there, else each source's own folder; a chosen folder can
+// be cleared back to that.
+void TestMainWindow::pageShowsWhereFilesGo()
+{
+    QTemporaryDir defaultFolder;
+    QTemporaryDir chosenFolder;
+    Kalembrite window;
+    recordShutdowns(window);
+    window.show();
+    kindButton(window, Kalembrite::ImageToImage)->click();
+    ConvertPage* page = window.page();
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("默认与源文件相同目录"));
+
+    // The default folder entered in the settings dialog, opened from the Tools menu.
+    QTimer::singleShot(0, [&defaultFolder] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->findChild<QLineEdit*>()->setText(defaultFolder.path());
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    window.menuBar()->actions()[2]->menu()->actions()[0]->trigger();
+    QCOMPARE(defaultOutputDir(), defaultFolder.path());
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("默认输出到：") + defaultFolder.path());
+    window.enUsLanguageAction()->trigger();
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("Default: ") + defaultFolder.path());
+    window.zhCnLanguageAction()->trigger();
+    // Merged images go beside the first picture.
+    kindButton(window, Kalembrite::ImageToPdf)->click();
+    page->mergeCheck->setChecked(true);
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("默认与源文件相同目录"));
+    page->mergeCheck->setChecked(false);
+    QCOMPARE(page->outputDirEdit->placeholderText(), QStringLiteral("默认输出到：") + defaultFolder.path());
+
+    // A chosen folder, then cleared: the next batch writes to the default folder.
+    page->setFileDialogs({}, [&chosenFolder](const QString&) { return chosenFolder.path(); });
+    page->findChild<QPushButton*>(QStringLiteral("browseBtn"))->click();
+    QCOMPARE(page->outputDirEdit->text(), chosenFolder.path());
+    QVERIFY(page->clearOutputDirAction->isVisible());
+    // The button the action shows inside the read-only field.
+    QToolButton* clear = nullptr;
+    for (QToolButton* button : page->outputDirEdit->findChildren<QToolButton*>()) {
+        if (button->defaultAction() == page->clearOutputDirAction)
+            clear = button;
+    }
+    QVERIFY(clear && clear->isVisible() && clear->isEnabled());
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(page->outputDirEdit->text(), QString());
+    QVERIFY(!page->clearOutputDirAction->isVisible());
+
+    QStringList outputDirs;
+    page->setMessageSink([](QMessageBox::Icon, const QString&, const QString&) {});
+    page->setJobRunner([&outputDirs](const Varnethert::ConversionJobRequest& request, const std::function<void(int)>&,
+                                     const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+        outputDirs << request.outputDir;
+        Varnethert::ConversionJobResult result;
+        result.success = true;
+        return result;
+    });
+    QSignalSpy finished(page, &ConvertPage::conversionBatchFinished);
+    page->addFiles(makeImages(1));
+    page->onStartConvert();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(outputDirs, QStringList{defaultFolder.path()});
 }
 
 void TestMainWindow::languageOutsideMenuChecksNothing()

@@ -86,7 +86,7 @@ void TestSettingsDialog::loadsDefaults()
     QVERIFY(dialog.preferLibreOfficeCheck()->isChecked());
     QCOMPARE(dialog.fileLoggingCheck()->text(), QStringLiteral("写入日志文件（logs/）"));
     QCOMPARE(dialog.preferLibreOfficeCheck()->text(),
-             QStringLiteral("Office 转 PDF 时优先使用 LibreOffice（优先 exe 旁 LibreOffice\\ 绿色版；失败时用内置引擎）"));
+             QStringLiteral("Office 转 PDF 时优先使用 LibreOffice（先找程序旁的 LibreOffice，再找已安装的；失败时用内置引擎）"));
     QVERIFY(appSettings().allKeys().isEmpty()); // opening stores nothing
 }
 

@@ -7,6 +7,7 @@
 #include "platform/files/staged_output_file.h"
 #include "platform/process/child_run.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -20,16 +21,34 @@ namespace Varnethert {
 namespace {
 
 constexpr int kMinimumPdfBytes = 64;
-constexpr int kErrorOutputChars = 400;
 
-OfficeConvertResult failure(const QString& outputPath, const char* message, const QString& errorOutput = {})
+// The reason a user reads is this program's own sentence in the interface
+// language; what LibreOffice printed goes to the log.
+OfficeConvertResult failure(const QString& outputPath, const char* message)
 {
     OfficeConvertResult result;
     result.outputPath = outputPath;
-    result.message = QString::fromUtf8(message);
-    if (!errorOutput.isEmpty())
-        result.message += QLatin1Char('\n') + errorOutput.left(kErrorOutputChars);
+    result.message = QCoreApplication::translate("Varnethert", message);
     return result;
+}
+
+// LibreOffice prints warnings of its own even when it converts.
+void logErrorOutput(const QString& errorOutput, bool converted)
+{
+    if (errorOutput.isEmpty())
+        return;
+    if (converted)
+        qDebug().noquote() << "[LibreOffice] error output:" << errorOutput;
+    else
+        qWarning().noquote() << "[LibreOffice] error output:" << errorOutput;
+}
+
+// LibreOffice exits normally and writes nothing when it cannot load a file.
+const char* noOutputReason(const QString& errorOutput)
+{
+    if (errorOutput.contains(QLatin1String("could not be loaded"), Qt::CaseInsensitive))
+        return QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 无法打开此文件（文件可能已损坏、受密码保护或格式不受支持）");
+    return QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 未生成输出文件");
 }
 
 // An empty source gives LibreOffice a new blank document, which it would
@@ -123,13 +142,13 @@ OfficeConvertResult convertWithLibreOffice(const QString& inputPath, const QStri
 
     const QString soffice = findSoffice();
     if (soffice.isEmpty())
-        return failure(outputPath, "未找到 LibreOffice");
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "未找到 LibreOffice"));
     const QTemporaryDir work;
     if (!work.isValid())
-        return failure(outputPath, "无法创建临时目录");
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "无法创建临时目录"));
     const QString copiedInput = work.filePath(QStringLiteral("input.") + QFileInfo(inputPath).suffix().toLower());
     if (!copyInput(inputPath, copiedInput))
-        return failure(outputPath, "无法读取输入文件");
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "无法读取输入文件"));
     const QString outFolder = work.filePath(QStringLiteral("out"));
     QDir().mkpath(outFolder);
 
@@ -142,24 +161,32 @@ OfficeConvertResult convertWithLibreOffice(const QString& inputPath, const QStri
         sofficeCommand(soffice, work.path(), outFolder, copiedInput), childLimits, [&] { report(10); },
         keepGoing);
     switch (outcome.end) {
-    case PlatformProcess::ChildEnd::NotStarted: return failure(outputPath, "LibreOffice 启动失败");
-    case PlatformProcess::ChildEnd::TimedOut: return failure(outputPath, "LibreOffice 转换超时");
-    case PlatformProcess::ChildEnd::Stopped: return failure(outputPath, "LibreOffice 转换已取消");
+    case PlatformProcess::ChildEnd::NotStarted:
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 启动失败"));
+    case PlatformProcess::ChildEnd::TimedOut:
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 转换超时"));
+    case PlatformProcess::ChildEnd::Stopped:
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 转换已取消"));
     case PlatformProcess::ChildEnd::Finished: break;
     }
     report(90);
     const QString errorOutput = QString::fromLocal8Bit(outcome.standardError).trimmed();
+    const auto producedNothingUsable = [&](const char* message) {
+        logErrorOutput(errorOutput, false);
+        return failure(outputPath, message);
+    };
 
     const QString produced = outFolder + QStringLiteral("/input.pdf");
     if (!QFileInfo::exists(produced))
-        return failure(outputPath, "LibreOffice 未生成输出文件", errorOutput);
+        return producedNothingUsable(noOutputReason(errorOutput));
     if (!looksLikePdf(produced))
-        return failure(outputPath, "LibreOffice 输出不是有效 PDF", errorOutput);
+        return producedNothingUsable(QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 输出不是有效 PDF"));
     const int pages = pdfPageCount(produced);
     if (pages <= 0)
-        return failure(outputPath, "LibreOffice 生成的 PDF 无法打开", errorOutput);
+        return producedNothingUsable(QT_TRANSLATE_NOOP("Varnethert", "LibreOffice 生成的 PDF 无法打开"));
+    logErrorOutput(errorOutput, true);
     if (!moveIntoPlace(produced, outputPath))
-        return failure(outputPath, "无法写出输出文件");
+        return failure(outputPath, QT_TRANSLATE_NOOP("Varnethert", "无法写出输出文件"));
 
     qDebug() << "[LibreOffice] PDF ok, pages:" << pages << "size:" << QFileInfo(outputPath).size();
     report(100);

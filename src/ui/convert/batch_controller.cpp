@@ -21,6 +21,13 @@ namespace {
 // the file counts as converted, shows it complete.
 constexpr int kJobProgressCeiling = 90;
 
+// An exception's text is the library's or the system's, often English and
+// terse ("Invalid argument"): it follows a sentence of this program's own.
+QString exceptionReason(const std::exception& error)
+{
+    return QCoreApplication::translate("ConvertPage", "转换失败：%1").arg(QString::fromLocal8Bit(error.what()));
+}
+
 Varnethert::ConversionJobResult failedResult(const QString& message)
 {
     Varnethert::ConversionJobResult result;
@@ -217,7 +224,7 @@ BatchController::Outcome BatchController::runMergedImagesToPdf(const QList<Task>
             [this] { return !running.load(); });
     } catch (const std::exception& error) {
         merged.success = false;
-        merged.message = QString::fromUtf8(error.what());
+        merged.message = exceptionReason(error);
     }
     result.stopped = !running.load();
     if (merged.success) {
@@ -261,7 +268,7 @@ Varnethert::ConversionJobResult BatchController::convertFile(const Task& task,
             request, [this, rowId](int percent) { reportProgress(rowId, qMin(percent, kJobProgressCeiling)); },
             [this] { return running.load(); }, &currentConverter, &converterMutex);
     } catch (const std::exception& error) {
-        return failedResult(QString::fromUtf8(error.what()));
+        return failedResult(exceptionReason(error));
     } catch (...) {
         return failedResult(QCoreApplication::translate("ConvertPage", "未知错误"));
     }

@@ -165,10 +165,11 @@ QWidget* ConvertFileTable::makeButtonBox()
         const char* pressed;
         const std::function<void(int)>* action;
     };
+    const QStringList tooltips = rowButtonToolTips();
     const RowButton buttons[] = {
-        {tr("打开原始文件"), ":/resources/btn_open_file.png", "#f0f0f0", "#e0e0e0", &rowActions.openSource},
-        {tr("打开输出目录"), ":/resources/btn_open_folder.png", "#f0f0f0", "#e0e0e0", &rowActions.openOutputFolder},
-        {tr("删除"), ":/resources/btn_delete.png", "#fff1f0", "#ffccc7", &rowActions.remove},
+        {tooltips[0], ":/resources/btn_open_file.png", "#f0f0f0", "#e0e0e0", &rowActions.openSource},
+        {tooltips[1], ":/resources/btn_open_folder.png", "#f0f0f0", "#e0e0e0", &rowActions.openOutputFolder},
+        {tooltips[2], ":/resources/btn_delete.png", "#fff1f0", "#ffccc7", &rowActions.remove},
     };
     for (const RowButton& rowButton : buttons) {
         auto* button = new QPushButton;
@@ -355,8 +356,21 @@ QString ConvertFileTable::failureText(const QString& message)
     return shown == message && !message.isEmpty() ? tr(message.toUtf8().constData()) : shown;
 }
 
+QStringList ConvertFileTable::rowButtonToolTips()
+{
+    return {tr("打开原始文件"), tr("打开输出目录"), tr("删除")};
+}
+
 void ConvertFileTable::retranslateRowStates()
 {
+    const QStringList tooltips = rowButtonToolTips();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (QWidget* box = cellWidget(row, kButtonColumn)) {
+            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+            for (int i = 0; i < buttons.size() && i < tooltips.size(); ++i)
+                buttons[i]->setToolTip(tooltips[i]);
+        }
+    }
     for (int row = 0; row < rowCount(); ++row) {
         QProgressBar* bar = rowProgressBar(row);
         if (!bar)

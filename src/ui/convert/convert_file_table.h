@@ -60,7 +60,8 @@ public:
     void showStopped(quint64 rowId);
     // A finished row whose job had something to say about its output.
     void showDoneNote(quint64 rowId, const QString& note);
-    // The texts of the rows' states in the current language.
+    // The texts of the rows in the current language: the outcome shown by
+    // each progress bar and the row buttons' tooltips.
     void retranslateRowStates();
     // Widens the size, detail and format columns where a text would be cut.
     void fitInfoColumns();
@@ -70,6 +71,8 @@ public:
     static QString trDisplayError(const QString& text);
 
 private:
+    // Open source, open output folder, delete: the row buttons in their order.
+    static QStringList rowButtonToolTips();
     static QString failureText(const QString& message);
     void rememberRow(quint64 rowId, const QModelIndex& index);
     QWidget* makeProgressBox();

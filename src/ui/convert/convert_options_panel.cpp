@@ -1,7 +1,9 @@
 #include "ui/convert/convert_options_panel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,14 +12,17 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWidgetItem>
 
 #include "jobs/catalogue/conversion_catalogue.h"
 
 namespace {
 
-// The main window's minimum width, which the page fills.
-constexpr int kNarrowestPageWidth = 1280;
+// The page's width in the narrowest usual window: 1280 pixels of screen less
+// the window's frame. Narrower pages scroll.
+constexpr int kNarrowestPageWidth = 1272;
 
 QComboBox* makeCombo(int minimumWidth)
 {
@@ -124,7 +129,7 @@ ConvertOptionsPanel::ConvertOptionsPanel(QWidget* parent) : QWidget(parent)
     audioBitrateCombo->setCurrentIndex(1);
     audioRow = makeOptionRow({audioBitrateLabel, audioBitrateCombo});
 
-    ocrCheck = new QCheckBox(tr("OCR识别(PaddleOCR)"));
+    ocrCheck = new QCheckBox(tr("OCR识别(Tesseract)"));
     ocrCheck->setToolTip(ocrToolTip());
     ocrLanguageLabel = new QLabel(tr("语言"));
     ocrLanguageCombo = makeCombo(100);
@@ -176,6 +181,13 @@ ConvertOptionsPanel::ConvertOptionsPanel(QWidget* parent) : QWidget(parent)
     outputDirEdit->setReadOnly(true);
     outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
     outputDirEdit->setMinimumWidth(280);
+    clearOutputDirAction = outputDirEdit->addAction(style()->standardIcon(QStyle::SP_LineEditClearButton),
+                                                    QLineEdit::TrailingPosition);
+    clearOutputDirAction->setToolTip(tr("清除所选目录"));
+    clearOutputDirAction->setVisible(false);
+    connect(clearOutputDirAction, &QAction::triggered, outputDirEdit, &QLineEdit::clear);
+    connect(outputDirEdit, &QLineEdit::textChanged, clearOutputDirAction,
+            [this](const QString& text) { clearOutputDirAction->setVisible(!text.isEmpty()); });
     browseButton = new QPushButton;
     browseButton->setObjectName(QStringLiteral("browseBtn"));
     browseButton->setFixedSize(32, 28);
@@ -249,8 +261,8 @@ void ConvertOptionsPanel::fillOcrLanguages()
 
 QString ConvertOptionsPanel::ocrToolTip()
 {
-    return tr("用于扫描件/图片型 PDF。需 Python 3.9+。\n若 exe 旁 models\\ocr 已有 det.onnx / rec.onnx / ppocr_keys_v1.txt")
-           + tr("：\n  pip install rapidocr-onnxruntime\n否则使用 PaddleOCR：\n  pip install paddlepaddle paddleocr");
+    return tr("用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包\n（Debian：tesseract-ocr、"
+              "tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）");
 }
 
 void ConvertOptionsPanel::fitPageRangeSpins()
@@ -277,7 +289,13 @@ void ConvertOptionsPanel::applyKind(int type)
         if (kind->presetScale > 0)
             setQualityAndScale(scaleSpin, scaleSlider, kind->presetScale);
     }
+    showKind(type);
+}
 
+void ConvertOptionsPanel::showKind(int type)
+{
+    using namespace Varnethert;
+    const ConversionKind* kind = conversionKind(type);
     const unsigned rows = kind ? kind->options : 0;
     formatCombo->show();
     const std::pair<QWidget*, ConversionOption> widgetsOfOptions[] = {
@@ -313,9 +331,9 @@ void ConvertOptionsPanel::retranslateUi()
     fillOcrLanguages();
     ocrLanguageCombo->setCurrentIndex(qMax(0, ocrLanguageCombo->findData(ocrLanguage)));
     outputDirLabel->setText(tr("输出目录"));
-    outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
+    clearOutputDirAction->setToolTip(tr("清除所选目录"));
     browseButton->setToolTip(tr("选择输出目录"));
-    ocrCheck->setText(tr("OCR识别(PaddleOCR)"));
+    ocrCheck->setText(tr("OCR识别(Tesseract)"));
     ocrCheck->setToolTip(ocrToolTip());
     ocrLanguageLabel->setText(tr("语言"));
     pdfModeLabel->setText(tr("模式"));
@@ -329,6 +347,14 @@ void ConvertOptionsPanel::retranslateUi()
     fitPageRangeSpins();
 }
 
+void ConvertOptionsPanel::showDefaultOutputDir(const QString& defaultFolder)
+{
+    if (defaultFolder.isEmpty())
+        outputDirEdit->setPlaceholderText(tr("默认与源文件相同目录"));
+    else
+        outputDirEdit->setPlaceholderText(tr("默认输出到：%1").arg(QDir::toNativeSeparators(defaultFolder)));
+}
+
 void ConvertOptionsPanel::updateStartButton(bool running)
 {
     startButton->setIconSize(QSize(16, 16));
@@ -339,6 +365,25 @@ void ConvertOptionsPanel::updateStartButton(bool running)
         startButton->setText(tr("开始转换"));
         startButton->setIcon(QIcon(QStringLiteral(":/resources/icons/convert_start.png")));
     }
+}
+
+// What the shown widgets of a row need side by side. Measured from the
+// widgets themselves: the layouts' cached sizes lag behind a kind that has
+// just shown or hidden widgets inside the option rows.
+int ConvertOptionsPanel::widthNeeded(const QHBoxLayout* row)
+{
+    int width = 0;
+    int shown = 0;
+    for (int i = 0; i < row->count(); ++i) {
+        QWidget* widget = row->itemAt(i)->widget();
+        if (!widget || widget->isHidden())
+            continue;
+        if (QLayout* inner = widget->layout())
+            inner->invalidate();
+        width += QWidgetItem(widget).minimumSize().width();
+        ++shown;
+    }
+    return width + qMax(0, shown - 1) * row->spacing();
 }
 
 // The OCR switch and language belong to the first options row. Where the
@@ -355,10 +400,9 @@ void ConvertOptionsPanel::placeOcrRow()
     }
     if (ocrRow->isHidden())
         return;
-    firstOptionsRow->invalidate();
     const QMargins margins = layout()->contentsMargins();
     const int room = kNarrowestPageWidth - margins.left() - margins.right();
-    if (firstOptionsRow->minimumSize().width() <= room)
+    if (widthNeeded(firstOptionsRow) <= room)
         return;
     firstOptionsRow->removeWidget(ocrRow);
     secondOptionsRow->insertWidget(secondOptionsRow->indexOf(browseButton) + 1, ocrRow);

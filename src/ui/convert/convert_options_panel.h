@@ -5,6 +5,7 @@
 
 #include "conversion/conversion_job_request.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -23,6 +24,9 @@ struct ConvertOptionWidgets {
     QLabel* qualityLevelLabel = nullptr;
     QCheckBox* mergeCheck = nullptr;
     QLineEdit* outputDirEdit = nullptr;
+    // Inside the folder field while it names a folder: empties it, so that
+    // files go where they go without a chosen folder.
+    QAction* clearOutputDirAction = nullptr;
     QPushButton* startButton = nullptr;
     QLabel* formatLabel = nullptr;
     QLabel* outputDirLabel = nullptr;
@@ -71,8 +75,14 @@ public:
 
     // Shows the formats and option rows of `type` and sets the values it presets.
     void applyKind(int type);
+    // Shows the option rows of `type` with their texts in the current
+    // language; the chosen values stay as they are.
+    void showKind(int type);
     void retranslateUi();
     void updateStartButton(bool running);
+    // What the empty folder field says: where files go without a chosen
+    // folder (`defaultFolder`, or each source file's own folder when empty).
+    void showDefaultOutputDir(const QString& defaultFolder);
 
     // The option values for a batch of `type`: only the options the kind
     // shows are read, the others keep the request's defaults.
@@ -82,5 +92,6 @@ private:
     static QString ocrToolTip();
     void fillOcrLanguages();
     void fitPageRangeSpins();
+    static int widthNeeded(const QHBoxLayout* row);
     void placeOcrRow();
 };

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QUrl>
 #include <QThread>
@@ -33,6 +34,7 @@
 #include "conversion/inputs/picture_size_probe.h"
 #include "ui/convert/convert_file_table.h"
 #include "ui/convert/convert_options_panel.h"
+#include "ui/title_fitting_message_box.h"
 
 #include "media/media_probe.h"
 #include "ocr/ocr_engine.h"
@@ -124,7 +126,18 @@ QString ConvertPage::fileDialogFilter() const
 void ConvertPage::setupUi()
 {
     setStyleSheet(QStringLiteral("background: white;"));
-    auto* pageLayout = new QVBoxLayout(this);
+    auto* outerLayout = new QVBoxLayout(this);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->setSpacing(0);
+    // A window on a small screen may be narrower or lower than the page's
+    // content: then the content scrolls, so that every control stays reachable.
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("pageScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    outerLayout->addWidget(scrollArea);
+    auto* content = new QWidget;
+    auto* pageLayout = new QVBoxLayout(content);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
 
@@ -216,6 +229,9 @@ void ConvertPage::setupUi()
             onStartConvert();
     });
     pageLayout->addWidget(optionsPanel);
+    scrollArea->setWidget(content);
+
+    connect(mergeCheck, &QCheckBox::toggled, this, [this] { showDefaultOutputDir(); });
 
     updateStartButton();
     currentCategory = Image;
@@ -223,23 +239,40 @@ void ConvertPage::setupUi()
     applyConvertType();
 }
 
+void ConvertPage::showDefaultOutputDir()
+{
+    // Merged images go beside the first of them, never to the settings' folder.
+    const bool merged = currentType == ImageToPdf && mergeCheck->isChecked();
+    optionsPanel->showDefaultOutputDir(merged ? QString() : defaultOutputDir());
+}
+
 
 
 void ConvertPage::applyConvertType()
 {
     using namespace Varnethert;
-    const int type = currentType;
-    optionsPanel->applyKind(type);
+    optionsPanel->applyKind(currentType);
+    showKindTexts();
+}
 
+void ConvertPage::showKindTexts()
+{
+    using namespace Varnethert;
+    const int type = currentType;
     const ConversionGroup* group = conversionGroup(currentCategory);
     if (!group)
         group = conversionGroup(PdfToFile); // the document headers
     QStringList headers;
     for (const char* header : group->columnHeaders)
         headers.append(tr(header));
+    // Images to PDF lists pictures among documents: its detail column holds
+    // their sizes, and its head says so.
+    if (fileDetailFor(currentCategory, type) == FileDetail::PictureSize)
+        headers[ConvertFileTable::DetailColumn] = tr("尺寸");
     fileTable->setColumnHeaders(headers);
 
     updateSupportedFormatsLabel();
+    showDefaultOutputDir();
     const QString iconPath = convertTypeIcon(static_cast<ConvertType>(type));
     const QPixmap icon = QIcon(iconPath).pixmap(36, 36);
     if (!icon.isNull())
@@ -256,9 +289,13 @@ void ConvertPage::retranslateUi()
     fitDropFrame();
     optionsPanel->retranslateUi();
     fileTable->retranslateRowStates();
-    if (!isBatchRunning())
+    if (batch->isBusy() && !isBatchRunning())
+        startButton->setText(tr("正在停止..."));
+    else
         updateStartButton();
-    applyConvertType();
+    // The kind is the same: its texts change, the user's choices stay.
+    optionsPanel->showKind(currentType);
+    showKindTexts();
 }
 
 void ConvertPage::updateStartButton()
@@ -545,7 +582,7 @@ void ConvertPage::onBrowseOutputDir()
 
 void ConvertPage::mousePressEvent(QMouseEvent* event)
 {
-    if (dropArea->isVisible() && dropArea->geometry().contains(event->position().toPoint())) {
+    if (dropArea->isVisible() && dropArea->rect().contains(dropArea->mapFrom(this, event->position().toPoint()))) {
         onAddFiles();
         return;
     }
@@ -554,12 +591,13 @@ void ConvertPage::mousePressEvent(QMouseEvent* event)
 
 void ConvertPage::dragEnterEvent(QDragEnterEvent* event)
 {
+    // Any local file may come in: the drop says which ones the kind skips.
     const QMimeData* mime = event->mimeData();
     if (!mime || !mime->hasUrls())
         return;
     const QList<QUrl> urls = mime->urls();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && isAcceptedFile(url.toLocalFile())) {
+        if (url.isLocalFile()) {
             event->acceptProposedAction();
             return;
         }
@@ -572,15 +610,36 @@ void ConvertPage::dropEvent(QDropEvent* event)
     if (!mime || !mime->hasUrls())
         return;
     QStringList files;
+    QStringList skipped;
     const QList<QUrl> urls = mime->urls();
     for (const QUrl& url : urls) {
-        if (url.isLocalFile() && isAcceptedFile(url.toLocalFile()))
+        if (!url.isLocalFile())
+            continue;
+        if (isAcceptedFile(url.toLocalFile()))
             files.append(url.toLocalFile());
+        else
+            skipped.append(QFileInfo(url.toLocalFile()).fileName());
     }
-    if (!files.isEmpty()) {
-        event->acceptProposedAction();
+    if (files.isEmpty() && skipped.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (!files.isEmpty())
         addFiles(files);
-    }
+    if (!skipped.isEmpty())
+        emit droppedFilesSkipped(skippedFilesText(skipped));
+}
+
+QString ConvertPage::skippedFilesText(const QStringList& names) const
+{
+    if (names.size() == 1)
+        return tr("已跳过 %1：“%2”不支持此类文件").arg(names.first(), convertTypeTitle(currentType));
+    constexpr int kNamesShown = 3;
+    QString shown = names.mid(0, kNamesShown).join(QStringLiteral(", "));
+    if (names.size() > kNamesShown)
+        shown += QStringLiteral(", …");
+    return tr("已跳过 %1 个文件（%2）：“%3”不支持此类文件")
+        .arg(names.size())
+        .arg(shown, convertTypeTitle(currentType));
 }
 
 void ConvertPage::setFileDialogs(OpenFilesDialog openFiles, FolderDialog folder)
@@ -609,7 +668,7 @@ void ConvertPage::showMessage(QMessageBox::Icon icon, const QString& title, cons
         messageSink(icon, title, text);
         return;
     }
-    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    TitleFittingMessageBox box(icon, title, text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -659,7 +718,8 @@ void ConvertPage::onStartConvert()
         QString why;
         if (!ocrAvailability(&why)) {
             showMessage(QMessageBox::Warning, tr("OCR 不可用"),
-                        tr("%1\n\n请安装依赖后重试：\npip install -r ocr/requirements.txt\n（需已安装 Python 3.9+）").arg(why));
+                        tr("%1\n\n请安装依赖后重试：\npython3，以及 tesseract 与所需语言包\n"
+                           "（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）").arg(why));
             return;
         }
     }

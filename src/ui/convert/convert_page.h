@@ -54,6 +54,9 @@ public:
 
     void applyConvertType();
     void retranslateUi();
+    // Says in the empty folder field where files go without a chosen folder;
+    // called again when the settings may have changed.
+    void showDefaultOutputDir();
 
     QStringList acceptedExtensions() const;
     bool isAcceptedFile(const QString& path) const;
@@ -105,6 +108,9 @@ signals:
     void backToHome();
     void currentTaskChanged(const QString& title, const QString& iconPath);
     void conversionBatchFinished(bool stopped);
+    // Dropped files that the kind does not take were left out; `reason` says
+    // which and why.
+    void droppedFilesSkipped(const QString& reason);
 
 public slots:
     void onAddFiles();
@@ -130,8 +136,12 @@ protected:
 private:
     void setupUi();
     void updateStartButton();
+    // The page's texts of the current kind: column heads, supported formats,
+    // icon and the task title it announces.
+    void showKindTexts();
     void updateSupportedFormatsLabel();
     static QString backHomeIconPath();
+    QString skippedFilesText(const QStringList& names) const;
     void fillRowInfo(int row, const QString& path);
     void showRowInfo(quint64 rowId, const QString& path, const QString& detail, const QString& format);
     void appendFileRow(const QString& path);

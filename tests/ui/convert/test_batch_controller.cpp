@@ -5,6 +5,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <system_error>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "support/pdf_fixtures.h"
@@ -224,6 +225,49 @@ private slots:
         }
         QVERIFY(failureReported);
         QVERIFY(!batch.isBusy());
+    }
+
+    // What an exception says is the system's text; the reason puts the
+    // program's own sentence first, for one file and for merged images.
+    void exceptionTextsFollowASentence_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("one file") << false;
+        QTest::newRow("merged images") << true;
+    }
+
+    void exceptionTextsFollowASentence()
+    {
+        QFETCH(bool, merged);
+        BatchController batch;
+        const auto fail = [] { throw std::system_error(std::make_error_code(std::errc::invalid_argument)); };
+        batch.setJobRunner([fail](const ConversionJobRequest&, const std::function<void(int)>&,
+                                  const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            fail();
+            return result(true);
+        });
+        batch.setMergedImagesRunner([fail](const QStringList&, const QString&, const ImageConvert::MergedImagesProgress&,
+                                           const std::function<bool()>&) {
+            fail();
+            return ImageConvert::MergedImagesPdfResult();
+        });
+        ConversionJobRequest request;
+        request.type = KalembriteKinds::ImageToPdf;
+        request.mergePages = merged;
+        request.outputDir = QStringLiteral("/out");
+        QSignalSpy finished(&batch, &BatchController::finished);
+        QSignalSpy states(&batch, &BatchController::rowStateChanged);
+        QVERIFY(batch.start({{1, QStringLiteral("/in/a.png")}, {2, QStringLiteral("/in/b.png")}}, request));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first(), (QVariantList{0, 2, false}));
+        QStringList reasons;
+        for (const QVariantList& change : std::as_const(states)) {
+            if (change.at(1).value<RowState>() == RowState::Failed)
+                reasons << change.at(2).toString();
+        }
+        const QString expected = QStringLiteral("转换失败：") + QString::fromLocal8Bit(
+            std::system_error(std::make_error_code(std::errc::invalid_argument)).what());
+        QCOMPARE(reasons, (QStringList{expected, expected}));
     }
 
     // A stop during a file: the file that still succeeds is done with its

@@ -58,10 +58,10 @@ private slots:
         QCOMPARE(page.audioBitrateCombo->currentData().toInt(), 128);
         QCOMPARE(page.pdfModeCombo->currentData().toInt(), 1);
         QVERIFY(!page.ocrLanguageCombo->isEnabled());
+        QCOMPARE(page.ocrCheck->text(), QStringLiteral("OCR识别(Tesseract)"));
         QCOMPARE(page.ocrCheck->toolTip(),
-                 QStringLiteral("用于扫描件/图片型 PDF。需 Python 3.9+。\n若 exe 旁 models\\ocr 已有 det.onnx / rec.onnx / "
-                                "ppocr_keys_v1.txt：\n  pip install rapidocr-onnxruntime\n否则使用 PaddleOCR：\n"
-                                "  pip install paddlepaddle paddleocr"));
+                 QStringLiteral("用于扫描件/图片型 PDF。需要 python3 与 tesseract 及其语言包\n（Debian：tesseract-ocr、"
+                                "tesseract-ocr-chi-sim、tesseract-ocr-chi-tra、tesseract-ocr-jpn、tesseract-ocr-kor）"));
         QCOMPARE(headers(page.fileTable),
                  QStringList({"文件名称", "大小", "尺寸", "格式", "状态", "操作"}));
         QCOMPARE(page.supportedFormatsLabel->text(),
@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("pdf-txt") << int(P::PdfToFile) << int(P::PdfToTxt) << "TXT" << "ocr pdf" << "PDF转TXT" << "页数" << "输出质量" << "ocr pdf";
         QTest::newRow("pdf-html") << int(P::PdfToFile) << int(P::PdfToHtml) << "HTML" << "ocr pdf" << "PDF转HTML" << "页数" << "输出质量" << "ocr pdf";
         QTest::newRow("pdf-compress") << int(P::PdfToFile) << int(P::PdfCompress) << "PDF" << "quality pdf" << "PDF压缩" << "页数" << "压缩质量" << "pdf quality";
-        QTest::newRow("image-pdf") << int(P::FileToPdf) << int(P::ImageToPdf) << "PDF" << "merge" << "图片转PDF" << "页数" << "输出质量" << "merge";
+        QTest::newRow("image-pdf") << int(P::FileToPdf) << int(P::ImageToPdf) << "PDF" << "merge" << "图片转PDF" << "尺寸" << "输出质量" << "merge";
         QTest::newRow("word-pdf") << int(P::FileToPdf) << int(P::WordToPdf) << "PDF" << "" << "Word转PDF" << "页数" << "输出质量" << "";
         QTest::newRow("excel-pdf") << int(P::FileToPdf) << int(P::ExcelToPdf) << "PDF" << "" << "Excel转PDF" << "页数" << "输出质量" << "";
         QTest::newRow("ppt-pdf") << int(P::FileToPdf) << int(P::PptToPdf) << "PDF" << "" << "PPT转PDF" << "页数" << "输出质量" << "";
@@ -260,7 +260,17 @@ private slots:
         QCOMPARE(page.qualityLevelCombo->count(), 3);
         QCOMPARE(page.ocrLanguageCombo->currentData().toString(), QStringLiteral("japan"));
         QCOMPARE(page.pdfModeCombo->currentData().toInt(), 0);
-        QCOMPARE(page.formatCombo->currentIndex(), 0);
+        QCOMPARE(page.formatCombo->currentIndex(), 2);
+        QCOMPARE(page.formatCombo->count(), 4);
+
+        // A kind that presets its quality and scale does not preset them again.
+        select(page, ConvertPage::Image, ConvertPage::ImageCompress);
+        page.qualitySpin->setValue(42);
+        page.scaleSpin->setValue(120);
+        page.retranslateUi();
+        QCOMPARE(page.qualitySpin->value(), 42);
+        QCOMPARE(page.qualitySlider->value(), 42);
+        QCOMPARE(page.scaleSpin->value(), 120);
     }
 };
 

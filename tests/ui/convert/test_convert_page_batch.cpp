@@ -116,7 +116,7 @@ private slots:
         page.onStartConvert();
         QCOMPARE(shown.size(), 3);
         QCOMPARE(shown.at(2).title, QStringLiteral("OCR 不可用"));
-        QVERIFY(shown.at(2).text.endsWith(QStringLiteral("（需已安装 Python 3.9+）")));
+        QVERIFY(shown.at(2).text.endsWith(QStringLiteral("（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）")));
         QVERIFY(!shown.at(2).text.startsWith(QStringLiteral("\n")));
         QVERIFY(!page.isBatchRunning());
         shown.removeLast();
@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(shown.at(2).icon, QMessageBox::Warning);
         QCOMPARE(shown.at(2).title, QStringLiteral("OCR 不可用"));
         QCOMPARE(shown.at(2).text,
-                 QStringLiteral("未找到 paddle_ocr_worker.py\n\n请安装依赖后重试：\npip install -r ocr/requirements.txt\n"
-                                "（需已安装 Python 3.9+）"));
+                 QStringLiteral("未找到 paddle_ocr_worker.py\n\n请安装依赖后重试：\npython3，以及 tesseract 与所需语言包\n"
+                                "（Debian：apt install tesseract-ocr tesseract-ocr-chi-sim）"));
         QVERIFY(!page.isBatchRunning());
 
         // The same tick does not matter to a kind without OCR.

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QSignalSpy>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -213,8 +214,8 @@ private slots:
             });
 
         // A click anywhere in the empty drop area opens the file dialog.
-        const QPoint corner = page.dropArea->geometry().topLeft() + QPoint(5, 5);
-        QTest::mouseClick(&page, Qt::LeftButton, Qt::NoModifier, corner);
+        const QPoint corner = page.dropArea->mapTo(&page, QPoint(5, 5));
+        QTest::mouseClick(page.dropArea, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(titles, QStringList({"添加文件"}));
         QCOMPARE(page.fileTable->rowCount(), 1);
         // With rows listed, the drop area is gone and a click does nothing.
@@ -247,12 +248,26 @@ private slots:
         const QString two = writeFile("drop/two.pdf");
         const QString other = writeFile("drop/other.docx");
 
+        QSignalSpy skipped(&page, &ConvertPage::droppedFilesSkipped);
         QMimeData refused;
-        refused.setUrls({QUrl::fromLocalFile(other), QUrl(QStringLiteral("https://example.org/x.pdf"))});
+        refused.setUrls({QUrl(QStringLiteral("https://example.org/x.pdf"))});
         QDragEnterEvent refusedEnter(QPoint(5, 5), Qt::CopyAction, &refused, Qt::LeftButton, Qt::NoModifier);
         refusedEnter.setAccepted(false);
         QCoreApplication::sendEvent(&page, &refusedEnter);
         QVERIFY(!refusedEnter.isAccepted());
+
+        // A file of another type is taken in, so that the drop can say it was skipped.
+        QMimeData wrongType;
+        wrongType.setUrls({QUrl::fromLocalFile(other)});
+        QDragEnterEvent wrongEnter(QPoint(5, 5), Qt::CopyAction, &wrongType, Qt::LeftButton, Qt::NoModifier);
+        wrongEnter.setAccepted(false);
+        QCoreApplication::sendEvent(&page, &wrongEnter);
+        QVERIFY(wrongEnter.isAccepted());
+        QDropEvent wrongDrop(QPointF(5, 5), Qt::CopyAction, &wrongType, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&page, &wrongDrop);
+        QCOMPARE(listedPaths(page), QStringList());
+        QCOMPARE(skipped.size(), 1);
+        QCOMPARE(skipped.at(0).at(0).toString(), QStringLiteral("已跳过 other.docx：“PDF转TXT”不支持此类文件"));
 
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(two), QUrl::fromLocalFile(other), QUrl::fromLocalFile(one)});
@@ -263,6 +278,14 @@ private slots:
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&page, &drop);
         QCOMPARE(listedPaths(page), QStringList({two, one}));
+        QCOMPARE(skipped.size(), 2);
+
+        // Only accepted files: nothing to say.
+        QMimeData good;
+        good.setUrls({QUrl::fromLocalFile(one)});
+        QDropEvent goodDrop(QPointF(5, 5), Qt::CopyAction, &good, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&page, &goodDrop);
+        QCOMPARE(skipped.size(), 2);
     }
 
     void rowContents()
@@ -297,12 +320,12 @@ private slots:
         QCOMPARE(rowButton(page, 2, 0)->toolTip(), QStringLiteral("打开原始文件"));
         QCOMPARE(rowButton(page, 2, 2)->toolTip(), QStringLiteral("删除"));
 
-        // Images to PDF shows the picture size under the "页数" header.
+        // Images to PDF shows the picture size, and its header says so.
         select(page, ConvertPage::FileToPdf, ConvertPage::ImageToPdf);
         page.onClearAll();
         page.addFiles({picture});
         page.waitForRowInfo();
-        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("页数"));
+        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("尺寸"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("64×48"));
 
         select(page, ConvertPage::WordConvert, ConvertPage::WordToHtml);

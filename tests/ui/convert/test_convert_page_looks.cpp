@@ -82,8 +82,9 @@ class TestConvertPageLooks : public QObject {
             if (needed > label->parentWidget()->width() - 4)
                 problems << QStringLiteral("drop text \"%1\" cut").arg(label->text());
         }
-        // The main window is never narrower than 1280 pixels, and neither is the page in it.
-        if (page.optionsPanel->minimumSizeHint().width() > 1280)
+        // A window on a 1280 pixels wide screen leaves the page 1272 of them,
+        // or more; only narrower pages scroll.
+        if (page.optionsPanel->minimumSizeHint().width() > 1272)
             problems << QStringLiteral("options need %1 px (rows %2, %3)").arg(page.optionsPanel->minimumSizeHint().width())
                             .arg(page.firstOptionsRow->minimumSize().width()).arg(page.secondOptionsRow->minimumSize().width());
         const int right = page.optionsPanel->width() - 16;
