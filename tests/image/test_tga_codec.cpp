@@ -84,9 +84,13 @@ private slots:
         const QByteArray twoPixels("\x01\x02\x03\x04\x05\x06", 6);
         QTest::newRow("17 bytes") << QByteArray(17, '\0') << "TGA 文件过短";
         QTest::newRow("width 0") << tgaFile(2, 0, 5, 24, 0) << "TGA 尺寸无效";
-        QTest::newRow("16-bit uncompressed") << tgaFile(2, 2, 1, 16, 0, "\0\0\0\0") << "不支持的 TGA 像素格式";
-        QTest::newRow("16-bit run-length") << tgaFile(10, 2, 1, 16, 0, "\0\0\0") << "不支持的 TGA RLE 格式";
-        QTest::newRow("grey-scale type 3") << tgaFile(3, 2, 1, 8, 0, "\0\0") << "不支持的 TGA 类型";
+        QTest::newRow("8-bit true colour") << tgaFile(2, 2, 1, 8, 0, QByteArray(2, '\0')) << "不支持的 TGA 像素格式";
+        QTest::newRow("8-bit run-length true colour") << tgaFile(10, 2, 1, 8, 0, QByteArray(3, '\0'))
+                                                      << "不支持的 TGA RLE 格式";
+        QTest::newRow("24-bit greyscale") << tgaFile(3, 2, 1, 24, 0, QByteArray(6, '\0')) << "不支持的 TGA 像素格式";
+        QTest::newRow("unknown type 32") << tgaFile(32, 2, 1, 8, 0, QByteArray(2, '\0')) << "不支持的 TGA 类型";
+        QTest::newRow("colour-mapped without a map") << tgaFile(1, 2, 1, 8, 0, QByteArray(2, '\0'))
+                                                     << "TGA 调色板无效";
         QTest::newRow("too few pixel bytes") << tgaFile(2, 2, 2, 24, 0, twoPixels) << "无法解码 TGA 像素";
         QTest::newRow("run-length ends inside a packet")
             << tgaFile(10, 4, 1, 24, 0, QByteArray("\x03", 1) + twoPixels) << "TGA RLE 数据不完整";
