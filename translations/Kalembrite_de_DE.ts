@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 benötigt ein FFmpeg mit libmp3lame oder ein ffmpeg-Programm neben der Anwendung)</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>Die Farbtabelle der TGA-Datei ist ungültig</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>Das Bild ist zu groß (%1 × %2 Pixel), um verarbeitet zu werden</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Kein erkanntes Bildformat oder eine Variante, die dieses Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Die Bilddaten sind beschädigt oder abgeschnitten</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

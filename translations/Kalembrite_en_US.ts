@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 needs an FFmpeg build with libmp3lame, or an ffmpeg program beside the application)</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>The TGA colour map is invalid</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>The picture is too large (%1 × %2 pixels) to be processed</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Not a recognised picture format, or a variant of it that this program does not read</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>The picture data is damaged or cut short</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

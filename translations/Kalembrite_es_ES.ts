@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3 necesita un FFmpeg con libmp3lame o un programa ffmpeg junto a la aplicación)</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>La paleta de colores del TGA no es válida</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>La imagen es demasiado grande (%1 × %2 píxeles) para procesarla</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>No es un formato de imagen reconocido, o es una variante que este programa no lee</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Los datos de la imagen están dañados o incompletos</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

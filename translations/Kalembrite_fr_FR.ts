@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (le MP3 nécessite un FFmpeg avec libmp3lame, ou un programme ffmpeg à côté de l’application)</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>La palette de couleurs du TGA n'est pas valide</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>L'image est trop grande (%1 × %2 pixels) pour être traitée</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Format d'image non reconnu, ou variante que ce programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Les données de l'image sont endommagées ou tronquées</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

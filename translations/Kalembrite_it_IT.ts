@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (l’MP3 richiede un FFmpeg con libmp3lame o un programma ffmpeg accanto all’applicazione)</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>La tavolozza dei colori del TGA non è valida</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>L'immagine è troppo grande (%1 × %2 pixel) per essere elaborata</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Formato di immagine non riconosciuto, o una sua variante che questo programma non legge</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>I dati dell'immagine sono danneggiati o troncati</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

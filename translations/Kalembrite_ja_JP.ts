@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation>（MP3 には libmp3lame を含む FFmpeg か、プログラムの横に置いた ffmpeg が必要です）</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>TGA のカラーマップが無効です</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>画像が大きすぎます（%1 × %2 ピクセル）。処理できる範囲を超えています</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>認識できる画像形式ではないか、このプログラムが対応していない形式の変種です</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>画像データが破損しているか、途中で切れています</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (MP3에는 libmp3lame이 포함된 FFmpeg 또는 프로그램 옆의 ffmpeg 프로그램이 필요합니다)</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>TGA 색상표가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>그림이 너무 큽니다(%1 × %2 픽셀). 처리할 수 있는 범위를 넘습니다</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>인식할 수 있는 그림 형식이 아니거나 이 프로그램이 지원하지 않는 변형입니다</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>그림 데이터가 손상되었거나 잘렸습니다</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (o MP3 precisa de um FFmpeg com libmp3lame ou de um programa ffmpeg ao lado do aplicativo)</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>A paleta de cores do TGA é inválida</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>A imagem é grande demais (%1 × %2 pixels) para ser processada</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Não é um formato de imagem reconhecido, ou é uma variante que este programa não lê</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Os dados da imagem estão danificados ou incompletos</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

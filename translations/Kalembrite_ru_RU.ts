@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation> (для MP3 нужен FFmpeg с libmp3lame или программа ffmpeg рядом с приложением)</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>Недопустимая палитра TGA</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>Изображение слишком велико (%1 × %2 пикселей) для обработки</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Формат изображения не распознан или эта его разновидность не поддерживается программой</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Данные изображения повреждены или обрезаны</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

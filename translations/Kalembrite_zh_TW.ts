@@ -535,6 +535,26 @@
         <source>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程序旁放置 ffmpeg 程序）</source>
         <translation>（MP3 需要包含 libmp3lame 的 FFmpeg，或在程式旁放置 ffmpeg 程式）</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>TGA 調色盤無效</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>圖片過大（%1 × %2 像素），超出可處理的範圍</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>不是可辨識的圖片格式，或是本程式不支援的圖片變體</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>圖片資料已損毀或不完整</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>
