@@ -264,6 +264,23 @@ private slots:
         QVERIFY(near(qRgb(centre.at(0).toInt(), centre.at(1).toInt(), centre.at(2).toInt()), inSrgb, 6));
     }
 
+    // A photograph's GIF is as close to it as a good quantiser gets
+    // (libimagequant through PIL), within 1 dB.
+    void gifOfAPhotographKeepsItsColours()
+    {
+        const QString photo = path(QStringLiteral("photo.png"));
+        const QString reference = path(QStringLiteral("photo-reference.gif"));
+        QVERIFY(ImageFixtures::make({{QStringLiteral("photo"), photo, 320, 240},
+                                     {QStringLiteral("photo-gif-libimagequant"), reference, 320, 240}}));
+        const QString output = path(QStringLiteral("photo-out.gif"));
+        const ImageConvertResult result = ImageConverter().convert(photo, output, QStringLiteral("gif"), {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QHash<QString, double> psnr = ImageFixtures::psnr({{photo, reference}, {photo, output}});
+        QVERIFY(psnr.value(reference) > 25);
+        QVERIFY2(psnr.value(output) >= psnr.value(reference) - 1.0,
+                 qPrintable(QStringLiteral("%1 dB against %2 dB").arg(psnr.value(output)).arg(psnr.value(reference))));
+    }
+
     // A refused picture says why.
     void saysWhyAPictureIsRefused_data()
     {

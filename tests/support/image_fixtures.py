@@ -49,6 +49,21 @@ def tga(out, width, height, rle, depth, top_down):
                orientation=1 if top_down else -1)
 
 
+def photograph(width, height):
+    """Smooth colour fields, soft highlights and fine grain, as in a photograph (always the same)."""
+    import numpy
+    rng = numpy.random.default_rng(31)
+    y, x = numpy.mgrid[0:height, 0:width].astype(numpy.float64)
+    channels = []
+    for phase in (0.0, 2.1, 4.2):
+        field = 128 + 70 * numpy.sin(x / 29.0 + phase) * numpy.cos(y / 37.0 - phase)
+        for cx, cy in rng.uniform(0, 1, (4, 2)):
+            field += 60 * numpy.exp(-(((x - cx * width) ** 2 + (y - cy * height) ** 2) / (2 * (width / 6.0) ** 2)))
+        channels.append(field + rng.normal(0, 6, (height, width)))
+    pixels = numpy.clip(numpy.stack(channels, axis=2), 0, 255).astype(numpy.uint8)
+    return Image.fromarray(pixels, "RGB")
+
+
 def rgb16_bmp(out, image, masks):
     """A 16-bit Windows bitmap of `image`; masks None writes plain 5-5-5."""
     width, height = image.size
@@ -152,6 +167,12 @@ def make(kind, out, width, height):
         exif = Image.Exif()
         exif[0x0112] = int(kind.rsplit("-", 1)[1])
         picture(width, height).save(out, "WEBP", lossless=True, exif=exif)
+    elif kind == "photo":
+        photograph(width, height).save(out, "PNG")
+    elif kind == "photo-gif-libimagequant":
+        # What a good quantiser makes of the photograph: libimagequant, dithered.
+        photograph(width, height).quantize(256, method=Image.Quantize.LIBIMAGEQUANT,
+                                           dither=Image.Dither.FLOYDSTEINBERG).save(out, "GIF")
     elif kind == "ico-small-first":
         picture(width, height).save(out, "ICO", sizes=[(16, 16), (width, height)])
     elif kind == "bmp-555":
