@@ -81,6 +81,7 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("WebP orientation %1").arg(orientation)))
                 << QStringLiteral("webp-orientation-%1").arg(orientation) << "webp" << QString() << 45.0;
         QTest::newRow("ICO, small entry first") << "ico-small-first" << "ico" << "png" << 45.0;
+        QTest::newRow("ICO, deeper entry second") << "ico-deep-second" << "ico" << "png" << 45.0;
         QTest::newRow("BMP 5-5-5") << "bmp-555" << "bmp" << QString() << 45.0;
         QTest::newRow("BMP 5-6-5") << "bmp-565" << "bmp" << QString() << 45.0;
         QTest::newRow("TGA colour-mapped (1)") << "tga-1" << "tga" << QString() << 45.0;

@@ -173,6 +173,21 @@ def make(kind, out, width, height):
         # What a good quantiser makes of the photograph: libimagequant, dithered.
         photograph(width, height).quantize(256, method=Image.Quantize.LIBIMAGEQUANT,
                                            dither=Image.Dither.FLOYDSTEINBERG).save(out, "GIF")
+    elif kind == "ico-deep-second":
+        # Two entries of one size: 16 colours first, then 32 bits.
+        import io
+        entries = []
+        for image, bits in ((picture(width, height).quantize(16), 4), (picture(width, height).convert("RGBA"), 32)):
+            data = io.BytesIO()
+            image.save(data, "PNG")
+            entries.append((bits, data.getvalue()))
+        offset = 6 + 16 * len(entries)
+        directory, blobs = b"", b""
+        for bits, data in entries:
+            directory += struct.pack("<BBBBHHII", width % 256, height % 256, 16 if bits == 4 else 0, 0, 1, bits,
+                                     len(data), offset + len(blobs))
+            blobs += data
+        open(out, "wb").write(struct.pack("<HHH", 0, 1, len(entries)) + directory + blobs)
     elif kind == "ico-small-first":
         picture(width, height).save(out, "ICO", sizes=[(16, 16), (width, height)])
     elif kind == "bmp-555":
