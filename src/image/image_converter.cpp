@@ -75,10 +75,10 @@ bool keepsColourProfile(const QString& format)
 
 // A picture with a colour profile that the target cannot hold is turned
 // into sRGB, which is what viewers assume for a picture without one.
-QImage inTargetColourSpace(const QImage& image, const QString& format)
+QImage inSrgbWithoutProfile(const QImage& image)
 {
     const QColorSpace space = image.colorSpace();
-    if (!space.isValid() || keepsColourProfile(format))
+    if (!space.isValid())
         return image;
     if (space == QColorSpace(QColorSpace::SRgb)) {
         QImage unlabelled = image;
@@ -90,6 +90,11 @@ QImage inTargetColourSpace(const QImage& image, const QString& format)
         return image;
     converted.setColorSpace(QColorSpace());
     return converted;
+}
+
+QImage inTargetColourSpace(const QImage& image, const QString& format)
+{
+    return keepsColourProfile(format) ? image : inSrgbWithoutProfile(image);
 }
 
 struct DedicatedWriter {
@@ -226,18 +231,18 @@ QString pageFilePath(const QString& outputPath, int number)
              info.suffix());
 }
 
-// Every page into one TIFF.
+// Every page into one TIFF, whose writer of many pages stores no profile.
 QString writeTiffPages(const ImageFileReader& reader, int pages, QImage first, const OutputRequest& request,
                        const ImageConvertOptions& options, const QString& outputPath)
 {
     QList<QImage> pictures;
-    pictures.append(prepared(std::move(first), request.format, options));
+    pictures.append(inSrgbWithoutProfile(prepared(std::move(first), request.format, options)));
     for (int page = 1; page < pages; ++page) {
         QString loadError;
         const QImage image = reader.read(page, &loadError);
         if (image.isNull())
             return loadFailure(loadError);
-        pictures.append(prepared(image, request.format, options));
+        pictures.append(inSrgbWithoutProfile(prepared(image, request.format, options)));
     }
     QString error;
     if (!writeTiffPagesWic(pictures, outputPath, &error))
