@@ -555,6 +555,30 @@
         <source>图片数据已损坏或不完整</source>
         <translation>Die Bilddaten sind beschädigt oder abgeschnitten</translation>
     </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>vorzeichenlose Ganzzahlen</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>vorzeichenbehaftete Ganzzahlen</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>Gleitkomma</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>komplexer oder unbekannter Typ</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Nicht unterstützte TIFF-Variante: %1 Samples pro Pixel, %2 Bit pro Sample (%3), Kompression %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,30 @@
         <source>图片数据已损坏或不完整</source>
         <translation>The picture data is damaged or cut short</translation>
     </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>unsigned integers</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>signed integers</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>floating point</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>complex or unknown type</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Unsupported TIFF variant: %1 samples per pixel, %2 bits per sample (%3), compression %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,30 @@
         <source>图片数据已损坏或不完整</source>
         <translation>Los datos de la imagen están dañados o incompletos</translation>
     </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>enteros sin signo</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>enteros con signo</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>coma flotante</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>tipo complejo o desconocido</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Variante de TIFF no compatible: %1 muestras por píxel, %2 bits por muestra (%3), compresión %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,30 @@
         <source>图片数据已损坏或不完整</source>
         <translation>Les données de l'image sont endommagées ou tronquées</translation>
     </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>entiers non signés</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>entiers signés</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>virgule flottante</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>type complexe ou inconnu</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Variante TIFF non prise en charge : %1 échantillons par pixel, %2 bits par échantillon (%3), compression %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,30 @@
         <source>图片数据已损坏或不完整</source>
         <translation>I dati dell'immagine sono danneggiati o troncati</translation>
     </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>interi senza segno</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>interi con segno</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>virgola mobile</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>tipo complesso o sconosciuto</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Variante TIFF non supportata: %1 campioni per pixel, %2 bit per campione (%3), compressione %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

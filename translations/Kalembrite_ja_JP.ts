@@ -555,6 +555,30 @@
         <source>图片数据已损坏或不完整</source>
         <translation>画像データが破損しているか、途中で切れています</translation>
     </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>符号なし整数</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>符号付き整数</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>浮動小数点数</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>複素数または不明な型</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>対応していない TIFF の変種です：1 ピクセルあたり %1 サンプル、1 サンプルあたり %2 ビット（%3）、圧縮方式 %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

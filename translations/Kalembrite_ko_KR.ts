@@ -555,6 +555,30 @@
         <source>图片数据已损坏或不完整</source>
         <translation>그림 데이터가 손상되었거나 잘렸습니다</translation>
     </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>부호 없는 정수</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>부호 있는 정수</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>부동 소수점</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>복소수 또는 알 수 없는 형식</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>지원하지 않는 TIFF 변형: 픽셀당 샘플 %1개, 샘플당 %2비트(%3), 압축 방식 %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,30 @@
         <source>图片数据已损坏或不完整</source>
         <translation>Os dados da imagem estão danificados ou incompletos</translation>
     </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>inteiros sem sinal</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>inteiros com sinal</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>ponto flutuante</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>tipo complexo ou desconhecido</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Variante de TIFF não suportada: %1 amostras por pixel, %2 bits por amostra (%3), compressão %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -555,6 +555,30 @@
         <source>图片数据已损坏或不完整</source>
         <translation>Данные изображения повреждены или обрезаны</translation>
     </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>беззнаковые целые</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>знаковые целые</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>комплексный или неизвестный тип</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>без сжатия</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Неподдерживаемый вариант TIFF: %1 отсчётов на пиксель, %2 бит на отсчёт (%3), сжатие %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

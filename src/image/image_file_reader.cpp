@@ -73,6 +73,50 @@ QString readerReason(const QImageReader& reader)
     return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "图片数据已损坏或不完整"));
 }
 
+QString tiffCompressionName(int compression)
+{
+    switch (compression) {
+    case 1: return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无压缩"));
+    case 2: return QStringLiteral("CCITT RLE");
+    case 3: return QStringLiteral("CCITT G3");
+    case 4: return QStringLiteral("CCITT G4");
+    case 5: return QStringLiteral("LZW");
+    case 6: return QStringLiteral("JPEG (old)");
+    case 7: return QStringLiteral("JPEG");
+    case 8:
+    case 32946: return QStringLiteral("Deflate");
+    case 32773: return QStringLiteral("PackBits");
+    case 34712: return QStringLiteral("JPEG 2000");
+    case 34887: return QStringLiteral("LERC");
+    case 34925: return QStringLiteral("LZMA");
+    case 50000: return QStringLiteral("ZSTD");
+    case 50001: return QStringLiteral("WebP");
+    default: return QString::number(compression);
+    }
+}
+
+QString tiffSampleFormatName(int format)
+{
+    switch (format) {
+    case 1: return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无符号整数"));
+    case 2: return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "有符号整数"));
+    case 3: return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "浮点数"));
+    default: return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "复数或未知类型"));
+    }
+}
+
+// Which TIFF variant a page is, for a page no reader here decodes.
+QString tiffVariantReason(const QString& path, int page)
+{
+    Imaging::TiffPageLayout layout;
+    if (!Imaging::readTiffPageLayout(path, page, layout))
+        return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "图片数据已损坏或不完整"));
+    return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4"))
+        .arg(layout.samplesPerPixel)
+        .arg(layout.bitsPerSample)
+        .arg(tiffSampleFormatName(layout.sampleFormat), tiffCompressionName(layout.compression));
+}
+
 // The picture without the file's text chunks and comments, which writers
 // would otherwise copy into every output; size, resolution, colour table
 // and colour space stay.
@@ -208,7 +252,11 @@ QImage ImageFileReader::read(int page, QString* error) const
     if (image.isNull() && tgaReason.isEmpty() && !tooLarge)
         image = readWithPlatformCodecs(path, index);
     if (image.isNull()) {
-        setError(error, tgaReason.isEmpty() ? reason : tgaReason);
+        if (!tgaReason.isEmpty())
+            reason = tgaReason;
+        else if (kind == FileKind::Tiff && !tooLarge)
+            reason = tiffVariantReason(path, index);
+        setError(error, reason);
         return {};
     }
     return withoutText(image);

@@ -291,6 +291,8 @@ private slots:
         QTest::newRow("too large") << "png-huge-header" << "png" << "图片过大（60000 × 60000 像素）";
         QTest::newRow("not a picture") << "text" << "png" << "不是可识别的图片格式";
         QTest::newRow("text named .tga") << "text" << "tga" << "TGA 头损坏";
+        QTest::newRow("TIFF of 64-bit samples") << "tif-uint64" << "tif"
+                                                << "不支持的 TIFF 变体：每像素 1 个样本，每个样本 64 位（无符号整数），压缩方式 无压缩";
     }
 
     void saysWhyAPictureIsRefused()

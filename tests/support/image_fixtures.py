@@ -214,6 +214,22 @@ def make(kind, out, width, height):
         image = Image.new("F", (width, height))
         image.putdata([x / max(1, width - 1) for y in range(height) for x in range(width)])
         image.save(out, "TIFF")
+    elif kind == "tif-uint64":
+        # Grey samples of 64 bits, uncompressed: a variant no reader here takes.
+        pixels = b"".join(struct.pack("<Q", (x * 2 ** 58)) for y in range(height) for x in range(width))
+        tags = [(256, 4, width), (257, 4, height), (258, 3, 64), (259, 3, 1), (262, 3, 1), (273, 4, 0),
+                (277, 3, 1), (278, 4, height), (279, 4, len(pixels)), (339, 3, 1)]
+        ifd_offset = 8
+        ifd_size = 2 + 12 * len(tags) + 4
+        data_offset = ifd_offset + ifd_size
+        entries = b""
+        for tag, kind_, value in tags:
+            if tag == 273:
+                value = data_offset
+            packed = struct.pack("<I", value) if kind_ == 4 else struct.pack("<HH", value, 0)
+            entries += struct.pack("<HHI", tag, kind_, 1) + packed
+        ifd = struct.pack("<H", len(tags)) + entries + struct.pack("<I", 0)
+        open(out, "wb").write(b"II*\0" + struct.pack("<I", ifd_offset) + ifd + pixels)
     elif kind == "tif-rgb16":
         subprocess.run(["convert", "-size", "%dx%d" % (width, height), "gradient:red-blue", "-depth", "16",
                         out], check=True, capture_output=True)

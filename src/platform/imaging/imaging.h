@@ -90,6 +90,19 @@ private:
     std::unique_ptr<EncoderState> state;
 };
 
+// What a TIFF page holds, so that a reader that refuses it can say which
+// variant it is. The values are those of the TIFF tags.
+struct TiffPageLayout {
+    int bitsPerSample = 0;
+    int samplesPerPixel = 0;
+    int sampleFormat = 0; // 1 unsigned, 2 signed, 3 floating point, ...
+    int compression = 0;
+    int photometric = 0;
+};
+
+// False when the file is not a TIFF or has no page `index`.
+bool readTiffPageLayout(const QString& path, int index, TiffPageLayout& layout);
+
 class Decoder {
 public:
     Decoder();

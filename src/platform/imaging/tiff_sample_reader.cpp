@@ -103,6 +103,22 @@ uint8_t toByte(double value, double low, double high)
 
 } // namespace
 
+bool readTiffPageLayout(const QString& path, int index, TiffPageLayout& layout)
+{
+    silenceLibtiff();
+    const TiffHandle tiff(TIFFOpen(QFile::encodeName(path).constData(), "r"));
+    if (!tiff || index < 0 || !TIFFSetDirectory(tiff.get(), tdir_t(index)))
+        return false;
+    uint16_t bits = 1, samples = 1, format = SAMPLEFORMAT_UINT, compression = COMPRESSION_NONE, photometric = 0;
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_COMPRESSION, &compression);
+    TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+    layout = {bits, samples, format, compression, photometric};
+    return true;
+}
+
 bool readWideSampleTiffPage(const QString& path, int index, std::vector<uint8_t>& bgra, int& width, int& height)
 {
     silenceLibtiff();
