@@ -70,7 +70,7 @@ bool hasWideSamples(const QImage& image)
 // Formats whose writer here stores the picture's ICC profile.
 bool keepsColourProfile(const QString& format)
 {
-    return isOneOf(format, {"jpg", "jpeg", "png", "tif", "tiff"});
+    return isOneOf(format, {"jpg", "jpeg", "png", "tif", "tiff", "webp"});
 }
 
 // A picture with a colour profile that the target cannot hold is turned
@@ -107,8 +107,8 @@ struct DedicatedWriter {
 bool writeDedicated(const QImage& image, const QString& format, const QString& path, int quality,
                     const QString& inputPath, const QString& outputPath)
 {
-    if (isOneOf(format, {"tif", "tiff"}) && (hasWideSamples(image) || image.colorSpace().isValid()))
-        return false; // Qt's TIFF writer keeps 16 bits per sample and the ICC profile
+    if (isOneOf(format, {"tif", "tiff"}) && hasWideSamples(image))
+        return false; // Qt's TIFF writer keeps 16 bits per sample
     QString error;
     bool written = false;
     DedicatedWriter log{};
@@ -231,18 +231,18 @@ QString pageFilePath(const QString& outputPath, int number)
              info.suffix());
 }
 
-// Every page into one TIFF, whose writer of many pages stores no profile.
+// Every page into one TIFF.
 QString writeTiffPages(const ImageFileReader& reader, int pages, QImage first, const OutputRequest& request,
                        const ImageConvertOptions& options, const QString& outputPath)
 {
     QList<QImage> pictures;
-    pictures.append(inSrgbWithoutProfile(prepared(std::move(first), request.format, options)));
+    pictures.append(prepared(std::move(first), request.format, options));
     for (int page = 1; page < pages; ++page) {
         QString loadError;
         const QImage image = reader.read(page, &loadError);
         if (image.isNull())
             return loadFailure(loadError);
-        pictures.append(inSrgbWithoutProfile(prepared(image, request.format, options)));
+        pictures.append(prepared(image, request.format, options));
     }
     QString error;
     if (!writeTiffPagesWic(pictures, outputPath, &error))

@@ -2,6 +2,7 @@
 
 #include "app/tr_conv_error.h"
 
+#include <QColorSpace>
 #include <QPainter>
 
 #include <algorithm>
@@ -110,6 +111,14 @@ bool addFrame(Imaging::Encoder& encoder, const QImage& image, const Imaging::Fra
     return true;
 }
 
+// The options with the image's ICC profile, for the containers that hold one.
+Imaging::FrameOptions withProfile(Imaging::FrameOptions options, const QImage& image)
+{
+    if (image.colorSpace().isValid())
+        options.iccProfile = image.colorSpace().iccProfile();
+    return options;
+}
+
 } // namespace
 
 bool encodeWicFrame(Imaging::Encoder& encoder, const QImage& image, QString* error)
@@ -145,7 +154,7 @@ bool writeTiffPagesWic(const QList<QImage>& pages, const QString& path, QString*
         {QT_TRANSLATE_NOOP("ConvErrors", "无法创建 TIFF 编码器"), QT_TRANSLATE_NOOP("ConvErrors", "TIFF 文件提交失败")},
         [&](Imaging::Encoder& encoder) {
             for (const QImage& page : pages)
-                if (!addFrame(encoder, asBgra(page), options, true, kTiffFrameTexts, error))
+                if (!addFrame(encoder, asBgra(page), withProfile(options, page), true, kTiffFrameTexts, error))
                     return false;
             return true;
         },
@@ -163,7 +172,9 @@ bool writeWebpWic(const QImage& image, const QString& path, int quality, QString
         Imaging::ContainerFormat::Webp, path,
         {QT_TRANSLATE_NOOP("ConvErrors", "无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）"),
          QT_TRANSLATE_NOOP("ConvErrors", "WebP 文件提交失败")},
-        [&](Imaging::Encoder& encoder) { return addFrame(encoder, source, options, false, kWebpFrameTexts, error); },
+        [&](Imaging::Encoder& encoder) {
+            return addFrame(encoder, source, withProfile(options, image), false, kWebpFrameTexts, error);
+        },
         error);
 }
 

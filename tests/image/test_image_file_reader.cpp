@@ -247,12 +247,12 @@ private slots:
         const QRgb inSrgb = source.convertedToColorSpace(QColorSpace::SRgb).pixel(0, 0);
         QVERIFY(!near(inSrgb, qRgb(60, 170, 90), 8)); // the profile matters
 
-        for (const char* format : {"png", "jpg", "tif"}) {
+        for (const char* format : {"png", "jpg", "tif", "webp"}) {
             const QString output = path(QStringLiteral("adobe-out.") + QLatin1String(format));
             QVERIFY(ImageConverter().convert(input, output, QLatin1String(format), {}).success);
             QVERIFY2(pilInfo(output).value("icc").toInt() > 0, format);
         }
-        for (const char* format : {"bmp", "gif", "tga", "webp"}) {
+        for (const char* format : {"bmp", "gif", "tga", "ppm"}) {
             const QString output = path(QStringLiteral("adobe-out.") + QLatin1String(format));
             QVERIFY(ImageConverter().convert(input, output, QLatin1String(format), {}).success);
             const QList<int> seen = ImageFixtures::pixel(ImageFixtures::probe(output), "topLeft");

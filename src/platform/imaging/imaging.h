@@ -14,6 +14,7 @@
 // Everything runs on the calling thread; objects are move-only and belong to
 // one thread at a time. No function throws.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +31,7 @@ enum class TiffCompression { Default, None, Lzw, Deflate };
 struct FrameOptions {
     float imageQuality = -1;                                // WebP, 0..1; below 0 the codec's default
     TiffCompression tiffCompression = TiffCompression::Default; // TIFF
+    QByteArray iccProfile;                                  // TIFF, WebP: stored with the frame when not empty
 };
 
 struct EncoderState;

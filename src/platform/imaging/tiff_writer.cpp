@@ -58,6 +58,10 @@ bool writeDirectory(TIFF* tiff, const RasterFrame& frame)
     const tmsize_t rowBytes = tmsize_t(frame.width) * samples;
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, uint32_t(-1)));
 
+    const QByteArray& profile = frame.options.iccProfile;
+    if (!profile.isEmpty() &&
+        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(profile.size()), profile.constData()) != 1)
+        return false;
     std::vector<uint8_t> row(static_cast<std::size_t>(rowBytes));
     for (int y = 0; y < frame.height; ++y) {
         const uint8_t* source = frame.row(y);
