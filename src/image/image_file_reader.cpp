@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr qint64 kSniffBytes = 16;
+constexpr qint64 kSniffBytes = 64; // a bitmap's file and info headers
 
 enum class FileKind { Other, Tiff, Webp, Icon, Bitmap };
 
@@ -193,6 +193,7 @@ QImage readWithQt(const QString& path, int index, FileKind kind, QString& reason
         reason = readerReason(reader);
         return {};
     }
+    // Qt's WebP reader leaves the EXIF orientation to its caller.
     if (kind == FileKind::Webp)
         image = orientedImage(image, webpExifOrientation(fileBytes(path)));
     return image;
@@ -233,12 +234,12 @@ QImage ImageFileReader::read(int page, QString* error) const
         }
     }
 
-    const FileKind kind = sniff(fileBytes(path, kSniffBytes));
+    const QByteArray head = fileBytes(path, kSniffBytes);
+    const FileKind kind = sniff(head);
     int index = kind == FileKind::Tiff ? page : 0;
     if (kind == FileKind::Bitmap) {
-        const QByteArray bytes = fileBytes(path);
-        if (isRgb16Bitmap(bytes)) {
-            const QImage image = decodeRgb16Bitmap(bytes);
+        if (isRgb16Bitmap(head)) {
+            const QImage image = decodeRgb16Bitmap(fileBytes(path));
             if (!image.isNull())
                 return image;
         }
