@@ -117,6 +117,13 @@ QString tiffVariantReason(const QString& path, int page)
         .arg(tiffSampleFormatName(layout.sampleFormat), tiffCompressionName(layout.compression));
 }
 
+// The TIFF directory that holds page `page`: thumbnails are not pages.
+int tiffDirectoryOfPage(const QString& path, int page)
+{
+    const std::vector<int> directories = Imaging::tiffPageDirectories(path);
+    return page >= 0 && page < int(directories.size()) ? directories[std::size_t(page)] : page;
+}
+
 // The picture without the file's text chunks and comments, which writers
 // would otherwise copy into every output; size, resolution, colour table
 // and colour space stay.
@@ -207,8 +214,7 @@ int ImageFileReader::pageCount() const
 {
     if (isHeicFile(path) || sniff(fileBytes(path, kSniffBytes)) != FileKind::Tiff)
         return 1;
-    const int count = QImageReader(path).imageCount();
-    return count > 1 ? count : 1;
+    return std::max(1, int(Imaging::tiffPageDirectories(path).size()));
 }
 
 QImage ImageFileReader::read(int page, QString* error) const
@@ -236,7 +242,7 @@ QImage ImageFileReader::read(int page, QString* error) const
 
     const QByteArray head = fileBytes(path, kSniffBytes);
     const FileKind kind = sniff(head);
-    int index = kind == FileKind::Tiff ? page : 0;
+    int index = kind == FileKind::Tiff ? tiffDirectoryOfPage(path, page) : 0;
     if (kind == FileKind::Bitmap) {
         if (isRgb16Bitmap(head)) {
             const QImage image = decodeRgb16Bitmap(fileBytes(path));

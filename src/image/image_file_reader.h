@@ -15,9 +15,9 @@ class ImageFileReader {
 public:
     explicit ImageFileReader(const QString& path);
 
-    // The pictures a converter writes one by one: every page of a TIFF, 1
-    // for every other file (an icon's entries and an animation's frames are
-    // one picture).
+    // The pictures a converter writes one by one: every page of a TIFF
+    // (its thumbnails are not pages), 1 for every other file (an icon's
+    // entries and an animation's frames are one picture).
     int pageCount() const;
 
     // Page `page` (0-based), or a null image with the translated reason in

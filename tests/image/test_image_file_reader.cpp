@@ -189,6 +189,22 @@ private slots:
         }
     }
 
+    // A thumbnail a TIFF carries beside its page is not a page of its own.
+    void aTiffThumbnailIsNoPage()
+    {
+        const QString input = path(QStringLiteral("thumbnail.tif"));
+        QVERIFY(ImageFixtures::make(QStringLiteral("tif-with-thumbnail"), input));
+        QCOMPARE(ImageFileReader(input).pageCount(), 1);
+        const QString pdf = path(QStringLiteral("thumbnail.pdf"));
+        const ImageConvert::ImageToPdfResult made =
+            ImageConvert::ImageToPdfConverter().convert(input, pdf, ImageConvert::ImageToPdfOptions{72}, {});
+        QVERIFY2(made.success, qPrintable(made.message));
+        QCOMPARE(made.pageCount, 1);
+        const QString png = path(QStringLiteral("thumbnail-out.png"));
+        QVERIFY(ImageConverter().convert(input, png, QStringLiteral("png"), {}).success);
+        QCOMPARE(QImageReader(png).size(), QSize(40, 30));
+    }
+
     // 16-bit samples stay 16-bit where the target holds them.
     void keepsSixteenBitSamples_data()
     {

@@ -206,6 +206,11 @@ def make(kind, out, width, height):
         pages = [picture(width, height), Image.new("RGB", (width // 2, height), (0, 200, 0)),
                  Image.new("RGB", (width, height // 2), (0, 0, 200))]
         pages[0].save(out, "TIFF", save_all=True, append_images=pages[1:], compression="tiff_lzw")
+    elif kind == "tif-with-thumbnail":
+        # A page, then a reduced-resolution copy of it marked as such (NewSubfileType 1).
+        thumbnail = picture(width, height).resize((max(1, width // 4), max(1, height // 4)))
+        picture(width, height).save(out, "TIFF", save_all=True, append_images=[thumbnail])
+        subprocess.run(["tiffset", "-d", "1", "-s", "254", "1", out], check=True, capture_output=True)
     elif kind == "tif-gray16":
         image = Image.new("I;16", (width, height))
         image.putdata([(x * 65535 // max(1, width - 1)) for y in range(height) for x in range(width)])

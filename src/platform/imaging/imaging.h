@@ -105,6 +105,11 @@ struct TiffPageLayout {
 // False when the file is not a TIFF or has no page `index`.
 bool readTiffPageLayout(const QString& path, int index, TiffPageLayout& layout);
 
+// The directories of a TIFF that are pages, in order: those marked as a
+// reduced-resolution copy of another (a thumbnail) are left out. Empty when
+// the file is not a TIFF.
+std::vector<int> tiffPageDirectories(const QString& path);
+
 class Decoder {
 public:
     Decoder();

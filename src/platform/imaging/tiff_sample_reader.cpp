@@ -119,6 +119,24 @@ bool readTiffPageLayout(const QString& path, int index, TiffPageLayout& layout)
     return true;
 }
 
+std::vector<int> tiffPageDirectories(const QString& path)
+{
+    silenceLibtiff();
+    std::vector<int> pages;
+    const TiffHandle tiff(TIFFOpen(QFile::encodeName(path).constData(), "r"));
+    if (!tiff)
+        return pages;
+    int index = 0;
+    do {
+        uint32_t subfileType = 0;
+        TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SUBFILETYPE, &subfileType);
+        if (!(subfileType & FILETYPE_REDUCEDIMAGE))
+            pages.push_back(index);
+        ++index;
+    } while (TIFFReadDirectory(tiff.get()) == 1);
+    return pages;
+}
+
 bool readWideSampleTiffPage(const QString& path, int index, std::vector<uint8_t>& bgra, int& width, int& height)
 {
     silenceLibtiff();
