@@ -101,7 +101,8 @@ QRgb decodePixel(const PixelLayout& layout, const uchar* p)
         return qRgba(p[0], p[0], p[0], layout.bytesPerPixel == 2 ? p[1] : 0xFF);
     if (isColourMapped(layout.type)) {
         const int index = (layout.bytesPerPixel == 2 ? (p[0] | (p[1] << 8)) : p[0]) - layout.firstEntry;
-        return index >= 0 && index < int(layout.palette.size()) ? layout.palette[std::size_t(index)] : qRgba(0, 0, 0, 0);
+        const bool listed = index >= 0 && index < int(layout.palette.size());
+        return listed ? layout.palette[std::size_t(index)] : qRgba(0, 0, 0, 0);
     }
     return trueColour(p, layout.bytesPerPixel, layout.attributeAlpha);
 }
