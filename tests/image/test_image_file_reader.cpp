@@ -272,11 +272,13 @@ private slots:
             const QString output = path(QStringLiteral("adobe-out.") + QLatin1String(format));
             QVERIFY(ImageConverter().convert(input, output, QLatin1String(format), {}).success);
             const QList<int> seen = ImageFixtures::pixel(ImageFixtures::probe(output), "topLeft");
-            QVERIFY2(seen.size() == 4 && near(qRgb(seen[0], seen[1], seen[2]), inSrgb, format == QByteArray("gif") ? 12 : 3),
-                     format);
+            const int tolerance = format == QByteArray("gif") ? 12 : 3; // a palette's nearest colour
+            QVERIFY2(seen.size() == 4 && near(qRgb(seen[0], seen[1], seen[2]), inSrgb, tolerance), format);
         }
         const QString pdf = path(QStringLiteral("adobe.pdf"));
-        QVERIFY(ImageConvert::ImageToPdfConverter().convert(input, pdf, ImageConvert::ImageToPdfOptions{150}, {}).success);
+        const ImageConvert::ImageToPdfResult made =
+            ImageConvert::ImageToPdfConverter().convert(input, pdf, ImageConvert::ImageToPdfOptions{150}, {});
+        QVERIFY2(made.success, qPrintable(made.message));
         const QJsonArray centre = pdfPages(pdf).at(0).toObject().value("centre").toArray();
         QVERIFY(near(qRgb(centre.at(0).toInt(), centre.at(1).toInt(), centre.at(2).toInt()), inSrgb, 6));
     }

@@ -211,7 +211,8 @@ private slots:
         QVERIFY(!input.isEmpty());
         QTemporaryDir dir;
         const QString output = dir.filePath(QStringLiteral("tone.") + suffix);
-        const AVConvertResult result = AVConverter().transcode(input, output, optionsAsking("", codec), false, true, {});
+        const AVConvertResult result =
+            AVConverter().transcode(input, output, optionsAsking("", codec), false, true, {});
         QVERIFY2(result.success, qPrintable(result.message));
         const MediaFixtures::Probe probe = MediaFixtures::probe(output);
         QVERIFY2(qAbs(probe.durationS - 1.0) <= 0.05, qPrintable(QString::number(probe.durationS)));
