@@ -256,8 +256,11 @@ QImage ImageFileReader::read(int page, QString* error) const
     QString reason;
     bool tooLarge = false;
     QImage image = readWithQt(path, index, kind, reason, tooLarge);
-    if (image.isNull() && tgaReason.isEmpty() && !tooLarge)
+    if (image.isNull() && tgaReason.isEmpty() && !tooLarge) {
         image = readWithPlatformCodecs(path, index);
+        if (!image.isNull())
+            qDebug().noquote() << "[ImageConverter] Loaded (WIC):" << path;
+    }
     if (image.isNull()) {
         if (!tgaReason.isEmpty())
             reason = tgaReason;
