@@ -47,6 +47,7 @@ QImage onWhite(const QImage& image)
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.setDotsPerMeterX(image.dotsPerMeterX());
     flat.setDotsPerMeterY(image.dotsPerMeterY());
+    flat.setColorSpace(image.colorSpace());
     flat.fill(Qt::white);
     QPainter painter(&flat);
     painter.drawImage(0, 0, image);
