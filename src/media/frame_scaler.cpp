@@ -5,15 +5,104 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace AVConvert {
 
 namespace {
 
+template <int Bytes>
+struct Pixel {
+    uint8_t value[Bytes];
+};
+
+// One plane and how it is turned: `width` x `height` pixels of the source,
+// clockwise by `degrees`.
+struct PlaneTurn {
+    const uint8_t* source;
+    int sourceStride;
+    uint8_t* target;
+    int targetStride;
+    int width;
+    int height;
+    int degrees;
+};
+
+// Rows `firstRow` to `endRow` of the turned plane, in blocks so that the
+// rows read and written stay in cache.
+template <int Bytes>
+void turnRows(const PlaneTurn& plane, int firstRow, int endRow)
+{
+    using P = Pixel<Bytes>;
+    constexpr int kBlock = 32;
+    const uint8_t* source = plane.source;
+    const int sourceStride = plane.sourceStride;
+    const int width = plane.width;
+    const int height = plane.height;
+    const int degrees = plane.degrees;
+    const int turnedWidth = degrees == 180 ? width : height;
+    const int turnedHeight = endRow;
+    for (int by = firstRow; by < turnedHeight; by += kBlock) {
+        for (int bx = 0; bx < turnedWidth; bx += kBlock) {
+            const int yEnd = std::min(by + kBlock, turnedHeight);
+            const int xEnd = std::min(bx + kBlock, turnedWidth);
+            for (int y = by; y < yEnd; ++y) {
+                P* row = reinterpret_cast<P*>(plane.target + std::ptrdiff_t(y) * plane.targetStride);
+                for (int x = bx; x < xEnd; ++x) {
+                    int sx = width - 1 - x; // 180
+                    int sy = height - 1 - y;
+                    if (degrees == 90) {
+                        sx = y;
+                        sy = height - 1 - x;
+                    } else if (degrees == 270) {
+                        sx = width - 1 - y;
+                        sy = x;
+                    }
+                    row[x] = reinterpret_cast<const P*>(source + std::ptrdiff_t(sy) * sourceStride)[sx];
+                }
+            }
+        }
+    }
+}
+
+// A large plane is turned in bands on several threads, as the encoder
+// waits for it.
+template <int Bytes>
+void turnPlane(const PlaneTurn& plane)
+{
+    constexpr int64_t kBandPixels = 512 * 1024;
+    const int turnedHeight = plane.degrees == 180 ? plane.height : plane.width;
+    const int64_t pixels = int64_t(plane.width) * plane.height;
+    const int bands = int(std::clamp<int64_t>(pixels / kBandPixels, 1, 4));
+    if (bands == 1) {
+        turnRows<Bytes>(plane, 0, turnedHeight);
+        return;
+    }
+    const int rowsPerBand = (turnedHeight + bands - 1) / bands;
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band) {
+        const int first = band * rowsPerBand;
+        const int end = std::min(turnedHeight, first + rowsPerBand);
+        if (first >= end)
+            continue;
+        try {
+            helpers.emplace_back([&plane, first, end] { turnRows<Bytes>(plane, first, end); });
+        } catch (const std::system_error&) {
+            turnRows<Bytes>(plane, first, end); // no thread to be had: this one does the band
+        }
+    }
+    turnRows<Bytes>(plane, 0, std::min(turnedHeight, rowsPerBand));
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 // Copies `from` into `to` turned clockwise by `degrees` (90, 180 or 270);
-// `to` has the turned size. False for pixel formats whose samples are not
-// whole bytes.
+// `to` has the turned size and the same pixel format. False for pixel
+// formats whose samples are not whole bytes.
 bool turnPicture(const AVFrame* from, AVFrame* to, int degrees)
 {
     const AVPixelFormat format = AVPixelFormat(from->format);
@@ -28,29 +117,16 @@ bool turnPicture(const AVFrame* from, AVFrame* to, int degrees)
         const int rowBytes = av_image_get_linesize(format, from->width, plane);
         if (width < 1 || height < 1 || rowBytes < width || rowBytes % width)
             return false;
-        const int bytes = rowBytes / width; // per pixel of this plane
-        const uint8_t* source = from->data[plane];
-        const int sourceStride = from->linesize[plane];
-        const int turnedWidth = degrees == 180 ? width : height;
-        const int turnedHeight = degrees == 180 ? height : width;
-        for (int y = 0; y < turnedHeight; ++y) {
-            uint8_t* row = to->data[plane] + std::ptrdiff_t(y) * to->linesize[plane];
-            for (int x = 0; x < turnedWidth; ++x) {
-                int sx = 0;
-                int sy = 0;
-                if (degrees == 90) {
-                    sx = y;
-                    sy = height - 1 - x;
-                } else if (degrees == 270) {
-                    sx = width - 1 - y;
-                    sy = x;
-                } else {
-                    sx = width - 1 - x;
-                    sy = height - 1 - y;
-                }
-                std::memcpy(row + std::ptrdiff_t(x) * bytes, source + std::ptrdiff_t(sy) * sourceStride + sx * bytes,
-                            std::size_t(bytes));
-            }
+        const PlaneTurn turn{from->data[plane], from->linesize[plane], to->data[plane], to->linesize[plane],
+                             width, height, degrees};
+        switch (rowBytes / width) { // bytes per pixel of this plane
+        case 1: turnPlane<1>(turn); break;
+        case 2: turnPlane<2>(turn); break;
+        case 3: turnPlane<3>(turn); break;
+        case 4: turnPlane<4>(turn); break;
+        case 6: turnPlane<6>(turn); break;
+        case 8: turnPlane<8>(turn); break;
+        default: return false;
         }
     }
     return true;
@@ -119,10 +195,15 @@ bool FrameScaler::scale(const AVFrame* source, AVFrame* target)
         sws_scale(scaler_.get(), source->data, source->linesize, 0, source->height, target->data, target->linesize);
         return true;
     }
+    if (!allocate(target, targetWidth_, targetHeight_))
+        return false;
+    // A picture that already has the size and format to turn is turned as
+    // it is.
+    if (source->width == scaledWidth() && source->height == scaledHeight() && source->format == targetFormat_)
+        return turnPicture(source, target, rotation_);
     if (!upright_)
         upright_.reset(av_frame_alloc());
-    if (!upright_ || !allocate(upright_.get(), scaledWidth(), scaledHeight()) ||
-        !allocate(target, targetWidth_, targetHeight_))
+    if (!upright_ || !allocate(upright_.get(), scaledWidth(), scaledHeight()))
         return false;
     sws_scale(scaler_.get(), source->data, source->linesize, 0, source->height, upright_->data, upright_->linesize);
     return turnPicture(upright_.get(), target, rotation_);

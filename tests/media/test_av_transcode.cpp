@@ -137,22 +137,29 @@ private slots:
         QTest::addColumn<int>("degrees");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<AVConvertOptions>("options");
+        QTest::addColumn<QSize>("size"); // as stored
+        const QSize small(160, 120);
         for (int degrees : {90, 180, 270}) {
             QTest::newRow(qPrintable(QStringLiteral("%1 to MP4").arg(degrees)))
-                << degrees << "mp4" << optionsAsking("libx264", "aac");
+                << degrees << "mp4" << optionsAsking("libx264", "aac") << small;
             QTest::newRow(qPrintable(QStringLiteral("%1 to MKV").arg(degrees)))
-                << degrees << "mkv" << optionsAsking("libx264", "aac");
+                << degrees << "mkv" << optionsAsking("libx264", "aac") << small;
         }
-        QTest::newRow("90 to AVI") << 90 << "avi" << optionsAsking("mpeg4", "mp3");
-        QTest::newRow("270 to WebM") << 270 << "webm" << optionsAsking("libvpx-vp8", "libvorbis");
-        QTest::newRow("90 to WMV") << 90 << "wmv" << optionsAsking("wmv2", "wmav2");
+        QTest::newRow("90 to AVI") << 90 << "avi" << optionsAsking("mpeg4", "mp3") << small;
+        QTest::newRow("270 to WebM") << 270 << "webm" << optionsAsking("libvpx-vp8", "libvorbis") << small;
+        QTest::newRow("90 to WMV") << 90 << "wmv" << optionsAsking("wmv2", "wmav2") << small;
+        // Large pictures are turned in bands.
+        QTest::newRow("1080p, 90 to MP4") << 90 << "mp4" << optionsAsking("libx264", "aac") << QSize(1920, 1080);
+        QTest::newRow("1080p, 270 to MP4") << 270 << "mp4" << optionsAsking("libx264", "aac") << QSize(1920, 1080);
     }
     void turnsRotatedVideoUpright()
     {
         QFETCH(int, degrees);
         QFETCH(QString, suffix);
         QFETCH(AVConvertOptions, options);
-        const QString input = MediaFixtures::rotatedMp4(degrees);
+        QFETCH(QSize, size);
+        const QString input =
+            MediaFixtures::rotatedMp4(degrees, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
         QVERIFY(!input.isEmpty());
         const QList<unsigned> expected = MediaFixtures::quarterColours(input);
         QCOMPARE(expected.size(), 4);
@@ -162,7 +169,7 @@ private slots:
         QVERIFY2(result.success, qPrintable(result.message));
         const MediaFixtures::Probe probe = MediaFixtures::probe(output);
         QCOMPARE(probe.rotation, 0);
-        QCOMPARE(QSize(probe.width, probe.height), degrees == 180 ? QSize(160, 120) : QSize(120, 160));
+        QCOMPARE(QSize(probe.width, probe.height), degrees == 180 ? size : size.transposed());
         const QList<unsigned> seen = MediaFixtures::quarterColours(output);
         QCOMPARE(seen.size(), 4);
         for (int quarter = 0; quarter < 4; ++quarter) {

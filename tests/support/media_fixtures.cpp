@@ -82,16 +82,19 @@ QString silentMp4()
                 lavfi(videoSource) + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
 }
 
-QString rotatedMp4(int degrees)
+QString rotatedMp4(int degrees, const QString& size)
 {
-    const QString upright =
-        made(QStringLiteral("media-quarters.mp4"),
-             lavfi(QStringLiteral("color=c=blue:size=160x120:rate=25:duration=1,"
-                                  "drawbox=x=0:y=0:w=80:h=60:color=red:t=fill"))
-                 + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    const QStringList wh = size.split(QLatin1Char('x'));
+    const QString upright = made(
+        QStringLiteral("media-quarters-%1.mp4").arg(size),
+        lavfi(QStringLiteral("color=c=blue:size=%1:rate=25:duration=1,drawbox=x=0:y=0:w=%2:h=%3:color=red:t=fill")
+                  .arg(size)
+                  .arg(wh.value(0).toInt() / 2)
+                  .arg(wh.value(1).toInt() / 2))
+            + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
     // The muxer turns a copied stream's rotate tag into its display matrix.
     return upright.isEmpty() ? QString()
-                             : made(QStringLiteral("media-quarters-turned-%1.mp4").arg(degrees),
+                             : made(QStringLiteral("media-quarters-%1-turned-%2.mp4").arg(size).arg(degrees),
                                     {"-i", upright, "-c", "copy", "-metadata:s:v:0",
                                      QStringLiteral("rotate=%1").arg(degrees)});
 }

@@ -25,9 +25,10 @@ QString variableRateMkv(); // frames at uneven intervals
 QString subtitleOnlyMkv(); // no audio or video stream
 QString truncatedTs();  // the first 1,128 bytes of an MPEG-TS file
 QString resolutionChangeTs(); // 2 s at 160 x 120, then 2 s at 320 x 240
-// 160 x 120 H.264, one second, blue with a red top-left quarter, shown
-// turned clockwise by `degrees` (90, 180 or 270) through its display matrix.
-QString rotatedMp4(int degrees);
+// H.264 of `size` (160 x 120 unless said), one second, blue with a red
+// top-left quarter, shown turned clockwise by `degrees` (90, 180 or 270)
+// through its display matrix.
+QString rotatedMp4(int degrees, const QString& size = QStringLiteral("160x120"));
 // One second of a tone in PCM of `codec` (pcm_s24le, pcm_f32le, ...) at
 // `sampleRate` with `layout` (mono, stereo, 5.1, 7.1).
 QString toneWav(const QString& codec, int sampleRate, const QString& layout);
