@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>Die Datei ist leer (0 Byte): %1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>Die Farbtabelle der TGA-Datei ist ungültig</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>Das Bild ist zu groß (%1 × %2 Pixel), um verarbeitet zu werden</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Kein erkanntes Bildformat oder eine Variante, die dieses Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Die Bilddaten sind beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>vorzeichenlose Ganzzahlen</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>vorzeichenbehaftete Ganzzahlen</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>Gleitkomma</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>komplexer oder unbekannter Typ</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Nicht unterstützte TIFF-Variante: %1 Samples pro Pixel, %2 Bit pro Sample (%3), Kompression %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

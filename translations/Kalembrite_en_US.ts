@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>The file is empty (0 bytes): %1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>The TGA colour map is invalid</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>The picture is too large (%1 × %2 pixels) to be processed</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Not a recognised picture format, or a variant of it that this program does not read</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>The picture data is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>unsigned integers</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>signed integers</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>floating point</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>complex or unknown type</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Unsupported TIFF variant: %1 samples per pixel, %2 bits per sample (%3), compression %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

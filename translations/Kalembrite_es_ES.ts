@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>El archivo está vacío (0 bytes): %1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>La paleta de colores del TGA no es válida</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>La imagen es demasiado grande (%1 × %2 píxeles) para procesarla</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>No es un formato de imagen reconocido, o es una variante que este programa no lee</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Los datos de la imagen están dañados o incompletos</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>enteros sin signo</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>enteros con signo</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>coma flotante</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>tipo complejo o desconocido</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Variante de TIFF no compatible: %1 muestras por píxel, %2 bits por muestra (%3), compresión %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>Le fichier est vide (0 octet) : %1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>La palette de couleurs du TGA n'est pas valide</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>L'image est trop grande (%1 × %2 pixels) pour être traitée</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Format d'image non reconnu, ou variante que ce programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Les données de l'image sont endommagées ou tronquées</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>entiers non signés</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>entiers signés</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>virgule flottante</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>type complexe ou inconnu</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Variante TIFF non prise en charge : %1 échantillons par pixel, %2 bits par échantillon (%3), compression %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

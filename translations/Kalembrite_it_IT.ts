@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>Il file è vuoto (0 byte): %1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>La tavolozza dei colori del TGA non è valida</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>L'immagine è troppo grande (%1 × %2 pixel) per essere elaborata</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Formato di immagine non riconosciuto, o una sua variante che questo programma non legge</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>I dati dell'immagine sono danneggiati o troncati</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>interi senza segno</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>interi con segno</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>virgola mobile</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>tipo complesso o sconosciuto</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Variante TIFF non supportata: %1 campioni per pixel, %2 bit per campione (%3), compressione %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>ファイルが空です（0 バイト）：%1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>TGA のカラーマップが無効です</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>画像が大きすぎます（%1 × %2 ピクセル）。処理できる範囲を超えています</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>認識できる画像形式ではないか、このプログラムが対応していない形式の変種です</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>画像データが破損しているか、途中で切れています</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>符号なし整数</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>符号付き整数</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>浮動小数点数</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>複素数または不明な型</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>対応していない TIFF の変種です：1 ピクセルあたり %1 サンプル、1 サンプルあたり %2 ビット（%3）、圧縮方式 %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>파일이 비어 있습니다(0바이트): %1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>TGA 색상표가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>그림이 너무 큽니다(%1 × %2 픽셀). 처리할 수 있는 범위를 넘습니다</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>인식할 수 있는 그림 형식이 아니거나 이 프로그램이 지원하지 않는 변형입니다</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>파일을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>그림 데이터가 손상되었거나 잘렸습니다</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>부호 없는 정수</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>부호 있는 정수</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>부동 소수점</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>복소수 또는 알 수 없는 형식</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>지원하지 않는 TIFF 변형: 픽셀당 샘플 %1개, 샘플당 %2비트(%3), 압축 방식 %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>O arquivo está vazio (0 bytes): %1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>A paleta de cores do TGA é inválida</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>A imagem é grande demais (%1 × %2 pixels) para ser processada</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Não é um formato de imagem reconhecido, ou é uma variante que este programa não lê</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Os dados da imagem estão danificados ou incompletos</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>inteiros sem sinal</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>inteiros com sinal</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>ponto flutuante</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>tipo complexo ou desconhecido</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Variante de TIFF não suportada: %1 amostras por pixel, %2 bits por amostra (%3), compressão %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>Файл пуст (0 байт): %1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>Недопустимая палитра TGA</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>Изображение слишком велико (%1 × %2 пикселей) для обработки</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>Формат изображения не распознан или эта его разновидность не поддерживается программой</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>Данные изображения повреждены или обрезаны</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>беззнаковые целые</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>знаковые целые</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>комплексный или неизвестный тип</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>без сжатия</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>Неподдерживаемый вариант TIFF: %1 отсчётов на пиксель, %2 бит на отсчёт (%3), сжатие %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

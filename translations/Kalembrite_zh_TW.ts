@@ -591,6 +591,50 @@
         <source>文件为空（0 字节）：%1</source>
         <translation>檔案為空（0 位元組）：%1</translation>
     </message>
+    <message>
+        <source>TGA 调色板无效</source>
+        <translation>TGA 調色盤無效</translation>
+    </message>
+    <message>
+        <source>图片过大（%1 × %2 像素），超出可处理的范围</source>
+        <translation>圖片過大（%1 × %2 像素），超出可處理的範圍</translation>
+    </message>
+    <message>
+        <source>不是可识别的图片格式，或是本程序不支持的图片变体</source>
+        <translation>不是可辨識的圖片格式，或是本程式不支援的圖片變體</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>图片数据已损坏或不完整</source>
+        <translation>圖片資料已損毀或不完整</translation>
+    </message>
+    <message>
+        <source>无符号整数</source>
+        <translation>無號整數</translation>
+    </message>
+    <message>
+        <source>有符号整数</source>
+        <translation>有號整數</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>浮點數</translation>
+    </message>
+    <message>
+        <source>复数或未知类型</source>
+        <translation>複數或未知類型</translation>
+    </message>
+    <message>
+        <source>无压缩</source>
+        <translation>無壓縮</translation>
+    </message>
+    <message>
+        <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
+        <translation>不支援的 TIFF 變體：每像素 %1 個樣本，每個樣本 %2 位元（%3），壓縮方式 %4</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -3,15 +3,17 @@
 #include "app/tr_conv_error.h"
 #include "image/cut_short_picture.h"
 #include "image/heic_decoder.h"
+#include "image/image_file_reader.h"
 #include "image/tga_codec.h"
 #include "image/wic_codecs.h"
 #include "platform/files/output_placement.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -27,47 +29,6 @@ constexpr int kMaxScale = 200;
 bool isOneOf(const QString& value, std::initializer_list<const char*> names)
 {
     return std::any_of(names.begin(), names.end(), [&](const char* name) { return value == QLatin1String(name); });
-}
-
-// Decodes the input with the first decoder that reads it; on failure
-// `error` holds the user's message.
-QImage loadInput(const QString& inputPath, QString& error)
-{
-    // Its decoder would make up the missing rows and say nothing.
-    if (isCutShortPicture(inputPath)) {
-        error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件不完整或已损坏"));
-        return {};
-    }
-    if (isHeicFile(inputPath)) {
-        QString heicError;
-        const QImage image = decodeHeic(inputPath, &heicError);
-        if (image.isNull())
-            error = heicError.isEmpty() ? trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载 HEIC/HEIF 图片"))
-                                        : heicError;
-        return image;
-    }
-
-    QImageReader reader(inputPath);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (!image.isNull())
-        return image;
-
-    QString sideError;
-    if (QFileInfo(inputPath).suffix().toLower() == QLatin1String("tga")) {
-        if (readTga(inputPath, image, &sideError)) {
-            qDebug().noquote() << "[ImageConverter] Loaded (TGA):" << inputPath;
-            return image;
-        }
-    }
-    if (readImageWic(inputPath, image, &sideError)) {
-        qDebug().noquote() << "[ImageConverter] Loaded (WIC):" << inputPath;
-        return image;
-    }
-    error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载图片文件: ")) + reader.errorString();
-    if (!sideError.isEmpty())
-        error += QLatin1Char(' ') + sideError;
-    return {};
 }
 
 QImage rescaled(const QImage& image, int scalePercent)
@@ -88,6 +49,7 @@ QImage onWhite(const QImage& image)
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.setDotsPerMeterX(image.dotsPerMeterX());
     flat.setDotsPerMeterY(image.dotsPerMeterY());
+    flat.setColorSpace(image.colorSpace());
     flat.fill(Qt::white);
     QPainter painter(&flat);
     painter.drawImage(0, 0, image);
@@ -103,6 +65,41 @@ std::optional<int> writerQuality(const QString& format, const ImageConvertOption
     return std::nullopt;
 }
 
+bool hasWideSamples(const QImage& image)
+{
+    return image.depth() == 64 || image.format() == QImage::Format_Grayscale16;
+}
+
+// Formats whose writer here stores the picture's ICC profile.
+bool keepsColourProfile(const QString& format)
+{
+    return isOneOf(format, {"jpg", "jpeg", "png", "tif", "tiff", "webp"});
+}
+
+// A picture with a colour profile that the target cannot hold is turned
+// into sRGB, which is what viewers assume for a picture without one.
+QImage inSrgbWithoutProfile(const QImage& image)
+{
+    const QColorSpace space = image.colorSpace();
+    if (!space.isValid())
+        return image;
+    if (space == QColorSpace(QColorSpace::SRgb)) {
+        QImage unlabelled = image;
+        unlabelled.setColorSpace(QColorSpace());
+        return unlabelled;
+    }
+    QImage converted = image.convertedToColorSpace(QColorSpace::SRgb);
+    if (converted.isNull())
+        return image;
+    converted.setColorSpace(QColorSpace());
+    return converted;
+}
+
+QImage inTargetColourSpace(const QImage& image, const QString& format)
+{
+    return keepsColourProfile(format) ? image : inSrgbWithoutProfile(image);
+}
+
 struct DedicatedWriter {
     const char* successLog;
     const char* failureLog;
@@ -113,6 +110,8 @@ struct DedicatedWriter {
 bool writeDedicated(const QImage& image, const QString& format, const QString& path, int quality,
                     const QString& inputPath, const QString& outputPath)
 {
+    if (isOneOf(format, {"tif", "tiff"}) && hasWideSamples(image))
+        return false; // Qt's TIFF writer keeps 16 bits per sample
     QString error;
     bool written = false;
     DedicatedWriter log{};
@@ -161,7 +160,6 @@ QString qtWriterFailure(const QString& format, const QString& writerError)
     return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "保存图片失败: ")) + writerError;
 }
 
-// Qt's writer; the file is closed when this returns.
 // Encodes in memory (some of Qt's writers seek back), so that the file is
 // written in one step whose failure, a full disk say, is known.
 bool encodeWithQt(const QImage& image, QByteArray& encoded, const QByteArray& qtFormat, const QString& format,
@@ -178,6 +176,111 @@ bool encodeWithQt(const QImage& image, QByteArray& encoded, const QByteArray& qt
         return true;
     error = writer.errorString();
     return false;
+}
+
+QString loadFailure(const QString& reason)
+{
+    return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载图片文件: ")) + reason;
+}
+
+// Rescaled, stamped with the asked resolution, flattened for formats
+// without transparency and in a colour space the target can hold.
+QImage prepared(QImage image, const QString& format, const ImageConvertOptions& options)
+{
+    image = rescaled(image, options.scalePercent);
+    if (options.dpi > 0) {
+        const int dotsPerMeter = int(std::lround(options.dpi / 0.0254));
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        qDebug() << "[ImageConverter] Set DPI:" << options.dpi;
+    }
+    // The portable any-maps hold no alpha either: flattened like JPEG and
+    // BMP, their transparent areas would otherwise show whatever colour
+    // hides under them.
+    if (isOneOf(format, {"jpg", "jpeg", "bmp", "ppm", "pgm", "pbm"}) && image.hasAlphaChannel())
+        image = onWhite(image);
+    return inTargetColourSpace(image, format);
+}
+
+struct OutputRequest {
+    QString format; // lower-cased
+    QByteArray qtFormat;
+    std::optional<int> quality;
+    QString inputPath;
+};
+
+// Writes one picture; the translated reason when it fails, else empty.
+QString writeImage(const QImage& image, const OutputRequest& request, const QString& path)
+{
+    // The dedicated writers build their file beside the output and put it in
+    // place themselves once it is complete; Qt's output is placed in one step.
+    if (writeDedicated(image, request.format, path, request.quality.value_or(0), request.inputPath, path))
+        return {};
+    QByteArray encoded;
+    QString writerError;
+    if (!encodeWithQt(image, encoded, request.qtFormat, request.format, request.quality, writerError))
+        return qtWriterFailure(request.format, writerError);
+    if (writeOutputFile(path, encoded) != Placement::Placed)
+        return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "保存图片失败: ")) + path;
+    qDebug().noquote() << "[ImageConverter] Converted:" << request.inputPath << "->" << path;
+    return {};
+}
+
+// Page `number` (from 1) of a many-page input written to a one-picture
+// format: "<base>_page<number>.<extension>" beside the output, the number
+// with at least three digits, as the pages of a PDF are named.
+QString pageFilePath(const QString& outputPath, int number)
+{
+    const QFileInfo info(outputPath);
+    return QStringLiteral("%1/%2_page%3.%4")
+        .arg(info.absolutePath(), info.completeBaseName(), QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')),
+             info.suffix());
+}
+
+// Every page into one TIFF.
+QString writeTiffPages(const ImageFileReader& reader, int pages, QImage first, const OutputRequest& request,
+                       const ImageConvertOptions& options, const QString& outputPath)
+{
+    QList<QImage> pictures;
+    pictures.append(prepared(std::move(first), request.format, options));
+    for (int page = 1; page < pages; ++page) {
+        QString loadError;
+        const QImage image = reader.read(page, &loadError);
+        if (image.isNull())
+            return loadFailure(loadError);
+        pictures.append(prepared(image, request.format, options));
+    }
+    QString error;
+    if (!writeTiffPagesWic(pictures, outputPath, &error))
+        return error;
+    qDebug().noquote() << "[ImageConverter] Converted (WIC TIFF," << pages << "pages):" << request.inputPath << "->"
+                       << outputPath;
+    return {};
+}
+
+// Every page into a file of its own; a failure removes the pages this run
+// wrote.
+QString writePageFiles(const ImageFileReader& reader, int pages, QImage first, const OutputRequest& request,
+                       const ImageConvertOptions& options, const QString& outputPath)
+{
+    QStringList written;
+    const auto failed = [&written](const QString& reason) {
+        for (const QString& path : written)
+            QFile::remove(path);
+        return reason;
+    };
+    for (int page = 0; page < pages; ++page) {
+        QString loadError;
+        const QImage image = page == 0 ? std::move(first) : reader.read(page, &loadError);
+        if (image.isNull())
+            return failed(loadFailure(loadError));
+        const QString path = pageFilePath(outputPath, page + 1);
+        const QString error = writeImage(prepared(image, request.format, options), request, path);
+        if (!error.isEmpty())
+            return failed(error);
+        written.append(path);
+    }
+    return {};
 }
 
 } // namespace
@@ -213,49 +316,30 @@ ImageConvertResult ImageConverter::convert(const QString& inputPath, const QStri
     ImageConvertResult result;
     result.outputPath = outputPath;
 
+    // Its decoder would make up the missing rows and say nothing.
+    if (isCutShortPicture(inputPath)) {
+        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件不完整或已损坏"));
+        return result;
+    }
+    const ImageFileReader reader(inputPath);
+    const int pages = reader.pageCount();
     QString loadError;
-    QImage image = loadInput(inputPath, loadError);
+    QImage image = reader.read(0, &loadError);
     if (image.isNull()) {
-        result.message = loadError;
+        result.message = isHeicFile(inputPath) ? loadError : loadFailure(loadError);
         return result;
     }
     qDebug().noquote() << "[ImageConverter] Loaded:" << inputPath << image.width() << "x" << image.height();
 
-    image = rescaled(image, options.scalePercent);
-    if (options.dpi > 0) {
-        const int dotsPerMeter = int(std::lround(options.dpi / 0.0254));
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        qDebug() << "[ImageConverter] Set DPI:" << options.dpi;
-    }
-
     const QString f = format.toLower();
-    const QByteArray q = qtFormatForExtension(format);
-    // The portable any-maps hold no alpha either: flattened like JPEG and
-    // BMP, their transparent areas would otherwise show whatever colour
-    // hides under them.
-    if (isOneOf(f, {"jpg", "jpeg", "bmp", "ppm", "pgm", "pbm"}) && image.hasAlphaChannel())
-        image = onWhite(image);
-    const std::optional<int> quality = writerQuality(f, options);
-
-    // The dedicated writers build their file beside the output and put it in
-    // place themselves once it is complete; Qt's writer gets a staging file.
-    if (writeDedicated(image, f, outputPath, quality.value_or(0), inputPath, outputPath)) {
-        result.success = true;
-        return result;
+    const OutputRequest request{f, qtFormatForExtension(format), writerQuality(f, options), inputPath};
+    if (pages <= 1) {
+        result.message = writeImage(prepared(image, f, options), request, outputPath);
+    } else if (isOneOf(f, {"tif", "tiff"})) {
+        result.message = writeTiffPages(reader, pages, std::move(image), request, options, outputPath);
+    } else {
+        result.message = writePageFiles(reader, pages, std::move(image), request, options, outputPath);
     }
-
-    QByteArray encoded;
-    QString writerError;
-    if (!encodeWithQt(image, encoded, q, f, quality, writerError)) {
-        result.message = qtWriterFailure(f, writerError);
-        return result;
-    }
-    result.success = writeOutputFile(outputPath, encoded) == Placement::Placed;
-    if (!result.success) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "保存图片失败: ")) + outputPath;
-        return result;
-    }
-    qDebug().noquote() << "[ImageConverter] Converted:" << inputPath << "->" << outputPath;
+    result.success = result.message.isEmpty();
     return result;
 }

@@ -20,7 +20,9 @@ struct ImageConvertResult {
 // Turns one image file into another: loads it with whichever decoder reads
 // it, optionally rescales it and stamps a resolution into it, flattens
 // transparency for formats that cannot hold it, and writes the format asked
-// for. The output appears only once it is complete: a failure leaves no file
+// for. Every page of a many-page TIFF is converted: into one TIFF, or into
+// "<base>_page001.<ext>", ... beside the output for a format of one picture.
+// The output appears only once it is complete: a failure leaves no file
 // behind and keeps an existing one as it was. Stateless; never throws.
 class ImageConverter {
 public:

@@ -3,13 +3,14 @@
 #include "app/tr_conv_error.h"
 #include "image/cut_short_picture.h"
 #include "image/heic_decoder.h"
+#include "image/image_file_reader.h"
 #include "image/page_picture.h"
 #include "platform/files/output_file_device.h"
 #include "platform/files/staged_output_file.h"
 
+#include <QColorSpace>
 #include <QDebug>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -28,6 +29,36 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// A PDF page shows its pictures as sRGB: a picture with another profile is
+// converted, so that its colours stay what the profile meant.
+QImage inSrgb(const QImage& image)
+{
+    const QColorSpace space = image.colorSpace();
+    if (!space.isValid() || space == QColorSpace(QColorSpace::SRgb))
+        return image;
+    const QImage converted = image.convertedToColorSpace(QColorSpace::SRgb);
+    return converted.isNull() ? image : converted;
+}
+
+// One PDF page: an input file and its page.
+struct PageSource {
+    QString path;
+    int page = 0;
+};
+
+// Every page of every input, in order: a many-page TIFF gives one PDF page
+// per page.
+QList<PageSource> pageSources(const QStringList& paths)
+{
+    QList<PageSource> sources;
+    for (const QString& path : paths) {
+        const int pages = ImageFileReader(path).pageCount();
+        for (int page = 0; page < pages; ++page)
+            sources.append({path, page});
+    }
+    return sources;
+}
+
 ImageToPdfResult failed(ImageToPdfResult result, const QString& message)
 {
     result.message = message;
@@ -36,18 +67,9 @@ ImageToPdfResult failed(ImageToPdfResult result, const QString& message)
 
 } // namespace
 
-QImage loadImageFile(const QString& path, QString* error)
+QImage loadImageFile(const QString& path, QString* error, int page)
 {
     const QString fileName = QFileInfo(path).fileName();
-    if (isHeicFile(path)) {
-        QString heicError;
-        const QImage image = decodeHeic(path, &heicError);
-        if (image.isNull())
-            setError(error, heicError.isEmpty()
-                                ? trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载 HEIC/HEIF: %1")).arg(fileName)
-                                : heicError);
-        return image;
-    }
     // A merge of many pictures names the one that holds nothing.
     if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
         setError(error, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件为空（0 字节）：%1")).arg(fileName));
@@ -58,13 +80,15 @@ QImage loadImageFile(const QString& path, QString* error)
         setError(error, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件不完整或已损坏：%1")).arg(fileName));
         return {};
     }
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        setError(error,
-                 trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载图片: %1 (%2)")).arg(fileName, reader.errorString()));
-    return image;
+    QString reason;
+    QImage image = ImageFileReader(path).read(page, &reason);
+    if (image.isNull()) {
+        setError(error, isHeicFile(path) ? reason
+                                         : trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载图片: %1 (%2)"))
+                                               .arg(fileName, reason));
+        return image;
+    }
+    return inSrgb(image);
 }
 
 QPageSize imagePageSize(double dpi, const QImage& image)
@@ -93,8 +117,9 @@ ImageToPdfResult ImageToPdfConverter::convert(const QStringList& inputPaths, con
     if (inputPaths.isEmpty())
         return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "没有可转换的图片")));
 
+    const QList<PageSource> sources = pageSources(inputPaths);
     QString loadError;
-    QImage image = loadImageFile(inputPaths.first(), &loadError);
+    QImage image = loadImageFile(sources.first().path, &loadError, sources.first().page);
     if (image.isNull())
         return failed(result, loadError);
 
@@ -112,14 +137,14 @@ ImageToPdfResult ImageToPdfConverter::convert(const QStringList& inputPaths, con
         QPainter painter;
         if (!painter.begin(&writer))
             return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建 PDF 文件")));
-        const int total = int(inputPaths.size());
+        const int total = int(sources.size());
         for (int i = 0; i < total; ++i) {
             if (cancel && cancel()) {
                 painter.end();
                 return failed(result, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "用户已取消")));
             }
             if (i > 0) {
-                image = loadImageFile(inputPaths.at(i), &loadError);
+                image = loadImageFile(sources.at(i).path, &loadError, sources.at(i).page);
                 if (image.isNull()) {
                     painter.end();
                     return failed(result, loadError);
@@ -134,7 +159,7 @@ ImageToPdfResult ImageToPdfConverter::convert(const QStringList& inputPaths, con
             ++result.pageCount;
             if (progress)
                 progress(i + 1, total, (i + 1) * 100 / total);
-            qDebug().noquote() << "[ImageToPdf] Page" << i + 1 << "/" << total << inputPaths.at(i) << image.width()
+            qDebug().noquote() << "[ImageToPdf] Page" << i + 1 << "/" << total << sources.at(i).path << image.width()
                                << "x" << image.height();
         }
         painter.end();

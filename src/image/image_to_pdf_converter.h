@@ -39,9 +39,10 @@ public:
                              const CancelPredicate& cancel) const;
 };
 
-// Qt's reader (orientation applied) or, for HEIC/HEIF, libheif; null with a
-// translated reason in `error` (when given) on failure.
-QImage loadImageFile(const QString& path, QString* error);
+// Page `page` of an image file (ImageFileReader: orientation applied, every
+// TIFF page reachable) in sRGB, the colour space a PDF page's pictures are
+// shown in; null with a translated reason in `error` (when given) on failure.
+QImage loadImageFile(const QString& path, QString* error, int page = 0);
 
 // The page of an image at `dpi`: each side image pixels * 72 / dpi points,
 // clamped to 72..3600.

@@ -2,6 +2,7 @@
 
 #include "app/tr_conv_error.h"
 
+#include <QColorSpace>
 #include <QPainter>
 
 #include <algorithm>
@@ -110,6 +111,14 @@ bool addFrame(Imaging::Encoder& encoder, const QImage& image, const Imaging::Fra
     return true;
 }
 
+// The options with the image's ICC profile, for the containers that hold one.
+Imaging::FrameOptions withProfile(Imaging::FrameOptions options, const QImage& image)
+{
+    if (image.colorSpace().isValid())
+        options.iccProfile = image.colorSpace().iccProfile();
+    return options;
+}
+
 } // namespace
 
 bool encodeWicFrame(Imaging::Encoder& encoder, const QImage& image, QString* error)
@@ -131,15 +140,24 @@ QImage iconCanvas(const QImage& image, int side)
 
 bool writeTiffWic(const QImage& image, const QString& path, QString* error)
 {
-    if (image.isNull())
+    return writeTiffPagesWic({image}, path, error);
+}
+
+bool writeTiffPagesWic(const QList<QImage>& pages, const QString& path, QString* error)
+{
+    if (pages.isEmpty() || std::any_of(pages.begin(), pages.end(), [](const QImage& page) { return page.isNull(); }))
         return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "图像为空"));
-    const QImage source = asBgra(image);
     Imaging::FrameOptions options;
     options.tiffCompression = Imaging::TiffCompression::Lzw;
     return writeContainer(
         Imaging::ContainerFormat::Tiff, path,
         {QT_TRANSLATE_NOOP("ConvErrors", "无法创建 TIFF 编码器"), QT_TRANSLATE_NOOP("ConvErrors", "TIFF 文件提交失败")},
-        [&](Imaging::Encoder& encoder) { return addFrame(encoder, source, options, true, kTiffFrameTexts, error); },
+        [&](Imaging::Encoder& encoder) {
+            for (const QImage& page : pages)
+                if (!addFrame(encoder, asBgra(page), withProfile(options, page), true, kTiffFrameTexts, error))
+                    return false;
+            return true;
+        },
         error);
 }
 
@@ -154,7 +172,9 @@ bool writeWebpWic(const QImage& image, const QString& path, int quality, QString
         Imaging::ContainerFormat::Webp, path,
         {QT_TRANSLATE_NOOP("ConvErrors", "无法创建 WebP 编码器（需 Windows 10 1809 或更高版本）"),
          QT_TRANSLATE_NOOP("ConvErrors", "WebP 文件提交失败")},
-        [&](Imaging::Encoder& encoder) { return addFrame(encoder, source, options, false, kWebpFrameTexts, error); },
+        [&](Imaging::Encoder& encoder) {
+            return addFrame(encoder, source, withProfile(options, image), false, kWebpFrameTexts, error);
+        },
         error);
 }
 
@@ -188,7 +208,7 @@ bool readImageWic(const QString& path, QImage& image, QString* error)
 {
     const Imaging::Decoder decoder = Imaging::Decoder::fromFilename(path);
     if (!decoder)
-        return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "WIC 无法打开图片"));
+        return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "不是可识别的图片格式，或是本程序不支持的图片变体"));
     const int frames = decoder.frameCount();
     if (frames <= 0)
         return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "图片无帧数据"));

@@ -3,6 +3,7 @@
 #include "platform/imaging/imaging.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 // Reading any image file the imaging codecs know, and writing TIFF, WebP, GIF
@@ -13,6 +14,8 @@
 bool readImageWic(const QString& path, QImage& image, QString* error);
 
 bool writeTiffWic(const QImage& image, const QString& path, QString* error);
+// One TIFF page per image, in order.
+bool writeTiffPagesWic(const QList<QImage>& pages, const QString& path, QString* error);
 // quality in percent, clamped to 1..100.
 bool writeWebpWic(const QImage& image, const QString& path, int quality, QString* error);
 bool writeGifWic(const QImage& image, const QString& path, QString* error);

@@ -55,7 +55,7 @@ void processVideoPacket(LoopState& state, const AVPacket* packet)
         if (pts < 0)
             continue;
         AVFrame* picture = frame;
-        if (!fitsEncoder(frame, context.videoEncoder.get())) {
+        if (context.scaler.rotation() || !fitsEncoder(frame, context.videoEncoder.get())) {
             if (!context.scaler.scale(frame, state.picture.get()))
                 continue;
             picture = state.picture.get();

@@ -1,6 +1,7 @@
 #include "media/encoder_setup.h"
 
 #include "app/tr_conv_error.h"
+#include "media/display_rotation.h"
 #include "media/frame_rates.h"
 #include "media/media_errors.h"
 
@@ -93,6 +94,63 @@ int supportedSampleRate(const AVCodec* codec, int rate)
     return best;
 }
 
+// What the encoders that publish no lists of rates and layouts take.
+struct EncoderLimits {
+    int maxChannels = 0; // 0: no limit known
+    int maxSampleRate = 0;
+};
+
+EncoderLimits limitsOf(const AVCodec* codec)
+{
+    if (codec->id == AV_CODEC_ID_WMAV1 || codec->id == AV_CODEC_ID_WMAV2)
+        return {2, 48000};
+    return {};
+}
+
+int rateWithinLimits(const AVCodec* codec, int rate)
+{
+    const EncoderLimits limits = limitsOf(codec);
+    return limits.maxSampleRate && rate > limits.maxSampleRate ? limits.maxSampleRate : rate;
+}
+
+// Lossless encoders keep what the source holds: more than 16 bits per
+// sample (24-bit PCM, 32-bit float) are written as 24 bits, as the ffmpeg
+// command line does.
+bool keepsDeepSamples(const AVCodec* codec, const AVCodecContext* decoder)
+{
+    if (codec->id != AV_CODEC_ID_FLAC)
+        return false;
+    if (decoder->bits_per_raw_sample > 16)
+        return true;
+    return decoder->bits_per_raw_sample <= 0 && av_get_bytes_per_sample(decoder->sample_fmt) > 2;
+}
+
+bool listsSampleFormat(const AVCodec* codec, AVSampleFormat format)
+{
+    for (const AVSampleFormat* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
+        if (*f == format)
+            return true;
+    return false;
+}
+
+bool isVorbis(const AVCodec* codec)
+{
+    return codec->id == AV_CODEC_ID_VORBIS;
+}
+
+// The Vorbis quality (0..10) whose nominal stereo rate is nearest below the
+// bit rate asked for; used where that bit rate does not fit the source's
+// channels and sample rate.
+int vorbisQualityFor(qint64 bitRate)
+{
+    static constexpr int kNominalKbps[] = {64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 500};
+    int quality = 0;
+    for (int q = 0; q <= 10; ++q)
+        if (bitRate >= qint64(kNominalKbps[q]) * 1000)
+            quality = q;
+    return quality;
+}
+
 // The decoder's layout with a channel order (an unspecified order becomes
 // the default layout of its channel count; no channels become stereo).
 void sourceLayout(const AVCodecContext* decoder, AVChannelLayout* layout)
@@ -114,7 +172,11 @@ void encoderLayout(const AVCodec* codec, const AVChannelLayout& source, AVChanne
 {
     const AVChannelLayout* list = codec->ch_layouts;
     if (!list || !list[0].nb_channels) {
-        av_channel_layout_copy(layout, &source);
+        const int maxChannels = limitsOf(codec).maxChannels;
+        if (maxChannels && source.nb_channels > maxChannels)
+            av_channel_layout_default(layout, maxChannels);
+        else
+            av_channel_layout_copy(layout, &source);
         return;
     }
     const AVChannelLayout* sameCount = nullptr;
@@ -210,8 +272,13 @@ bool openVideoEncoder(TranscodeContext& context, const AVConvertOptions& options
         return false;
     }
     qDebug() << "[AVConverter] Using video encoder:" << codec->name;
-    const int width = evenDimension(options.width, decoder->width);
-    const int height = evenDimension(options.height, decoder->height);
+    // The output shows the picture upright: a stream shown turned is turned.
+    const int rotation = displayRotationDegrees(context.input->streams[context.inVideoIndex]);
+    int shownWidth = 0;
+    int shownHeight = 0;
+    displayedSize(decoder->width, decoder->height, rotation, &shownWidth, &shownHeight);
+    const int width = evenDimension(options.width, shownWidth);
+    const int height = evenDimension(options.height, shownHeight);
     if (width < 2 || height < 2) {
         *error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "视频画面尺寸无效"));
         return false;
@@ -234,6 +301,8 @@ bool openVideoEncoder(TranscodeContext& context, const AVConvertOptions& options
     encoder->height = height;
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
     encoder->sample_aspect_ratio = decoder->sample_aspect_ratio;
+    if ((rotation == 90 || rotation == 270) && decoder->sample_aspect_ratio.num > 0)
+        encoder->sample_aspect_ratio = av_inv_q(decoder->sample_aspect_ratio);
 
     const AVRational inputRate = streamFrameRate(context.input->streams[context.inVideoIndex]);
     context.inputFps = rateValue(inputRate) > 0 ? rateValue(inputRate) : 25.0;
@@ -279,6 +348,7 @@ bool openVideoEncoder(TranscodeContext& context, const AVConvertOptions& options
     stream->avg_frame_rate = outputRate;
 
     context.scaler.setTarget(width, height, encoder->pix_fmt);
+    context.scaler.setRotation(rotation);
     // A decoder that does not know its pixel format yet gets its scaler with
     // the first picture.
     if (decoder->pix_fmt != AV_PIX_FMT_NONE && !context.scaler.prepare(decoder->width, decoder->height, decoder->pix_fmt)) {
@@ -325,6 +395,52 @@ const AVCodec* chooseAudioEncoder(const QString& requested, const QString& suffi
     return codec;
 }
 
+namespace {
+
+// What an audio encoder is opened with.
+struct AudioSetup {
+    const AVCodec* codec = nullptr;
+    const AVCodecContext* decoder = nullptr;
+    const AVChannelLayout* source = nullptr;
+    int sampleRate = 0;
+    qint64 bitRate = 0;
+    bool qualityMode = false; // Vorbis: a quality in place of the bit rate
+};
+
+// Sets the encoder up for the source and opens it; FFmpeg's result.
+int configureAndOpenAudio(AVCodecContext* encoder, const AudioSetup& setup, const AVFormatContext* output)
+{
+    const AVCodec* codec = setup.codec;
+    encoder->sample_rate = setup.sampleRate;
+    encoderLayout(codec, *setup.source, &encoder->ch_layout);
+    encoder->sample_fmt = chooseSampleFormat(codec);
+    if (keepsDeepSamples(codec, setup.decoder) && listsSampleFormat(codec, AV_SAMPLE_FMT_S32)) {
+        encoder->sample_fmt = AV_SAMPLE_FMT_S32;
+        encoder->bits_per_raw_sample = 24;
+    }
+    encoder->time_base = AVRational{1, encoder->sample_rate};
+    if (setup.qualityMode) {
+        encoder->flags |= AV_CODEC_FLAG_QSCALE;
+        encoder->global_quality = vorbisQualityFor(setup.bitRate) * FF_QP2LAMBDA;
+    } else if (codec->id != AV_CODEC_ID_FLAC && codec->id != AV_CODEC_ID_PCM_S16LE) {
+        encoder->bit_rate = setup.bitRate;
+    }
+    if (containerWantsGlobalHeader(output))
+        encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    encoder->thread_count = 0;
+    qDebug() << "[AVConverter] Audio config - rate:" << encoder->sample_rate
+             << "fmt:" << av_get_sample_fmt_name(encoder->sample_fmt) << "bitrate:" << encoder->bit_rate;
+
+    AVDictionary* encoderOptions = nullptr;
+    if (codec->id == AV_CODEC_ID_MP3 && qstrcmp(codec->name, "libmp3lame") == 0)
+        av_dict_set(&encoderOptions, "reservoir", "0", 0);
+    const int opened = avcodec_open2(encoder, codec, &encoderOptions);
+    av_dict_free(&encoderOptions);
+    return opened;
+}
+
+} // namespace
+
 bool openAudioEncoder(TranscodeContext& context, const AVConvertOptions& options, const QString& outputPath,
                       QString* error)
 {
@@ -347,29 +463,27 @@ bool openAudioEncoder(TranscodeContext& context, const AVConvertOptions& options
     const AVCodecContext* decoder = context.audioDecoder.get();
 
     const int sourceRate = decoder->sample_rate;
-    encoder->sample_rate = supportedSampleRate(codec, options.sampleRate > 0 ? options.sampleRate : sourceRate);
-    if (sourceRate < 1 || encoder->sample_rate < 1) {
+    const int sampleRate =
+        rateWithinLimits(codec, supportedSampleRate(codec, options.sampleRate > 0 ? options.sampleRate : sourceRate));
+    if (sourceRate < 1 || sampleRate < 1) {
         *error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法初始化音频重采样"));
         return false;
     }
     AVChannelLayout source = {};
     sourceLayout(decoder, &source);
-    encoderLayout(codec, source, &encoder->ch_layout);
-    encoder->sample_fmt = chooseSampleFormat(codec);
-    encoder->time_base = AVRational{1, encoder->sample_rate};
-    if (codec->id != AV_CODEC_ID_FLAC && codec->id != AV_CODEC_ID_PCM_S16LE)
-        encoder->bit_rate = options.audioBitrateKbps > 0 ? qint64(options.audioBitrateKbps) * 1000 : 128000;
-    if (containerWantsGlobalHeader(context.output.get()))
-        encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    encoder->thread_count = 0;
-    qDebug() << "[AVConverter] Audio config - rate:" << encoder->sample_rate
-             << "fmt:" << av_get_sample_fmt_name(encoder->sample_fmt) << "bitrate:" << encoder->bit_rate;
-
-    AVDictionary* encoderOptions = nullptr;
-    if (codec->id == AV_CODEC_ID_MP3 && qstrcmp(codec->name, "libmp3lame") == 0)
-        av_dict_set(&encoderOptions, "reservoir", "0", 0);
-    const int opened = avcodec_open2(encoder, codec, &encoderOptions);
-    av_dict_free(&encoderOptions);
+    AudioSetup setup{codec, decoder, &source, sampleRate,
+                     options.audioBitrateKbps > 0 ? qint64(options.audioBitrateKbps) * 1000 : 128000, false};
+    int opened = configureAndOpenAudio(encoder, setup, context.output.get());
+    if (opened < 0 && isVorbis(codec)) {
+        // libvorbis has no managed mode at this bit rate for these channels
+        // and this sample rate (7.1, 8 kHz mono, 192 kHz): its quality mode
+        // takes every source.
+        qDebug() << "[AVConverter] Vorbis bit rate does not fit the source; using quality mode";
+        context.audioEncoder.reset(avcodec_alloc_context3(codec));
+        encoder = context.audioEncoder.get();
+        setup.qualityMode = true;
+        opened = encoder ? configureAndOpenAudio(encoder, setup, context.output.get()) : AVERROR(ENOMEM);
+    }
     if (opened < 0) {
         av_channel_layout_uninit(&source);
         qDebug() << "[AVConverter] Failed to open encoder:" << codec->name << "error:" << ffmpegErrorText(opened);

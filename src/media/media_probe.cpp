@@ -1,5 +1,6 @@
 #include "media/media_probe.h"
 
+#include "media/display_rotation.h"
 #include "media/frame_rates.h"
 #include "media/media_input.h"
 #include "platform/files/regular_file_read.h"
@@ -44,8 +45,9 @@ MediaInfo probeMediaInfo(const QString& path)
         const AVStream* stream = input->streams[i];
         const AVCodecParameters* parameters = stream->codecpar;
         if (parameters->codec_type == AVMEDIA_TYPE_VIDEO) {
-            info.width = qMax(0, parameters->width);
-            info.height = qMax(0, parameters->height);
+            // The size the picture is shown at: a portrait phone video is tall.
+            displayedSize(qMax(0, parameters->width), qMax(0, parameters->height), displayRotationDegrees(stream),
+                          &info.width, &info.height);
             info.videoBitrate = qMax<qint64>(0, parameters->bit_rate);
             info.fps = rateValue(stream->avg_frame_rate);
             info.videoCodec = decoderName(parameters->codec_id);

@@ -4,6 +4,7 @@
 
 #include "app/tr_conv_error.h"
 #include "media/codec_io.h"
+#include "media/display_rotation.h"
 #include "media/frame_pacer.h"
 #include "media/frame_rates.h"
 #include "media/frame_scaler.h"
@@ -72,7 +73,7 @@ bool openGifInput(GifContext& gif, const QString& inputPath, QString* error)
                              QT_TRANSLATE_NOOP("ConvErrors", "无法打开视频解码器: "));
 }
 
-bool openGifOutput(GifContext& gif, const QString& outputPath, GifSize size, int rate, QString* error)
+bool openGifOutput(GifContext& gif, const QString& outputPath, GifSize size, int rate, int rotation, QString* error)
 {
     AVFormatContext* output = nullptr;
     int result = avformat_alloc_output_context2(&output, nullptr, "gif", outputPath.toUtf8().constData());
@@ -105,6 +106,7 @@ bool openGifOutput(GifContext& gif, const QString& outputPath, GifSize size, int
     stream->time_base = encoder->time_base;
 
     gif.scaler.setTarget(size.width, size.height, AV_PIX_FMT_RGB8);
+    gif.scaler.setRotation(rotation);
     const AVCodecContext* decoder = gif.decoder.get();
     if (decoder->pix_fmt != AV_PIX_FMT_NONE && !gif.scaler.prepare(decoder->width, decoder->height, decoder->pix_fmt)) {
         *error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法创建图像缩放上下文"));
@@ -201,7 +203,11 @@ AVConvertResult AVConverter::videoToGifInto(const QString& inputPath, const QStr
         result.message = error;
         return result;
     }
-    const GifSize size = gifSizeFor(width, gif.decoder->width, gif.decoder->height);
+    const int rotation = displayRotationDegrees(gif.input->streams[gif.videoIndex]);
+    int shownWidth = 0;
+    int shownHeight = 0;
+    displayedSize(gif.decoder->width, gif.decoder->height, rotation, &shownWidth, &shownHeight);
+    const GifSize size = gifSizeFor(width, shownWidth, shownHeight);
     if (!size.width) {
         error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "视频画面尺寸无效"));
         gif.release();
@@ -213,7 +219,7 @@ AVConvertResult AVConverter::videoToGifInto(const QString& inputPath, const QStr
         result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法覆盖已有输出文件，请关闭占用该文件的程序后重试"));
         return result;
     }
-    if (!openGifOutput(gif, outputPath, size, rate, &error))
+    if (!openGifOutput(gif, outputPath, size, rate, rotation, &error))
         return fail();
 
     const AVStream* stream = gif.input->streams[gif.videoIndex];

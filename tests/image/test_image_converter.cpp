@@ -204,7 +204,7 @@ private slots:
     }
 
     // Inputs that need care: all convert, with the orientation applied and
-    // the picture of the first frame or page.
+    // the picture of the first frame.
     void readsAwkwardInputs_data()
     {
         QTest::addColumn<QString>("kind");
@@ -213,7 +213,6 @@ private slots:
         QTest::newRow("CMYK JPEG") << "jpg-cmyk" << "jpg" << QSize(40, 30);
         QTest::newRow("16-bit PNG") << "png-16bit" << "png" << QSize(40, 30);
         QTest::newRow("animated GIF") << "gif-animated" << "gif" << QSize(40, 30);
-        QTest::newRow("multi-page TIFF") << "tif-multipage" << "tif" << QSize(20, 15);
         QTest::newRow("EXIF rotated JPEG") << "jpg-rotated" << "jpg" << QSize(30, 40);
         QTest::newRow("uncompressed top-down TGA") << "tga-2-24-top" << "tga" << QSize(40, 30);
     }

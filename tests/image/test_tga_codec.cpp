@@ -84,9 +84,13 @@ private slots:
         const QByteArray twoPixels("\x01\x02\x03\x04\x05\x06", 6);
         QTest::newRow("17 bytes") << QByteArray(17, '\0') << "TGA 文件过短";
         QTest::newRow("width 0") << tgaFile(2, 0, 5, 24, 0) << "TGA 尺寸无效";
-        QTest::newRow("16-bit uncompressed") << tgaFile(2, 2, 1, 16, 0, "\0\0\0\0") << "不支持的 TGA 像素格式";
-        QTest::newRow("16-bit run-length") << tgaFile(10, 2, 1, 16, 0, "\0\0\0") << "不支持的 TGA RLE 格式";
-        QTest::newRow("grey-scale type 3") << tgaFile(3, 2, 1, 8, 0, "\0\0") << "不支持的 TGA 类型";
+        QTest::newRow("8-bit true colour") << tgaFile(2, 2, 1, 8, 0, QByteArray(2, '\0')) << "不支持的 TGA 像素格式";
+        QTest::newRow("8-bit run-length true colour") << tgaFile(10, 2, 1, 8, 0, QByteArray(3, '\0'))
+                                                      << "不支持的 TGA RLE 格式";
+        QTest::newRow("24-bit greyscale") << tgaFile(3, 2, 1, 24, 0, QByteArray(6, '\0')) << "不支持的 TGA 像素格式";
+        QTest::newRow("unknown type 32") << tgaFile(32, 2, 1, 8, 0, QByteArray(2, '\0')) << "不支持的 TGA 类型";
+        QTest::newRow("colour-mapped without a map") << tgaFile(1, 2, 1, 8, 0, QByteArray(2, '\0'))
+                                                     << "TGA 调色板无效";
         QTest::newRow("too few pixel bytes") << tgaFile(2, 2, 2, 24, 0, twoPixels) << "无法解码 TGA 像素";
         QTest::newRow("run-length ends inside a packet")
             << tgaFile(10, 4, 1, 24, 0, QByteArray("\x03", 1) + twoPixels) << "TGA RLE 数据不完整";
@@ -113,6 +117,46 @@ private slots:
         QCOMPARE(error, message);
         QVERIFY(image.isNull());
         QVERIFY(!readTga(path, image, nullptr));
+    }
+
+    // Small variants built byte by byte, each pixel exact: colour maps of
+    // 16-bit entries with attribute alpha, 15-bit colour widened by bit
+    // replication, run-length grey with alpha and the bottom-right origin.
+    void readsEveryVariantExactly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QRgb>>("pixels"); // rows top down
+        QByteArray mapped = tgaFile(1, 2, 1, 8, 0x21, QByteArray("\xFF\xFF\x00\x7C\x01\x00", 6));
+        mapped[1] = 1;  // a colour map of two 16-bit entries: white (opaque), red (transparent)
+        mapped[5] = 2;
+        mapped[7] = 16;
+        QTest::newRow("colour-mapped, 16-bit entries")
+            << mapped << QList<QRgb>{qRgba(255, 0, 0, 0), qRgba(255, 255, 255, 255)};
+        QTest::newRow("15-bit colour") << tgaFile(2, 2, 1, 15, 0x20, QByteArray("\xFF\x7F\x1F\x00", 4))
+                                       << QList<QRgb>{qRgb(255, 255, 255), qRgb(0, 0, 255)};
+        QTest::newRow("run-length grey with alpha")
+            << tgaFile(11, 2, 1, 16, 0x28, QByteArray("\x81\xC8\x64", 3))
+            << QList<QRgb>{qRgba(200, 200, 200, 100), qRgba(200, 200, 200, 100)};
+        // Stored from the bottom-right corner: bottom row first, each row right to left.
+        QTest::newRow("bottom-right origin")
+            << tgaFile(2, 2, 2, 24, 0x10, QByteArray("\x04\x04\x04\x03\x03\x03\x02\x02\x02\x01\x01\x01", 12))
+            << QList<QRgb>{qRgb(1, 1, 1), qRgb(2, 2, 2), qRgb(3, 3, 3), qRgb(4, 4, 4)};
+    }
+
+    void readsEveryVariantExactly()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QRgb>, pixels);
+        const QString path = dir.filePath(QStringLiteral("variant.tga"));
+        QVERIFY(writeFile(path, bytes));
+        QImage image;
+        QString error;
+        QVERIFY2(readTga(path, image, &error), qPrintable(error));
+        QList<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                seen.append(image.pixel(x, y));
+        QCOMPARE(seen, pixels);
     }
 
     // Qt's reader refuses a true-colour TGA that carries a colour map; the

@@ -202,7 +202,7 @@ private slots:
         QImage image;
         QString error;
         QVERIFY(!readImageWic(path, image, &error));
-        QCOMPARE(error, QStringLiteral("WIC 无法打开图片"));
+        QCOMPARE(error, QStringLiteral("不是可识别的图片格式，或是本程序不支持的图片变体"));
     }
 };
 

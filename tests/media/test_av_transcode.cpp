@@ -130,6 +130,106 @@ private slots:
             QVERIFY(!positions.isEmpty());
     }
 
+    // A video shown turned comes out upright in every target, with the
+    // turned picture's size and no rotation left for a player to apply twice.
+    void turnsRotatedVideoUpright_data()
+    {
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<AVConvertOptions>("options");
+        QTest::addColumn<QSize>("size"); // as stored
+        const QSize small(160, 120);
+        for (int degrees : {90, 180, 270}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 to MP4").arg(degrees)))
+                << degrees << "mp4" << optionsAsking("libx264", "aac") << small;
+            QTest::newRow(qPrintable(QStringLiteral("%1 to MKV").arg(degrees)))
+                << degrees << "mkv" << optionsAsking("libx264", "aac") << small;
+        }
+        QTest::newRow("90 to AVI") << 90 << "avi" << optionsAsking("mpeg4", "mp3") << small;
+        QTest::newRow("270 to WebM") << 270 << "webm" << optionsAsking("libvpx-vp8", "libvorbis") << small;
+        QTest::newRow("90 to WMV") << 90 << "wmv" << optionsAsking("wmv2", "wmav2") << small;
+        // Large pictures are turned in bands.
+        QTest::newRow("1080p, 90 to MP4") << 90 << "mp4" << optionsAsking("libx264", "aac") << QSize(1920, 1080);
+        QTest::newRow("1080p, 270 to MP4") << 270 << "mp4" << optionsAsking("libx264", "aac") << QSize(1920, 1080);
+    }
+    void turnsRotatedVideoUpright()
+    {
+        QFETCH(int, degrees);
+        QFETCH(QString, suffix);
+        QFETCH(AVConvertOptions, options);
+        QFETCH(QSize, size);
+        const QString input =
+            MediaFixtures::rotatedMp4(degrees, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        QVERIFY(!input.isEmpty());
+        const QList<unsigned> expected = MediaFixtures::quarterColours(input);
+        QCOMPARE(expected.size(), 4);
+        QTemporaryDir dir;
+        const QString output = dir.filePath(QStringLiteral("upright.") + suffix);
+        const AVConvertResult result = AVConverter().transcode(input, output, options, true, true, {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        const MediaFixtures::Probe probe = MediaFixtures::probe(output);
+        QCOMPARE(probe.rotation, 0);
+        QCOMPARE(QSize(probe.width, probe.height), degrees == 180 ? size : size.transposed());
+        const QList<unsigned> seen = MediaFixtures::quarterColours(output);
+        QCOMPARE(seen.size(), 4);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const bool red = (expected[quarter] >> 16) > 200;
+            QVERIFY2(((seen[quarter] >> 16) > 200) == red && ((seen[quarter] & 0xFF) > 200) == !red,
+                     qPrintable(QStringLiteral("quarter %1: %2").arg(quarter).arg(seen[quarter], 6, 16)));
+        }
+    }
+
+    // Every source converts to FLAC, OGG and WMA with its duration; FLAC keeps
+    // more than 16 bits as 24, OGG and WMA take a layout and rate they hold.
+    void audioTargetsTakeEverySource_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("sampleRate");
+        QTest::addColumn<int>("bits"); // 0: not checked
+        using MediaFixtures::toneWav;
+        QTest::newRow("24-bit WAV to FLAC") << toneWav("pcm_s24le", 48000, "stereo") << "flac" << "flac" << 2 << 48000
+                                           << 24;
+        QTest::newRow("float WAV to FLAC") << toneWav("pcm_f32le", 48000, "stereo") << "flac" << "flac" << 2 << 48000
+                                          << 24;
+        QTest::newRow("16-bit WAV to FLAC") << toneWav("pcm_s16le", 44100, "stereo") << "flac" << "flac" << 2
+                                           << 44100 << 16;
+        QTest::newRow("7.1 to OGG") << toneWav("pcm_s16le", 48000, "7.1") << "ogg" << "libvorbis" << 8 << 48000 << 0;
+        QTest::newRow("8 kHz mono to OGG") << toneWav("pcm_s16le", 8000, "mono") << "ogg" << "libvorbis" << 1 << 8000
+                                          << 0;
+        QTest::newRow("22.05 kHz mono to OGG") << toneWav("pcm_s16le", 22050, "mono") << "ogg" << "libvorbis" << 1
+                                              << 22050 << 0;
+        QTest::newRow("192 kHz to OGG") << toneWav("pcm_s24le", 192000, "stereo") << "ogg" << "libvorbis" << 2
+                                       << 192000 << 0;
+        QTest::newRow("5.1 to WMA") << toneWav("pcm_s16le", 48000, "5.1") << "wma" << "wmav2" << 2 << 48000 << 0;
+        QTest::newRow("7.1 to WMA") << toneWav("pcm_s16le", 48000, "7.1") << "wma" << "wmav2" << 2 << 48000 << 0;
+        QTest::newRow("192 kHz to WMA") << toneWav("pcm_s24le", 192000, "stereo") << "wma" << "wmav2" << 2 << 48000
+                                       << 0;
+        QTest::newRow("8 kHz mono to WMA") << toneWav("pcm_s16le", 8000, "mono") << "wma" << "wmav2" << 1 << 8000
+                                          << 0;
+    }
+    void audioTargetsTakeEverySource()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, suffix);
+        QFETCH(QString, codec);
+        QVERIFY(!input.isEmpty());
+        QTemporaryDir dir;
+        const QString output = dir.filePath(QStringLiteral("tone.") + suffix);
+        const AVConvertResult result =
+            AVConverter().transcode(input, output, optionsAsking("", codec), false, true, {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        const MediaFixtures::Probe probe = MediaFixtures::probe(output);
+        QVERIFY2(qAbs(probe.durationS - 1.0) <= 0.05, qPrintable(QString::number(probe.durationS)));
+        QTEST(probe.channels, "channels");
+        QTEST(probe.sampleRate, "sampleRate");
+        QFETCH(int, bits);
+        if (bits)
+            QCOMPARE(probe.audioBits, bits);
+    }
+
     void sizeAndFrameRateOptions()
     {
         AVConvertOptions options = optionsAsking("libx264", "aac");

@@ -49,6 +49,22 @@ private slots:
             QVERIFY(info.audioBitrate > 0);
     }
 
+    // A video shown turned has the size it is shown at.
+    void turnedVideoHasItsShownSize_data()
+    {
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("90") << 90 << QSize(120, 160);
+        QTest::newRow("180") << 180 << QSize(160, 120);
+        QTest::newRow("270") << 270 << QSize(120, 160);
+    }
+    void turnedVideoHasItsShownSize()
+    {
+        QFETCH(int, degrees);
+        const MediaInfo info = AVConverter::getMediaInfo(MediaFixtures::rotatedMp4(degrees));
+        QTEST(QSize(info.width, info.height), "size");
+    }
+
     // Damaged, empty and fake files give a record of zeros (the table then
     // shows "-"), never a crash or a NaN.
     void damagedFilesGiveAnEmptyRecord_data()

@@ -80,6 +80,35 @@ private slots:
         QCOMPARE(bytes.mid(netscape + 11, 5), QByteArray("\x03\x01\x00\x00\x00", 5));
     }
 
+    // A video shown turned becomes a GIF that shows it upright.
+    void turnsRotatedVideoUpright_data()
+    {
+        QTest::addColumn<int>("degrees");
+        for (int degrees : {90, 180, 270})
+            QTest::newRow(qPrintable(QString::number(degrees))) << degrees;
+    }
+    void turnsRotatedVideoUpright()
+    {
+        QFETCH(int, degrees);
+        const QString input = MediaFixtures::rotatedMp4(degrees);
+        QVERIFY(!input.isEmpty());
+        const QList<unsigned> expected = MediaFixtures::quarterColours(input);
+        QCOMPARE(expected.size(), 4);
+        QTemporaryDir dir;
+        const QString output = dir.filePath(QStringLiteral("upright.gif"));
+        const AVConvertResult result = AVConverter().videoToGif(input, output, 0, 0, {});
+        QVERIFY2(result.success, qPrintable(result.message));
+        const MediaFixtures::Probe probe = MediaFixtures::probe(output);
+        QCOMPARE(QSize(probe.width, probe.height), degrees == 180 ? QSize(160, 120) : QSize(120, 160));
+        const QList<unsigned> seen = MediaFixtures::quarterColours(output);
+        QCOMPARE(seen.size(), 4);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const bool red = (expected[quarter] >> 16) > 200;
+            QVERIFY2(((seen[quarter] >> 16) > 180) == red && ((seen[quarter] & 0xFF) > 180) == !red,
+                     qPrintable(QStringLiteral("quarter %1: %2").arg(quarter).arg(seen[quarter], 6, 16)));
+        }
+    }
+
     void failuresLeaveNoFile_data()
     {
         QTest::addColumn<QString>("input");

@@ -52,6 +52,28 @@ QJsonObject probe(const QString& path)
     return probe(QStringList{path}).value(path);
 }
 
+QHash<QString, double> psnr(const QList<QPair<QString, QString>>& referenceAndOutput)
+{
+    QStringList arguments{QStringLiteral("psnr")};
+    for (const auto& pair : referenceAndOutput)
+        arguments << pair.first << pair.second;
+    QHash<QString, double> values;
+    const TestEnv::ProcessOutput out = TestEnv::runPython(script(), arguments);
+    if (!out.ok()) {
+        qWarning().noquote() << "image psnr failed:" << out.standardError;
+        return values;
+    }
+    const QJsonObject all = QJsonDocument::fromJson(out.standardOutput).object();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        values.insert(it.key(), it.value().toDouble());
+    return values;
+}
+
+double psnr(const QString& reference, const QString& output)
+{
+    return psnr({{reference, output}}).value(output, -1);
+}
+
 QList<int> pixel(const QJsonObject& probed, const char* where)
 {
     QList<int> channels;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,12 @@ bool make(const QString& kind, const QString& path, int width = 40, int height =
 // "error" field when PIL cannot open the file.
 QHash<QString, QJsonObject> probe(const QStringList& paths);
 QJsonObject probe(const QString& path);
+
+// By output path: the PSNR in dB of each output against its reference as
+// PIL shows both (orientation applied, every page), 99 when identical, -1
+// when sizes or page counts differ or either cannot be read.
+QHash<QString, double> psnr(const QList<QPair<QString, QString>>& referenceAndOutput);
+double psnr(const QString& reference, const QString& output);
 
 // The channel values (r, g, b, a) of one probed pixel.
 QList<int> pixel(const QJsonObject& probed, const char* where);

@@ -4,6 +4,11 @@
                                         writes fixtures
   image_fixtures.py probe PATH [PATH ...]
                                         prints what PIL sees, a JSON object by path
+  image_fixtures.py psnr REFERENCE OUT [REFERENCE OUT ...]
+                                        prints, by OUT, the PSNR in dB of OUT against
+                                        REFERENCE as PIL shows them (EXIF orientation
+                                        applied, RGBA, every page or frame in order);
+                                        -1 when the sizes or page counts differ
 
 The pictures are a colour gradient with a red square in the top-left quarter,
 so that flips, scaling and colour survive a check; "alpha" kinds have a fully
@@ -42,6 +47,74 @@ def tga(out, width, height, rle, depth, top_down):
     image = image.convert("RGBA" if depth == 32 else "RGB")
     image.save(out, format="TGA", compression="tga_rle" if rle else None,
                orientation=1 if top_down else -1)
+
+
+def photograph(width, height):
+    """Smooth colour fields, soft highlights and fine grain, as in a photograph (always the same)."""
+    import numpy
+    rng = numpy.random.default_rng(31)
+    y, x = numpy.mgrid[0:height, 0:width].astype(numpy.float64)
+    channels = []
+    for phase in (0.0, 2.1, 4.2):
+        field = 128 + 70 * numpy.sin(x / 29.0 + phase) * numpy.cos(y / 37.0 - phase)
+        for cx, cy in rng.uniform(0, 1, (4, 2)):
+            field += 60 * numpy.exp(-(((x - cx * width) ** 2 + (y - cy * height) ** 2) / (2 * (width / 6.0) ** 2)))
+        channels.append(field + rng.normal(0, 6, (height, width)))
+    pixels = numpy.clip(numpy.stack(channels, axis=2), 0, 255).astype(numpy.uint8)
+    return Image.fromarray(pixels, "RGB")
+
+
+def rgb16_bmp(out, image, masks):
+    """A 16-bit Windows bitmap of `image`; masks None writes plain 5-5-5."""
+    width, height = image.size
+    rgba = image.convert("RGBA")
+    fields = masks or (0x7C00, 0x03E0, 0x001F, 0)
+
+    def pack(value, mask):
+        if not mask:
+            return 0
+        shift = (mask & -mask).bit_length() - 1
+        bits = bin(mask).count("1")
+        return ((value >> (8 - bits)) << shift) & mask
+
+    row_bytes = (width * 2 + 3) // 4 * 4
+    rows = []
+    for y in reversed(range(height)):
+        row = b"".join(struct.pack("<H", sum(pack(c, m) for c, m in zip(rgba.getpixel((x, y)), fields)))
+                       for x in range(width))
+        rows.append(row.ljust(row_bytes, b"\0"))
+    pixels = b"".join(rows)
+    if masks and fields[3]:
+        header = struct.pack("<IiiHHIIiiII", 56, width, height, 1, 16, 3, len(pixels), 2835, 2835, 0, 0)
+        header += struct.pack("<IIII", *fields)
+    elif masks:
+        header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 16, 3, len(pixels), 2835, 2835, 0, 0)
+        header += struct.pack("<III", *fields[:3])
+    else:
+        header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 16, 0, len(pixels), 2835, 2835, 0, 0)
+    offset = 14 + len(header)
+    open(out, "wb").write(b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + header + pixels)
+
+
+def tga_raw(out, image, variant):
+    """TGA variants PIL does not write: 16-bit A1R5G5B5 (attribute alpha) and right-to-left rows."""
+    width, height = image.size
+    rgba = image.convert("RGBA")
+    right_to_left = variant == "rtl"
+    depth = 16 if variant in ("16", "16-alpha") else 24
+    descriptor = 0x20 | (0x10 if right_to_left else 0) | (1 if variant == "16-alpha" else 0)
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, width, height, depth, descriptor)
+    data = bytearray()
+    for y in range(height):
+        xs = reversed(range(width)) if right_to_left else range(width)
+        for x in xs:
+            r, g, b, a = rgba.getpixel((x, y))
+            if depth == 16:
+                value = (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3) | (0x8000 if a >= 128 else 0)
+                data += struct.pack("<H", value)
+            else:
+                data += bytes((b, g, r))
+    open(out, "wb").write(header + bytes(data))
 
 
 def make(kind, out, width, height):
@@ -89,6 +162,88 @@ def make(kind, out, width, height):
         picture(width, height).save(out, "ICO", sizes=[(16, 16), (width, height)])
     elif kind == "ico":
         picture(width, height).save(out, "ICO", sizes=[(width, height)])
+    elif kind.startswith("webp-orientation-"):
+        # Stored as the picture, shown turned: EXIF orientation 2..8.
+        exif = Image.Exif()
+        exif[0x0112] = int(kind.rsplit("-", 1)[1])
+        picture(width, height).save(out, "WEBP", lossless=True, exif=exif)
+    elif kind == "photo":
+        photograph(width, height).save(out, "PNG")
+    elif kind == "photo-gif-libimagequant":
+        # What a good quantiser makes of the photograph: libimagequant, dithered.
+        photograph(width, height).quantize(256, method=Image.Quantize.LIBIMAGEQUANT,
+                                           dither=Image.Dither.FLOYDSTEINBERG).save(out, "GIF")
+    elif kind == "ico-deep-second":
+        # Two entries of one size: 16 colours first, then 32 bits.
+        import io
+        entries = []
+        for image, bits in ((picture(width, height).quantize(16), 4), (picture(width, height).convert("RGBA"), 32)):
+            data = io.BytesIO()
+            image.save(data, "PNG")
+            entries.append((bits, data.getvalue()))
+        offset = 6 + 16 * len(entries)
+        directory, blobs = b"", b""
+        for bits, data in entries:
+            directory += struct.pack("<BBBBHHII", width % 256, height % 256, 16 if bits == 4 else 0, 0, 1, bits,
+                                     len(data), offset + len(blobs))
+            blobs += data
+        open(out, "wb").write(struct.pack("<HHH", 0, 1, len(entries)) + directory + blobs)
+    elif kind == "ico-small-first":
+        picture(width, height).save(out, "ICO", sizes=[(16, 16), (width, height)])
+    elif kind == "bmp-555":
+        rgb16_bmp(out, picture(width, height), None)
+    elif kind == "bmp-565":
+        rgb16_bmp(out, picture(width, height), (0xF800, 0x07E0, 0x001F, 0))
+    elif kind == "bmp-4444":
+        rgb16_bmp(out, picture(width, height, alpha=True), (0x0F00, 0x00F0, 0x000F, 0xF000))
+    elif kind in ("tga-1", "tga-9"):
+        picture(width, height).quantize(64).save(out, "TGA", compression="tga_rle" if kind == "tga-9" else None)
+    elif kind in ("tga-3", "tga-11"):
+        picture(width, height).convert("L").save(out, "TGA", compression="tga_rle" if kind == "tga-11" else None)
+    elif kind in ("tga-raw-16", "tga-raw-16-alpha", "tga-raw-rtl"):
+        tga_raw(out, picture(width, height, alpha=kind.endswith("alpha")), kind[len("tga-raw-"):])
+    elif kind == "tif-three-pages":
+        pages = [picture(width, height), Image.new("RGB", (width // 2, height), (0, 200, 0)),
+                 Image.new("RGB", (width, height // 2), (0, 0, 200))]
+        pages[0].save(out, "TIFF", save_all=True, append_images=pages[1:], compression="tiff_lzw")
+    elif kind == "tif-with-thumbnail":
+        # A page, then a reduced-resolution copy of it marked as such (NewSubfileType 1).
+        thumbnail = picture(width, height).resize((max(1, width // 4), max(1, height // 4)))
+        picture(width, height).save(out, "TIFF", save_all=True, append_images=[thumbnail])
+        subprocess.run(["tiffset", "-d", "1", "-s", "254", "1", out], check=True, capture_output=True)
+    elif kind == "tif-gray16":
+        image = Image.new("I;16", (width, height))
+        image.putdata([(x * 65535 // max(1, width - 1)) for y in range(height) for x in range(width)])
+        image.save(out, "TIFF")
+    elif kind == "tif-float32":
+        image = Image.new("F", (width, height))
+        image.putdata([x / max(1, width - 1) for y in range(height) for x in range(width)])
+        image.save(out, "TIFF")
+    elif kind == "tif-uint64":
+        # Grey samples of 64 bits, uncompressed: a variant no reader here takes.
+        pixels = b"".join(struct.pack("<Q", (x * 2 ** 58)) for y in range(height) for x in range(width))
+        tags = [(256, 4, width), (257, 4, height), (258, 3, 64), (259, 3, 1), (262, 3, 1), (273, 4, 0),
+                (277, 3, 1), (278, 4, height), (279, 4, len(pixels)), (339, 3, 1)]
+        ifd_offset = 8
+        ifd_size = 2 + 12 * len(tags) + 4
+        data_offset = ifd_offset + ifd_size
+        entries = b""
+        for tag, kind_, value in tags:
+            if tag == 273:
+                value = data_offset
+            packed = struct.pack("<I", value) if kind_ == 4 else struct.pack("<HH", value, 0)
+            entries += struct.pack("<HHI", tag, kind_, 1) + packed
+        ifd = struct.pack("<H", len(tags)) + entries + struct.pack("<I", 0)
+        open(out, "wb").write(b"II*\0" + struct.pack("<I", ifd_offset) + ifd + pixels)
+    elif kind == "tif-rgb16":
+        subprocess.run(["convert", "-size", "%dx%d" % (width, height), "gradient:red-blue", "-depth", "16",
+                        out], check=True, capture_output=True)
+    elif kind == "png-text":
+        from PIL import PngImagePlugin
+        info = PngImagePlugin.PngInfo()
+        for i in range(3):
+            info.add_text("Comment%d" % i, "x" * (2 * 1024 * 1024), zip=(i == 1))
+        picture(width, height).save(out, "PNG", pnginfo=info)
     elif kind.startswith("tga-"):
         # tga-{2|10}-{24|32}-{top|bottom}
         _, type_code, depth, order = kind.split("-")
@@ -141,10 +296,40 @@ def probe(path):
     return info
 
 
+def shown_pages(path):
+    from PIL import ImageOps
+    image = Image.open(path)
+    pages = []
+    for frame in ImageSequence.Iterator(image):
+        shown = ImageOps.exif_transpose(frame) if frame.getexif().get(0x0112, 1) != 1 else frame
+        if shown.mode in ("I;16", "I;16B", "I"):
+            shown = shown.point(lambda v: v / 257).convert("L")
+        elif shown.mode == "F":
+            shown = shown.point(lambda v: v * 255).convert("L")
+        pages.append(shown.convert("RGBA"))
+    return pages
+
+
+def psnr(reference, out):
+    import numpy
+    try:
+        expected, seen = shown_pages(reference), shown_pages(out)
+    except Exception:
+        return -1
+    if len(expected) != len(seen) or any(a.size != b.size for a, b in zip(expected, seen)):
+        return -1
+    a = numpy.concatenate([numpy.asarray(p, dtype=numpy.float64).ravel() for p in expected])
+    b = numpy.concatenate([numpy.asarray(p, dtype=numpy.float64).ravel() for p in seen])
+    mse = numpy.mean((a - b) ** 2)
+    return 99.0 if mse == 0 else float(10 * numpy.log10(255.0 ** 2 / mse))
+
+
 if __name__ == "__main__":
     args = sys.argv[2:]
     if sys.argv[1] == "make":
         for i in range(0, len(args), 4):
             make(args[i], args[i + 1], int(args[i + 2]), int(args[i + 3]))
+    elif sys.argv[1] == "psnr":
+        print(json.dumps({args[i + 1]: psnr(args[i], args[i + 1]) for i in range(0, len(args), 2)}))
     else:
         print(json.dumps({path: probe(path) for path in args}))

@@ -3,6 +3,7 @@
 #include "support/testing_env.h"
 
 #include <QFile>
+#include <QPoint>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,6 +80,60 @@ QString silentMp4()
 {
     return made(QStringLiteral("media-silent.mp4"),
                 lavfi(videoSource) + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+}
+
+QString rotatedMp4(int degrees, const QString& size)
+{
+    const QStringList wh = size.split(QLatin1Char('x'));
+    const QString upright = made(
+        QStringLiteral("media-quarters-%1.mp4").arg(size),
+        lavfi(QStringLiteral("color=c=blue:size=%1:rate=25:duration=1,drawbox=x=0:y=0:w=%2:h=%3:color=red:t=fill")
+                  .arg(size)
+                  .arg(wh.value(0).toInt() / 2)
+                  .arg(wh.value(1).toInt() / 2))
+            + QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    // The muxer turns a copied stream's rotate tag into its display matrix.
+    return upright.isEmpty() ? QString()
+                             : made(QStringLiteral("media-quarters-%1-turned-%2.mp4").arg(size).arg(degrees),
+                                    {"-i", upright, "-c", "copy", "-metadata:s:v:0",
+                                     QStringLiteral("rotate=%1").arg(degrees)});
+}
+
+QString toneWav(const QString& codec, int sampleRate, const QString& layout)
+{
+    return made(QStringLiteral("media-tone-%1-%2-%3.wav").arg(codec).arg(sampleRate).arg(layout),
+                lavfi(QStringLiteral("sine=frequency=440:sample_rate=%1:duration=1").arg(sampleRate))
+                    + QStringList{"-af", QStringLiteral("aformat=channel_layouts=%1").arg(layout), "-c:a", codec});
+}
+
+QList<unsigned> quarterColours(const QString& path)
+{
+    // The picture as shown: ffmpeg applies a display matrix when it decodes.
+    const TestEnv::ProcessOutput shown = TestEnv::run(
+        QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-frames:v", "1", "-f", "image2pipe", "-vcodec",
+                                   "ppm", "-"});
+    if (!shown.ok())
+        return {};
+    // A binary PPM: "P6\n<w> <h>\n255\n" then the pixels.
+    const QByteArray& ppm = shown.standardOutput;
+    const QList<QByteArray> header = ppm.left(64).split('\n');
+    if (header.size() < 4 || header.at(0) != "P6")
+        return {};
+    const QList<QByteArray> dimensions = header.at(1).split(' ');
+    const int width = dimensions.value(0).toInt();
+    const int height = dimensions.value(1).toInt();
+    const qsizetype offset = header.at(0).size() + header.at(1).size() + header.at(2).size() + 3;
+    if (width < 4 || height < 4 || ppm.size() < offset + qsizetype(width) * height * 3)
+        return {};
+    QList<unsigned> colours;
+    const QPoint centres[] = {{width / 4, height / 4}, {width * 3 / 4, height / 4}, {width * 3 / 4, height * 3 / 4},
+                              {width / 4, height * 3 / 4}};
+    for (const QPoint& centre : centres) {
+        const auto* pixel = reinterpret_cast<const uchar*>(ppm.constData()) + offset +
+                            (qsizetype(centre.y()) * width + centre.x()) * 3;
+        colours.append(unsigned(pixel[0]) << 16 | unsigned(pixel[1]) << 8 | pixel[2]);
+    }
+    return colours;
 }
 
 QString surround71Wav()
@@ -179,11 +234,18 @@ Probe probe(const QString& path)
             result.width = stream.value(QStringLiteral("width")).toInt();
             result.height = stream.value(QStringLiteral("height")).toInt();
             result.videoFrames = stream.value(QStringLiteral("nb_read_packets")).toString().toInt();
+            for (const QJsonValue& side : stream.value(QStringLiteral("side_data_list")).toArray())
+                if (side.toObject().contains(QStringLiteral("rotation")))
+                    result.rotation = side.toObject().value(QStringLiteral("rotation")).toInt();
         } else if (type == QLatin1String("audio")) {
             ++result.audioStreams;
             result.audioCodec = stream.value(QStringLiteral("codec_name")).toString();
             result.channels = stream.value(QStringLiteral("channels")).toInt();
             result.sampleRate = stream.value(QStringLiteral("sample_rate")).toString().toInt();
+            result.sampleFormat = stream.value(QStringLiteral("sample_fmt")).toString();
+            result.audioBits = stream.value(QStringLiteral("bits_per_raw_sample")).toString().toInt();
+            if (!result.audioBits)
+                result.audioBits = stream.value(QStringLiteral("bits_per_sample")).toInt();
         }
     }
     result.ok = true;

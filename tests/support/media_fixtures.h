@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // Small audio and video files made with the ffmpeg command from its lavfi
@@ -24,6 +25,18 @@ QString variableRateMkv(); // frames at uneven intervals
 QString subtitleOnlyMkv(); // no audio or video stream
 QString truncatedTs();  // the first 1,128 bytes of an MPEG-TS file
 QString resolutionChangeTs(); // 2 s at 160 x 120, then 2 s at 320 x 240
+// H.264 of `size` (160 x 120 unless said), one second, blue with a red
+// top-left quarter, shown turned clockwise by `degrees` (90, 180 or 270)
+// through its display matrix.
+QString rotatedMp4(int degrees, const QString& size = QStringLiteral("160x120"));
+// One second of a tone in PCM of `codec` (pcm_s24le, pcm_f32le, ...) at
+// `sampleRate` with `layout` (mono, stereo, 5.1, 7.1).
+QString toneWav(const QString& codec, int sampleRate, const QString& layout);
+
+// The colour at the centre of each quarter of a video's first picture, as
+// ffmpeg decodes it (a player's view: a display matrix is applied), in the
+// order top-left, top-right, bottom-right, bottom-left; each 0xRRGGBB.
+QList<unsigned> quarterColours(const QString& path);
 
 // What ffprobe reads from a media file.
 struct Probe {
@@ -38,6 +51,9 @@ struct Probe {
     int channels = 0;
     int sampleRate = 0;
     int audioStreams = 0;
+    int audioBits = 0;     // bits_per_raw_sample, else bits_per_sample
+    QString sampleFormat; // sample_fmt
+    int rotation = 0;      // the display matrix's rotation, as ffprobe says
     int videoStreams = 0;
 };
 Probe probe(const QString& path);

@@ -1,7 +1,8 @@
 // Reading goes through Qt's image plug-ins, which already sit on libtiff,
 // libwebp and Qt's own GIF and ICO readers; they recognise a file by its
-// content. Every frame of a multi-frame file can be reached.
-#include "platform/imaging/imaging.h"
+// content. Every frame of a multi-frame file can be reached. TIFF pages of
+// wide samples, which Qt's reader refuses, are read with libtiff itself.
+#include "platform/imaging/imaging_internal.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -78,7 +79,7 @@ bool Decoder::copyFrame(int index, std::vector<uint8_t>& bgra, int& width, int& 
     QImageReader reader(source->path);
     QImage image;
     if (!seekFrame(reader, index) || !reader.read(&image) || image.isNull())
-        return false;
+        return readWideSampleTiffPage(source->path, index, bgra, width, height);
     image = image.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return false;

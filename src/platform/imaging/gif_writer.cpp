@@ -1,18 +1,20 @@
-// GIF through giflib: every frame quantised to one palette of its own (median
-// cut); pixels with alpha below 128 become the transparent colour.
+// GIF through giflib: every frame quantised to one palette of its own by
+// libimagequant, dithered; pixels with alpha below 128 become the
+// transparent colour.
 #include "platform/imaging/imaging_internal.h"
 
 #include <gif_lib.h>
+#include <libimagequant.h>
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace Imaging {
 
 namespace {
 
 constexpr int kPaletteSize = 256;
-constexpr GifPixelType kTransparentIndex = kPaletteSize - 1;
 constexpr uint8_t kAlphaThreshold = 128;
 
 class GifWriter {
@@ -65,90 +67,86 @@ private:
     ColorMapObject* map = nullptr;
 };
 
+struct LiqAttrFree {
+    void operator()(liq_attr* attr) const { liq_attr_destroy(attr); }
+};
+struct LiqImageFree {
+    void operator()(liq_image* image) const { liq_image_destroy(image); }
+};
+struct LiqResultFree {
+    void operator()(liq_result* result) const { liq_result_destroy(result); }
+};
+using LiqAttr = std::unique_ptr<liq_attr, LiqAttrFree>;
+using LiqImage = std::unique_ptr<liq_image, LiqImageFree>;
+using LiqResult = std::unique_ptr<liq_result, LiqResultFree>;
+
 struct IndexedFrame {
     ColorMap palette;
     std::vector<GifPixelType> indices;
-    bool hasTransparency = false;
+    int transparentIndex = -1; // -1: every pixel is visible
 };
 
-// giflib's median cut works on 5 bits per channel and names each box by its
-// 5-bit corner, so pure white would come out as 248: every entry becomes the
-// mean of the true colours it stands for instead.
-void refinePalette(const std::vector<GifByteType>& red, const std::vector<GifByteType>& green,
-                   const std::vector<GifByteType>& blue, const std::vector<GifByteType>& indices,
-                   GifColorType* colors)
+// The frame as straight RGBA with its alpha cut to what GIF holds: pixels
+// with alpha below 128 are fully transparent (and black, so that they all
+// share one palette entry), the others opaque.
+std::vector<uint8_t> gifRgba(const RasterFrame& frame)
 {
-    struct Sum {
-        uint64_t r = 0, g = 0, b = 0, count = 0;
-    };
-    std::vector<Sum> sums(kPaletteSize);
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        Sum& sum = sums[indices[i]];
-        sum.r += red[i];
-        sum.g += green[i];
-        sum.b += blue[i];
-        ++sum.count;
+    std::vector<uint8_t> rgba(frame.bgra.size());
+    for (std::size_t i = 0; i + 3 < frame.bgra.size(); i += 4) {
+        const uint8_t* pixel = frame.bgra.data() + i;
+        if (pixel[3] < kAlphaThreshold)
+            continue; // stays 0, 0, 0, 0
+        rgba[i] = pixel[2];
+        rgba[i + 1] = pixel[1];
+        rgba[i + 2] = pixel[0];
+        rgba[i + 3] = 0xFF;
     }
-    for (int i = 0; i < kPaletteSize; ++i) {
-        const Sum& sum = sums[std::size_t(i)];
-        if (sum.count == 0)
-            continue;
-        const uint64_t half = sum.count / 2;
-        colors[i] = GifColorType{GifByteType((sum.r + half) / sum.count), GifByteType((sum.g + half) / sum.count),
-                                 GifByteType((sum.b + half) / sum.count)};
-    }
+    return rgba;
 }
 
-// Quantises the visible pixels only, so that transparent ones take no
-// palette entry from them.
+// A palette of at most 256 colours chosen by libimagequant and the frame
+// mapped onto it with Floyd-Steinberg dithering, as pngquant does.
 bool quantise(const RasterFrame& frame, IndexedFrame& indexed)
 {
-    if (!indexed.palette.get())
+    if (!indexed.palette.get() || frame.width < 1 || frame.height < 1)
         return false;
-    const std::size_t pixelCount = std::size_t(frame.width) * std::size_t(frame.height);
-    std::vector<GifByteType> red, green, blue;
-    red.reserve(pixelCount);
-    green.reserve(pixelCount);
-    blue.reserve(pixelCount);
-    for (std::size_t i = 0; i < pixelCount; ++i) {
-        const uint8_t* pixel = frame.bgra.data() + i * 4;
-        if (pixel[3] < kAlphaThreshold) {
-            indexed.hasTransparency = true;
-            continue;
-        }
-        blue.push_back(pixel[0]);
-        green.push_back(pixel[1]);
-        red.push_back(pixel[2]);
-    }
-    indexed.indices.assign(pixelCount, kTransparentIndex);
+    const std::vector<uint8_t> rgba = gifRgba(frame);
+    const LiqAttr attr(liq_attr_create());
+    if (!attr || liq_set_max_colors(attr.get(), kPaletteSize) != LIQ_OK || liq_set_speed(attr.get(), 4) != LIQ_OK)
+        return false;
+    const LiqImage image(liq_image_create_rgba(attr.get(), rgba.data(), frame.width, frame.height, 0));
+    if (!image)
+        return false;
+    liq_result* quantised = nullptr;
+    if (liq_image_quantize(image.get(), attr.get(), &quantised) != LIQ_OK || !quantised)
+        return false;
+    const LiqResult result(quantised);
+    if (liq_set_dithering_level(result.get(), 1.0f) != LIQ_OK)
+        return false;
+    indexed.indices.resize(rgba.size() / 4);
+    if (liq_write_remapped_image(result.get(), image.get(), indexed.indices.data(), indexed.indices.size()) != LIQ_OK)
+        return false;
+    const liq_palette* palette = liq_get_palette(result.get());
+    if (!palette || palette->count < 1 || palette->count > unsigned(kPaletteSize))
+        return false;
     GifColorType* colors = indexed.palette.get()->Colors;
     std::fill(colors, colors + kPaletteSize, GifColorType{0, 0, 0});
-    if (red.empty())
-        return true;
-    if (red.size() > std::size_t(UINT_MAX))
-        return false;
-
-    std::vector<GifByteType> visibleIndices(red.size());
-    int colorCount = indexed.hasTransparency ? kPaletteSize - 1 : kPaletteSize;
-    if (GifQuantizeBuffer(unsigned(red.size()), 1, &colorCount, red.data(), green.data(), blue.data(),
-                          visibleIndices.data(), colors)
-        != GIF_OK)
-        return false;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < pixelCount; ++i)
-        if (frame.bgra[i * 4 + 3] >= kAlphaThreshold)
-            indexed.indices[i] = visibleIndices[next++];
-    refinePalette(red, green, blue, visibleIndices, colors);
+    for (unsigned i = 0; i < palette->count; ++i) {
+        const liq_color& colour = palette->entries[i];
+        colors[i] = GifColorType{colour.r, colour.g, colour.b};
+        if (colour.a < kAlphaThreshold && indexed.transparentIndex < 0)
+            indexed.transparentIndex = int(i);
+    }
     return true;
 }
 
-bool putTransparency(GifFileType* gif)
+bool putTransparency(GifFileType* gif, int transparentIndex)
 {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSAL_UNSPECIFIED;
     control.UserInputFlag = false;
     control.DelayTime = 0;
-    control.TransparentColor = kTransparentIndex;
+    control.TransparentColor = transparentIndex;
     GifByteType extension[4];
     const std::size_t length = EGifGCBToExtension(&control, extension);
     return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_OK;
@@ -156,7 +154,7 @@ bool putTransparency(GifFileType* gif)
 
 bool putFrame(GifFileType* gif, const RasterFrame& frame, const IndexedFrame& indexed)
 {
-    if (indexed.hasTransparency && !putTransparency(gif))
+    if (indexed.transparentIndex >= 0 && !putTransparency(gif, indexed.transparentIndex))
         return false;
     if (EGifPutImageDesc(gif, 0, 0, frame.width, frame.height, false, indexed.palette.get()) != GIF_OK)
         return false;

@@ -14,6 +14,7 @@
 // Everything runs on the calling thread; objects are move-only and belong to
 // one thread at a time. No function throws.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +31,7 @@ enum class TiffCompression { Default, None, Lzw, Deflate };
 struct FrameOptions {
     float imageQuality = -1;                                // WebP, 0..1; below 0 the codec's default
     TiffCompression tiffCompression = TiffCompression::Default; // TIFF
+    QByteArray iccProfile;                                  // TIFF, WebP: stored with the frame when not empty
 };
 
 struct EncoderState;
@@ -89,6 +91,24 @@ public:
 private:
     std::unique_ptr<EncoderState> state;
 };
+
+// What a TIFF page holds, so that a reader that refuses it can say which
+// variant it is. The values are those of the TIFF tags.
+struct TiffPageLayout {
+    int bitsPerSample = 0;
+    int samplesPerPixel = 0;
+    int sampleFormat = 0; // 1 unsigned, 2 signed, 3 floating point, ...
+    int compression = 0;
+    int photometric = 0;
+};
+
+// False when the file is not a TIFF or has no page `index`.
+bool readTiffPageLayout(const QString& path, int index, TiffPageLayout& layout);
+
+// The directories of a TIFF that are pages, in order: those marked as a
+// reduced-resolution copy of another (a thumbnail) are left out. Empty when
+// the file is not a TIFF.
+std::vector<int> tiffPageDirectories(const QString& path);
 
 class Decoder {
 public:

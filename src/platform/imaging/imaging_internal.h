@@ -55,4 +55,8 @@ bool writeGif(const OutputFile& file, const std::vector<RasterFrame>& frames);
 bool icoAcceptsSize(int width, int height);
 bool writeIco(const OutputFile& file, const std::vector<RasterFrame>& frames);
 
+// A page of a TIFF whose samples are 32-bit integers or floating point, as
+// straight BGRA; false for every other TIFF and every other file.
+bool readWideSampleTiffPage(const QString& path, int index, std::vector<uint8_t>& bgra, int& width, int& height);
+
 } // namespace Imaging

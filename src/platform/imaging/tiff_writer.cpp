@@ -2,6 +2,8 @@
 // unassociated alpha when any pixel is not opaque.
 #include "platform/imaging/imaging_internal.h"
 
+#include "platform/imaging/tiff_handle.h"
+
 #include <tiffio.h>
 
 #include <unistd.h>
@@ -9,42 +11,6 @@
 namespace Imaging {
 
 namespace {
-
-class TiffHandle {
-public:
-    explicit TiffHandle(TIFF* handle) : tiff(handle) {}
-    TiffHandle(const TiffHandle&) = delete;
-    TiffHandle& operator=(const TiffHandle&) = delete;
-    ~TiffHandle()
-    {
-        if (tiff)
-            TIFFClose(tiff);
-    }
-    TIFF* get() const { return tiff; }
-    // Closing flushes the last directory; only then is the file complete.
-    bool close()
-    {
-        if (!tiff)
-            return false;
-        const bool flushed = TIFFFlush(tiff) == 1;
-        TIFFClose(tiff);
-        tiff = nullptr;
-        return flushed;
-    }
-
-private:
-    TIFF* tiff = nullptr;
-};
-
-void silenceLibtiff()
-{
-    static const bool silenced = [] {
-        TIFFSetWarningHandler(nullptr);
-        TIFFSetErrorHandler(nullptr);
-        return true;
-    }();
-    (void)silenced;
-}
 
 bool isOpaque(const RasterFrame& frame)
 {
@@ -92,6 +58,10 @@ bool writeDirectory(TIFF* tiff, const RasterFrame& frame)
     const tmsize_t rowBytes = tmsize_t(frame.width) * samples;
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, uint32_t(-1)));
 
+    const QByteArray& profile = frame.options.iccProfile;
+    if (!profile.isEmpty() &&
+        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(profile.size()), profile.constData()) != 1)
+        return false;
     std::vector<uint8_t> row(static_cast<std::size_t>(rowBytes));
     for (int y = 0; y < frame.height; ++y) {
         const uint8_t* source = frame.row(y);

@@ -1,7 +1,9 @@
-// WebP through libwebp: one lossy still picture, alpha kept.
+// WebP through libwebp: one lossy still picture, alpha kept, with its ICC
+// profile in an ICCP chunk when it has one.
 #include "platform/imaging/imaging_internal.h"
 
 #include <webp/encode.h>
+#include <webp/mux.h>
 
 #include <algorithm>
 
@@ -24,6 +26,40 @@ private:
     uint8_t* bytes = nullptr;
 };
 
+class Mux {
+public:
+    Mux() : mux(WebPMuxNew()) {}
+    Mux(const Mux&) = delete;
+    Mux& operator=(const Mux&) = delete;
+    ~Mux() { WebPMuxDelete(mux); }
+    WebPMux* get() const { return mux; }
+
+private:
+    WebPMux* mux = nullptr;
+};
+
+class AssembledData {
+public:
+    AssembledData() { WebPDataInit(&data); }
+    AssembledData(const AssembledData&) = delete;
+    AssembledData& operator=(const AssembledData&) = delete;
+    ~AssembledData() { WebPDataClear(&data); }
+    WebPData data;
+};
+
+// The encoded picture with an ICCP chunk added.
+bool writeWithProfile(const OutputFile& file, const uint8_t* picture, std::size_t size, const QByteArray& profile)
+{
+    const Mux mux;
+    const WebPData image{picture, size};
+    const WebPData icc{reinterpret_cast<const uint8_t*>(profile.constData()), std::size_t(profile.size())};
+    AssembledData assembled;
+    return mux.get() && WebPMuxSetImage(mux.get(), &image, 0) == WEBP_MUX_OK &&
+           WebPMuxSetChunk(mux.get(), "ICCP", &icc, 0) == WEBP_MUX_OK &&
+           WebPMuxAssemble(mux.get(), &assembled.data) == WEBP_MUX_OK &&
+           file.writeAll(assembled.data.bytes, assembled.data.size);
+}
+
 } // namespace
 
 bool webpAcceptsSize(int width, int height)
@@ -41,7 +77,11 @@ bool writeWebp(const OutputFile& file, const std::vector<RasterFrame>& frames)
     WebpBuffer encoded;
     const std::size_t size =
         WebPEncodeBGRA(frame.bgra.data(), frame.width, frame.height, frame.width * 4, quality * 100.0f, encoded.out());
-    return size > 0 && file.writeAll(encoded.data(), size);
+    if (size == 0)
+        return false;
+    if (!frame.options.iccProfile.isEmpty())
+        return writeWithProfile(file, encoded.data(), size, frame.options.iccProfile);
+    return file.writeAll(encoded.data(), size);
 }
 
 } // namespace Imaging
