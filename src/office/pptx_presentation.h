@@ -35,7 +35,7 @@ struct PptxSpacing {
 
 struct PptxParagraph {
     QList<PptxRun> runs;
-    QString alignment; // DrawingML "algn" as written (text variant)
+    QString alignment; // DrawingML "algn" as written, or as the styles give it
     PptxSpacing lineSpacing;  // positioned
     PptxSpacing spaceBefore;  // positioned
     PptxSpacing spaceAfter;   // positioned
@@ -80,12 +80,17 @@ struct PptxShape {
     QColor fill;      // positioned; invalid = no fill
     PptxTable table;  // positioned: a graphic frame's table; no rows otherwise
     PptxTextBody textBody; // positioned
+    // A placeholder takes its box and text style from its layout and master.
+    bool placeholder = false;
+    QString placeholderType; // "title", "body", ...; empty when not stated
 };
 
 struct PptxSlide {
     QList<PptxShape> shapes;
-    QColor background = Qt::white;    // positioned
+    QColor background = Qt::white;    // positioned: its own, else its layout's or master's
+    QByteArray backgroundImage;       // positioned: a picture fill of the background
     QMap<QString, QByteArray> images; // positioned: relationship id -> picture bytes
+    bool hidden = false;              // show="0": left out when printed
 };
 
 struct PptxPresentation {

@@ -72,6 +72,17 @@ struct ParagraphLayout {
 
 // A paragraph's runs in one layout on the writer, so that they follow each
 // other at the sizes they print at, wrapped at the given width.
+Qt::Alignment paragraphAlignment(const QString& algn)
+{
+    if (algn == u"ctr")
+        return Qt::AlignHCenter;
+    if (algn == u"r")
+        return Qt::AlignRight;
+    if (algn == u"just" || algn == u"dist")
+        return Qt::AlignJustify;
+    return Qt::AlignLeft;
+}
+
 ParagraphLayout paragraphLayout(const PptxParagraph& paragraph, const LineSetting& setting, double width,
                                 QPaintDevice* device)
 {
@@ -94,6 +105,7 @@ ParagraphLayout paragraphLayout(const PptxParagraph& paragraph, const LineSettin
     layout.setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setAlignment(paragraphAlignment(paragraph.alignment));
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -255,6 +267,11 @@ void drawText(QPainter& painter, const PptxShape& shape, const QRectF& box, cons
 void drawSlide(QPainter& painter, const PptxSlide& slide, const QRectF& page)
 {
     painter.fillRect(page, slide.background);
+    if (!slide.backgroundImage.isEmpty()) {
+        QImage picture;
+        if (picture.loadFromData(slide.backgroundImage))
+            painter.drawImage(page, picture);
+    }
     for (const PptxShape& shape : slide.shapes) {
         const QRectF box(shape.rect.x() * kScale, shape.rect.y() * kScale, shape.rect.width() * kScale,
                          shape.rect.height() * kScale);

@@ -112,7 +112,7 @@ private slots:
         QTest::newRow("text: runs, alignment, empty paragraph kept") << T << styledBox
             << "(ctr{Hi b i 1050 f:黑体 c:FF0000})()";
         QTest::newRow("positioned: extension list keeps the size, text colour is the run's, not the fill") << P
-            << styledBox << "[72,36 144x72]({Hi b i 10 c:#ff0000})";
+            << styledBox << "[72,36 144x72](ctr{Hi b i 10 c:#ff0000})";
         QTest::newRow("positioned: a run colour other than six hex digits stays black") << P
             << QByteArray("<p:sp>" + kBox + "<p:txBody><a:p><a:r><a:rPr><a:solidFill><a:srgbClr val=\"F00\"/>"
                           "</a:solidFill></a:rPr><a:t>x</a:t></a:r><a:r><a:rPr><a:solidFill>"
@@ -174,7 +174,7 @@ private slots:
                           "<a:p><a:pPr><a:lnSpc><a:spcPts val=\"2400\"/></a:lnSpc><a:spcAft><a:spcPct val=\"50000\"/>"
                           "</a:spcAft></a:pPr><a:r><a:t>b</a:t></a:r></a:p>"
                           "<a:p><a:r><a:t>c</a:t></a:r></a:p></p:txBody></p:sp>")
-            << "[72,36 144x72] ins:10,0,-1,-1 fit:0.625-0.2( ln:0.9 bef:8.5pt{a 18})( ln:24pt aft:0.5{b 18})({c 18})";
+            << "[72,36 144x72] ins:10,0,-1,-1 fit:0.625-0.2( ln:0.9 bef:8.5pt{a 18})( ln:24pt aft:0.5{b 18})( ln:1.5{c 18})";
         QTest::newRow("broken XML keeps what came before") << T
             << QByteArray("<p:sp><p:txBody><a:p><a:r><a:t>kept</a:t></a:r></a:p></p:txBody></p:sp><p:sp><a:p>")
             << "({kept 1800})";
