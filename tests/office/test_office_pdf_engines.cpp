@@ -64,6 +64,13 @@ double wordsKept(const QString& pdf, const QString& reference)
     return out.ok() ? out.standardOutput.trimmed().toDouble() : -1;
 }
 
+// Share of the reference PDF's words that `pdf` holds in the same order.
+double wordsKeptInOrder(const QString& pdf, const QString& reference)
+{
+    const auto out = TestEnv::runPython(probeScript(), {QStringLiteral("inorder"), pdf, reference});
+    return out.ok() ? out.standardOutput.trimmed().toDouble() : -1;
+}
+
 // Runs `body` on `pdf`, opened as `doc` (sys, json, unicodedata and fitz
 // imported); `args` follow the PDF in sys.argv.
 TestEnv::ProcessOutput probeWithPython(const QString& pdf, const QString& body, const QStringList& args = {})
@@ -319,6 +326,8 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::newRow("Word") << Engine::Word << OfficeFixtures::docx();
         QTest::newRow("PowerPoint") << Engine::PowerPoint << OfficeFixtures::pptx();
+        QTest::newRow("PowerPoint, placeholders from layout and master")
+            << Engine::PowerPoint << OfficeFixtures::inheritedDeck();
         QTest::newRow("Excel") << Engine::Excel << OfficeFixtures::xlsx();
     }
 
@@ -335,7 +344,59 @@ private slots:
         QVERIFY(!theirs.isEmpty());
         const double kept = wordsKept(ours, theirs);
         QVERIFY2(kept >= 0.97, qPrintable(QString::number(kept)));
+        const double inOrder = wordsKeptInOrder(ours, theirs);
+        QVERIFY2(inOrder >= 0.95, qPrintable(QString::number(inOrder)));
         QCOMPARE(pdfFacts(ours).outside, QStringList());
+    }
+
+    // A deck whose placeholders state nothing of their own prints each
+    // placeholder's text inside the box its layout (or master) gives it, in
+    // the master's white on the master's dark background; a slide with its
+    // own background keeps it, and the hidden slide is left out.
+    void slidesPrintWhatLayoutAndMasterGive()
+    {
+        const QString source = OfficeFixtures::inheritedDeck();
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
+        QVERIFY(PptxToPdfEngine().convert(source, pdf, {}, {}).success);
+        const auto probe = probeWithPython(pdf, QStringLiteral(
+            "boxes = json.loads(sys.argv[2])\n"
+            "report = {'pages': len(doc), 'outside': [], 'missing': [], 'colors': [], 'backgrounds': []}\n"
+            "for page_number, phrase, box in boxes:\n"
+            "    page = doc[page_number]\n"
+            "    words = [w for w in page.get_text('words') if w[4] in phrase.split()]\n"
+            "    if len(words) < len(phrase.split()):\n"
+            "        report['missing'].append(phrase)\n"
+            "    x0, y0, x1, y1 = box[0], box[1], box[0] + box[2], box[1] + box[3]\n"
+            "    for w in words:\n"
+            "        if w[0] < x0 - 1 or w[1] < y0 - 1 or w[2] > x1 + 1 or w[3] > y1 + 1:\n"
+            "            report['outside'].append('%s at %.0f,%.0f' % (w[4], w[0], w[1]))\n"
+            "for page in doc:\n"
+            "    pix = page.get_pixmap(dpi=20)\n"
+            "    report['backgrounds'].append('%02x%02x%02x' % pix.pixel(2, 2))\n"
+            "    spans = [s for b in page.get_text('dict')['blocks'] for l in b.get('lines', []) for s in l['spans']]\n"
+            "    report['colors'].append(sorted({'%06x' % s['color'] for s in spans if s['text'].strip()}))\n"
+            "report['text'] = '\\n'.join(page.get_text() for page in doc)\n"
+            "print(json.dumps(report))\n"),
+            {QStringLiteral(
+                "[[0, \"Quarterly Review Opening\", [60, 110, 600, 90]],"
+                " [0, \"Prepared by the planning office\", [110, 220, 500, 90]],"
+                " [1, \"Revenue grew this year\", [40, 20, 640, 70]],"
+                " [1, \"Sales rose in every region North led with new stores\", [60, 120, 600, 240]],"
+                " [2, \"Plans for next year\", [40, 20, 640, 70]],"
+                " [2, \"Open three offices Hire twelve engineers\", [60, 120, 600, 240]]]")});
+        QVERIFY2(probe.ok(), probe.standardError.constData());
+        const QJsonObject report = QJsonDocument::fromJson(probe.standardOutput).object();
+        QCOMPARE(report.value(QLatin1String("pages")).toInt(), 3);
+        QCOMPARE(report.value(QLatin1String("missing")).toArray(), QJsonArray());
+        QCOMPARE(report.value(QLatin1String("outside")).toArray(), QJsonArray());
+        QVERIFY(!report.value(QLatin1String("text")).toString().contains(QLatin1String("Hidden")));
+        QCOMPARE(report.value(QLatin1String("backgrounds")).toArray(),
+                 (QJsonArray{QStringLiteral("1b2a49"), QStringLiteral("1b2a49"), QStringLiteral("3a5f0b")}));
+        const QJsonArray colors = report.value(QLatin1String("colors")).toArray();
+        QCOMPARE(colors.at(0).toArray(), QJsonArray{QStringLiteral("ffffff")});
+        QCOMPARE(colors.at(2).toArray(), (QJsonArray{QStringLiteral("ffff00"), QStringLiteral("ffffff")}));
     }
 
     void sheetsTakeOnlyThePagesTheyFill_data()

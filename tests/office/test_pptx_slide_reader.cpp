@@ -223,6 +223,46 @@ private slots:
             QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
     }
 
+    // Placeholders that state nothing but which placeholder they are take
+    // their box from the layout (by index, else by type) or, where the
+    // layout gives none, from the master, and their text style from the
+    // master's title and body styles at the paragraph's level; colours go
+    // through the master's colour map. The background is the slide's own,
+    // else the master's; a hidden slide is not printed.
+    void placeholdersInheritFromLayoutAndMaster()
+    {
+        const QString deck = OfficeFixtures::inheritedDeck();
+        QVERIFY(!deck.isEmpty());
+        PptxPresentation positioned;
+        QVERIFY(parsePptx(deck, PptxReaderVariant::Positioned, positioned));
+        QCOMPARE(positioned.slides.size(), 3);
+        const QString white = QStringLiteral(" c:#ffffff");
+        QCOMPARE(describe(positioned.slides[0], PptxReaderVariant::Positioned),
+                 QStringLiteral("[60,110 600x90] ins:7.2,3.6,7.2,3.6(ctr bef:6pt{Quarterly Review Opening b 36%1})"
+                                " / [110,220 500x90]( bef:6pt{Prepared by the planning office 24%1})").arg(white));
+        QCOMPARE(describe(positioned.slides[1], PptxReaderVariant::Positioned),
+                 QStringLiteral("[40,20 640x70] ins:7.2,3.6,7.2,3.6(ctr bef:6pt{Revenue grew this year b 36%1})"
+                                " / [60,120 600x240]( bef:6pt{Sales rose in every region 24%1})"
+                                "( bef:6pt{North led with new stores 20%1})( bef:6pt{South kept its margins 20%1})"
+                                "( bef:6pt{Costs stayed flat 24%1})").arg(white));
+        QCOMPARE(positioned.slides[0].background, QColor(0x1B, 0x2A, 0x49));
+        QCOMPARE(positioned.slides[2].background, QColor(0x3A, 0x5F, 0x0B));
+        const PptxShape& note = positioned.slides[2].shapes.last();
+        QVERIFY(!note.placeholder);
+        QCOMPARE(note.paragraphs.first().runs.first().size, 14);
+        QCOMPARE(note.paragraphs.first().runs.first().colorValue, QColor(Qt::yellow));
+
+        // Word gets the inherited sizes, weights and alignment (not the
+        // slide's white, which a white page would hide), and every slide.
+        PptxPresentation text;
+        QVERIFY(parsePptx(deck, PptxReaderVariant::Text, text));
+        QCOMPARE(text.slides.size(), 4);
+        QCOMPARE(describe(text.slides[1], PptxReaderVariant::Text),
+                 QStringLiteral("(ctr{Revenue grew this year b 3600}) / ({Sales rose in every region 2400})"
+                                "({North led with new stores 2000})({South kept its margins 2000})"
+                                "({Costs stayed flat 2400})"));
+    }
+
     void slideSize()
     {
         PptxPresentation a;

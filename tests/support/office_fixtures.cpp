@@ -54,6 +54,16 @@ QString xlsx()
     });
 }
 
+QString inheritedDeck()
+{
+    return TestEnv::cachedFixture(QStringLiteral("office-inherited-deck-v1.pptx"), [](const QString& path) {
+        const auto out = TestEnv::runPython(supportScript(QStringLiteral("make_inherited_deck.py")), {path});
+        if (!out.ok())
+            qWarning("make_inherited_deck.py failed: %s", out.standardError.constData());
+        return out.ok();
+    });
+}
+
 QString pptx()
 {
     return TestEnv::cachedFixture(QStringLiteral("office-%1-deck.pptx").arg(kVersion), [](const QString& path) {

@@ -17,6 +17,9 @@ QString docx(int sections = 1);
 QString xlsx();
 // Three slides (styled text, a table, Chinese text), written by LibreOffice.
 QString pptx();
+// Four slides whose placeholders take their boxes and text styles from the
+// layout and master (make_inherited_deck.py), the third one hidden.
+QString inheritedDeck();
 
 using Table = QList<QStringList>;
 
