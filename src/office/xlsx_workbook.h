@@ -1,5 +1,7 @@
 #pragma once
 
+#include "office/xlsx_number_formats.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,4 +24,5 @@ struct XlsxSheetData {
 struct XlsxWorkbookData {
     QList<XlsxSheetData> sheets;
     QStringList sharedStrings;
+    XlsxNumberFormats numberFormats; // how number cells show their values
 };
