@@ -250,6 +250,35 @@ private slots:
         QCOMPARE(temporaryPackages(), before);
     }
 
+    // A workbook whose visible sheets hold no cells (a chart sheet drawn
+    // from a hidden sheet's data, an empty sheet) is still a workbook:
+    // Word gets the visible sheets' names and nothing of the hidden one.
+    void sheetsWithoutCellsStillConvert()
+    {
+        const QString book = TestEnv::cachedPythonFixture(QStringLiteral("office-chart-only-v1.xlsx"), QStringLiteral(
+            "import sys, openpyxl\n"
+            "from openpyxl.chart import BarChart, Reference\n"
+            "wb = openpyxl.Workbook()\n"
+            "data = wb.active\n"
+            "data.title = 'Data'\n"
+            "for i in range(4):\n"
+            "    data.append(['SecretValue%d' % i, i * 10])\n"
+            "data.sheet_state = 'hidden'\n"
+            "charts = wb.create_sheet('Charts')\n"
+            "chart = BarChart()\n"
+            "chart.add_data(Reference(data, min_col=2, min_row=1, max_row=4))\n"
+            "charts.add_chart(chart, 'B2')\n"
+            "wb.create_sheet('Blank')\n"
+            "wb.save(sys.argv[1])\n"));
+        QVERIFY(!book.isEmpty());
+        const QString output = dir.filePath(QStringLiteral("chart-only.docx"));
+        const OfficeConvertResult result = runEngine(Engine::XlsxToDocx, book, output);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const OfficeFixtures::Probe probe = OfficeFixtures::probe(output);
+        QVERIFY2(probe.opened, qPrintable(probe.error));
+        QCOMPARE(probe.words, (QStringList{QStringLiteral("Charts"), QStringLiteral("Blank")}));
+    }
+
     // A write that fails is a failure; no partial file is left, and an
     // existing file at the target stays as it was.
     void failedWritesFail_data() { addEngines(); }

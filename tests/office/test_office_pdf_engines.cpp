@@ -109,6 +109,43 @@ QString workbook(int rows, const QString& wideText = QString())
         "wb.save(sys.argv[1])\n").arg(rows).arg(wideText));
 }
 
+// A workbook as offices keep them: dates, times and percentages by custom
+// formats, numbers with binary noise, a name with its phonetic reading, a
+// block of formatted and merged cells without values below the figures, and
+// a hidden sheet.
+QString ledgerWithFormats()
+{
+    return TestEnv::cachedPythonFixture(QStringLiteral("pdf-engine-formats-v1.xlsx"), QStringLiteral(
+        "import sys, datetime, zipfile, shutil, openpyxl\n"
+        "from openpyxl.styles import PatternFill\n"
+        "wb = openpyxl.Workbook()\n"
+        "ws = wb.active\n"
+        "ws.title = 'Figures'\n"
+        "ws.append(['Item', 'Booked', 'At', 'Share', 'Amount'])\n"
+        "for i in range(12):\n"
+        "    ws.append(['豊田' if i == 0 else 'Item%d' % i, datetime.date(2024, 3, 15 + i), datetime.time(15, 30 + i),\n"
+        "               0.25 + i / 100, 719.6799999999999 + i])\n"
+        "    ws.cell(ws.max_row, 2).number_format = 'yyyy-mm-dd'\n"
+        "    ws.cell(ws.max_row, 3).number_format = 'hh:mm'\n"
+        "    ws.cell(ws.max_row, 4).number_format = '0%'\n"
+        "fill = PatternFill('solid', fgColor='FFFFCC')\n"
+        "for r in range(20, 3000):\n"
+        "    for c in range(1, 9):\n"
+        "        ws.cell(r, c).fill = fill\n"
+        "ws.merge_cells('B25:H2900')\n"
+        "secret = wb.create_sheet('Secret')\n"
+        "secret.append(['SecretWords'])\n"
+        "secret.sheet_state = 'hidden'\n"
+        "wb.save(sys.argv[1] + '.tmp')\n"
+        "with zipfile.ZipFile(sys.argv[1] + '.tmp') as src, zipfile.ZipFile(sys.argv[1], 'w') as dst:\n"
+        "    for item in src.infolist():\n"
+        "        data = src.read(item.filename)\n"
+        "        if item.filename == 'xl/sharedStrings.xml':\n"
+        "            data = data.replace('<t>豊田</t>'.encode(),\n"
+        "                '<t>豊田</t><rPh sb=\"0\" eb=\"2\"><t>トヨタ</t></rPh>'.encode())\n"
+        "        dst.writestr(item, data)\n"));
+}
+
 // A deck LibreOffice writes from a flat presentation of these automatic
 // styles and pages.
 QString deckFromFlatPresentation(const QString& key, const QString& styles, const QString& pages)
@@ -430,6 +467,30 @@ private slots:
         QVERIFY(facts.text.contains(QStringLiteral("行%1").arg(rows - 1)));
         QVERIFY(facts.text.trimmed().endsWith(QStringLiteral("note")));
         QCOMPARE(facts.outside, QStringList());
+    }
+
+    // Cells print as Excel shows them, the printed range ends with the
+    // values, and a hidden sheet is not printed: one page, as LibreOffice
+    // prints it, with its words in its order.
+    void sheetsPrintAsExcelShowsThem()
+    {
+        const QString source = ledgerWithFormats();
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString ours = out.filePath(QStringLiteral("ours.pdf"));
+        QVERIFY(XlsxToPdfEngine().convert(source, ours, {}, {}).success);
+        const PdfFacts facts = pdfFacts(ours);
+        QCOMPARE(facts.pages.size(), 1);
+        for (const char* shown : {"2024-03-15", "15:30", "25%", "719.68", "2024-03-26", "15:41", "36%", "730.68"})
+            QVERIFY2(facts.text.contains(QLatin1String(shown)), shown);
+        for (const QString& absent : {QStringLiteral("719.679"), QStringLiteral("45366"), QStringLiteral("トヨタ"),
+                                      QStringLiteral("SecretWords")})
+            QVERIFY2(!facts.text.contains(absent), qPrintable(absent));
+        QVERIFY(facts.text.contains(QStringLiteral("豊田")));
+        const QString theirs = TestEnv::convertWithLibreOffice(source, QStringLiteral("pdf"), out.filePath(QStringLiteral("lo")));
+        QVERIFY(!theirs.isEmpty());
+        const double inOrder = wordsKeptInOrder(ours, theirs);
+        QVERIFY2(inOrder >= 0.95, qPrintable(QString::number(inOrder)));
     }
 
     void cellTextIsElidedOnlyWhenTooWide()
