@@ -48,6 +48,14 @@ struct DocxParagraph {
     double indentLeft = 0;   // points
     double firstLineIndent = 0; // points; a hanging indent is negative
     QString listLabel;       // "1.", "•": the list number or bullet in front
+    // The paragraph's place in a numbered or bulleted list (all variants):
+    // its level (-1 = no list), the list, its own number at that level and
+    // whether the level counts (not a bullet), with the level's w:numFmt.
+    int listLevel = -1;
+    int listNumId = 0;
+    int listNumber = 0;
+    bool listOrdered = false;
+    QString listFormat;
     bool pageBreakBefore = false;
     bool contextualSpacing = false; // no spacing against a neighbour of its own style
 };

@@ -362,6 +362,7 @@ private slots:
         QTest::addColumn<Engine>("engine");
         QTest::addColumn<QString>("source");
         QTest::newRow("Word") << Engine::Word << OfficeFixtures::docx();
+        QTest::newRow("Word, a numbered list on three levels") << Engine::Word << OfficeFixtures::numberedListDocx();
         QTest::newRow("PowerPoint") << Engine::PowerPoint << OfficeFixtures::pptx();
         QTest::newRow("PowerPoint, placeholders from layout and master")
             << Engine::PowerPoint << OfficeFixtures::inheritedDeck();

@@ -64,6 +64,16 @@ QString inheritedDeck()
     });
 }
 
+QString numberedListDocx()
+{
+    return TestEnv::cachedFixture(QStringLiteral("office-numbered-list-v2.docx"), [](const QString& path) {
+        const auto out = TestEnv::runPython(supportScript(QStringLiteral("make_numbered_list.py")), {path});
+        if (!out.ok())
+            qWarning("make_numbered_list.py failed: %s", out.standardError.constData());
+        return out.ok();
+    });
+}
+
 QString pptx()
 {
     return TestEnv::cachedFixture(QStringLiteral("office-%1-deck.pptx").arg(kVersion), [](const QString& path) {

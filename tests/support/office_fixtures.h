@@ -20,6 +20,9 @@ QString pptx();
 // Four slides whose placeholders take their boxes and text styles from the
 // layout and master (make_inherited_deck.py), the third one hidden.
 QString inheritedDeck();
+// A numbered list on three levels ("3.", "a)", "(i)") that is interrupted,
+// continued and restarted (make_numbered_list.py).
+QString numberedListDocx();
 
 using Table = QList<QStringList>;
 
