@@ -604,6 +604,52 @@ private slots:
         QVERIFY2(json.value(QLatin1String("spread")).toDouble(99) < 1, probe.standardOutput.constData());
     }
 
+    // Characters beyond the first plane (mathematical letters, emoji) copy
+    // out of the PDF of every engine: its text maps reach them.
+    void supplementaryCharactersCanBeCopied_data()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::newRow("Word") << Engine::Word;
+        QTest::newRow("PowerPoint") << Engine::PowerPoint;
+        QTest::newRow("Excel") << Engine::Excel;
+    }
+
+    void supplementaryCharactersCanBeCopied()
+    {
+        QFETCH(Engine, engine);
+        const QStringList families = QFontDatabase::families();
+        if (!families.contains(QStringLiteral("DejaVu Math TeX Gyre")) || !families.contains(QStringLiteral("DejaVu Sans")))
+            QSKIP("no font on this machine draws these characters");
+        const QString line = QStringLiteral("Letters 𝐀𝐁𝐂 and 😀 here");
+        QString source;
+        if (engine == Engine::PowerPoint) {
+            source = deckFromFlatPresentation(QStringLiteral("pdf-engine-supplementary-v1.pptx"), QString(),
+                QStringLiteral("<draw:page draw:name=\"S1\"><draw:frame svg:x=\"1cm\" svg:y=\"1cm\" svg:width=\"20cm\" "
+                               "svg:height=\"2cm\"><draw:text-box><text:p>%1</text:p></draw:text-box></draw:frame>"
+                               "</draw:page>").arg(line));
+        } else {
+            const bool word = engine == Engine::Word;
+            source = TestEnv::cachedPythonFixture(
+                QStringLiteral("pdf-engine-supplementary-v1.%1").arg(word ? QStringLiteral("docx") : QStringLiteral("xlsx")),
+                QStringLiteral("import sys, docx, openpyxl\n"
+                               "if sys.argv[1].endswith('.docx'):\n"
+                               "    d = docx.Document(); d.add_paragraph('%1')\n"
+                               "else:\n"
+                               "    d = openpyxl.Workbook(); d.active.append(['%1'])\n"
+                               "d.save(sys.argv[1])\n").arg(line));
+        }
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("supplementary.pdf"));
+        QVERIFY(convertWith(engine, source, pdf).success);
+        const auto text = TestEnv::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.ok());
+        const QString copied = QString::fromUtf8(text.standardOutput).simplified();
+        QVERIFY2(copied.contains(line), qPrintable(copied));
+        QVERIFY2(!probeWithPython(pdf, QStringLiteral("print(doc.is_repaired)")).standardOutput.contains("True"),
+                 "the maps that grew keep the file's offsets");
+    }
+
     void slidePagesFollowTheDeckAndTheLimit_data()
     {
         QTest::addColumn<int>("maxSlides");
