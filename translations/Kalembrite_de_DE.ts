@@ -28,6 +28,10 @@
         <translation>Das PDF kann nicht erstellt werden</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Einige Inhalte konnten nicht gezeichnet werden (WMF/EMF-Bilder, Diagramme oder Zeichnungen)</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>DOCX-Datei kann nicht erstellt werden</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Cannot create the PDF</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Some content could not be drawn (WMF/EMF pictures, charts or drawings)</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Cannot create the DOCX file</translation>
     </message>

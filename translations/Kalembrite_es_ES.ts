@@ -28,6 +28,10 @@
         <translation>No se puede generar el PDF</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Parte del contenido no se pudo dibujar (imágenes WMF/EMF, gráficos o dibujos)</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>No se puede generar el archivo DOCX</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Impossible de générer le PDF</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Une partie du contenu n’a pas pu être dessinée (images WMF/EMF, graphiques ou dessins)</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Impossible de générer le fichier DOCX</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Impossibile generare il PDF</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Parte del contenuto non è stata disegnata (immagini WMF/EMF, grafici o disegni)</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Impossibile generare il file DOCX</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>PDF を生成できません</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>一部の内容を描画できませんでした（WMF/EMF 画像、グラフまたは描画）</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>DOCX ファイルを生成できません</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>PDF를 생성할 수 없습니다</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>일부 내용을 그리지 못했습니다(WMF/EMF 그림, 차트 또는 그리기 개체)</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>DOCX 파일을 생성할 수 없습니다</translation>
     </message>

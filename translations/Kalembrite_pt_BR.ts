@@ -28,6 +28,10 @@
         <translation>Não foi possível gerar o PDF</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Parte do conteúdo não pôde ser desenhada (imagens WMF/EMF, gráficos ou desenhos)</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Não foi possível gerar o arquivo DOCX</translation>
     </message>

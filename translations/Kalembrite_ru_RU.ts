@@ -28,6 +28,10 @@
         <translation>Не удаётся создать PDF</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Часть содержимого не удалось отрисовать (изображения WMF/EMF, диаграммы или рисунки)</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>Не удалось создать файл DOCX</translation>
     </message>

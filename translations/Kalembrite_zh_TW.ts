@@ -28,6 +28,10 @@
         <translation>無法產生 PDF</translation>
     </message>
     <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>部分內容未能繪製（WMF/EMF 圖片、圖表或繪圖）</translation>
+    </message>
+    <message>
         <source>无法生成 DOCX 文件</source>
         <translation>無法產生 DOCX 檔案</translation>
     </message>

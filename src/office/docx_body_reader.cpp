@@ -203,6 +203,8 @@ private:
                 currentParagraph().alignment = val().toString();
             }
         }
+        if (name == u"graphicData" && isPdf())
+            document.graphicUris << attrs.value(QLatin1String("uri")).toString();
         if (name == u"blip" && isPdf() && inRun()) {
             const QString id = attrs.value(QLatin1String("r:embed")).toString();
             if (document.images.contains(id))

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -91,6 +92,7 @@ struct DocxDocument {
     QList<DocxParagraph> paragraphs;
     QList<DocxTable> tables;
     QMap<QString, QByteArray> images; // Pdf: relationship id -> picture bytes
+    QStringList graphicUris; // Pdf: data types of drawings that are no picture (charts, diagrams)
     // Pdf: the package's styles and lists, read before the body.
     DocxStyleSheet styles;
     DocxNumbering numbering;

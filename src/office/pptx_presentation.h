@@ -7,6 +7,7 @@
 #include <QMarginsF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 // What a PowerPoint slide reader call gathers. The text variant (PowerPoint
 // to Word) keeps every shape's formatted text, tables included; the
@@ -91,6 +92,7 @@ struct PptxSlide {
     QByteArray backgroundImage;       // positioned: a picture fill of the background
     QMap<QString, QByteArray> images; // positioned: relationship id -> picture bytes
     bool hidden = false;              // show="0": left out when printed
+    QStringList graphicUris;          // positioned: data types of graphic frames (tables, charts, ...)
 };
 
 struct PptxPresentation {

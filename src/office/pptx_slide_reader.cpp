@@ -285,6 +285,8 @@ public:
         } else if (name == u"lstStyle") {
             if (inTextBody && !inCell)
                 listReader = std::make_unique<PptxListStyleReader>(style.own, &context.colors());
+        } else if (name == u"graphicData") {
+            slide.graphicUris << attrs.value(QLatin1String("uri")).toString();
         } else if (name == u"gridCol") {
             if (inFrame)
                 shape.table.columnWidths.append(emuAttribute("w"));

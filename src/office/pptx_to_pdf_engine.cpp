@@ -4,6 +4,7 @@
 #include "office/office_font_substitutes.h"
 #include "office/office_pdf_output.h"
 #include "office/pptx_slide_reader.h"
+#include "office/undrawn_content.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -288,6 +289,22 @@ void drawSlide(QPainter& painter, const PptxSlide& slide, const QRectF& page)
     }
 }
 
+UndrawnContent undrawnContent(const PptxPresentation& presentation)
+{
+    UndrawnContent undrawn;
+    for (qsizetype i = 0; i < presentation.slides.size(); ++i) {
+        const PptxSlide& slide = presentation.slides[i];
+        const QString where = QStringLiteral("slide %1").arg(i + 1);
+        for (const PptxShape& shape : slide.shapes)
+            if (shape.kind == 1)
+                undrawn.checkPicture(slide.images.value(shape.imageRId), where);
+        undrawn.checkPicture(slide.backgroundImage, where);
+        for (const QString& uri : slide.graphicUris)
+            undrawn.checkGraphic(uri, where);
+    }
+    return undrawn;
+}
+
 } // namespace
 
 OfficeConvertResult PptxToPdfEngine::convert(const QString& input, const QString& output,
@@ -322,6 +339,7 @@ OfficeConvertResult PptxToPdfEngine::convert(const QString& input, const QString
     qDebug() << "[PptxToPdf] Conversion successful";
     result.success = true;
     result.outputPath = output;
+    result.notice = undrawnContent(presentation).notice("[PptxToPdf]");
     return result;
 }
 

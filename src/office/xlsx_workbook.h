@@ -19,6 +19,7 @@ struct XlsxSheetData {
     QString name;
     QList<QList<XlsxCellData>> rows; // consecutive; omitted rows leave no gap
     QList<double> columnWidths;      // Word variant: sheet width x 7
+    bool hasDrawing = false;         // charts, pictures or shapes over the cells
 };
 
 struct XlsxWorkbookData {

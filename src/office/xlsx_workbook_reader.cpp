@@ -209,6 +209,8 @@ void walkSheet(Xml& xml, XlsxReaderVariant variant, XlsxSheetData& sheet, const 
                 const double width = xml.attribute("width").toDouble();
                 if (width > 0)
                     sheet.columnWidths.append(width * 7);
+            } else if (xml.named("drawing")) {
+                sheet.hasDrawing = true;
             } else if (xml.named("row")) {
                 walk.startRow();
             } else if (xml.named("c")) {

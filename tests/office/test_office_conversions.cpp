@@ -308,21 +308,7 @@ private slots:
     // Word gets the visible sheets' names and nothing of the hidden one.
     void sheetsWithoutCellsStillConvert()
     {
-        const QString book = TestEnv::cachedPythonFixture(QStringLiteral("office-chart-only-v1.xlsx"), QStringLiteral(
-            "import sys, openpyxl\n"
-            "from openpyxl.chart import BarChart, Reference\n"
-            "wb = openpyxl.Workbook()\n"
-            "data = wb.active\n"
-            "data.title = 'Data'\n"
-            "for i in range(4):\n"
-            "    data.append(['SecretValue%d' % i, i * 10])\n"
-            "data.sheet_state = 'hidden'\n"
-            "charts = wb.create_sheet('Charts')\n"
-            "chart = BarChart()\n"
-            "chart.add_data(Reference(data, min_col=2, min_row=1, max_row=4))\n"
-            "charts.add_chart(chart, 'B2')\n"
-            "wb.create_sheet('Blank')\n"
-            "wb.save(sys.argv[1])\n"));
+        const QString book = OfficeFixtures::chartSheetXlsx();
         QVERIFY(!book.isEmpty());
         const QString output = dir.filePath(QStringLiteral("chart-only.docx"));
         const OfficeConvertResult result = runEngine(Engine::XlsxToDocx, book, output);

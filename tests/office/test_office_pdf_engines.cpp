@@ -650,6 +650,39 @@ private slots:
                  "the maps that grew keep the file's offsets");
     }
 
+    // What an engine cannot draw (a metafile picture, a chart, a sheet's
+    // drawing) is noted on a successful result; a document that holds none
+    // of them gets no note.
+    void contentThatIsNotDrawnIsNoted_data()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("Word, an EMF picture") << Engine::Word << OfficeFixtures::metafilePictureDocx() << true;
+        QTest::newRow("Word, a PNG picture") << Engine::Word << OfficeFixtures::docx() << false;
+        QTest::newRow("PowerPoint, a chart frame") << Engine::PowerPoint << OfficeFixtures::chartDeck() << true;
+        QTest::newRow("PowerPoint, a table") << Engine::PowerPoint << OfficeFixtures::pptx() << false;
+        QTest::newRow("Excel, a chart sheet") << Engine::Excel << OfficeFixtures::chartSheetXlsx() << true;
+        QTest::newRow("Excel, cells only") << Engine::Excel << OfficeFixtures::xlsx() << false;
+    }
+
+    void contentThatIsNotDrawnIsNoted()
+    {
+        QFETCH(Engine, engine);
+        QFETCH(QString, source);
+        QFETCH(bool, noted);
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("out.pdf"));
+        if (noted)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Not drawn: ")));
+        const OfficeConvertResult result = convertWith(engine, source, pdf);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.notice, noted ? QStringLiteral("部分内容未能绘制（WMF/EMF 图片、图表或绘图）") : QString());
+        if (engine == Engine::Word && noted)
+            QVERIFY(pdfFacts(pdf).text.contains(QLatin1String("Text after the picture.")));
+    }
+
     void slidePagesFollowTheDeckAndTheLimit_data()
     {
         QTest::addColumn<int>("maxSlides");

@@ -175,7 +175,8 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
             ++result.failureCount;
         } else if (running.load()) {
             reportProgress(task.rowId, 100);
-            reportState(task.rowId, RowState::Done, QString(), job.outputPath);
+            // A done job may carry a note (content it could not draw).
+            reportState(task.rowId, RowState::Done, job.message, job.outputPath);
             ++result.successCount;
         } else {
             // It succeeded after the stop: counted neither way.

@@ -326,6 +326,15 @@ void ConvertFileTable::showFailed(quint64 rowId, const QString& message)
     bar->setToolTip(failureText(message));
 }
 
+void ConvertFileTable::showDoneNote(quint64 rowId, const QString& note)
+{
+    QProgressBar* bar = rowProgressBar(rowOfId(rowId));
+    if (!bar)
+        return;
+    bar->setProperty(kRowMessageProperty, note);
+    bar->setToolTip(failureText(note));
+}
+
 void ConvertFileTable::showStopped(quint64 rowId)
 {
     QProgressBar* bar = rowProgressBar(rowOfId(rowId));
@@ -356,6 +365,7 @@ void ConvertFileTable::retranslateRowStates()
         switch (BatchController::RowState(state.toInt())) {
         case BatchController::RowState::Done:
             bar->setFormat(tr("✓ 完成"));
+            bar->setToolTip(failureText(bar->property(kRowMessageProperty).toString()));
             break;
         case BatchController::RowState::Failed:
             bar->setFormat(tr("失败"));

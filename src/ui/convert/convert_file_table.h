@@ -58,6 +58,8 @@ public:
     void showProgress(quint64 rowId, int value);
     void showFailed(quint64 rowId, const QString& message);
     void showStopped(quint64 rowId);
+    // A done row's note (what its output lacks), shown as the bar's tooltip.
+    void showDoneNote(quint64 rowId, const QString& note);
     // The texts of the rows' states in the current language.
     void retranslateRowStates();
     // Widens the size, detail and format columns where a text would be cut.

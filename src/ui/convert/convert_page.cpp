@@ -715,6 +715,8 @@ void ConvertPage::showRowState(quint64 rowId, BatchController::RowState state, c
         markRowFailed(rowId, message);
     else if (state == BatchController::RowState::Stopped)
         markRowStopped(rowId);
+    else if (state == BatchController::RowState::Done && !message.isEmpty())
+        fileTable->showDoneNote(rowId, message);
 }
 
 
