@@ -52,6 +52,8 @@ void PptxTextLevelStyle::overlay(const PptxTextLevelStyle& over)
         spaceBefore = over.spaceBefore;
     if (over.spaceAfter.stated)
         spaceAfter = over.spaceAfter;
+    if (over.marginLeft >= 0)
+        marginLeft = over.marginLeft;
 }
 
 const PptxTextLevelStyle& PptxListStyle::level(int index) const
@@ -68,6 +70,13 @@ void PptxListStyle::overlay(const PptxListStyle& over)
 {
     for (int i = 0; i < kLevels; ++i)
         m_levels[size_t(i)].overlay(over.m_levels[size_t(i)]);
+}
+
+double pptxMarginLeft(const QXmlStreamAttributes& attrs, double fallback)
+{
+    bool ok = false;
+    const double emu = attrs.value(QLatin1String("marL")).toDouble(&ok);
+    return ok && emu >= 0 ? emu / 12700.0 : fallback;
 }
 
 bool readPptxSpacing(QStringView name, const QXmlStreamAttributes& attrs, PptxSpacing& spacing)
@@ -97,6 +106,7 @@ void PptxListStyleReader::start(QStringView name, const QXmlStreamAttributes& at
         const QStringView algn = attrs.value(QLatin1String("algn"));
         if (!algn.isEmpty())
             m_level->alignment = algn.toString();
+        m_level->marginLeft = pptxMarginLeft(attrs, m_level->marginLeft);
         return;
     }
     if (!m_level)

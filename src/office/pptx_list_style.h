@@ -22,6 +22,7 @@ struct PptxTextLevelStyle {
     QString font;
     QString alignment;
     PptxSpacing lineSpacing, spaceBefore, spaceAfter;
+    double marginLeft = -1; // points (marL); -1 = not stated
 
     // Takes every field that `over` states.
     void overlay(const PptxTextLevelStyle& over);
@@ -59,6 +60,10 @@ private:
     PptxListStyle& m_style;
     const PptxColorScheme* m_colors;
 };
+
+// A paragraph properties element's left margin (marL) in points, else
+// `fallback`.
+double pptxMarginLeft(const QXmlStreamAttributes& attrs, double fallback);
 
 // The paragraph spacing (spcPct or spcPts) an element states, into
 // `spacing`; false when the element is neither or its value is not usable.

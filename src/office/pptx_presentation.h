@@ -40,6 +40,7 @@ struct PptxParagraph {
     PptxSpacing lineSpacing;  // positioned
     PptxSpacing spaceBefore;  // positioned
     PptxSpacing spaceAfter;   // positioned
+    double marginLeft = -1;   // positioned: points from the text's left edge (marL); -1 = not stated
 };
 
 // How a shape's text body sets its text (positioned variant): the insets

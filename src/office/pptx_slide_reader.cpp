@@ -318,6 +318,7 @@ public:
                 level = paragraphLevel(attrs);
                 if (!attrs.value(QLatin1String("algn")).isEmpty())
                     paragraph.alignment = attrs.value(QLatin1String("algn")).toString();
+                paragraph.marginLeft = pptxMarginLeft(attrs, paragraph.marginLeft);
             }
         } else if (name == u"r" || name == u"fld") {
             if (inParagraph)
@@ -463,6 +464,8 @@ private:
             paragraph.spaceBefore = inherited.spaceBefore;
         if (!paragraph.spaceAfter.stated)
             paragraph.spaceAfter = inherited.spaceAfter;
+        if (paragraph.marginLeft < 0)
+            paragraph.marginLeft = inherited.marginLeft;
     }
 
     // A placeholder without a transform of its own sits in the box of its

@@ -259,7 +259,10 @@ void drawText(QPainter& painter, const PptxShape& shape, const QRectF& box, cons
             paragraph.lineSpacing.stated || paragraph.spaceBefore.stated || paragraph.spaceAfter.stated;
         if (i > 0)
             y += spacingHeight(paragraph.spaceBefore, paragraph, setting.fontScale);
-        const double height = drawParagraph(painter, paragraph, setting, QPointF(left, y), width, page);
+        // A list level's margin moves the paragraph in, never past the box.
+        const double margin = std::clamp(paragraph.marginLeft * kScale, 0.0, std::max(0.0, width / 2));
+        const double height =
+            drawParagraph(painter, paragraph, setting, QPointF(left + margin, y), width - margin, page);
         y += spaced ? height + spacingHeight(paragraph.spaceAfter, paragraph, setting.fontScale)
                     : std::max(kParagraphStep * setting.fontScale * kScale, height);
     }

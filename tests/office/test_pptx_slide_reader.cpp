@@ -32,6 +32,8 @@ QString describeParagraphs(const QList<PptxParagraph>& paragraphs)
     for (const PptxParagraph& p : paragraphs) {
         s += "(" + p.alignment + spacing("ln", p.lineSpacing) + spacing("bef", p.spaceBefore)
              + spacing("aft", p.spaceAfter);
+        if (p.marginLeft > 0)
+            s += QStringLiteral(" marL:%1").arg(p.marginLeft);
         for (const PptxRun& r : p.runs) {
             s += "{" + r.text;
             if (r.bold) s += " b";
@@ -243,7 +245,8 @@ private slots:
         QCOMPARE(describe(positioned.slides[1], PptxReaderVariant::Positioned),
                  QStringLiteral("[40,20 640x70] ins:7.2,3.6,7.2,3.6(ctr bef:6pt{Revenue grew this year b 36%1})"
                                 " / [60,120 600x240]( bef:6pt{Sales rose in every region 24%1})"
-                                "( bef:6pt{North led with new stores 20%1})( bef:6pt{South kept its margins 20%1})"
+                                "( bef:6pt marL:30{North led with new stores 20%1})"
+                                "( bef:6pt marL:30{South kept its margins 20%1})"
                                 "( bef:6pt{Costs stayed flat 24%1})").arg(white));
         QCOMPARE(positioned.slides[0].background, QColor(0x1B, 0x2A, 0x49));
         QCOMPARE(positioned.slides[2].background, QColor(0x3A, 0x5F, 0x0B));
