@@ -50,6 +50,7 @@ struct PptxTextBody {
     QMarginsF insets{-1, -1, -1, -1};
     double fontScale = 1;            // the share of every run's size that is shown
     double lineSpacingReduction = 0; // taken off every line's spacing share
+    QString anchor;                  // "t", "ctr", "b" as written (or inherited); empty = top
 };
 
 // A table of a slide's graphic frame (positioned variant): the grid's column

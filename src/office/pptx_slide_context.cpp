@@ -94,6 +94,7 @@ private:
                 return ok && emu >= 0 ? emu * kPointsPerEmu : -1.0;
             };
             shape.insets = QMarginsF(side("lIns"), side("tIns"), side("rIns"), side("bIns"));
+            shape.anchor = attrs.value(QLatin1String("anchor")).toString();
         } else if (name == u"lstStyle" && parent == u"txBody") {
             listReader = std::make_unique<PptxListStyleReader>(shape.listStyle, &colors);
         }
@@ -284,6 +285,15 @@ QMarginsF PptxSlideContext::placeholderInsets(const QString& type, const QString
     fill(layout);
     fill(masterPlaceholder(layout ? layout->type : type));
     return insets;
+}
+
+QString PptxSlideContext::placeholderAnchor(const QString& type, const QString& idx) const
+{
+    const PptxPlaceholder* layout = layoutPlaceholder(type, idx);
+    if (layout && !layout->anchor.isEmpty())
+        return layout->anchor;
+    const PptxPlaceholder* master = masterPlaceholder(layout ? layout->type : type);
+    return master ? master->anchor : QString();
 }
 
 PptxListStyle PptxSlideContext::textStyle(bool placeholder, const QString& type, const QString& idx) const

@@ -19,6 +19,7 @@ struct PptxPlaceholder {
     QString idx;  // as written; empty when not stated
     QRectF rect;  // points; empty when the part states none
     QMarginsF insets{-1, -1, -1, -1};
+    QString anchor; // the text body's vertical anchor; empty when not stated
     PptxListStyle listStyle;
 };
 
@@ -37,6 +38,7 @@ public:
     // takes after (by index, else by type), else the master's (by type).
     QRectF placeholderRect(const QString& type, const QString& idx) const;
     QMarginsF placeholderInsets(const QString& type, const QString& idx) const;
+    QString placeholderAnchor(const QString& type, const QString& idx) const;
     // The text style of a slide shape, before its own list style: the
     // master's title, body or other style with the master's and the
     // layout's placeholder list styles over it; a shape that is not a

@@ -354,8 +354,10 @@ public:
                 shape.kind = 1;
             }
         } else if (name == u"bodyPr") {
-            if (inTextBody && !inCell)
+            if (inTextBody && !inCell) {
                 readInsets(attrs, shape.textBody.insets);
+                shape.textBody.anchor = attrs.value(QLatin1String("anchor")).toString();
+            }
         } else if (name == u"normAutofit") {
             if (inTextBody && !inCell && parent == u"bodyPr") {
                 shape.textBody.fontScale = shareAttribute(attrs, "fontScale", 1);
@@ -478,6 +480,8 @@ private:
             if (!inherited.isEmpty())
                 shape.rect = inherited;
         }
+        if (shape.textBody.anchor.isEmpty())
+            shape.textBody.anchor = context.placeholderAnchor(style.type, style.idx);
         const QMarginsF inherited = context.placeholderInsets(style.type, style.idx);
         QMarginsF& insets = shape.textBody.insets;
         insets = QMarginsF(insets.left() >= 0 ? insets.left() : inherited.left(),

@@ -245,13 +245,16 @@ double spacingHeight(const PptxSpacing& spacing, const PptxParagraph& paragraph,
 // states none. A paragraph that states its spacing takes its lines and that
 // spacing; one that states nothing takes at least 25 points (as much less
 // as a fitted text is shrunk), more when its lines need it.
-void drawText(QPainter& painter, const PptxShape& shape, const QRectF& box, const QRectF& page)
+// Sets the shape's paragraphs from `top` down, drawing them when `draw`;
+// returns where the text ends.
+double setParagraphs(QPainter& painter, const PptxShape& shape, const QRectF& box, const QRectF& page, double top,
+                     bool draw)
 {
     const QMarginsF stated = shape.textBody.insets;
     const auto inset = [](double side) { return (side >= 0 ? side : kTextInset) * kScale; };
     const double left = box.left() + inset(stated.left());
     const double width = std::min(box.right(), page.right()) - inset(stated.right()) - left;
-    double y = box.top() + inset(stated.top());
+    double y = top;
     for (qsizetype i = 0; i < shape.paragraphs.size(); ++i) {
         const PptxParagraph& paragraph = shape.paragraphs[i];
         const LineSetting setting = lineSetting(paragraph, shape.textBody);
@@ -261,11 +264,32 @@ void drawText(QPainter& painter, const PptxShape& shape, const QRectF& box, cons
             y += spacingHeight(paragraph.spaceBefore, paragraph, setting.fontScale);
         // A list level's margin moves the paragraph in, never past the box.
         const double margin = std::clamp(paragraph.marginLeft * kScale, 0.0, std::max(0.0, width / 2));
-        const double height =
-            drawParagraph(painter, paragraph, setting, QPointF(left + margin, y), width - margin, page);
-        y += spaced ? height + spacingHeight(paragraph.spaceAfter, paragraph, setting.fontScale)
-                    : std::max(kParagraphStep * setting.fontScale * kScale, height);
+        const QPointF at(left + margin, y);
+        const double height = draw ? drawParagraph(painter, paragraph, setting, at, width - margin, page)
+                                   : paragraphLayout(paragraph, setting, width - margin, painter.device()).height;
+        const bool last = i + 1 == shape.paragraphs.size();
+        y += spaced ? height + (last ? 0 : spacingHeight(paragraph.spaceAfter, paragraph, setting.fontScale))
+                    : last ? height : std::max(kParagraphStep * setting.fontScale * kScale, height);
     }
+    return y;
+}
+
+// A text body anchored at the middle or the bottom of its box ("anchor")
+// sets its text there, as long as the text fits; else from the top.
+void drawText(QPainter& painter, const PptxShape& shape, const QRectF& box, const QRectF& page)
+{
+    const QMarginsF stated = shape.textBody.insets;
+    const auto inset = [](double side) { return (side >= 0 ? side : kTextInset) * kScale; };
+    const double top = box.top() + inset(stated.top());
+    const double bottom = box.bottom() - inset(stated.bottom());
+    const QString& anchor = shape.textBody.anchor;
+    double offset = 0;
+    if (anchor == u"ctr" || anchor == u"b") {
+        const double room = bottom - top - (setParagraphs(painter, shape, box, page, top, false) - top);
+        if (room > 0)
+            offset = anchor == u"ctr" ? room / 2 : room;
+    }
+    setParagraphs(painter, shape, box, page, top + offset, true);
 }
 
 void drawSlide(QPainter& painter, const PptxSlide& slide, const QRectF& page)

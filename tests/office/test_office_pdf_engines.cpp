@@ -400,13 +400,15 @@ private slots:
         QVERIFY(PptxToPdfEngine().convert(source, pdf, {}, {}).success);
         const auto probe = probeWithPython(pdf, QStringLiteral(
             "boxes = json.loads(sys.argv[2])\n"
-            "report = {'pages': len(doc), 'outside': [], 'missing': [], 'colors': [], 'backgrounds': []}\n"
+            "report = {'pages': len(doc), 'outside': [], 'missing': [], 'colors': [], 'backgrounds': [], 'spans': {}}\n"
             "for page_number, phrase, box in boxes:\n"
             "    page = doc[page_number]\n"
             "    words = [w for w in page.get_text('words') if w[4] in phrase.split()]\n"
             "    if len(words) < len(phrase.split()):\n"
             "        report['missing'].append(phrase)\n"
             "    x0, y0, x1, y1 = box[0], box[1], box[0] + box[2], box[1] + box[3]\n"
+            "    if words:\n"
+            "        report['spans'][phrase] = [min(w[1] for w in words), max(w[3] for w in words)]\n"
             "    for w in words:\n"
             "        if w[0] < x0 - 1 or w[1] < y0 - 1 or w[2] > x1 + 1 or w[3] > y1 + 1:\n"
             "            report['outside'].append('%s at %.0f,%.0f' % (w[4], w[0], w[1]))\n"
@@ -435,6 +437,17 @@ private slots:
         const QJsonArray colors = report.value(QLatin1String("colors")).toArray();
         QCOMPARE(colors.at(0).toArray(), QJsonArray{QStringLiteral("ffffff")});
         QCOMPARE(colors.at(2).toArray(), (QJsonArray{QStringLiteral("ffff00"), QStringLiteral("ffffff")}));
+        // The title slide's title sits at the bottom of its box, the other
+        // titles in the middle of the master's, as the layout and master
+        // anchor them; the body text starts at the top.
+        const QJsonObject spans = report.value(QLatin1String("spans")).toObject();
+        const QJsonArray bottomTitle = spans.value(QLatin1String("Quarterly Review Opening")).toArray();
+        QVERIFY2(bottomTitle.at(1).toDouble() > 200 - 3.6 - 10, qPrintable(QString::number(bottomTitle.at(1).toDouble())));
+        const QJsonArray middleTitle = spans.value(QLatin1String("Revenue grew this year")).toArray();
+        const double middle = (middleTitle.at(0).toDouble() + middleTitle.at(1).toDouble()) / 2;
+        QVERIFY2(qAbs(middle - 55) < 6, qPrintable(QString::number(middle)));
+        const QJsonArray body = spans.value(QLatin1String("Sales rose in every region North led with new stores")).toArray();
+        QVERIFY2(body.at(0).toDouble() < 120 + 20, qPrintable(QString::number(body.at(0).toDouble())));
     }
 
     void sheetsTakeOnlyThePagesTheyFill_data()

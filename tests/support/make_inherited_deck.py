@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a deck as common generators write it: slide placeholders without
 shape properties of their own (their boxes and text styles come from the
-layout and master), a master with a dark background and white text through
+layout and master, the titles anchored at the middle or the bottom of their
+boxes), a master with a dark background and white text through
 its colour map, a hidden slide and a slide with a background of its own (dark green).
 
 usage: make_inherited_deck.py OUT.pptx
@@ -97,7 +98,8 @@ MASTER = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldMaster %
           '<p:otherStyle>%s</p:otherStyle></p:txStyles></p:sldMaster>') % (
     NS,
     tree(placeholder(2, "Title Placeholder", '<p:ph type="title"/>', MASTER_TITLE,
-                     paragraph("Master title prompt"), '<a:bodyPr lIns="91440" tIns="45720" rIns="91440" bIns="45720"/>')
+                     paragraph("Master title prompt"),
+                     '<a:bodyPr lIns="91440" tIns="45720" rIns="91440" bIns="45720" anchor="ctr"/>')
          + placeholder(3, "Text Placeholder", '<p:ph type="body" idx="1"/>', MASTER_BODY,
                        paragraph("Master text prompt"))
          # The master's own drawing: stays out of the slides.
@@ -109,7 +111,8 @@ MASTER = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldMaster %
 LAYOUT_TITLE_SLIDE = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldLayout %s type="title" preserve="1">'
                       '<p:cSld name="Title Slide">%s</p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr>'
                       '</p:sldLayout>') % (
-    NS, tree(placeholder(2, "Title 1", '<p:ph type="ctrTitle"/>', TITLE_SLIDE_TITLE, paragraph("Click to add title"))
+    NS, tree(placeholder(2, "Title 1", '<p:ph type="ctrTitle"/>', TITLE_SLIDE_TITLE, paragraph("Click to add title"),
+                         '<a:bodyPr anchor="b"/>')
              + placeholder(3, "Subtitle 2", '<p:ph type="subTitle" idx="1"/>', TITLE_SLIDE_SUBTITLE,
                            paragraph("Click to add subtitle"))))
 
