@@ -249,6 +249,9 @@ QString paragraphToHtml(const DocxParagraph& paragraph)
             text += htmlEscape(run.text);
         if (text.isEmpty())
             return {};
+        // A numbered heading keeps its number.
+        if (paragraph.listOrdered && !paragraph.listLabel.isEmpty())
+            text = htmlEscape(paragraph.listLabel) + QLatin1Char(' ') + text;
         const QString tag = QStringLiteral("h%1").arg(paragraph.headingLevel + 1);
         return QStringLiteral("<%1%2>%3</%1>\n").arg(tag, alignmentAttribute(paragraph.alignment, false), text);
     }
