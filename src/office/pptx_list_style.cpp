@@ -54,6 +54,8 @@ void PptxTextLevelStyle::overlay(const PptxTextLevelStyle& over)
         spaceAfter = over.spaceAfter;
     if (over.marginLeft >= 0)
         marginLeft = over.marginLeft;
+    if (over.bullet)
+        bullet = over.bullet;
 }
 
 const PptxTextLevelStyle& PptxListStyle::level(int index) const
@@ -70,6 +72,25 @@ void PptxListStyle::overlay(const PptxListStyle& over)
 {
     for (int i = 0; i < kLevels; ++i)
         m_levels[size_t(i)].overlay(over.m_levels[size_t(i)]);
+}
+
+bool readPptxBullet(QStringView name, const QXmlStreamAttributes& attrs, std::optional<QString>& bullet)
+{
+    if (name == u"buChar") {
+        // Symbol and Wingdings bullets sit in the private use area: an
+        // ordinary face shows the common bullet for them.
+        QString character = attrs.value(QLatin1String("char")).left(1).toString();
+        if (character.isEmpty() || (character.at(0).unicode() >= 0xE000 && character.at(0).unicode() <= 0xF8FF)
+            || character.at(0).unicode() < 0x20)
+            character = QStringLiteral("•");
+        bullet = character;
+        return true;
+    }
+    if (name == u"buNone" || name == u"buAutoNum" || name == u"buBlip") {
+        bullet = QString();
+        return true;
+    }
+    return false;
 }
 
 double pptxMarginLeft(const QXmlStreamAttributes& attrs, double fallback)
@@ -113,6 +134,7 @@ void PptxListStyleReader::start(QStringView name, const QXmlStreamAttributes& at
         return;
     if (name == u"lnSpc" || name == u"spcBef" || name == u"spcAft") {
         m_spacing = name.toString();
+    } else if (readPptxBullet(name, attrs, m_level->bullet)) {
     } else if (!m_spacing.isEmpty()) {
         PptxSpacing& spacing = m_spacing == u"lnSpc"    ? m_level->lineSpacing
                                : m_spacing == u"spcBef" ? m_level->spaceBefore

@@ -23,6 +23,7 @@ struct PptxTextLevelStyle {
     QString alignment;
     PptxSpacing lineSpacing, spaceBefore, spaceAfter;
     double marginLeft = -1; // points (marL); -1 = not stated
+    std::optional<QString> bullet; // buChar's character; empty for buNone
 
     // Takes every field that `over` states.
     void overlay(const PptxTextLevelStyle& over);
@@ -60,6 +61,10 @@ private:
     PptxListStyle& m_style;
     const PptxColorScheme* m_colors;
 };
+
+// A bullet element of paragraph properties (buChar, buNone, ...) into
+// `bullet`; false for any other element. Numbered bullets show none.
+bool readPptxBullet(QStringView name, const QXmlStreamAttributes& attrs, std::optional<QString>& bullet);
 
 // A paragraph properties element's left margin (marL) in points, else
 // `fallback`.

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What a PowerPoint slide reader call gathers. The text variant (PowerPoint
 // to Word) keeps every shape's formatted text, tables included; the
 // positioned variant (PowerPoint to PDF) keeps rectangles, fills, pictures
@@ -41,6 +43,10 @@ struct PptxParagraph {
     PptxSpacing spaceBefore;  // positioned
     PptxSpacing spaceAfter;   // positioned
     double marginLeft = -1;   // positioned: points from the text's left edge (marL); -1 = not stated
+    // Positioned: the bullet character in front of the paragraph (buChar),
+    // empty for none (buNone); unset when neither the paragraph nor its
+    // styles say.
+    std::optional<QString> bullet;
 };
 
 // How a shape's text body sets its text (positioned variant): the insets

@@ -363,6 +363,9 @@ public:
                 shape.textBody.fontScale = shareAttribute(attrs, "fontScale", 1);
                 shape.textBody.lineSpacingReduction = shareAttribute(attrs, "lnSpcReduction", 0);
             }
+        } else if ((name == u"buChar" || name == u"buNone" || name == u"buAutoNum" || name == u"buBlip")
+                   && inParagraph && parent == u"pPr") {
+            readPptxBullet(name, attrs, paragraph.bullet);
         } else if (name == u"spcPct" || name == u"spcPts") {
             if (PptxSpacing* spacing = paragraphSpacing(parent))
                 readSpacing(name, attrs, *spacing);
@@ -468,6 +471,8 @@ private:
             paragraph.spaceAfter = inherited.spaceAfter;
         if (paragraph.marginLeft < 0)
             paragraph.marginLeft = inherited.marginLeft;
+        if (!paragraph.bullet)
+            paragraph.bullet = inherited.bullet;
     }
 
     // A placeholder without a transform of its own sits in the box of its

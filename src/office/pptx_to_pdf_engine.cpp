@@ -89,6 +89,16 @@ ParagraphLayout paragraphLayout(const PptxParagraph& paragraph, const LineSettin
 {
     QString text;
     QList<QTextLayout::FormatRange> formats;
+    // The bullet takes the look of the first run.
+    if (paragraph.bullet && !paragraph.bullet->isEmpty() && !paragraph.runs.isEmpty()) {
+        QTextLayout::FormatRange range;
+        range.start = 0;
+        range.length = int(paragraph.bullet->size()) + 1;
+        range.format.setFont(withoutLigatures(runFont(paragraph.runs.first(), setting.fontScale)));
+        range.format.setForeground(paragraph.runs.first().colorValue);
+        formats << range;
+        text = *paragraph.bullet + QLatin1Char(' ');
+    }
     for (const PptxRun& run : paragraph.runs) {
         QTextLayout::FormatRange range;
         range.start = int(text.size());

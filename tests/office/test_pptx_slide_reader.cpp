@@ -34,6 +34,8 @@ QString describeParagraphs(const QList<PptxParagraph>& paragraphs)
              + spacing("aft", p.spaceAfter);
         if (p.marginLeft > 0)
             s += QStringLiteral(" marL:%1").arg(p.marginLeft);
+        if (p.bullet)
+            s += QStringLiteral(" bu:") + (p.bullet->isEmpty() ? QStringLiteral("-") : *p.bullet);
         for (const PptxRun& r : p.runs) {
             s += "{" + r.text;
             if (r.bold) s += " b";
@@ -177,6 +179,15 @@ private slots:
                           "</a:spcAft></a:pPr><a:r><a:t>b</a:t></a:r></a:p>"
                           "<a:p><a:r><a:t>c</a:t></a:r></a:p></p:txBody></p:sp>")
             << "[72,36 144x72] ins:10,0,-1,-1 fit:0.625-0.2( ln:0.9 bef:8.5pt{a 18})( ln:24pt aft:0.5{b 18})( ln:1.5{c 18})";
+        // A list level's bullet applies to its paragraphs unless one turns
+        // it off; a symbol-font bullet shows as the common bullet.
+        QTest::newRow("positioned: bullets from the list style, off for one paragraph") << P
+            << QByteArray("<p:sp>" + kBox + "<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr marL=\"342900\">"
+                          "<a:buChar char=\"▪\"/></a:lvl1pPr><a:lvl2pPr><a:buFont typeface=\"Wingdings\"/>"
+                          "<a:buChar char=\"\xEF\x82\xA7\"/></a:lvl2pPr></a:lstStyle>"
+                          "<a:p><a:r><a:t>a</a:t></a:r></a:p><a:p><a:pPr><a:buNone/></a:pPr><a:r><a:t>b</a:t></a:r></a:p>"
+                          "<a:p><a:pPr lvl=\"1\"/><a:r><a:t>c</a:t></a:r></a:p></p:txBody></p:sp>")
+            << QStringLiteral("[72,36 144x72]( marL:27 bu:▪{a 18})( marL:27 bu:-{b 18})( bu:•{c 18})");
         QTest::newRow("broken XML keeps what came before") << T
             << QByteArray("<p:sp><p:txBody><a:p><a:r><a:t>kept</a:t></a:r></a:p></p:txBody></p:sp><p:sp><a:p>")
             << "({kept 1800})";
@@ -240,14 +251,14 @@ private slots:
         QCOMPARE(positioned.slides.size(), 3);
         const QString white = QStringLiteral(" c:#ffffff");
         QCOMPARE(describe(positioned.slides[0], PptxReaderVariant::Positioned),
-                 QStringLiteral("[60,110 600x90] ins:7.2,3.6,7.2,3.6(ctr bef:6pt{Quarterly Review Opening b 36%1})"
-                                " / [110,220 500x90]( bef:6pt{Prepared by the planning office 24%1})").arg(white));
+                 QStringLiteral("[60,110 600x90] ins:7.2,3.6,7.2,3.6(ctr bef:6pt bu:-{Quarterly Review Opening b 36%1})"
+                                " / [110,220 500x90]( bef:6pt bu:-{Prepared by the planning office 24%1})").arg(white));
         QCOMPARE(describe(positioned.slides[1], PptxReaderVariant::Positioned),
-                 QStringLiteral("[40,20 640x70] ins:7.2,3.6,7.2,3.6(ctr bef:6pt{Revenue grew this year b 36%1})"
-                                " / [60,120 600x240]( bef:6pt{Sales rose in every region 24%1})"
-                                "( bef:6pt marL:30{North led with new stores 20%1})"
-                                "( bef:6pt marL:30{South kept its margins 20%1})"
-                                "( bef:6pt{Costs stayed flat 24%1})").arg(white));
+                 QStringLiteral("[40,20 640x70] ins:7.2,3.6,7.2,3.6(ctr bef:6pt bu:-{Revenue grew this year b 36%1})"
+                                " / [60,120 600x240]( bef:6pt bu:-{Sales rose in every region 24%1})"
+                                "( bef:6pt marL:30 bu:•{North led with new stores 20%1})"
+                                "( bef:6pt marL:30 bu:•{South kept its margins 20%1})"
+                                "( bef:6pt bu:-{Costs stayed flat 24%1})").arg(white));
         QCOMPARE(positioned.slides[0].background, QColor(0x1B, 0x2A, 0x49));
         QCOMPARE(positioned.slides[2].background, QColor(0x3A, 0x5F, 0x0B));
         const PptxShape& note = positioned.slides[2].shapes.last();

@@ -70,15 +70,16 @@ THEME = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
          '</a:theme>')
 
 
-def level_style(sizes, bold=False, align=None):
+def level_style(sizes, bold=False, align=None, bulleted=()):
     out = ""
     for i, size in enumerate(sizes):
+        bullet = '<a:buChar char="&#8226;"/>' if i in bulleted else "<a:buNone/>"
         attrs = ' marL="%d" indent="0"' % (i * 30 * EMU)
         if align:
             attrs += ' algn="%s"' % align
-        out += ('<a:lvl%dpPr%s><a:spcBef><a:spcPts val="600"/></a:spcBef><a:buNone/><a:defRPr sz="%d"%s>'
+        out += ('<a:lvl%dpPr%s><a:spcBef><a:spcPts val="600"/></a:spcBef>%s<a:defRPr sz="%d"%s>'
                 '<a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mn-lt"/></a:defRPr>'
-                '</a:lvl%dpPr>' % (i + 1, attrs, size * 100, ' b="1"' if bold else "", i + 1))
+                '</a:lvl%dpPr>' % (i + 1, attrs, bullet, size * 100, ' b="1"' if bold else "", i + 1))
     return out
 
 
@@ -106,7 +107,7 @@ MASTER = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldMaster %
          + '<p:sp><p:nvSpPr><p:cNvPr id="9" name="Band"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr>'
            '<p:spPr>%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val="C0504D"/>'
            '</a:solidFill></p:spPr></p:sp>' % xfrm(0, 395, 720, 10)),
-    level_style([36], bold=True, align="ctr"), level_style([24, 20, 18]), level_style([14]))
+    level_style([36], bold=True, align="ctr"), level_style([24, 20, 18], bulleted=(1,)), level_style([14]))
 
 LAYOUT_TITLE_SLIDE = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sldLayout %s type="title" preserve="1">'
                       '<p:cSld name="Title Slide">%s</p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr>'

@@ -56,7 +56,7 @@ QString xlsx()
 
 QString inheritedDeck()
 {
-    return TestEnv::cachedFixture(QStringLiteral("office-inherited-deck-v2.pptx"), [](const QString& path) {
+    return TestEnv::cachedFixture(QStringLiteral("office-inherited-deck-v3.pptx"), [](const QString& path) {
         const auto out = TestEnv::runPython(supportScript(QStringLiteral("make_inherited_deck.py")), {path});
         if (!out.ok())
             qWarning("make_inherited_deck.py failed: %s", out.standardError.constData());
