@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>Nicht unterstützte TIFF-Variante: %1 Samples pro Pixel, %2 Bit pro Sample (%3), Kompression %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Einige Inhalte konnten nicht gezeichnet werden (WMF/EMF-Bilder, Diagramme oder Zeichnungen)</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>Unsupported TIFF variant: %1 samples per pixel, %2 bits per sample (%3), compression %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Some content could not be drawn (WMF/EMF pictures, charts or drawings)</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

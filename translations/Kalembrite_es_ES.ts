@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>Variante de TIFF no compatible: %1 muestras por píxel, %2 bits por muestra (%3), compresión %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Parte del contenido no se pudo dibujar (imágenes WMF/EMF, gráficos o dibujos)</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

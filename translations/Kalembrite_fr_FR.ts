@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>Variante TIFF non prise en charge : %1 échantillons par pixel, %2 bits par échantillon (%3), compression %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Une partie du contenu n’a pas pu être dessinée (images WMF/EMF, graphiques ou dessins)</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

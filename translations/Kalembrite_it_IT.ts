@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>Variante TIFF non supportata: %1 campioni per pixel, %2 bit per campione (%3), compressione %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Parte del contenuto non è stata disegnata (immagini WMF/EMF, grafici o disegni)</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

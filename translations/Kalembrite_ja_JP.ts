@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>対応していない TIFF の変種です：1 ピクセルあたり %1 サンプル、1 サンプルあたり %2 ビット（%3）、圧縮方式 %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>一部の内容を描画できませんでした（WMF/EMF 画像、グラフまたは描画）</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

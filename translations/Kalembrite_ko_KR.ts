@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>지원하지 않는 TIFF 변형: 픽셀당 샘플 %1개, 샘플당 %2비트(%3), 압축 방식 %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>일부 내용을 그리지 못했습니다(WMF/EMF 그림, 차트 또는 그리기 개체)</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

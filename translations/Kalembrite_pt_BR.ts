@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>Variante de TIFF não suportada: %1 amostras por pixel, %2 bits por amostra (%3), compressão %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Parte do conteúdo não pôde ser desenhada (imagens WMF/EMF, gráficos ou desenhos)</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

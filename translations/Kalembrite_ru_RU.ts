@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>Неподдерживаемый вариант TIFF: %1 отсчётов на пиксель, %2 бит на отсчёт (%3), сжатие %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>Часть содержимого не удалось отрисовать (изображения WMF/EMF, диаграммы или рисунки)</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

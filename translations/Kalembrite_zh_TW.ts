@@ -635,6 +635,10 @@
         <source>不支持的 TIFF 变体：每像素 %1 个样本，每个样本 %2 位（%3），压缩方式 %4</source>
         <translation>不支援的 TIFF 變體：每像素 %1 個樣本，每個樣本 %2 位元（%3），壓縮方式 %4</translation>
     </message>
+    <message>
+        <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
+        <translation>部分內容未能繪製（WMF/EMF 圖片、圖表或繪圖）</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -7,7 +7,8 @@ namespace Varnethert {
 // What the job service returns for every job.
 struct ConversionJobResult {
     bool success = false;
-    // User-facing error text; meaningful only when success is false.
+    // User-facing error text when success is false; on success, a note for
+    // the file's row (such as content that could not be drawn), or empty.
     QString message;
     // The output path the job computed, set also when the job fails; on
     // success the file that now exists (PDF to images: its first page file

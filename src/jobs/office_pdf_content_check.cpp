@@ -32,14 +32,25 @@ bool holdsTextOrPicture(const QByteArray& xml)
     return partHoldsPicture(xml) || partHoldsText(xml);
 }
 
-// The parts whose contents a printed document shows.
+// A slide marked not to be shown is not printed.
+bool isHiddenSlide(const QByteArray& xml)
+{
+    static const QRegularExpression hidden(QStringLiteral(R"re(<(?:\w+:)?sld\s[^>]*\bshow="(?:0|false)")re"));
+    return hidden.match(QString::fromUtf8(xml.left(4096))).hasMatch();
+}
+
+// The parts whose contents a printed document shows. A sheet's cells hold
+// their shared strings' numbers, so the sheets tell whether a shown cell has
+// a value; a hidden sheet is not printed.
 QStringList shownParts(opcContainer* container)
 {
-    QStringList parts{QStringLiteral("word/document.xml"), QStringLiteral("xl/sharedStrings.xml")};
+    QStringList parts{QStringLiteral("word/document.xml")};
     for (const SlideEntry& slide : listSlides(container))
         parts << slide.first;
-    for (const WorksheetEntry& sheet : listWorksheets(container))
-        parts << sheet.partPath;
+    for (const WorksheetEntry& sheet : listWorksheets(container)) {
+        if (!sheet.hidden)
+            parts << sheet.partPath;
+    }
     return parts;
 }
 
@@ -52,7 +63,8 @@ bool packageHoldsTextOrPictures(const QString& path)
     if (!package.open(path))
         return false;
     for (const QString& part : shownParts(package.container)) {
-        if (holdsTextOrPicture(readPart(package.container, part)))
+        const QByteArray xml = readPart(package.container, part);
+        if (!isHiddenSlide(xml) && holdsTextOrPicture(xml))
             return true;
     }
     return false;

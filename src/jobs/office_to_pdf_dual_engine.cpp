@@ -55,7 +55,7 @@ ConversionJobResult runOfficeToPdfDualEngine(const ConversionJobRequest& request
     qWarning() << logTag << "fallback to builtin engine";
     const OfficeConvertResult converted = builtin(request, request.inputPath, outputPath, progress.callback());
     result.success = converted.success;
-    result.message = converted.message;
+    result.message = converted.success ? converted.notice : converted.message;
     if (converted.success)
         progress.complete();
     if (!converted.success && !libreOfficeError.isEmpty())

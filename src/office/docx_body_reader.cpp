@@ -183,6 +183,10 @@ private:
         } else if (isPdf() && inParagraph()) {
             startPdfParagraphProperty(name, attrs);
         } else if (inParagraph()) {
+            if (name == u"pStyle")
+                paragraphProperties.back().styleId = val().toString();
+            else if (name == u"numId" || name == u"ilvl")
+                readParagraphProperty(name, attrs, paragraphProperties.back().own);
             if (name == u"pStyle" && readsHeadings()) {
                 const int level = headingLevelOf(val().toString());
                 if (level >= 0)
@@ -199,6 +203,8 @@ private:
                 currentParagraph().alignment = val().toString();
             }
         }
+        if (name == u"graphicData" && isPdf())
+            document.graphicUris << attrs.value(QLatin1String("uri")).toString();
         if (name == u"blip" && isPdf() && inRun()) {
             const QString id = attrs.value(QLatin1String("r:embed")).toString();
             if (document.images.contains(id))
@@ -380,6 +386,8 @@ private:
         DocxParagraph paragraph = std::move(paragraphs.back());
         if (isPdf())
             applyParagraphStyle(paragraph);
+        else
+            applyListNumbering(paragraph);
         paragraphs.pop_back();
         paragraphProperties.pop_back();
         if (!paragraphs.empty()) {
@@ -415,7 +423,8 @@ private:
         const int numId = style.numId.value_or(0);
         const int level = std::clamp(style.listLevel.value_or(0), 0, DocxNumbering::kLevels - 1);
         const DocxListLevel* list = document.numbering.level(numId, level);
-        paragraph.listLabel = list ? document.numbering.nextLabel(numId, level) : QString();
+        if (list)
+            takeListItem(paragraph, numId, level);
         // The paragraph's own indents win over its list's, the list's over
         // its style's.
         const auto indent = [&](std::optional<double> DocxParagraphStyle::*field, std::optional<double> listValue) {
@@ -432,6 +441,40 @@ private:
             // A section that ends here lets the next one begin on a new page.
             pageBreakPending = true;
             sectionEnds = false;
+        }
+    }
+
+    void takeListItem(DocxParagraph& paragraph, int numId, int level)
+    {
+        const DocxNumbering::Item item = document.numbering.next(numId, level);
+        paragraph.listLabel = item.label;
+        paragraph.listLevel = level;
+        paragraph.listNumId = numId;
+        paragraph.listNumber = item.number;
+        paragraph.listOrdered = item.ordered;
+        paragraph.listFormat = item.format;
+    }
+
+    // Html, Pptx, Xlsx: the paragraph's list (its own numbering, else its
+    // style's) and its number; a heading keeps to being a heading in HTML.
+    // Pptx and Xlsx keep the number text in front of the item's text.
+    void applyListNumbering(DocxParagraph& paragraph)
+    {
+        const ParagraphProperties& props = paragraphProperties.back();
+        DocxParagraphStyle style = document.styles.paragraphStyle(props.styleId);
+        style.overlay(props.own);
+        const int numId = style.numId.value_or(0);
+        const int level = std::clamp(style.listLevel.value_or(0), 0, DocxNumbering::kLevels - 1);
+        if (!document.numbering.level(numId, level))
+            return;
+        takeListItem(paragraph, numId, level);
+        if (isHtml() && paragraph.headingLevel < 0)
+            paragraph.listItem = true;
+        const bool keepsNumberText = is(DocxReaderVariant::Pptx) || is(DocxReaderVariant::Xlsx);
+        if (keepsNumberText && paragraph.listOrdered && !paragraph.listLabel.isEmpty() && !paragraph.runs.isEmpty()) {
+            DocxRun number = paragraph.runs.first();
+            number.text = paragraph.listLabel + QLatin1Char(' ');
+            paragraph.runs.prepend(number);
         }
     }
 
@@ -567,11 +610,9 @@ bool parseDocx(const QString& path, DocxReaderVariant variant, DocxDocument& doc
 
     if (isPdf)
         loadPictures(reader.container, document);
-    // The Excel variant keeps no headings.
-    if (variant != DocxReaderVariant::Xlsx)
-        document.styles = DocxStyleSheet::parse(readPart(reader.container, QStringLiteral("word/styles.xml")));
-    if (isPdf)
-        document.numbering = DocxNumbering::parse(readPart(reader.container, QStringLiteral("word/numbering.xml")));
+    // The Excel variant keeps no headings, but lists may come from styles.
+    document.styles = DocxStyleSheet::parse(readPart(reader.container, QStringLiteral("word/styles.xml")));
+    document.numbering = DocxNumbering::parse(readPart(reader.container, QStringLiteral("word/numbering.xml")));
     const QString body = QStringLiteral("word/document.xml");
     const QByteArray bytes = isPdf ? readDocxPart(reader.container, body) : readPart(reader.container, body);
     if (variant == DocxReaderVariant::Xlsx)

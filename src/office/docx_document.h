@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -48,6 +49,14 @@ struct DocxParagraph {
     double indentLeft = 0;   // points
     double firstLineIndent = 0; // points; a hanging indent is negative
     QString listLabel;       // "1.", "•": the list number or bullet in front
+    // The paragraph's place in a numbered or bulleted list (all variants):
+    // its level (-1 = no list), the list, its own number at that level and
+    // whether the level counts (not a bullet), with the level's w:numFmt.
+    int listLevel = -1;
+    int listNumId = 0;
+    int listNumber = 0;
+    bool listOrdered = false;
+    QString listFormat;
     bool pageBreakBefore = false;
     bool contextualSpacing = false; // no spacing against a neighbour of its own style
 };
@@ -83,6 +92,7 @@ struct DocxDocument {
     QList<DocxParagraph> paragraphs;
     QList<DocxTable> tables;
     QMap<QString, QByteArray> images; // Pdf: relationship id -> picture bytes
+    QStringList graphicUris; // Pdf: data types of drawings that are no picture (charts, diagrams)
     // Pdf: the package's styles and lists, read before the body.
     DocxStyleSheet styles;
     DocxNumbering numbering;

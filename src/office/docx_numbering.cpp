@@ -165,7 +165,7 @@ const DocxListLevel* DocxNumbering::level(int numId, int level) const
     return abstract == m_abstracts.constEnd() ? nullptr : &abstract->at(level);
 }
 
-QString DocxNumbering::nextLabel(int numId, int level)
+DocxNumbering::Item DocxNumbering::next(int numId, int level)
 {
     const DocxListLevel* definition = this->level(numId, level);
     if (!definition)
@@ -181,14 +181,22 @@ QString DocxNumbering::nextLabel(int numId, int level)
     counters[level] = counters[level] == 0 ? startOf(level) : std::min(counters[level] + 1, kMaxCounter);
     for (int k = level + 1; k < kLevels; ++k)
         counters[k] = 0;
-    if (definition->format == u"bullet")
-        return bulletText(definition->text);
-    if (definition->format == u"none")
-        return definition->text.contains(QLatin1Char('%')) ? QString() : definition->text;
-    QString label = definition->text;
+    Item item;
+    item.number = counters[level];
+    item.format = definition->format;
+    if (definition->format == u"bullet") {
+        item.label = bulletText(definition->text);
+        return item;
+    }
+    if (definition->format == u"none") {
+        item.label = definition->text.contains(QLatin1Char('%')) ? QString() : definition->text;
+        return item;
+    }
+    item.ordered = true;
+    item.label = definition->text;
     for (int k = 0; k <= level; ++k) {
         const int n = counters[k] == 0 ? startOf(k) : counters[k];
-        label.replace(QStringLiteral("%%1").arg(k + 1), formatNumber(n, levels.at(k).format));
+        item.label.replace(QStringLiteral("%%1").arg(k + 1), formatNumber(n, levels.at(k).format));
     }
-    return label;
+    return item;
 }

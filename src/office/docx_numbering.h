@@ -27,9 +27,20 @@ public:
     // (numId 0 switches a list off).
     const DocxListLevel* level(int numId, int level) const;
 
-    // The label of the next paragraph at `level` of list `numId` ("3.",
-    // "•", "1.2."); counts it. Empty when the list is not defined.
-    QString nextLabel(int numId, int level);
+    // The next paragraph at `level` of list `numId`: its label ("3.", "•",
+    // "1.2."), its own number at that level and whether the level counts
+    // (a bullet or an unnumbered level does not). Counts it.
+    struct Item {
+        QString label;
+        int number = 0;
+        bool ordered = false;
+        QString format; // the level's w:numFmt
+    };
+    Item next(int numId, int level);
+
+    // The label of the next paragraph at `level` of list `numId`; counts
+    // it. Empty when the list is not defined.
+    QString nextLabel(int numId, int level) { return next(numId, level).label; }
 
     static constexpr int kLevels = 9;
 

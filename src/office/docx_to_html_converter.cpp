@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kStyleText =
@@ -106,6 +108,93 @@ QString runsToHtml(const QList<DocxRun>& runs, bool styled)
     return html;
 }
 
+// The numbering type of an ordered list level, as HTML names it.
+QString orderedListType(const QString& format)
+{
+    if (format == u"lowerLetter")
+        return QStringLiteral("a");
+    if (format == u"upperLetter")
+        return QStringLiteral("A");
+    if (format == u"lowerRoman")
+        return QStringLiteral("i");
+    if (format == u"upperRoman")
+        return QStringLiteral("I");
+    return {};
+}
+
+// Word's list paragraphs as nested HTML lists: a deeper level opens a list
+// inside the item before it; a list of another kind or definition, or a
+// number that does not follow on, starts a list of its own (with the
+// document's number as its start).
+class HtmlListNesting {
+public:
+    explicit HtmlListNesting(QString& html) : m_html(html) {}
+
+    // Opens the item of `paragraph`; its text follows.
+    void item(const DocxParagraph& paragraph)
+    {
+        const int level = std::max(0, paragraph.listLevel);
+        while (!m_open.isEmpty() && m_open.last().level > level)
+            closeLast();
+        if (!m_open.isEmpty() && m_open.last().level == level && !continues(m_open.last(), paragraph))
+            closeLast();
+        if (m_open.isEmpty() || m_open.last().level < level)
+            open(paragraph, level);
+        else
+            m_html += QLatin1String("</li>\n");
+        m_html += QLatin1String("<li>");
+        m_open.last().next = paragraph.listNumber + 1;
+    }
+
+    void closeAll()
+    {
+        while (!m_open.isEmpty())
+            closeLast();
+    }
+
+private:
+    struct OpenList {
+        int level = 0;
+        bool ordered = false;
+        int numId = 0;
+        QString format;
+        int next = 0; // the number the next item of this list takes
+    };
+
+    static bool continues(const OpenList& list, const DocxParagraph& paragraph)
+    {
+        if (list.ordered != paragraph.listOrdered || list.numId != paragraph.listNumId)
+            return false;
+        return !list.ordered || (list.format == paragraph.listFormat && list.next == paragraph.listNumber);
+    }
+
+    void open(const DocxParagraph& paragraph, int level)
+    {
+        OpenList list{level, paragraph.listOrdered, paragraph.listNumId, paragraph.listFormat, 0};
+        if (!list.ordered) {
+            m_html += QLatin1String("<ul>\n");
+        } else {
+            m_html += QLatin1String("<ol");
+            const QString type = orderedListType(list.format);
+            if (!type.isEmpty())
+                m_html += QStringLiteral(" type=\"%1\"").arg(type);
+            if (paragraph.listNumber != 1)
+                m_html += QStringLiteral(" start=\"%1\"").arg(paragraph.listNumber);
+            m_html += QLatin1String(">\n");
+        }
+        m_open.append(list);
+    }
+
+    void closeLast()
+    {
+        m_html += m_open.last().ordered ? QLatin1String("</li>\n</ol>\n") : QLatin1String("</li>\n</ul>\n");
+        m_open.removeLast();
+    }
+
+    QString& m_html;
+    QList<OpenList> m_open;
+};
+
 } // namespace
 
 QString htmlEscape(const QString& text)
@@ -160,6 +249,9 @@ QString paragraphToHtml(const DocxParagraph& paragraph)
             text += htmlEscape(run.text);
         if (text.isEmpty())
             return {};
+        // A numbered heading keeps its number.
+        if (paragraph.listOrdered && !paragraph.listLabel.isEmpty())
+            text = htmlEscape(paragraph.listLabel) + QLatin1Char(' ') + text;
         const QString tag = QStringLiteral("h%1").arg(paragraph.headingLevel + 1);
         return QStringLiteral("<%1%2>%3</%1>\n").arg(tag, alignmentAttribute(paragraph.alignment, false), text);
     }
@@ -223,30 +315,23 @@ QString buildHtml(const DocxDocument& document, const DocxToHtmlOptions& options
     if (options.embedCss)
         html += QLatin1String("<style>\n") + QLatin1String(kStyleText) + QLatin1String("</style>\n");
     html += QLatin1String("</head>\n<body>\n");
-    bool listOpen = false;
-    const auto closeList = [&] {
-        if (listOpen)
-            html += QLatin1String("</ul>\n");
-        listOpen = false;
-    };
+    HtmlListNesting lists(html);
     for (const DocxBodyItem& item : document.items) {
         if (item.kind == DocxBodyItemKind::Table) {
-            closeList();
+            lists.closeAll();
             html += tableToHtml(document.tables.at(item.index));
             continue;
         }
         const DocxParagraph& paragraph = document.paragraphs.at(item.index);
         if (!paragraph.listItem) {
-            closeList();
+            lists.closeAll();
             html += paragraphToHtml(paragraph);
             continue;
         }
-        if (!listOpen)
-            html += QLatin1String("<ul>\n");
-        listOpen = true;
-        html += QLatin1String("<li>") + runsToHtml(paragraph.runs, options.keepFormatting) + QLatin1String("</li>\n");
+        lists.item(paragraph);
+        html += runsToHtml(paragraph.runs, options.keepFormatting);
     }
-    closeList();
+    lists.closeAll();
     html += QLatin1String("</body>\n</html>\n");
     return html;
 }

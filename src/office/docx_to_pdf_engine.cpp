@@ -1,5 +1,7 @@
 #include "office/docx_to_pdf_engine.h"
 
+#include "office/undrawn_content.h"
+
 #include "app/tr_conv_error.h"
 #include "office/docx_body_reader.h"
 #include "office/docx_table_grid.h"
@@ -483,7 +485,16 @@ OfficeConvertResult DocxToPdfEngine::convert(const QString& input, const QString
     };
     steps.writeError = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法生成 PDF 文件"));
     steps.successLog = "[DocxToPdf] Conversion successful:";
-    return runOfficeConversion(input, output, progress, steps);
+    OfficeConvertResult result = runOfficeConversion(input, output, progress, steps);
+    if (result.success) {
+        UndrawnContent undrawn;
+        for (auto it = document.images.cbegin(); it != document.images.cend(); ++it)
+            undrawn.checkPicture(it.value(), it.key());
+        for (const QString& uri : std::as_const(document.graphicUris))
+            undrawn.checkGraphic(uri, QStringLiteral("body"));
+        result.notice = undrawn.notice("[DocxToPdf]");
+    }
+    return result;
 }
 
 bool DocxToPdfEngine::renderToPdf(const DocxDocument& document, const QString& output,

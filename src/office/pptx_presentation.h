@@ -7,6 +7,9 @@
 #include <QMarginsF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // What a PowerPoint slide reader call gathers. The text variant (PowerPoint
 // to Word) keeps every shape's formatted text, tables included; the
@@ -35,10 +38,15 @@ struct PptxSpacing {
 
 struct PptxParagraph {
     QList<PptxRun> runs;
-    QString alignment; // DrawingML "algn" as written (text variant)
+    QString alignment; // DrawingML "algn" as written, or as the styles give it
     PptxSpacing lineSpacing;  // positioned
     PptxSpacing spaceBefore;  // positioned
     PptxSpacing spaceAfter;   // positioned
+    double marginLeft = -1;   // positioned: points from the text's left edge (marL); -1 = not stated
+    // Positioned: the bullet character in front of the paragraph (buChar),
+    // empty for none (buNone); unset when neither the paragraph nor its
+    // styles say.
+    std::optional<QString> bullet;
 };
 
 // How a shape's text body sets its text (positioned variant): the insets
@@ -48,6 +56,7 @@ struct PptxTextBody {
     QMarginsF insets{-1, -1, -1, -1};
     double fontScale = 1;            // the share of every run's size that is shown
     double lineSpacingReduction = 0; // taken off every line's spacing share
+    QString anchor;                  // "t", "ctr", "b" as written (or inherited); empty = top
 };
 
 // A table of a slide's graphic frame (positioned variant): the grid's column
@@ -80,12 +89,18 @@ struct PptxShape {
     QColor fill;      // positioned; invalid = no fill
     PptxTable table;  // positioned: a graphic frame's table; no rows otherwise
     PptxTextBody textBody; // positioned
+    // A placeholder takes its box and text style from its layout and master.
+    bool placeholder = false;
+    QString placeholderType; // "title", "body", ...; empty when not stated
 };
 
 struct PptxSlide {
     QList<PptxShape> shapes;
-    QColor background = Qt::white;    // positioned
+    QColor background = Qt::white;    // positioned: its own, else its layout's or master's
+    QByteArray backgroundImage;       // positioned: a picture fill of the background
     QMap<QString, QByteArray> images; // positioned: relationship id -> picture bytes
+    bool hidden = false;              // show="0": left out when printed
+    QStringList graphicUris;          // positioned: data types of graphic frames (tables, charts, ...)
 };
 
 struct PptxPresentation {

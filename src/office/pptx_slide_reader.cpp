@@ -3,11 +3,15 @@
 #include "ooxml/opc_library_session.h"
 #include "ooxml/opc_package_reader.h"
 #include "ooxml/hex_color.h"
+#include "office/pptx_background_reader.h"
+#include "office/pptx_slide_context.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -17,6 +21,57 @@ constexpr double kPointsPerEmu = 72.0 / 914400.0;
 bool isOn(QStringView value)
 {
     return value == u"1" || value == u"true";
+}
+
+bool isHiddenSlide(const QXmlStreamAttributes& attrs)
+{
+    const QStringView show = attrs.value(QLatin1String("show"));
+    return show == u"0" || show == u"false";
+}
+
+const PptxSlideContext& emptyContext()
+{
+    static const PptxSlideContext context;
+    return context;
+}
+
+// What a shape's text inherits: the placeholder it is (read from its
+// non-visual properties, which come before its text body) and its own list
+// style, resolved against the layout and master at its first paragraph.
+class ShapeTextStyle {
+public:
+    void reset()
+    {
+        placeholder = false;
+        type.clear();
+        idx.clear();
+        own = PptxListStyle();
+        resolved.reset();
+    }
+
+    const PptxTextLevelStyle& level(const PptxSlideContext& context, int index)
+    {
+        if (!resolved) {
+            resolved = std::make_unique<PptxListStyle>(context.textStyle(placeholder, type, idx));
+            resolved->overlay(own);
+        }
+        return resolved->level(index);
+    }
+
+    bool placeholder = false;
+    QString type, idx;
+    PptxListStyle own;
+
+private:
+    std::unique_ptr<PptxListStyle> resolved;
+};
+
+// The paragraph level of a "pPr": lvl 0 to 8.
+int paragraphLevel(const QXmlStreamAttributes& attrs)
+{
+    bool ok = false;
+    const int level = attrs.value(QLatin1String("lvl")).toInt(&ok);
+    return ok ? std::clamp(level, 0, PptxListStyle::kLevels - 1) : 0;
 }
 
 bool isPictureTarget(const QString& target)
@@ -35,15 +90,31 @@ bool isPictureTarget(const QString& target)
 // table frame becomes one shape of its cells' paragraphs.
 class TextSlideWalk {
 public:
-    explicit TextSlideWalk(PptxSlide& slide) : slide(slide) {}
+    TextSlideWalk(PptxSlide& slide, const PptxSlideContext& context) : slide(slide), context(context) {}
 
     void start(QXmlStreamReader& xml)
     {
         const QStringView name = xml.name();
         const QXmlStreamAttributes attrs = xml.attributes();
-        if (name == u"sp" || name == u"pic" || name == u"graphicFrame") {
+        if (listReader) {
+            listReader->start(name, attrs);
+            return;
+        }
+        if (name == u"sld") {
+            slide.hidden = isHiddenSlide(attrs);
+        } else if (name == u"sp" || name == u"pic" || name == u"graphicFrame") {
             inShape = true;
             shape = PptxShape();
+            style.reset();
+        } else if (name == u"ph") {
+            if (inShape && !inTextBody) {
+                style.placeholder = shape.placeholder = true;
+                style.type = shape.placeholderType = attrs.value(QLatin1String("type")).toString();
+                style.idx = attrs.value(QLatin1String("idx")).toString();
+            }
+        } else if (name == u"lstStyle") {
+            if (inShape && inTextBody && !inTable)
+                listReader = std::make_unique<PptxListStyleReader>(style.own, &context.colors());
         } else if (name == u"tbl") {
             inTable = true;
         } else if (name == u"tc") {
@@ -55,14 +126,25 @@ public:
             if (inTextBody || inCell) {
                 inParagraph = true;
                 paragraph = PptxParagraph();
+                level = 0;
             }
         } else if (name == u"pPr") {
-            if (inParagraph && !attrs.value(QLatin1String("algn")).isEmpty())
-                paragraph.alignment = attrs.value(QLatin1String("algn")).toString();
-        } else if (name == u"r") {
+            if (inParagraph) {
+                level = paragraphLevel(attrs);
+                if (!attrs.value(QLatin1String("algn")).isEmpty())
+                    paragraph.alignment = attrs.value(QLatin1String("algn")).toString();
+            }
+        } else if (name == u"r" || name == u"fld") {
             if (inParagraph) {
                 inRun = true;
                 run = PptxRun();
+                // A table's cells keep the plain defaults.
+                if (!inCell) {
+                    const PptxTextLevelStyle& inherited = style.level(context, level);
+                    run.size = inherited.sizeHundredths.value_or(run.size);
+                    run.bold = inherited.bold.value_or(false);
+                    run.italic = inherited.italic.value_or(false);
+                }
             }
         } else if (name == u"rPr") {
             if (inRun) {
@@ -71,8 +153,10 @@ public:
                 const int size = attrs.value(QLatin1String("sz")).toInt(&ok);
                 if (ok)
                     run.size = size;
-                run.bold = isOn(attrs.value(QLatin1String("b")));
-                run.italic = isOn(attrs.value(QLatin1String("i")));
+                if (!attrs.value(QLatin1String("b")).isEmpty())
+                    run.bold = isOn(attrs.value(QLatin1String("b")));
+                if (!attrs.value(QLatin1String("i")).isEmpty())
+                    run.italic = isOn(attrs.value(QLatin1String("i")));
             }
         } else if (name == u"latin" || name == u"ea") {
             if (inRunProperties && !attrs.value(QLatin1String("typeface")).isEmpty())
@@ -88,13 +172,22 @@ public:
 
     void end(QStringView name)
     {
+        if (listReader) {
+            if (name == u"lstStyle")
+                listReader.reset();
+            else
+                listReader->end(name);
+            return;
+        }
         if (name == u"rPr") {
             inRunProperties = false;
-        } else if (name == u"r") {
+        } else if (name == u"r" || name == u"fld") {
             if (inRun && !run.text.isEmpty())
                 paragraph.runs.append(run);
             inRun = false;
         } else if (name == u"p") {
+            if (inParagraph && paragraph.alignment.isEmpty() && !inCell)
+                paragraph.alignment = style.level(context, level).alignment;
             if (inParagraph)
                 shape.paragraphs.append(paragraph);
             inParagraph = false;
@@ -113,9 +206,13 @@ public:
 
 private:
     PptxSlide& slide;
+    const PptxSlideContext& context;
+    ShapeTextStyle style;
+    std::unique_ptr<PptxListStyleReader> listReader;
     PptxShape shape;
     PptxParagraph paragraph;
     PptxRun run;
+    int level = 0;
     bool inShape = false, inTable = false, inCell = false, inTextBody = false;
     bool inParagraph = false, inRun = false, inRunProperties = false;
 };
@@ -127,7 +224,10 @@ private:
 // from its outline or its text).
 class PositionedSlideWalk {
 public:
-    explicit PositionedSlideWalk(PptxSlide& slide) : slide(slide) {}
+    PositionedSlideWalk(PptxSlide& slide, const PptxSlideContext& context) : slide(slide), context(context) {}
+
+    // The slide's own background, when it states one.
+    PptxBackgroundFill background;
 
     void start(QXmlStreamReader& xml)
     {
@@ -135,6 +235,22 @@ public:
         const QXmlStreamAttributes attrs = xml.attributes();
         const QString parent = path.empty() ? QString() : path.back();
         path.push_back(name.toString());
+        if (listReader) {
+            listReader->start(name, attrs);
+            return;
+        }
+        if (backgroundReader) {
+            backgroundReader->start(name, attrs);
+            return;
+        }
+        if (name == u"sld") {
+            slide.hidden = isHiddenSlide(attrs);
+            return;
+        }
+        if (name == u"bg" && parent == u"cSld") {
+            backgroundReader = std::make_unique<PptxBackgroundReader>(background, context.colors());
+            return;
+        }
         const auto emuAttribute = [&](const char* attribute) {
             return attrs.value(QLatin1String(attribute)).toDouble() * kPointsPerEmu;
         };
@@ -149,6 +265,7 @@ public:
             shapeDepth = path.size();
             shape = PptxShape();
             shape.kind = name == u"pic" ? 1 : 0;
+            style.reset();
         } else if (!inShape) {
             if (name == u"txBody")
                 inTextBody = true;
@@ -159,6 +276,17 @@ public:
         } else if (name == u"ext" && inShapeTransform()) {
             shape.rect.setWidth(emuAttribute("cx"));
             shape.rect.setHeight(emuAttribute("cy"));
+        } else if (name == u"ph") {
+            if (!inTextBody) {
+                style.placeholder = shape.placeholder = true;
+                style.type = shape.placeholderType = attrs.value(QLatin1String("type")).toString();
+                style.idx = attrs.value(QLatin1String("idx")).toString();
+            }
+        } else if (name == u"lstStyle") {
+            if (inTextBody && !inCell)
+                listReader = std::make_unique<PptxListStyleReader>(style.own, &context.colors());
+        } else if (name == u"graphicData") {
+            slide.graphicUris << attrs.value(QLatin1String("uri")).toString();
         } else if (name == u"gridCol") {
             if (inFrame)
                 shape.table.columnWidths.append(emuAttribute("w"));
@@ -183,12 +311,23 @@ public:
             if (inTextBody) {
                 inParagraph = true;
                 paragraph = PptxParagraph();
+                level = 0;
             }
-        } else if (name == u"r") {
-            if (inParagraph) {
-                inRun = true;
-                run = PptxRun();
-                run.size = 18;
+        } else if (name == u"pPr") {
+            if (inParagraph && parent == u"p") {
+                level = paragraphLevel(attrs);
+                if (!attrs.value(QLatin1String("algn")).isEmpty())
+                    paragraph.alignment = attrs.value(QLatin1String("algn")).toString();
+                paragraph.marginLeft = pptxMarginLeft(attrs, paragraph.marginLeft);
+            }
+        } else if (name == u"r" || name == u"fld") {
+            if (inParagraph)
+                startRun();
+        } else if (name == u"br") {
+            // A line break inside the paragraph.
+            if (inParagraph && !inRun) {
+                startRun();
+                run.text = QChar(QChar::LineSeparator);
             }
         } else if (name == u"t") {
             if (inRun) {
@@ -201,8 +340,10 @@ public:
                 const int size = attrs.value(QLatin1String("sz")).toInt(&ok);
                 if (ok)
                     run.size = size / 100;
-                run.bold = isOn(attrs.value(QLatin1String("b")));
-                run.italic = isOn(attrs.value(QLatin1String("i")));
+                if (!attrs.value(QLatin1String("b")).isEmpty())
+                    run.bold = isOn(attrs.value(QLatin1String("b")));
+                if (!attrs.value(QLatin1String("i")).isEmpty())
+                    run.italic = isOn(attrs.value(QLatin1String("i")));
             }
         } else if (name == u"blip") {
             QString id = attrs.value(QLatin1String("r:embed")).toString();
@@ -213,25 +354,37 @@ public:
                 shape.kind = 1;
             }
         } else if (name == u"bodyPr") {
-            if (inTextBody && !inCell)
+            if (inTextBody && !inCell) {
                 readInsets(attrs, shape.textBody.insets);
+                shape.textBody.anchor = attrs.value(QLatin1String("anchor")).toString();
+            }
         } else if (name == u"normAutofit") {
             if (inTextBody && !inCell && parent == u"bodyPr") {
                 shape.textBody.fontScale = shareAttribute(attrs, "fontScale", 1);
                 shape.textBody.lineSpacingReduction = shareAttribute(attrs, "lnSpcReduction", 0);
             }
+        } else if ((name == u"buChar" || name == u"buNone" || name == u"buAutoNum" || name == u"buBlip")
+                   && inParagraph && parent == u"pPr") {
+            readPptxBullet(name, attrs, paragraph.bullet);
         } else if (name == u"spcPct" || name == u"spcPts") {
             if (PptxSpacing* spacing = paragraphSpacing(parent))
                 readSpacing(name, attrs, *spacing);
-        } else if (name == u"srgbClr") {
-            const QString val = attrs.value(QLatin1String("val")).toString();
-            if (val.isEmpty() || parent != u"solidFill" || path.size() < 3)
+        } else if (PptxColorScheme::isColorElement(name)) {
+            colorTarget = nullptr;
+            if (parent != u"solidFill" || path.size() < 3)
                 return;
             const QString& owner = path[path.size() - 3];
+            const QColor color = context.colors().baseColor(name, attrs);
+            if (!color.isValid())
+                return;
             if (owner == u"spPr" && path.size() - 3 == shapeDepth)
-                shape.fill = QColor(QLatin1Char('#') + val);
-            else if (owner == u"rPr" && inRun && Varnethert::isHexColor(val.toStdString()))
-                run.colorValue = QColor(QLatin1Char('#') + val);
+                colorTarget = &shape.fill;
+            else if (owner == u"rPr" && inRun)
+                colorTarget = &run.colorValue;
+            if (colorTarget)
+                *colorTarget = color;
+        } else if (colorTarget && PptxColorScheme::isColorElement(parent)) {
+            PptxColorScheme::applyModifier(name, attrs, *colorTarget);
         }
     }
 
@@ -239,13 +392,32 @@ public:
     {
         if (!path.empty())
             path.pop_back();
-        if (name == u"r") {
+        if (listReader) {
+            if (name == u"lstStyle")
+                listReader.reset();
+            else
+                listReader->end(name);
+            return;
+        }
+        if (backgroundReader) {
+            if (name == u"bg")
+                backgroundReader.reset();
+            else
+                backgroundReader->end(name);
+            return;
+        }
+        if (PptxColorScheme::isColorElement(name))
+            colorTarget = nullptr;
+        if (name == u"r" || name == u"fld" || (name == u"br" && inRun)) {
             if (inRun && !run.text.isEmpty())
                 paragraph.runs.append(run);
             inRun = false;
         } else if (name == u"p") {
-            if (inParagraph && !paragraph.runs.isEmpty())
+            if (inParagraph && !paragraph.runs.isEmpty()) {
+                if (!inCell)
+                    inheritParagraphStyle();
                 (inCell ? cell.paragraphs : shape.paragraphs).append(paragraph);
+            }
             inParagraph = false;
         } else if (name == u"txBody") {
             inTextBody = false;
@@ -258,6 +430,8 @@ public:
                 shape.table.rows.append(row);
             inRow = false;
         } else if (name == u"sp" || name == u"pic" || name == u"graphicFrame") {
+            if (inShape && shape.placeholder)
+                inheritPlaceholderBox();
             const bool drawable = !inFrame || !shape.table.rows.isEmpty();
             if (inShape && drawable && shape.rect.width() > 0 && shape.rect.height() > 0)
                 slide.shapes.append(shape);
@@ -266,6 +440,61 @@ public:
     }
 
 private:
+    // A run starts as its level of the shape's text style says; a table
+    // cell's runs start from the plain defaults.
+    void startRun()
+    {
+        inRun = true;
+        run = PptxRun();
+        run.size = 18;
+        if (inCell)
+            return;
+        const PptxTextLevelStyle& inherited = style.level(context, level);
+        if (inherited.sizeHundredths)
+            run.size = *inherited.sizeHundredths / 100;
+        run.bold = inherited.bold.value_or(false);
+        run.italic = inherited.italic.value_or(false);
+        if (inherited.color.isValid())
+            run.colorValue = inherited.color;
+    }
+
+    void inheritParagraphStyle()
+    {
+        const PptxTextLevelStyle& inherited = style.level(context, level);
+        if (paragraph.alignment.isEmpty())
+            paragraph.alignment = inherited.alignment;
+        if (!paragraph.lineSpacing.stated)
+            paragraph.lineSpacing = inherited.lineSpacing;
+        if (!paragraph.spaceBefore.stated)
+            paragraph.spaceBefore = inherited.spaceBefore;
+        if (!paragraph.spaceAfter.stated)
+            paragraph.spaceAfter = inherited.spaceAfter;
+        if (paragraph.marginLeft < 0)
+            paragraph.marginLeft = inherited.marginLeft;
+        if (!paragraph.bullet)
+            paragraph.bullet = inherited.bullet;
+    }
+
+    // A placeholder without a transform of its own sits in the box of its
+    // layout's placeholder (or its master's), with their insets where it
+    // states none.
+    void inheritPlaceholderBox()
+    {
+        if (shape.rect.width() <= 0 || shape.rect.height() <= 0) {
+            const QRectF inherited = context.placeholderRect(style.type, style.idx);
+            if (!inherited.isEmpty())
+                shape.rect = inherited;
+        }
+        if (shape.textBody.anchor.isEmpty())
+            shape.textBody.anchor = context.placeholderAnchor(style.type, style.idx);
+        const QMarginsF inherited = context.placeholderInsets(style.type, style.idx);
+        QMarginsF& insets = shape.textBody.insets;
+        insets = QMarginsF(insets.left() >= 0 ? insets.left() : inherited.left(),
+                           insets.top() >= 0 ? insets.top() : inherited.top(),
+                           insets.right() >= 0 ? insets.right() : inherited.right(),
+                           insets.bottom() >= 0 ? insets.bottom() : inherited.bottom());
+    }
+
     // The inset sides a text body states, in points; the others stay unset.
     static void readInsets(const QXmlStreamAttributes& attrs, QMarginsF& insets)
     {
@@ -335,6 +564,12 @@ private:
     }
 
     PptxSlide& slide;
+    const PptxSlideContext& context;
+    ShapeTextStyle style;
+    std::unique_ptr<PptxListStyleReader> listReader;
+    std::unique_ptr<PptxBackgroundReader> backgroundReader;
+    QColor* colorTarget = nullptr; // the colour the modifiers being read change
+    int level = 0;
     PptxShape shape;
     PptxTableRow row;
     PptxTableCell cell;
@@ -373,17 +608,41 @@ void loadSlidePictures(opcContainer* container, const QString& partName, PptxSli
     }
 }
 
+// One slide against what its layout and master give it.
+void readSlide(const QByteArray& slideXml, PptxReaderVariant variant, const PptxSlideContext& context,
+               PptxSlide& out)
+{
+    if (variant == PptxReaderVariant::Text) {
+        TextSlideWalk walk(out, context);
+        walkSlide(slideXml, walk);
+        return;
+    }
+    PositionedSlideWalk walk(out, context);
+    walkSlide(slideXml, walk);
+    const PptxBackgroundFill& fill = walk.background.stated ? walk.background : context.background;
+    if (fill.color.isValid())
+        out.background = fill.color;
+    if (walk.background.stated)
+        out.backgroundImage = out.images.value(fill.imageRId);
+    else
+        out.backgroundImage = context.backgroundImage;
+}
+
+// The layout a slide part names among its relationships.
+QString layoutOfSlide(opcContainer* container, const QString& slidePart)
+{
+    const QMap<QString, QString> rels = partRelationships(container, slidePart);
+    for (const QString& target : rels)
+        if (target.contains(QLatin1String("slideLayout"), Qt::CaseInsensitive))
+            return target;
+    return {};
+}
+
 } // namespace
 
 bool parseSlideXml(const QByteArray& slideXml, PptxReaderVariant variant, PptxSlide& out)
 {
-    if (variant == PptxReaderVariant::Text) {
-        TextSlideWalk walk(out);
-        walkSlide(slideXml, walk);
-    } else {
-        PositionedSlideWalk walk(out);
-        walkSlide(slideXml, walk);
-    }
+    readSlide(slideXml, variant, emptyContext(), out);
     return true;
 }
 
@@ -424,22 +683,33 @@ bool parsePptx(const QString& path, PptxReaderVariant variant, PptxPresentation&
             qDebug().noquote() << "[PptxToDocx] FAIL:" << error;
         return false;
     }
+    const QByteArray presentation = readPart(reader.container, QStringLiteral("ppt/presentation.xml"));
     if (positioned) {
         qDebug().noquote() << "[PptxToPdf] Opened OPC container:" << path;
-        const QByteArray presentation = readPart(reader.container, QStringLiteral("ppt/presentation.xml"));
         if (!presentation.isEmpty())
             readSlideSize(presentation, out);
     }
+    const PptxListStyle defaults = readPptxDefaultTextStyle(presentation);
+    QHash<QString, std::shared_ptr<const PptxSlideContext>> contexts; // by layout part
     int n = 0;
     for (const SlideEntry& entry : listSlides(reader.container)) {
         ++n;
         const QByteArray bytes = readPart(reader.container, entry.first);
         if (bytes.isEmpty())
             continue;
+        const QString layout = layoutOfSlide(reader.container, entry.first);
+        std::shared_ptr<const PptxSlideContext>& context = contexts[layout];
+        if (!context)
+            context = std::make_shared<const PptxSlideContext>(
+                PptxSlideContext::read(reader.container, layout, defaults));
         PptxSlide slide;
         if (positioned)
             loadSlidePictures(reader.container, entry.first, slide);
-        parseSlideXml(bytes, variant, slide);
+        readSlide(bytes, variant, *context, slide);
+        if (positioned && slide.hidden) {
+            qDebug().noquote() << tag << "Hidden slide" << n << entry.first << "left out";
+            continue;
+        }
         out.slides.append(slide);
         qDebug().noquote() << tag << "Parsed slide" << n << entry.first << "with" << slide.shapes.size() << "shapes";
     }

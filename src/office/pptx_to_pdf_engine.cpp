@@ -4,6 +4,7 @@
 #include "office/office_font_substitutes.h"
 #include "office/office_pdf_output.h"
 #include "office/pptx_slide_reader.h"
+#include "office/undrawn_content.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -72,11 +73,32 @@ struct ParagraphLayout {
 
 // A paragraph's runs in one layout on the writer, so that they follow each
 // other at the sizes they print at, wrapped at the given width.
+Qt::Alignment paragraphAlignment(const QString& algn)
+{
+    if (algn == u"ctr")
+        return Qt::AlignHCenter;
+    if (algn == u"r")
+        return Qt::AlignRight;
+    if (algn == u"just" || algn == u"dist")
+        return Qt::AlignJustify;
+    return Qt::AlignLeft;
+}
+
 ParagraphLayout paragraphLayout(const PptxParagraph& paragraph, const LineSetting& setting, double width,
                                 QPaintDevice* device)
 {
     QString text;
     QList<QTextLayout::FormatRange> formats;
+    // The bullet takes the look of the first run.
+    if (paragraph.bullet && !paragraph.bullet->isEmpty() && !paragraph.runs.isEmpty()) {
+        QTextLayout::FormatRange range;
+        range.start = 0;
+        range.length = int(paragraph.bullet->size()) + 1;
+        range.format.setFont(withoutLigatures(runFont(paragraph.runs.first(), setting.fontScale)));
+        range.format.setForeground(paragraph.runs.first().colorValue);
+        formats << range;
+        text = *paragraph.bullet + QLatin1Char(' ');
+    }
     for (const PptxRun& run : paragraph.runs) {
         QTextLayout::FormatRange range;
         range.start = int(text.size());
@@ -94,6 +116,7 @@ ParagraphLayout paragraphLayout(const PptxParagraph& paragraph, const LineSettin
     layout.setFormats(formats);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setAlignment(paragraphAlignment(paragraph.alignment));
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -232,13 +255,16 @@ double spacingHeight(const PptxSpacing& spacing, const PptxParagraph& paragraph,
 // states none. A paragraph that states its spacing takes its lines and that
 // spacing; one that states nothing takes at least 25 points (as much less
 // as a fitted text is shrunk), more when its lines need it.
-void drawText(QPainter& painter, const PptxShape& shape, const QRectF& box, const QRectF& page)
+// Sets the shape's paragraphs from `top` down, drawing them when `draw`;
+// returns where the text ends.
+double setParagraphs(QPainter& painter, const PptxShape& shape, const QRectF& box, const QRectF& page, double top,
+                     bool draw)
 {
     const QMarginsF stated = shape.textBody.insets;
     const auto inset = [](double side) { return (side >= 0 ? side : kTextInset) * kScale; };
     const double left = box.left() + inset(stated.left());
     const double width = std::min(box.right(), page.right()) - inset(stated.right()) - left;
-    double y = box.top() + inset(stated.top());
+    double y = top;
     for (qsizetype i = 0; i < shape.paragraphs.size(); ++i) {
         const PptxParagraph& paragraph = shape.paragraphs[i];
         const LineSetting setting = lineSetting(paragraph, shape.textBody);
@@ -246,15 +272,44 @@ void drawText(QPainter& painter, const PptxShape& shape, const QRectF& box, cons
             paragraph.lineSpacing.stated || paragraph.spaceBefore.stated || paragraph.spaceAfter.stated;
         if (i > 0)
             y += spacingHeight(paragraph.spaceBefore, paragraph, setting.fontScale);
-        const double height = drawParagraph(painter, paragraph, setting, QPointF(left, y), width, page);
-        y += spaced ? height + spacingHeight(paragraph.spaceAfter, paragraph, setting.fontScale)
-                    : std::max(kParagraphStep * setting.fontScale * kScale, height);
+        // A list level's margin moves the paragraph in, never past the box.
+        const double margin = std::clamp(paragraph.marginLeft * kScale, 0.0, std::max(0.0, width / 2));
+        const QPointF at(left + margin, y);
+        const double height = draw ? drawParagraph(painter, paragraph, setting, at, width - margin, page)
+                                   : paragraphLayout(paragraph, setting, width - margin, painter.device()).height;
+        const bool last = i + 1 == shape.paragraphs.size();
+        y += spaced ? height + (last ? 0 : spacingHeight(paragraph.spaceAfter, paragraph, setting.fontScale))
+                    : last ? height : std::max(kParagraphStep * setting.fontScale * kScale, height);
     }
+    return y;
+}
+
+// A text body anchored at the middle or the bottom of its box ("anchor")
+// sets its text there, as long as the text fits; else from the top.
+void drawText(QPainter& painter, const PptxShape& shape, const QRectF& box, const QRectF& page)
+{
+    const QMarginsF stated = shape.textBody.insets;
+    const auto inset = [](double side) { return (side >= 0 ? side : kTextInset) * kScale; };
+    const double top = box.top() + inset(stated.top());
+    const double bottom = box.bottom() - inset(stated.bottom());
+    const QString& anchor = shape.textBody.anchor;
+    double offset = 0;
+    if (anchor == u"ctr" || anchor == u"b") {
+        const double room = bottom - top - (setParagraphs(painter, shape, box, page, top, false) - top);
+        if (room > 0)
+            offset = anchor == u"ctr" ? room / 2 : room;
+    }
+    setParagraphs(painter, shape, box, page, top + offset, true);
 }
 
 void drawSlide(QPainter& painter, const PptxSlide& slide, const QRectF& page)
 {
     painter.fillRect(page, slide.background);
+    if (!slide.backgroundImage.isEmpty()) {
+        QImage picture;
+        if (picture.loadFromData(slide.backgroundImage))
+            painter.drawImage(page, picture);
+    }
     for (const PptxShape& shape : slide.shapes) {
         const QRectF box(shape.rect.x() * kScale, shape.rect.y() * kScale, shape.rect.width() * kScale,
                          shape.rect.height() * kScale);
@@ -269,6 +324,22 @@ void drawSlide(QPainter& painter, const PptxSlide& slide, const QRectF& page)
         else
             drawText(painter, shape, box, page);
     }
+}
+
+UndrawnContent undrawnContent(const PptxPresentation& presentation)
+{
+    UndrawnContent undrawn;
+    for (qsizetype i = 0; i < presentation.slides.size(); ++i) {
+        const PptxSlide& slide = presentation.slides[i];
+        const QString where = QStringLiteral("slide %1").arg(i + 1);
+        for (const PptxShape& shape : slide.shapes)
+            if (shape.kind == 1)
+                undrawn.checkPicture(slide.images.value(shape.imageRId), where);
+        undrawn.checkPicture(slide.backgroundImage, where);
+        for (const QString& uri : slide.graphicUris)
+            undrawn.checkGraphic(uri, where);
+    }
+    return undrawn;
 }
 
 } // namespace
@@ -305,6 +376,7 @@ OfficeConvertResult PptxToPdfEngine::convert(const QString& input, const QString
     qDebug() << "[PptxToPdf] Conversion successful";
     result.success = true;
     result.outputPath = output;
+    result.notice = undrawnContent(presentation).notice("[PptxToPdf]");
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "office/office_font_substitutes.h"
 #include "office/office_pdf_output.h"
 #include "office/xlsx_workbook_reader.h"
+#include "office/undrawn_content.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -196,6 +197,11 @@ OfficeConvertResult XlsxToPdfEngine::convert(const QString& input, const QString
     qDebug() << "[XlsxToPdf] Conversion successful";
     result.success = true;
     result.outputPath = output;
+    UndrawnContent undrawn;
+    for (const XlsxSheetData& sheet : workbook.sheets)
+        if (sheet.hasDrawing)
+            undrawn.addDrawing(sheet.name);
+    result.notice = undrawn.notice("[XlsxToPdf]");
     return result;
 }
 

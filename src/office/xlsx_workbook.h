@@ -1,5 +1,7 @@
 #pragma once
 
+#include "office/xlsx_number_formats.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,9 +19,11 @@ struct XlsxSheetData {
     QString name;
     QList<QList<XlsxCellData>> rows; // consecutive; omitted rows leave no gap
     QList<double> columnWidths;      // Word variant: sheet width x 7
+    bool hasDrawing = false;         // charts, pictures or shapes over the cells
 };
 
 struct XlsxWorkbookData {
     QList<XlsxSheetData> sheets;
     QStringList sharedStrings;
+    XlsxNumberFormats numberFormats; // how number cells show their values
 };

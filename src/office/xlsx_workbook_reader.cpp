@@ -70,20 +70,30 @@ CellRead readCell(Xml& xml, const XlsxWorkbookData& workbook)
     const QString type = xml.attribute("t");
     const bool shared = type == u"s";
     const bool inlineText = type == u"inlineStr";
+    const bool number = type.isEmpty() || type == u"n";
+    bool ok = false;
+    const int style = xml.attribute("s").toInt(&ok);
+    const int styleIndex = ok ? style : 0;
+    bool phonetic = false; // inside a phonetic reading, which is no part of the text
     for (XmlEvent event = xml.next(); event != XmlEvent::Done; event = xml.next()) {
         if (event == XmlEvent::End && xml.named("c"))
             break;
+        if (event == XmlEvent::End && xml.named("rPh"))
+            phonetic = false;
         if (event != XmlEvent::Start)
             continue;
         if (xml.named("v")) {
             const QString value = xml.elementText();
-            bool ok = false;
             const int index = shared ? value.toInt(&ok) : -1;
-            if (!shared)
+            if (number)
+                cell.text = workbook.numberFormats.display(value, styleIndex);
+            else if (!shared)
                 cell.text = value;
             else if (ok && index >= 0 && index < workbook.sharedStrings.size())
                 cell.text = workbook.sharedStrings.at(index);
-        } else if (xml.named("t") && inlineText) {
+        } else if (xml.named("rPh")) {
+            phonetic = true;
+        } else if (xml.named("t") && inlineText && !phonetic) {
             cell.text += xml.elementText();
         }
     }
@@ -102,6 +112,10 @@ public:
 
     void place(const CellRead& read)
     {
+        // A formatted or merged cell without a value takes no room: the
+        // sheet prints as far as its values go.
+        if (read.text.isEmpty() && read.column > 0)
+            return;
         if (read.column < 0) {
             qWarning().noquote() << tagOf(word ? XlsxReaderVariant::Word : XlsxReaderVariant::Pdf)
                                  << "Cell beyond the last column skipped";
@@ -151,6 +165,28 @@ private:
     QList<XlsxCellData> row;
 };
 
+bool isEmptyRow(const QList<XlsxCellData>& row)
+{
+    return std::all_of(row.cbegin(), row.cend(), [](const XlsxCellData& cell) { return cell.text.isEmpty(); });
+}
+
+// Empty rows after the last value and empty columns after the last one
+// print nothing; the PDF variant's rows stay as wide as the widest.
+void trimToValues(XlsxSheetData& sheet, bool pad)
+{
+    while (!sheet.rows.isEmpty() && isEmptyRow(sheet.rows.last()))
+        sheet.rows.removeLast();
+    qsizetype width = 0;
+    for (QList<XlsxCellData>& row : sheet.rows) {
+        while (!row.isEmpty() && row.last().text.isEmpty())
+            row.removeLast();
+        width = std::max(width, row.size());
+    }
+    if (pad)
+        for (QList<XlsxCellData>& row : sheet.rows)
+            row.resize(width);
+}
+
 qsizetype cellCount(const XlsxWorkbookData& workbook)
 {
     qsizetype n = 0;
@@ -173,6 +209,8 @@ void walkSheet(Xml& xml, XlsxReaderVariant variant, XlsxSheetData& sheet, const 
                 const double width = xml.attribute("width").toDouble();
                 if (width > 0)
                     sheet.columnWidths.append(width * 7);
+            } else if (xml.named("drawing")) {
+                sheet.hasDrawing = true;
             } else if (xml.named("row")) {
                 walk.startRow();
             } else if (xml.named("c")) {
@@ -202,6 +240,7 @@ SheetOutcome parseSheet(const QByteArray& bytes, XlsxReaderVariant variant, Xlsx
         qWarning().noquote() << tagOf(variant) << "Sheet" << sheet.name << "needs more than" << budget << "cells";
         return SheetOutcome::OverBudget;
     }
+    trimToValues(sheet, !word);
     if (word) {
         while (sheet.columnWidths.size() < walk->maxColumns)
             sheet.columnWidths.append(70);
@@ -217,12 +256,17 @@ template <class Xml>
 void walkSharedStrings(Xml& xml, QStringList& strings)
 {
     QString current;
+    bool phonetic = false; // inside a phonetic reading, which is no part of the text
     for (XmlEvent event = xml.next(); event != XmlEvent::Done; event = xml.next()) {
         if (event == XmlEvent::Start) {
             if (xml.named("si"))
                 current.clear();
-            else if (xml.named("t"))
+            else if (xml.named("rPh"))
+                phonetic = true;
+            else if (xml.named("t") && !phonetic)
                 current += xml.elementText();
+        } else if (xml.named("rPh")) {
+            phonetic = false;
         } else if (xml.named("si")) {
             strings.append(current);
         }
@@ -290,7 +334,13 @@ bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData&
     const QByteArray strings = readPart(reader.container, QStringLiteral("xl/sharedStrings.xml"));
     if (!strings.isEmpty())
         parseSharedStrings(strings, variant, out);
+    out.numberFormats = XlsxNumberFormats::parse(readPart(reader.container, QStringLiteral("xl/styles.xml")));
+    out.numberFormats.readDateSystem(readPart(reader.container, QStringLiteral("xl/workbook.xml")));
     for (const WorksheetEntry& entry : listWorksheets(reader.container)) {
+        if (entry.hidden) {
+            qDebug().noquote() << tagOf(variant) << "Hidden sheet" << entry.name << "left out";
+            continue;
+        }
         const QByteArray bytes = readPart(reader.container, entry.partPath);
         if (bytes.isEmpty())
             continue;
@@ -301,8 +351,9 @@ bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData&
             out.sheets.clear();
             break;
         }
-        if (outcome == SheetOutcome::Kept)
-            out.sheets.append(sheet);
+        // A sheet without cells (only a drawing, or nothing) is still a sheet
+        // of the workbook.
+        out.sheets.append(sheet);
     }
     reader.close();
     return !out.sheets.isEmpty();

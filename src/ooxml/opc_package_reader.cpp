@@ -168,6 +168,8 @@ QList<WorksheetEntry> listWorksheets(opcContainer* container)
         const QXmlStreamAttributes attrs = xml.attributes();
         WorksheetEntry entry;
         entry.name = attrs.value(QLatin1String("name")).toString();
+        const QStringView state = attrs.value(QLatin1String("state"));
+        entry.hidden = state == u"hidden" || state == u"veryHidden";
         entry.relId = firstIdAttribute(attrs, true);
         if (entry.relId.isEmpty())
             entry.relId = firstIdAttribute(attrs, false);
@@ -187,7 +189,7 @@ QList<WorksheetEntry> listWorksheets(opcContainer* container)
             const QString part = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i);
             if (readPart(container, part).isEmpty())
                 break;
-            sheets.append({QStringLiteral("Sheet%1").arg(i), part, QString()});
+            sheets.append({QStringLiteral("Sheet%1").arg(i), part, QString(), false});
         }
     }
     return sheets;

@@ -33,6 +33,7 @@ struct WorksheetEntry {
     QString name;     // as shown to users
     QString partPath; // package part name, no leading "/"
     QString relId;    // the workbook's relationship id; empty when it gives none
+    bool hidden = false; // state "hidden" or "veryHidden"
 };
 
 // (slide part name, relationship id in the presentation)

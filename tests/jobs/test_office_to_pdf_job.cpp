@@ -9,6 +9,7 @@
 #include "conversion/convert_kinds.h"
 #include "jobs/conversion_job_service.h"
 #include "support/fake_programs.h"
+#include "support/office_fixtures.h"
 #include "support/test_files.h"
 #include "support/pdf_fixtures.h"
 #include "support/testing_env.h"
@@ -368,6 +369,21 @@ private slots:
             QCOMPARE(run.result.message, text);
             QCOMPARE(outputFolderEntries(out), QStringList());
         }
+    }
+
+    // What the built-in engine could not draw reaches the job's result as
+    // the note of a successful job.
+    void theBuiltInEngineNotesWhatItDidNotDraw()
+    {
+        appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), false);
+        QTest::ignoreMessage(QtWarningMsg, "[runExcelToPdf] fallback to builtin engine");
+        QTest::ignoreMessage(QtWarningMsg, "[XlsxToPdf] Not drawn: drawing (Charts)");
+        QTemporaryDir out;
+        const JobRun run = runOfficeJob(int(KalembriteKinds::ExcelToPdf), OfficeFixtures::chartSheetXlsx(), out.path(),
+                                        {}, 0);
+        QVERIFY(run.result.success);
+        QCOMPARE(run.result.message, QStringLiteral("部分内容未能绘制（WMF/EMF 图片、图表或绘图）"));
+        QVERIFY(QFileInfo::exists(run.result.outputPath));
     }
 
     // LibreOffice absent (the path set for it names no program) or failing

@@ -250,6 +250,74 @@ private slots:
         QCOMPARE(temporaryPackages(), before);
     }
 
+    // A numbered list keeps its numbers: HTML nests its levels in ordered
+    // lists with the document's start values, a new list where the numbers
+    // restart or go on after an interruption; Excel and PowerPoint keep the
+    // number text in front of each item.
+    void numberedListsKeepTheirNumbers()
+    {
+        const QString source = OfficeFixtures::numberedListDocx();
+        QVERIFY(!source.isEmpty());
+        const QString html = dir.filePath(QStringLiteral("list.html"));
+        QVERIFY(runEngine(Engine::DocxToHtml, source, html).success);
+        QFile page(html);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString body = QString::fromUtf8(page.readAll()).remove(QLatin1Char('\n'));
+        QVERIFY2(body.contains(QStringLiteral(
+                     "<p>Intro paragraph before the list</p>"
+                     "<ol start=\"3\"><li>Alpha<ol type=\"a\"><li>Alpha one</li><li>Alpha two"
+                     "<ol type=\"i\"><li>Deep item</li></ol></li></ol></li><li>Beta</li></ol>"
+                     "<p>Middle paragraph</p><ol start=\"5\"><li>Gamma</li></ol>"
+                     "<ol><li>Restarted</li><li>Again</li></ol>")),
+                 qPrintable(body));
+
+        const QStringList numbered{QStringLiteral("Intro paragraph before the list"), QStringLiteral("3. Alpha"),
+                                   QStringLiteral("a) Alpha one"), QStringLiteral("b) Alpha two"),
+                                   QStringLiteral("(i) Deep item"), QStringLiteral("4. Beta"),
+                                   QStringLiteral("Middle paragraph"), QStringLiteral("5. Gamma"),
+                                   QStringLiteral("1. Restarted"), QStringLiteral("2. Again")};
+        const QString book = dir.filePath(QStringLiteral("list.xlsx"));
+        QVERIFY(runEngine(Engine::DocxToXlsx, source, book).success);
+        const auto cells = TestEnv::runPythonCode(QStringLiteral(
+            "import sys, openpyxl\n"
+            "for row in openpyxl.load_workbook(sys.argv[1]).worksheets[0].iter_rows(values_only=True):\n"
+            "    print(row[0])\n"), {book});
+        QVERIFY2(cells.ok(), cells.standardError.constData());
+        QCOMPARE(QString::fromUtf8(cells.standardOutput).split(QLatin1Char('\n'), Qt::SkipEmptyParts), numbered);
+
+        const QString deck = dir.filePath(QStringLiteral("list.pptx"));
+        QVERIFY(runEngine(Engine::DocxToPptx, source, deck).success);
+        const auto paragraphs = TestEnv::runPythonCode(QStringLiteral(
+            "import re, sys, zipfile\n"
+            "from xml.etree import ElementTree\n"
+            "a = '{http://schemas.openxmlformats.org/drawingml/2006/main}'\n"
+            "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+            "    names = sorted((n for n in z.namelist() if re.fullmatch(r'ppt/slides/slide\\d+\\.xml', n)),\n"
+            "                   key=lambda n: int(re.search(r'\\d+', n).group()))\n"
+            "    for name in names:\n"
+            "        for p in ElementTree.fromstring(z.read(name)).iter(a + 'p'):\n"
+            "            text = ''.join(t.text or '' for t in p.iter(a + 't'))\n"
+            "            if text:\n"
+            "                print(text)\n"), {deck});
+        QVERIFY2(paragraphs.ok(), paragraphs.standardError.constData());
+        QCOMPARE(QString::fromUtf8(paragraphs.standardOutput).split(QLatin1Char('\n'), Qt::SkipEmptyParts), numbered);
+    }
+
+    // A workbook whose visible sheets hold no cells (a chart sheet drawn
+    // from a hidden sheet's data, an empty sheet) is still a workbook:
+    // Word gets the visible sheets' names and nothing of the hidden one.
+    void sheetsWithoutCellsStillConvert()
+    {
+        const QString book = OfficeFixtures::chartSheetXlsx();
+        QVERIFY(!book.isEmpty());
+        const QString output = dir.filePath(QStringLiteral("chart-only.docx"));
+        const OfficeConvertResult result = runEngine(Engine::XlsxToDocx, book, output);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const OfficeFixtures::Probe probe = OfficeFixtures::probe(output);
+        QVERIFY2(probe.opened, qPrintable(probe.error));
+        QCOMPARE(probe.words, (QStringList{QStringLiteral("Charts"), QStringLiteral("Blank")}));
+    }
+
     // A write that fails is a failure; no partial file is left, and an
     // existing file at the target stays as it was.
     void failedWritesFail_data() { addEngines(); }

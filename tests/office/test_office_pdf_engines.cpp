@@ -64,6 +64,13 @@ double wordsKept(const QString& pdf, const QString& reference)
     return out.ok() ? out.standardOutput.trimmed().toDouble() : -1;
 }
 
+// Share of the reference PDF's words that `pdf` holds in the same order.
+double wordsKeptInOrder(const QString& pdf, const QString& reference)
+{
+    const auto out = TestEnv::runPython(probeScript(), {QStringLiteral("inorder"), pdf, reference});
+    return out.ok() ? out.standardOutput.trimmed().toDouble() : -1;
+}
+
 // Runs `body` on `pdf`, opened as `doc` (sys, json, unicodedata and fitz
 // imported); `args` follow the PDF in sys.argv.
 TestEnv::ProcessOutput probeWithPython(const QString& pdf, const QString& body, const QStringList& args = {})
@@ -100,6 +107,43 @@ QString workbook(int rows, const QString& wideText = QString())
         "    ws.append(['%2', 'short'])\n"
         "wb.create_sheet('Notes').append(['Closing', 'note'])\n"
         "wb.save(sys.argv[1])\n").arg(rows).arg(wideText));
+}
+
+// A workbook as offices keep them: dates, times and percentages by custom
+// formats, numbers with binary noise, a name with its phonetic reading, a
+// block of formatted and merged cells without values below the figures, and
+// a hidden sheet.
+QString ledgerWithFormats()
+{
+    return TestEnv::cachedPythonFixture(QStringLiteral("pdf-engine-formats-v1.xlsx"), QStringLiteral(
+        "import sys, datetime, zipfile, shutil, openpyxl\n"
+        "from openpyxl.styles import PatternFill\n"
+        "wb = openpyxl.Workbook()\n"
+        "ws = wb.active\n"
+        "ws.title = 'Figures'\n"
+        "ws.append(['Item', 'Booked', 'At', 'Share', 'Amount'])\n"
+        "for i in range(12):\n"
+        "    ws.append(['豊田' if i == 0 else 'Item%d' % i, datetime.date(2024, 3, 15 + i), datetime.time(15, 30 + i),\n"
+        "               0.25 + i / 100, 719.6799999999999 + i])\n"
+        "    ws.cell(ws.max_row, 2).number_format = 'yyyy-mm-dd'\n"
+        "    ws.cell(ws.max_row, 3).number_format = 'hh:mm'\n"
+        "    ws.cell(ws.max_row, 4).number_format = '0%'\n"
+        "fill = PatternFill('solid', fgColor='FFFFCC')\n"
+        "for r in range(20, 3000):\n"
+        "    for c in range(1, 9):\n"
+        "        ws.cell(r, c).fill = fill\n"
+        "ws.merge_cells('B25:H2900')\n"
+        "secret = wb.create_sheet('Secret')\n"
+        "secret.append(['SecretWords'])\n"
+        "secret.sheet_state = 'hidden'\n"
+        "wb.save(sys.argv[1] + '.tmp')\n"
+        "with zipfile.ZipFile(sys.argv[1] + '.tmp') as src, zipfile.ZipFile(sys.argv[1], 'w') as dst:\n"
+        "    for item in src.infolist():\n"
+        "        data = src.read(item.filename)\n"
+        "        if item.filename == 'xl/sharedStrings.xml':\n"
+        "            data = data.replace('<t>豊田</t>'.encode(),\n"
+        "                '<t>豊田</t><rPh sb=\"0\" eb=\"2\"><t>トヨタ</t></rPh>'.encode())\n"
+        "        dst.writestr(item, data)\n"));
 }
 
 // A deck LibreOffice writes from a flat presentation of these automatic
@@ -318,7 +362,10 @@ private slots:
         QTest::addColumn<Engine>("engine");
         QTest::addColumn<QString>("source");
         QTest::newRow("Word") << Engine::Word << OfficeFixtures::docx();
+        QTest::newRow("Word, a numbered list on three levels") << Engine::Word << OfficeFixtures::numberedListDocx();
         QTest::newRow("PowerPoint") << Engine::PowerPoint << OfficeFixtures::pptx();
+        QTest::newRow("PowerPoint, placeholders from layout and master")
+            << Engine::PowerPoint << OfficeFixtures::inheritedDeck();
         QTest::newRow("Excel") << Engine::Excel << OfficeFixtures::xlsx();
     }
 
@@ -335,7 +382,72 @@ private slots:
         QVERIFY(!theirs.isEmpty());
         const double kept = wordsKept(ours, theirs);
         QVERIFY2(kept >= 0.97, qPrintable(QString::number(kept)));
+        const double inOrder = wordsKeptInOrder(ours, theirs);
+        QVERIFY2(inOrder >= 0.95, qPrintable(QString::number(inOrder)));
         QCOMPARE(pdfFacts(ours).outside, QStringList());
+    }
+
+    // A deck whose placeholders state nothing of their own prints each
+    // placeholder's text inside the box its layout (or master) gives it, in
+    // the master's white on the master's dark background; a slide with its
+    // own background keeps it, and the hidden slide is left out.
+    void slidesPrintWhatLayoutAndMasterGive()
+    {
+        const QString source = OfficeFixtures::inheritedDeck();
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("deck.pdf"));
+        QVERIFY(PptxToPdfEngine().convert(source, pdf, {}, {}).success);
+        const auto probe = probeWithPython(pdf, QStringLiteral(
+            "boxes = json.loads(sys.argv[2])\n"
+            "report = {'pages': len(doc), 'outside': [], 'missing': [], 'colors': [], 'backgrounds': [], 'spans': {}}\n"
+            "for page_number, phrase, box in boxes:\n"
+            "    page = doc[page_number]\n"
+            "    words = [w for w in page.get_text('words') if w[4] in phrase.split()]\n"
+            "    if len(words) < len(phrase.split()):\n"
+            "        report['missing'].append(phrase)\n"
+            "    x0, y0, x1, y1 = box[0], box[1], box[0] + box[2], box[1] + box[3]\n"
+            "    if words:\n"
+            "        report['spans'][phrase] = [min(w[1] for w in words), max(w[3] for w in words)]\n"
+            "    for w in words:\n"
+            "        if w[0] < x0 - 1 or w[1] < y0 - 1 or w[2] > x1 + 1 or w[3] > y1 + 1:\n"
+            "            report['outside'].append('%s at %.0f,%.0f' % (w[4], w[0], w[1]))\n"
+            "for page in doc:\n"
+            "    pix = page.get_pixmap(dpi=20)\n"
+            "    report['backgrounds'].append('%02x%02x%02x' % pix.pixel(2, 2))\n"
+            "    spans = [s for b in page.get_text('dict')['blocks'] for l in b.get('lines', []) for s in l['spans']]\n"
+            "    report['colors'].append(sorted({'%06x' % s['color'] for s in spans if s['text'].strip()}))\n"
+            "report['text'] = '\\n'.join(page.get_text() for page in doc)\n"
+            "print(json.dumps(report))\n"),
+            {QStringLiteral(
+                "[[0, \"Quarterly Review Opening\", [60, 110, 600, 90]],"
+                " [0, \"Prepared by the planning office\", [110, 220, 500, 90]],"
+                " [1, \"Revenue grew this year\", [40, 20, 640, 70]],"
+                " [1, \"Sales rose in every region North led with new stores\", [60, 120, 600, 240]],"
+                " [2, \"Plans for next year\", [40, 20, 640, 70]],"
+                " [2, \"Open three offices Hire twelve engineers\", [60, 120, 600, 240]]]")});
+        QVERIFY2(probe.ok(), probe.standardError.constData());
+        const QJsonObject report = QJsonDocument::fromJson(probe.standardOutput).object();
+        QCOMPARE(report.value(QLatin1String("pages")).toInt(), 3);
+        QCOMPARE(report.value(QLatin1String("missing")).toArray(), QJsonArray());
+        QCOMPARE(report.value(QLatin1String("outside")).toArray(), QJsonArray());
+        QVERIFY(!report.value(QLatin1String("text")).toString().contains(QLatin1String("Hidden")));
+        QCOMPARE(report.value(QLatin1String("backgrounds")).toArray(),
+                 (QJsonArray{QStringLiteral("1b2a49"), QStringLiteral("1b2a49"), QStringLiteral("3a5f0b")}));
+        const QJsonArray colors = report.value(QLatin1String("colors")).toArray();
+        QCOMPARE(colors.at(0).toArray(), QJsonArray{QStringLiteral("ffffff")});
+        QCOMPARE(colors.at(2).toArray(), (QJsonArray{QStringLiteral("ffff00"), QStringLiteral("ffffff")}));
+        // The title slide's title sits at the bottom of its box, the other
+        // titles in the middle of the master's, as the layout and master
+        // anchor them; the body text starts at the top.
+        const QJsonObject spans = report.value(QLatin1String("spans")).toObject();
+        const QJsonArray bottomTitle = spans.value(QLatin1String("Quarterly Review Opening")).toArray();
+        QVERIFY2(bottomTitle.at(1).toDouble() > 200 - 3.6 - 10, qPrintable(QString::number(bottomTitle.at(1).toDouble())));
+        const QJsonArray middleTitle = spans.value(QLatin1String("Revenue grew this year")).toArray();
+        const double middle = (middleTitle.at(0).toDouble() + middleTitle.at(1).toDouble()) / 2;
+        QVERIFY2(qAbs(middle - 55) < 6, qPrintable(QString::number(middle)));
+        const QJsonArray body = spans.value(QLatin1String("Sales rose in every region North led with new stores")).toArray();
+        QVERIFY2(body.at(0).toDouble() < 120 + 20, qPrintable(QString::number(body.at(0).toDouble())));
     }
 
     void sheetsTakeOnlyThePagesTheyFill_data()
@@ -369,6 +481,30 @@ private slots:
         QVERIFY(facts.text.contains(QStringLiteral("行%1").arg(rows - 1)));
         QVERIFY(facts.text.trimmed().endsWith(QStringLiteral("note")));
         QCOMPARE(facts.outside, QStringList());
+    }
+
+    // Cells print as Excel shows them, the printed range ends with the
+    // values, and a hidden sheet is not printed: one page, as LibreOffice
+    // prints it, with its words in its order.
+    void sheetsPrintAsExcelShowsThem()
+    {
+        const QString source = ledgerWithFormats();
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString ours = out.filePath(QStringLiteral("ours.pdf"));
+        QVERIFY(XlsxToPdfEngine().convert(source, ours, {}, {}).success);
+        const PdfFacts facts = pdfFacts(ours);
+        QCOMPARE(facts.pages.size(), 1);
+        for (const char* shown : {"2024-03-15", "15:30", "25%", "719.68", "2024-03-26", "15:41", "36%", "730.68"})
+            QVERIFY2(facts.text.contains(QLatin1String(shown)), shown);
+        for (const QString& absent : {QStringLiteral("719.679"), QStringLiteral("45366"), QStringLiteral("トヨタ"),
+                                      QStringLiteral("SecretWords")})
+            QVERIFY2(!facts.text.contains(absent), qPrintable(absent));
+        QVERIFY(facts.text.contains(QStringLiteral("豊田")));
+        const QString theirs = TestEnv::convertWithLibreOffice(source, QStringLiteral("pdf"), out.filePath(QStringLiteral("lo")));
+        QVERIFY(!theirs.isEmpty());
+        const double inOrder = wordsKeptInOrder(ours, theirs);
+        QVERIFY2(inOrder >= 0.95, qPrintable(QString::number(inOrder)));
     }
 
     void cellTextIsElidedOnlyWhenTooWide()
@@ -479,6 +615,85 @@ private slots:
         // Each in a left-to-right paragraph, frame or cell: all start at
         // its left edge.
         QVERIFY2(json.value(QLatin1String("spread")).toDouble(99) < 1, probe.standardOutput.constData());
+    }
+
+    // Characters beyond the first plane (mathematical letters, emoji) copy
+    // out of the PDF of every engine: its text maps reach them.
+    void supplementaryCharactersCanBeCopied_data()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::newRow("Word") << Engine::Word;
+        QTest::newRow("PowerPoint") << Engine::PowerPoint;
+        QTest::newRow("Excel") << Engine::Excel;
+    }
+
+    void supplementaryCharactersCanBeCopied()
+    {
+        QFETCH(Engine, engine);
+        const QStringList families = QFontDatabase::families();
+        if (!families.contains(QStringLiteral("DejaVu Math TeX Gyre")) || !families.contains(QStringLiteral("DejaVu Sans")))
+            QSKIP("no font on this machine draws these characters");
+        const QString line = QStringLiteral("Letters 𝐀𝐁𝐂 and 😀 here");
+        QString source;
+        if (engine == Engine::PowerPoint) {
+            source = deckFromFlatPresentation(QStringLiteral("pdf-engine-supplementary-v1.pptx"), QString(),
+                QStringLiteral("<draw:page draw:name=\"S1\"><draw:frame svg:x=\"1cm\" svg:y=\"1cm\" svg:width=\"20cm\" "
+                               "svg:height=\"2cm\"><draw:text-box><text:p>%1</text:p></draw:text-box></draw:frame>"
+                               "</draw:page>").arg(line));
+        } else {
+            const bool word = engine == Engine::Word;
+            source = TestEnv::cachedPythonFixture(
+                QStringLiteral("pdf-engine-supplementary-v1.%1").arg(word ? QStringLiteral("docx") : QStringLiteral("xlsx")),
+                QStringLiteral("import sys, docx, openpyxl\n"
+                               "if sys.argv[1].endswith('.docx'):\n"
+                               "    d = docx.Document(); d.add_paragraph('%1')\n"
+                               "else:\n"
+                               "    d = openpyxl.Workbook(); d.active.append(['%1'])\n"
+                               "d.save(sys.argv[1])\n").arg(line));
+        }
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("supplementary.pdf"));
+        QVERIFY(convertWith(engine, source, pdf).success);
+        const auto text = TestEnv::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.ok());
+        const QString copied = QString::fromUtf8(text.standardOutput).simplified();
+        QVERIFY2(copied.contains(line), qPrintable(copied));
+        QVERIFY2(!probeWithPython(pdf, QStringLiteral("print(doc.is_repaired)")).standardOutput.contains("True"),
+                 "the maps that grew keep the file's offsets");
+    }
+
+    // What an engine cannot draw (a metafile picture, a chart, a sheet's
+    // drawing) is noted on a successful result; a document that holds none
+    // of them gets no note.
+    void contentThatIsNotDrawnIsNoted_data()
+    {
+        QTest::addColumn<Engine>("engine");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("Word, an EMF picture") << Engine::Word << OfficeFixtures::metafilePictureDocx() << true;
+        QTest::newRow("Word, a PNG picture") << Engine::Word << OfficeFixtures::docx() << false;
+        QTest::newRow("PowerPoint, a chart frame") << Engine::PowerPoint << OfficeFixtures::chartDeck() << true;
+        QTest::newRow("PowerPoint, a table") << Engine::PowerPoint << OfficeFixtures::pptx() << false;
+        QTest::newRow("Excel, a chart sheet") << Engine::Excel << OfficeFixtures::chartSheetXlsx() << true;
+        QTest::newRow("Excel, cells only") << Engine::Excel << OfficeFixtures::xlsx() << false;
+    }
+
+    void contentThatIsNotDrawnIsNoted()
+    {
+        QFETCH(Engine, engine);
+        QFETCH(QString, source);
+        QFETCH(bool, noted);
+        QVERIFY(!source.isEmpty());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("out.pdf"));
+        if (noted)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Not drawn: ")));
+        const OfficeConvertResult result = convertWith(engine, source, pdf);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QCOMPARE(result.notice, noted ? QStringLiteral("部分内容未能绘制（WMF/EMF 图片、图表或绘图）") : QString());
+        if (engine == Engine::Word && noted)
+            QVERIFY(pdfFacts(pdf).text.contains(QLatin1String("Text after the picture.")));
     }
 
     void slidePagesFollowTheDeckAndTheLimit_data()

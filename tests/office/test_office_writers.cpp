@@ -114,6 +114,21 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<title>a&lt;b</title>")));
     }
 
+    // A numbered heading keeps its number; a bulleted one stays plain.
+    void numberedHeadingsKeepTheirNumbers()
+    {
+        DocxParagraph heading;
+        heading.headingLevel = 1;
+        heading.runs.append(DocxRun());
+        heading.runs.first().text = QStringLiteral("Results & notes");
+        heading.listLabel = QStringLiteral("2.1");
+        heading.listOrdered = true;
+        QCOMPARE(paragraphToHtml(heading), QStringLiteral("<h2>2.1 Results &amp; notes</h2>\n"));
+        heading.listLabel = QStringLiteral("•");
+        heading.listOrdered = false;
+        QCOMPARE(paragraphToHtml(heading), QStringLiteral("<h2>Results &amp; notes</h2>\n"));
+    }
+
     // A cell spanning two columns and two rows, beside a plain one: HTML
     // spans, workbook merge ranges and slide grid spans.
     void mergedCells()

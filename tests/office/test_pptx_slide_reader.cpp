@@ -32,6 +32,10 @@ QString describeParagraphs(const QList<PptxParagraph>& paragraphs)
     for (const PptxParagraph& p : paragraphs) {
         s += "(" + p.alignment + spacing("ln", p.lineSpacing) + spacing("bef", p.spaceBefore)
              + spacing("aft", p.spaceAfter);
+        if (p.marginLeft > 0)
+            s += QStringLiteral(" marL:%1").arg(p.marginLeft);
+        if (p.bullet)
+            s += QStringLiteral(" bu:") + (p.bullet->isEmpty() ? QStringLiteral("-") : *p.bullet);
         for (const PptxRun& r : p.runs) {
             s += "{" + r.text;
             if (r.bold) s += " b";
@@ -112,7 +116,7 @@ private slots:
         QTest::newRow("text: runs, alignment, empty paragraph kept") << T << styledBox
             << "(ctr{Hi b i 1050 f:黑体 c:FF0000})()";
         QTest::newRow("positioned: extension list keeps the size, text colour is the run's, not the fill") << P
-            << styledBox << "[72,36 144x72]({Hi b i 10 c:#ff0000})";
+            << styledBox << "[72,36 144x72](ctr{Hi b i 10 c:#ff0000})";
         QTest::newRow("positioned: a run colour other than six hex digits stays black") << P
             << QByteArray("<p:sp>" + kBox + "<p:txBody><a:p><a:r><a:rPr><a:solidFill><a:srgbClr val=\"F00\"/>"
                           "</a:solidFill></a:rPr><a:t>x</a:t></a:r><a:r><a:rPr><a:solidFill>"
@@ -174,7 +178,16 @@ private slots:
                           "<a:p><a:pPr><a:lnSpc><a:spcPts val=\"2400\"/></a:lnSpc><a:spcAft><a:spcPct val=\"50000\"/>"
                           "</a:spcAft></a:pPr><a:r><a:t>b</a:t></a:r></a:p>"
                           "<a:p><a:r><a:t>c</a:t></a:r></a:p></p:txBody></p:sp>")
-            << "[72,36 144x72] ins:10,0,-1,-1 fit:0.625-0.2( ln:0.9 bef:8.5pt{a 18})( ln:24pt aft:0.5{b 18})({c 18})";
+            << "[72,36 144x72] ins:10,0,-1,-1 fit:0.625-0.2( ln:0.9 bef:8.5pt{a 18})( ln:24pt aft:0.5{b 18})( ln:1.5{c 18})";
+        // A list level's bullet applies to its paragraphs unless one turns
+        // it off; a symbol-font bullet shows as the common bullet.
+        QTest::newRow("positioned: bullets from the list style, off for one paragraph") << P
+            << QByteArray("<p:sp>" + kBox + "<p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr marL=\"342900\">"
+                          "<a:buChar char=\"▪\"/></a:lvl1pPr><a:lvl2pPr><a:buFont typeface=\"Wingdings\"/>"
+                          "<a:buChar char=\"\xEF\x82\xA7\"/></a:lvl2pPr></a:lstStyle>"
+                          "<a:p><a:r><a:t>a</a:t></a:r></a:p><a:p><a:pPr><a:buNone/></a:pPr><a:r><a:t>b</a:t></a:r></a:p>"
+                          "<a:p><a:pPr lvl=\"1\"/><a:r><a:t>c</a:t></a:r></a:p></p:txBody></p:sp>")
+            << QStringLiteral("[72,36 144x72]( marL:27 bu:▪{a 18})( marL:27 bu:-{b 18})( bu:•{c 18})");
         QTest::newRow("broken XML keeps what came before") << T
             << QByteArray("<p:sp><p:txBody><a:p><a:r><a:t>kept</a:t></a:r></a:p></p:txBody></p:sp><p:sp><a:p>")
             << "({kept 1800})";
@@ -221,6 +234,47 @@ private slots:
                         all += r.text + QLatin1Char(' ');
         for (const char* expected : {"Deck title alpha", "bold red words", "T21", "春江潮水"})
             QVERIFY2(all.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    // Placeholders that state nothing but which placeholder they are take
+    // their box from the layout (by index, else by type) or, where the
+    // layout gives none, from the master, and their text style from the
+    // master's title and body styles at the paragraph's level; colours go
+    // through the master's colour map. The background is the slide's own,
+    // else the master's; a hidden slide is not printed.
+    void placeholdersInheritFromLayoutAndMaster()
+    {
+        const QString deck = OfficeFixtures::inheritedDeck();
+        QVERIFY(!deck.isEmpty());
+        PptxPresentation positioned;
+        QVERIFY(parsePptx(deck, PptxReaderVariant::Positioned, positioned));
+        QCOMPARE(positioned.slides.size(), 3);
+        const QString white = QStringLiteral(" c:#ffffff");
+        QCOMPARE(describe(positioned.slides[0], PptxReaderVariant::Positioned),
+                 QStringLiteral("[60,110 600x90] ins:7.2,3.6,7.2,3.6(ctr bef:6pt bu:-{Quarterly Review Opening b 36%1})"
+                                " / [110,220 500x90]( bef:6pt bu:-{Prepared by the planning office 24%1})").arg(white));
+        QCOMPARE(describe(positioned.slides[1], PptxReaderVariant::Positioned),
+                 QStringLiteral("[40,20 640x70] ins:7.2,3.6,7.2,3.6(ctr bef:6pt bu:-{Revenue grew this year b 36%1})"
+                                " / [60,120 600x240]( bef:6pt bu:-{Sales rose in every region 24%1})"
+                                "( bef:6pt marL:30 bu:•{North led with new stores 20%1})"
+                                "( bef:6pt marL:30 bu:•{South kept its margins 20%1})"
+                                "( bef:6pt bu:-{Costs stayed flat 24%1})").arg(white));
+        QCOMPARE(positioned.slides[0].background, QColor(0x1B, 0x2A, 0x49));
+        QCOMPARE(positioned.slides[2].background, QColor(0x3A, 0x5F, 0x0B));
+        const PptxShape& note = positioned.slides[2].shapes.last();
+        QVERIFY(!note.placeholder);
+        QCOMPARE(note.paragraphs.first().runs.first().size, 14);
+        QCOMPARE(note.paragraphs.first().runs.first().colorValue, QColor(Qt::yellow));
+
+        // Word gets the inherited sizes, weights and alignment (not the
+        // slide's white, which a white page would hide), and every slide.
+        PptxPresentation text;
+        QVERIFY(parsePptx(deck, PptxReaderVariant::Text, text));
+        QCOMPARE(text.slides.size(), 4);
+        QCOMPARE(describe(text.slides[1], PptxReaderVariant::Text),
+                 QStringLiteral("(ctr{Revenue grew this year b 3600}) / ({Sales rose in every region 2400})"
+                                "({North led with new stores 2000})({South kept its margins 2000})"
+                                "({Costs stayed flat 2400})"));
     }
 
     void slideSize()

@@ -56,8 +56,29 @@ private slots:
         QTest::newRow("empty row, Word") << W
             << QByteArray("<sheetData><row><c><v>a</v></c><c><v>b</v></c></row><row/></sheetData>") << "a|b" << true;
         QTest::newRow("empty row, Pdf") << P
-            << QByteArray("<sheetData><row><c r=\"A1\"><v>a</v></c><c r=\"B1\"><v>b</v></c></row><row/></sheetData>")
-            << "a|b;|" << true;
+            << QByteArray("<sheetData><row><c r=\"A1\"><v>a</v></c><c r=\"B1\"><v>b</v></c></row><row/>"
+                          "<row><c r=\"A3\"><v>c</v></c></row></sheetData>")
+            << "a|b;|;c|" << true;
+        // Formatted and merged cells without values print nothing: the
+        // sheet ends with its last value, in both directions.
+        QTest::newRow("formatted empty cells after the values, Pdf") << P
+            << QByteArray("<sheetData><row><c r=\"A1\"><v>a</v></c><c r=\"B1\" s=\"1\"/><c r=\"H1\" s=\"1\"/></row>"
+                          "<row><c r=\"A2\" s=\"1\"/><c r=\"B2\"><v>b</v></c></row>"
+                          "<row><c r=\"A3\" s=\"1\"/><c r=\"Z3\" s=\"1\"/></row><row/></sheetData>")
+            << "a|;|b" << true;
+        QTest::newRow("formatted empty cells after the values, Word") << W
+            << QByteArray("<sheetData><row><c r=\"A1\"><v>a</v></c><c r=\"B1\" s=\"1\"/><c r=\"H1\" s=\"1\"/></row>"
+                          "<row><c r=\"A2\" s=\"1\"/><c r=\"C2\"><v>c</v></c></row>"
+                          "<row><c r=\"A3\" s=\"1\"/><c r=\"Z3\" s=\"1\"/></row></sheetData>")
+            << "a;||c" << true;
+        QTest::newRow("phonetic reading of an inline string") << P
+            << QByteArray("<sheetData><row><c r=\"A1\" t=\"inlineStr\"><is><t>豊田</t><rPh sb=\"0\" eb=\"2\">"
+                          "<t>トヨタ</t></rPh></is></c></row></sheetData>")
+            << "豊田" << true;
+        QTest::newRow("numbers as General shows them") << P
+            << QByteArray("<sheetData><row><c r=\"A1\"><v>719.67999999999995</v></c><c r=\"B1\" t=\"n\"><v>1E+20</v></c>"
+                          "<c r=\"C1\" t=\"str\"><v>0.30000000000000004</v></c></row></sheetData>")
+            << "719.68|1E+20|0.30000000000000004" << true;
         QTest::newRow("no rows, Word") << W << QByteArray("<sheetData/>") << "" << false;
         QTest::newRow("no rows, Pdf") << P << QByteArray("<sheetData/>") << "" << true;
         QTest::newRow("cut off inside a cell") << P
@@ -109,13 +130,15 @@ private slots:
         QCOMPARE(sheet.columnWidths, (QList<double>{70.0, 70.0, 70.0}));
     }
 
-    void sharedStringsJoinRunsAndSkipNothing()
+    // A phonetic reading (rPh) is not part of the text: 豊田 stays 豊田.
+    void sharedStringsJoinRunsWithoutPhoneticReadings()
     {
         XlsxWorkbookData workbook;
         parseSharedStrings("<sst xmlns=\"x\"><si><t>a</t></si><si><r><t>b</t></r><r><t>c</t></r><rPh><t>p</t></rPh>"
-                           "</si><si/></sst>",
+                           "</si><si/><si><t>豊田</t><rPh sb=\"0\" eb=\"2\"><t>トヨタ</t></rPh><phoneticPr fontId=\"1\"/>"
+                           "</si></sst>",
                            XlsxReaderVariant::Word, workbook);
-        QCOMPARE(workbook.sharedStrings, (QStringList{"a", "bcp", ""}));
+        QCOMPARE(workbook.sharedStrings, (QStringList{"a", "bc", "", QStringLiteral("豊田")}));
     }
 
     // Parts outside what the fast scanner reads go through QXmlStreamReader

@@ -17,6 +17,19 @@ QString docx(int sections = 1);
 QString xlsx();
 // Three slides (styled text, a table, Chinese text), written by LibreOffice.
 QString pptx();
+// Four slides whose placeholders take their boxes and text styles from the
+// layout and master (make_inherited_deck.py), the third one hidden.
+QString inheritedDeck();
+// A numbered list on three levels ("3.", "a)", "(i)") that is interrupted,
+// continued and restarted (make_numbered_list.py).
+QString numberedListDocx();
+// A workbook of a chart sheet drawn from a hidden sheet's data and an empty
+// sheet: no visible cell at all.
+QString chartSheetXlsx();
+// A document whose one picture is an EMF metafile.
+QString metafilePictureDocx();
+// The three-slide deck with a chart frame added to its first slide.
+QString chartDeck();
 
 using Table = QList<QStringList>;
 

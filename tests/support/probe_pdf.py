@@ -12,6 +12,9 @@ usage: probe_pdf.py facts PDF
        probe_pdf.py keep PDF REFERENCE
          the share of REFERENCE's words (Latin words and numbers, and every
          CJK character on its own) that PDF holds too, counted with repeats
+       probe_pdf.py inorder PDF REFERENCE
+         the share of REFERENCE's words that PDF holds in the same order (the
+         longest common subsequence of the two word sequences)
 """
 import collections
 import json
@@ -77,6 +80,26 @@ def tokens(path):
     return collections.Counter(TOKEN.findall("\n".join(page.get_text() for page in doc)))
 
 
+def sequence(path):
+    doc = fitz.open(path)
+    return TOKEN.findall("\n".join(page.get_text() for page in doc))
+
+
+def in_order(path, reference):
+    ours, theirs = sequence(path), sequence(reference)
+    if not theirs:
+        print("1.0000")
+        return
+    row = [0] * (len(ours) + 1)
+    for word in theirs:
+        diagonal = 0
+        for j, mine in enumerate(ours, 1):
+            above = row[j]
+            row[j] = diagonal + 1 if word == mine else max(row[j], row[j - 1])
+            diagonal = above
+    print("%.4f" % (row[-1] / len(theirs)))
+
+
 def keep(path, reference):
     ours, theirs = tokens(path), tokens(reference)
     total = sum(theirs.values())
@@ -89,5 +112,7 @@ if __name__ == "__main__":
         facts(sys.argv[2])
     elif sys.argv[1] == "look":
         look(sys.argv[2])
+    elif sys.argv[1] == "inorder":
+        in_order(sys.argv[2], sys.argv[3])
     else:
         keep(sys.argv[2], sys.argv[3])

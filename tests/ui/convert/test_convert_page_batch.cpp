@@ -226,6 +226,34 @@ private slots:
         QCOMPARE(bar->toolTip(), QString());
     }
 
+    // A done job's note (content its engine could not draw) stays on the
+    // row: the done bar's tooltip says it, also after a language change;
+    // a row done without a note has no tooltip.
+    void aDoneRowKeepsItsNote()
+    {
+        ConvertPage page;
+        QList<Shown> shown;
+        collectMessages(page, shown);
+        page.addFiles({writeImage("note/a.png"), writeImage("note/b.png")});
+        const QString note = QStringLiteral("部分内容未能绘制（WMF/EMF 图片、图表或绘图）");
+        page.setJobRunner([&](const ConversionJobRequest& request, const std::function<void(int)>&,
+                              const std::function<bool()>&, Varnethert::IConverter**, QMutex*) {
+            ConversionJobResult result = succeeded();
+            if (request.inputPath.endsWith(QLatin1String("a.png")))
+                result.message = note;
+            return result;
+        });
+        QSignalSpy finished(&page, &ConvertPage::conversionBatchFinished);
+        page.onStartConvert();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(page.rowProgressBar(0)->format(), QStringLiteral("⚠ 完成"));
+        QCOMPARE(page.rowProgressBar(0)->toolTip(), note);
+        QCOMPARE(page.rowProgressBar(1)->toolTip(), QString());
+        page.retranslateUi();
+        QCOMPARE(page.rowProgressBar(0)->toolTip(), note);
+        QCOMPARE(page.rowProgressBar(1)->toolTip(), QString());
+    }
+
     void outputFolderFallsBackToSettingsThenSourceFolder()
     {
         ConvertPage page;
