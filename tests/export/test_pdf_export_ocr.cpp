@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,60 @@ private slots:
         QVERIFY2(right >= 14, qPrintable(QString::number(right))); // at least 90 %
         QCOMPARE(firstColumn(sheet).split(QLatin1Char('\n')).mid(cells.size()),
                  QStringList({QString(), QStringLiteral("Quarterly stock report")}));
+    }
+
+    // Only a ruled table fills cells side by side; a page frame or rules
+    // between paragraphs leave every recognised line in a row of its own.
+    void aScannedPageFillsCellsOnlyWhereItIsRuledAsATable_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonObject>("page");
+        QTest::addColumn<bool>("hasTable");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a letter in a page frame")
+            << QStringLiteral("ocr-framed-letter") << ScannedFixtures::framedLetterPage() << false
+            << ScannedFixtures::englishLines();
+        QTest::newRow("a ruled table between paragraphs in a page frame")
+            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage() << true
+            << (QStringList{QStringLiteral("Quarterly stock report")} + ScannedFixtures::reportClosingLines());
+        QTest::newRow("paragraphs between rules on a page with dark edges")
+            << QStringLiteral("ocr-ruled-paragraphs") << ScannedFixtures::ruledParagraphsPage() << false
+            << ScannedFixtures::englishLines();
+    }
+
+    void aScannedPageFillsCellsOnlyWhereItIsRuledAsATable()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonObject, page);
+        QFETCH(bool, hasTable);
+        QFETCH(QStringList, lines);
+        const QString pdf = ScannedFixtures::scannedPdf(key, {page});
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(KalembriteKinds::PdfToExcel, pdf, out.path(), true);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject sheet = XlsxProbe::sheet(XlsxProbe::read(result.outputPath), "Page1");
+        const QJsonObject written = sheet.value("cells").toObject();
+        const QString dump = QString::fromUtf8(QJsonDocument(written).toJson());
+        const QList<QStringList>& cells = ScannedFixtures::tableCells();
+        const int tableRows = hasTable ? int(cells.size()) : 0;
+        static const QRegularExpression outsideColumnA(QStringLiteral("^[B-Z]+(\\d+)$"));
+        for (const QString& ref : written.keys()) {
+            const QRegularExpressionMatch match = outsideColumnA.match(ref);
+            QVERIFY2(!match.hasMatch() || (ref[0] <= QLatin1Char('C') && match.captured(1).toInt() <= tableRows),
+                     qPrintable(dump));
+        }
+        int right = 0;
+        for (int r = 0; r < tableRows; ++r)
+            for (int c = 0; c < 3; ++c)
+                right += XlsxProbe::holds(written.value(QChar('A' + c) + QString::number(r + 1)).toObject(),
+                                          cells[r][c]);
+        QVERIFY2(right >= (hasTable ? 14 : 0), qPrintable(dump)); // at least 90 %
+        // Below a table, one empty row comes before the lines.
+        const QStringList rows = firstColumn(sheet).split(QLatin1Char('\n')).mid(hasTable ? tableRows + 1 : 0);
+        QVERIFY2(rows.size() == lines.size(), qPrintable(dump));
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(TestEnv::textSimilarity(rows[i], lines[i]) >= 0.9, qPrintable(dump));
     }
 
     // A recognition that fails keeps the page's own text and says why in

@@ -89,6 +89,65 @@ private slots:
         QCOMPARE(probe["pictures"].toArray().size(), 0);
     }
 
+    // A scanned page is a table only where its rulings divide an area into
+    // cells; the rest of its text, inside a page frame or between rules,
+    // comes back once as paragraphs, top first.
+    void aScannedPageIsATableOnlyWhereItIsRuledAsOne_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonObject>("page");
+        QTest::addColumn<bool>("hasTable");
+        QTest::addColumn<QStringList>("paragraphs");
+        QTest::newRow("a letter in a page frame")
+            << QStringLiteral("ocr-framed-letter") << ScannedFixtures::framedLetterPage() << false
+            << ScannedFixtures::englishLines();
+        QTest::newRow("a ruled table between paragraphs in a page frame")
+            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage() << true
+            << (QStringList{QStringLiteral("Quarterly stock report")} + ScannedFixtures::reportClosingLines());
+        QTest::newRow("paragraphs between rules on a page with dark edges")
+            << QStringLiteral("ocr-ruled-paragraphs") << ScannedFixtures::ruledParagraphsPage() << false
+            << ScannedFixtures::englishLines();
+    }
+
+    void aScannedPageIsATableOnlyWhereItIsRuledAsOne()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonObject, page);
+        QFETCH(bool, hasTable);
+        QFETCH(QStringList, paragraphs);
+        const QString pdf = ScannedFixtures::scannedPdf(key, {page});
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(pdf, out.path(), 1, true, QStringLiteral("en"));
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject probe = probeLayout(result.outputPath);
+        const QString dump = QString::fromUtf8(QJsonDocument(probe).toJson());
+        const QJsonArray tables = probe["tables"].toArray();
+        QVERIFY2(tables.size() == (hasTable ? 1 : 0), qPrintable(dump));
+        if (hasTable) {
+            const QList<QStringList>& cells = ScannedFixtures::tableCells();
+            const QJsonArray rows = tables[0].toObject()["rows"].toArray();
+            QCOMPARE(rows.size(), cells.size());
+            int right = 0;
+            for (int r = 0; r < rows.size(); ++r) {
+                const QJsonArray row = rows[r].toArray();
+                QCOMPARE(row.size(), 3);
+                for (int c = 0; c < 3; ++c)
+                    right += withoutSpaces(row[c].toObject()["text"].toString()) == withoutSpaces(cells[r][c]);
+            }
+            QVERIFY2(right * 10 >= 15 * 9, qPrintable(dump));
+        }
+        QStringList written;
+        for (const QJsonValue& paragraph : probe["paragraphs"].toArray())
+            if (!paragraph.toString().trimmed().isEmpty())
+                written << paragraph.toString();
+        QVERIFY2(written.size() == paragraphs.size(), qPrintable(dump));
+        for (int i = 0; i < paragraphs.size(); ++i)
+            QVERIFY2(TestEnv::textSimilarity(written[i], paragraphs[i]) >= 0.9, qPrintable(dump));
+        QVERIFY2(probe["textBoxes"].toArray().isEmpty(), qPrintable(dump));
+        QCOMPARE(probe["pictures"].toArray().size(), 0);
+    }
+
     // Pages are recognised one ahead of the page being written: each page
     // still gets its own text, in page order.
     void everyScannedPageKeepsItsOwnText()

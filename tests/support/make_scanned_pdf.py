@@ -6,10 +6,12 @@ Usage: make_scanned_pdf.py DESCRIPTION.json OUT.pdf [IMAGE_DIR]
 DESCRIPTION: {"dpi": 200, "pages": [{"font": "helv" | "china-s", "fontsize": 14,
                "lines": ["..."],
                "table": {"top": 120, "left": 72, "colWidths": [150, 150, 150],
-                         "rowHeight": 32, "cells": [["a", "b", "c"], ...]}}]}
+                         "rowHeight": 32, "cells": [["a", "b", "c"], ...]},
+               "after": ["..."], "rules": [[x0, y0, x1, y1], ...]}]}
 Text lines start at 72 pt from the top, 1.6 line heights apart; a table,
 when given, is ruled with 1 pt lines and its texts start 6 pt inside each
-cell. With IMAGE_DIR, every page image is also written there as
+cell; the "after" lines follow 24 pt below the table. Rules are straight
+1.5 pt lines (a page frame, rules between paragraphs). With IMAGE_DIR, every page image is also written there as
 page-NNN.png (for running another recogniser on the same pixels).
 """
 import json
@@ -46,6 +48,12 @@ def draw_page(doc, spec):
                 page.insert_text((x + 6, top + r * height + height / 2 + size / 3), text,
                                  fontname=font, fontsize=size)
                 x += widths[c]
+        y = bottom + 24 + size
+        for line in spec.get("after", []):
+            page.insert_text((72, y), line, fontname=font, fontsize=size)
+            y += size * 1.6
+    for x0, y0, x1, y1 in spec.get("rules", []):
+        page.draw_line((x0, y0), (x1, y1), width=1.5)
     return page
 
 
