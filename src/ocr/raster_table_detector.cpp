@@ -146,10 +146,19 @@ std::vector<RulingGroup> connectedRulings(const std::vector<RasterLine>& horizon
     std::vector<std::size_t> parent(nh + vertical.size());
     for (std::size_t i = 0; i < parent.size(); ++i)
         parent[i] = i;
-    for (std::size_t h = 0; h < nh; ++h)
-        for (std::size_t v = 0; v < vertical.size(); ++v)
-            if (rulingsMeet(horizontal[h], vertical[v], tol))
-                parent[groupRoot(parent, h)] = groupRoot(parent, nh + v);
+    // Only the vertical lines within a horizontal line's extent can meet it.
+    std::vector<std::size_t> byColumn(vertical.size());
+    for (std::size_t v = 0; v < vertical.size(); ++v)
+        byColumn[v] = v;
+    std::sort(byColumn.begin(), byColumn.end(),
+              [&vertical](std::size_t a, std::size_t b) { return vertical[a].position < vertical[b].position; });
+    for (std::size_t h = 0; h < nh; ++h) {
+        auto v = std::lower_bound(byColumn.begin(), byColumn.end(), double(horizontal[h].start - tol),
+                                  [&vertical](std::size_t i, double x) { return vertical[i].position < x; });
+        for (; v != byColumn.end() && vertical[*v].position <= horizontal[h].end + tol; ++v)
+            if (rulingsMeet(horizontal[h], vertical[*v], tol))
+                parent[groupRoot(parent, h)] = groupRoot(parent, nh + *v);
+    }
 
     std::vector<RulingGroup> groups;
     std::vector<int> groupOfRoot(parent.size(), -1);
