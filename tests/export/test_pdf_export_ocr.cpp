@@ -153,26 +153,35 @@ private slots:
     // between paragraphs leave every recognised line in a row of its own.
     void aScannedPageFillsCellsOnlyWhereItIsRuledAsATable_data()
     {
+        using Tables = QList<QList<QStringList>>;
         QTest::addColumn<QString>("key");
         QTest::addColumn<QJsonObject>("page");
-        QTest::addColumn<bool>("hasTable");
+        QTest::addColumn<Tables>("tables");
         QTest::addColumn<QStringList>("lines");
+        const QString heading = QStringLiteral("Quarterly stock report");
         QTest::newRow("a letter in a page frame")
-            << QStringLiteral("ocr-framed-letter") << ScannedFixtures::framedLetterPage() << false
+            << QStringLiteral("ocr-framed-letter") << ScannedFixtures::framedLetterPage() << Tables{}
             << ScannedFixtures::englishLines();
         QTest::newRow("a ruled table between paragraphs in a page frame")
-            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage() << true
-            << (QStringList{QStringLiteral("Quarterly stock report")} + ScannedFixtures::reportClosingLines());
+            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage()
+            << Tables{ScannedFixtures::tableCells()}
+            << (QStringList{heading} + ScannedFixtures::reportClosingLines());
+        QTest::newRow("two ruled tables with a paragraph between them")
+            << QStringLiteral("ocr-two-tables") << ScannedFixtures::twoTablesPage()
+            << Tables{ScannedFixtures::tableCells(), ScannedFixtures::storeCells()}
+            << QStringList{heading, ScannedFixtures::reportClosingLines().first()};
         QTest::newRow("paragraphs between rules on a page with dark edges")
-            << QStringLiteral("ocr-ruled-paragraphs") << ScannedFixtures::ruledParagraphsPage() << false
+            << QStringLiteral("ocr-ruled-paragraphs") << ScannedFixtures::ruledParagraphsPage() << Tables{}
             << ScannedFixtures::englishLines();
     }
 
+    // The tables fill the first rows, each followed by an empty row; the
+    // lines outside them follow, one a row in column A, top first.
     void aScannedPageFillsCellsOnlyWhereItIsRuledAsATable()
     {
         QFETCH(QString, key);
         QFETCH(QJsonObject, page);
-        QFETCH(bool, hasTable);
+        QFETCH(QList<QList<QStringList>>, tables);
         QFETCH(QStringList, lines);
         const QString pdf = ScannedFixtures::scannedPdf(key, {page});
         QVERIFY(!pdf.isEmpty());
@@ -182,22 +191,33 @@ private slots:
         const QJsonObject sheet = XlsxProbe::sheet(XlsxProbe::read(result.outputPath), "Page1");
         const QJsonObject written = sheet.value("cells").toObject();
         const QString dump = QString::fromUtf8(QJsonDocument(written).toJson());
-        const QList<QStringList>& cells = ScannedFixtures::tableCells();
-        const int tableRows = hasTable ? int(cells.size()) : 0;
-        static const QRegularExpression outsideColumnA(QStringLiteral("^[B-Z]+(\\d+)$"));
-        for (const QString& ref : written.keys()) {
-            const QRegularExpressionMatch match = outsideColumnA.match(ref);
-            QVERIFY2(!match.hasMatch() || (ref[0] <= QLatin1Char('C') && match.captured(1).toInt() <= tableRows),
-                     qPrintable(dump));
+        int top = 1;
+        QList<QPair<int, int>> tableRowsAndCols; // first row, columns
+        for (const QList<QStringList>& cells : tables) {
+            int right = 0;
+            for (int r = 0; r < cells.size(); ++r)
+                for (int c = 0; c < cells[r].size(); ++c)
+                    right += XlsxProbe::holds(written.value(QChar('A' + c) + QString::number(top + r)).toObject(),
+                                              cells[r][c]);
+            QVERIFY2(right * 10 >= cells.size() * cells[0].size() * 9, qPrintable(dump));
+            tableRowsAndCols.append({top, int(cells[0].size())});
+            top += int(cells.size()) + 1;
         }
-        int right = 0;
-        for (int r = 0; r < tableRows; ++r)
-            for (int c = 0; c < 3; ++c)
-                right += XlsxProbe::holds(written.value(QChar('A' + c) + QString::number(r + 1)).toObject(),
-                                          cells[r][c]);
-        QVERIFY2(right >= (hasTable ? 14 : 0), qPrintable(dump)); // at least 90 %
-        // Below a table, one empty row comes before the lines.
-        const QStringList rows = firstColumn(sheet).split(QLatin1Char('\n')).mid(hasTable ? tableRows + 1 : 0);
+        // Beside column A, only the tables' own cells.
+        static const QRegularExpression reference(QStringLiteral("^([A-Z]+)(\\d+)$"));
+        for (const QString& ref : written.keys()) {
+            const QRegularExpressionMatch match = reference.match(ref);
+            QVERIFY(match.hasMatch());
+            const int column = match.captured(1).front().unicode() - 'A';
+            const int row = match.captured(2).toInt();
+            bool inTable = false;
+            for (qsizetype t = 0; t < tables.size(); ++t)
+                inTable = inTable
+                    || (row >= tableRowsAndCols[t].first && row < tableRowsAndCols[t].first + tables[t].size()
+                        && column < tableRowsAndCols[t].second);
+            QVERIFY2(inTable || column == 0, qPrintable(ref + QLatin1Char('\n') + dump));
+        }
+        const QStringList rows = firstColumn(sheet).split(QLatin1Char('\n')).mid(top - 1);
         QVERIFY2(rows.size() == lines.size(), qPrintable(dump));
         for (int i = 0; i < lines.size(); ++i)
             QVERIFY2(TestEnv::textSimilarity(rows[i], lines[i]) >= 0.9, qPrintable(dump));

@@ -94,18 +94,25 @@ private slots:
     // comes back once as paragraphs, top first.
     void aScannedPageIsATableOnlyWhereItIsRuledAsOne_data()
     {
+        using Tables = QList<QList<QStringList>>;
         QTest::addColumn<QString>("key");
         QTest::addColumn<QJsonObject>("page");
-        QTest::addColumn<bool>("hasTable");
+        QTest::addColumn<Tables>("tables");
         QTest::addColumn<QStringList>("paragraphs");
+        const QString heading = QStringLiteral("Quarterly stock report");
         QTest::newRow("a letter in a page frame")
-            << QStringLiteral("ocr-framed-letter") << ScannedFixtures::framedLetterPage() << false
+            << QStringLiteral("ocr-framed-letter") << ScannedFixtures::framedLetterPage() << Tables{}
             << ScannedFixtures::englishLines();
         QTest::newRow("a ruled table between paragraphs in a page frame")
-            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage() << true
-            << (QStringList{QStringLiteral("Quarterly stock report")} + ScannedFixtures::reportClosingLines());
+            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage()
+            << Tables{ScannedFixtures::tableCells()}
+            << (QStringList{heading} + ScannedFixtures::reportClosingLines());
+        QTest::newRow("two ruled tables with a paragraph between them")
+            << QStringLiteral("ocr-two-tables") << ScannedFixtures::twoTablesPage()
+            << Tables{ScannedFixtures::tableCells(), ScannedFixtures::storeCells()}
+            << QStringList{heading, ScannedFixtures::reportClosingLines().first()};
         QTest::newRow("paragraphs between rules on a page with dark edges")
-            << QStringLiteral("ocr-ruled-paragraphs") << ScannedFixtures::ruledParagraphsPage() << false
+            << QStringLiteral("ocr-ruled-paragraphs") << ScannedFixtures::ruledParagraphsPage() << Tables{}
             << ScannedFixtures::englishLines();
     }
 
@@ -113,7 +120,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QJsonObject, page);
-        QFETCH(bool, hasTable);
+        QFETCH(QList<QList<QStringList>>, tables);
         QFETCH(QStringList, paragraphs);
         const QString pdf = ScannedFixtures::scannedPdf(key, {page});
         QVERIFY(!pdf.isEmpty());
@@ -122,28 +129,28 @@ private slots:
         QVERIFY2(result.success, qPrintable(result.message));
         const QJsonObject probe = probeLayout(result.outputPath);
         const QString dump = QString::fromUtf8(QJsonDocument(probe).toJson());
-        const QJsonArray tables = probe["tables"].toArray();
-        QVERIFY2(tables.size() == (hasTable ? 1 : 0), qPrintable(dump));
-        if (hasTable) {
-            const QList<QStringList>& cells = ScannedFixtures::tableCells();
-            const QJsonArray rows = tables[0].toObject()["rows"].toArray();
-            QCOMPARE(rows.size(), cells.size());
-            int right = 0;
+        const QJsonArray written = probe["tables"].toArray();
+        QVERIFY2(written.size() == tables.size(), qPrintable(dump));
+        for (qsizetype t = 0; t < tables.size(); ++t) {
+            const QList<QStringList>& cells = tables[t];
+            const QJsonArray rows = written[t].toObject()["rows"].toArray();
+            QVERIFY2(rows.size() == cells.size(), qPrintable(dump));
+            qsizetype right = 0;
             for (int r = 0; r < rows.size(); ++r) {
                 const QJsonArray row = rows[r].toArray();
-                QCOMPARE(row.size(), 3);
-                for (int c = 0; c < 3; ++c)
+                QVERIFY2(row.size() == cells[r].size(), qPrintable(dump));
+                for (int c = 0; c < row.size(); ++c)
                     right += withoutSpaces(row[c].toObject()["text"].toString()) == withoutSpaces(cells[r][c]);
             }
-            QVERIFY2(right * 10 >= 15 * 9, qPrintable(dump));
+            QVERIFY2(right * 10 >= cells.size() * cells[0].size() * 9, qPrintable(dump));
         }
-        QStringList written;
+        QStringList texts;
         for (const QJsonValue& paragraph : probe["paragraphs"].toArray())
             if (!paragraph.toString().trimmed().isEmpty())
-                written << paragraph.toString();
-        QVERIFY2(written.size() == paragraphs.size(), qPrintable(dump));
+                texts << paragraph.toString();
+        QVERIFY2(texts.size() == paragraphs.size(), qPrintable(dump));
         for (int i = 0; i < paragraphs.size(); ++i)
-            QVERIFY2(TestEnv::textSimilarity(written[i], paragraphs[i]) >= 0.9, qPrintable(dump));
+            QVERIFY2(TestEnv::textSimilarity(texts[i], paragraphs[i]) >= 0.9, qPrintable(dump));
         QVERIFY2(probe["textBoxes"].toArray().isEmpty(), qPrintable(dump));
         QCOMPARE(probe["pictures"].toArray().size(), 0);
     }

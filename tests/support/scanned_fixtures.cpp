@@ -102,6 +102,28 @@ QJsonObject framedReportPage()
     return page;
 }
 
+const QList<QStringList>& storeCells()
+{
+    static const QList<QStringList> cells{
+        {QStringLiteral("Store"), QStringLiteral("Staff")},
+        {QStringLiteral("North"), QStringLiteral("14")},
+        {QStringLiteral("South"), QStringLiteral("9")},
+    };
+    return cells;
+}
+
+QJsonObject twoTablesPage()
+{
+    QJsonObject page = tablePage(tableCells()); // its table ends at 320 pt
+    QJsonArray rows;
+    for (const QStringList& row : storeCells())
+        rows.append(QJsonArray::fromStringList(row));
+    page["texts"] = QJsonArray{QJsonArray{72, 358, reportClosingLines().first()}};
+    page["tables"] = QJsonArray{QJsonObject{{"top", 400}, {"left", 72}, {"colWidths", QJsonArray{200, 120}},
+                                            {"rowHeight", 32}, {"cells", rows}}};
+    return page;
+}
+
 QJsonObject ruledParagraphsPage()
 {
     QJsonArray lines;

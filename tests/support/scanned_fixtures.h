@@ -25,6 +25,10 @@ QJsonObject framedLetterPage();
 // reportClosingLines() below it.
 QJsonObject framedReportPage();
 const QStringList& reportClosingLines();
+// The heading line, the ruled table of tableCells(), reportClosingLines()
+// .first() and the ruled table of storeCells() below it.
+QJsonObject twoTablesPage();
+const QList<QStringList>& storeCells(); // 3 rows x 2 columns, header first
 // englishLines() as paragraphs with rules between them, a change bar beside
 // the second, and the dark edges of a scanner's lid around the page.
 QJsonObject ruledParagraphsPage();
