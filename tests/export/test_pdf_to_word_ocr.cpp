@@ -45,6 +45,20 @@ QJsonObject probeLayout(const QString& docx)
     return QJsonDocument::fromJson(out.standardOutput).object();
 }
 
+// The top of each word of the first page, in points (the last one of words
+// that occur twice).
+QJsonObject wordTops(const QString& pdf)
+{
+    const auto out = TestEnv::runPythonCode(
+        QStringLiteral("import fitz, json, sys\n"
+                       "document = fitz.open(sys.argv[1])\n"
+                       "print(json.dumps({w[4]: w[1] for w in document[0].get_text('words')}))"),
+        {pdf});
+    if (!out.ok())
+        qWarning() << out.standardError;
+    return QJsonDocument::fromJson(out.standardOutput).object();
+}
+
 QString withoutSpaces(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -153,6 +167,47 @@ private slots:
             QVERIFY2(TestEnv::textSimilarity(texts[i], paragraphs[i]) >= 0.9, qPrintable(dump));
         QVERIFY2(probe["textBoxes"].toArray().isEmpty(), qPrintable(dump));
         QCOMPARE(probe["pictures"].toArray().size(), 0);
+    }
+
+    // The tables float at their place on the page: the text read below or
+    // between them is shown there in LibreOffice, not at the top of the
+    // page above them.
+    void textBelowAScannedTableStaysBelowIt_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonObject>("page");
+        QTest::addColumn<QStringList>("order"); // words from the top of the page down
+        QTest::newRow("a paragraph under the table")
+            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage()
+            << QStringList{"Quarterly", "Item", "Total", "Stock", "next"};
+        QTest::newRow("a paragraph between two tables")
+            << QStringLiteral("ocr-two-tables") << ScannedFixtures::twoTablesPage()
+            << QStringList{"Quarterly", "Item", "Total", "Stock", "Store", "South"};
+    }
+
+    void textBelowAScannedTableStaysBelowIt()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonObject, page);
+        QFETCH(QStringList, order);
+        const QString pdf = ScannedFixtures::scannedPdf(key, {page});
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(pdf, out.path(), 1, true, QStringLiteral("en"));
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QString back = TestEnv::convertWithLibreOffice(result.outputPath, QStringLiteral("pdf"),
+                                                             out.filePath(QStringLiteral("lo")));
+        QVERIFY(!back.isEmpty());
+        const QJsonObject tops = wordTops(back);
+        const QString dump = QString::fromUtf8(QJsonDocument(tops).toJson(QJsonDocument::Compact));
+        for (qsizetype i = 0; i < order.size(); ++i)
+            QVERIFY2(tops.contains(order[i]), qPrintable(order[i] + QLatin1Char(' ') + dump));
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QVERIFY2(tops[order[i - 1]].toDouble() < tops[order[i]].toDouble(),
+                     qPrintable(order[i - 1] + QStringLiteral(" not above ") + order[i] + QLatin1Char(' ') + dump));
+        // The sentence under the first table stands about where it was read.
+        const double printed = 320 + 24 + 14 - 14 * 0.75; // its baseline, less the letters' height
+        QVERIFY2(std::abs(tops["Stock"].toDouble() - printed) < 12, qPrintable(dump));
     }
 
     // Pages are recognised one ahead of the page being written: each page
