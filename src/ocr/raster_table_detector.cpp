@@ -113,7 +113,6 @@ std::vector<double> linePositions(const std::vector<RasterLine>& lines)
     return positions;
 }
 
-
 // The rulings that meet one another, directly or through others: a table's
 // own lines, apart from a page frame, a rule under a heading or the
 // underline of a word that none of them touches.
