@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kDefaultOcrDpi = 200;
 constexpr double kParagraphStepPx = 28;
-constexpr qsizetype kMaxLinesPerTableCell = 4; // on average over the cells with text
+constexpr qsizetype kMaxLinesPerTableCell = 6; // on average over the cells with text
 
 TextRun ocrRun(const QString& text)
 {

@@ -40,7 +40,7 @@ std::vector<TextParagraph> ocrPageParagraphs(FPDF_PAGE page, const ConvertOption
 
 // The page's raster tables with their cells' recognised text, and the other
 // lines as positioned lines and paragraphs. A grid whose cells with text
-// hold more than four lines each on average holds paragraphs, not a table:
+// hold more than six lines each on average holds paragraphs, not a table:
 // its lines stay lines.
 OcrPageLayout ocrPageLayout(FPDF_PAGE page, const ConvertOptions& options, QString* error);
 

@@ -175,10 +175,10 @@ private slots:
     {
         QTest::addColumn<QList<int>>("linesPerCell"); // cells in row-major order
         QTest::addColumn<bool>("isTable");
-        QTest::newRow("five lines in one cell") << QList<int>{5, 0, 0, 0} << false;
-        QTest::newRow("nine lines in two cells") << QList<int>{5, 0, 4, 0} << false;
-        QTest::newRow("four lines in one cell") << QList<int>{4, 0, 0, 0} << true;
-        QTest::newRow("a line in three cells, five in the fourth") << QList<int>{1, 1, 1, 5} << true;
+        QTest::newRow("seven lines in one cell") << QList<int>{7, 0, 0, 0} << false;
+        QTest::newRow("thirteen lines in two cells") << QList<int>{7, 0, 6, 0} << false;
+        QTest::newRow("six lines in one cell") << QList<int>{6, 0, 0, 0} << true;
+        QTest::newRow("a label beside six lines, twice") << QList<int>{1, 6, 1, 6} << true;
         QTest::newRow("an empty grid") << QList<int>{0, 0, 0, 0} << true;
     }
 
@@ -198,7 +198,7 @@ private slots:
         for (int cell = 0; cell < 4; ++cell)
             for (int i = 0; i < linesPerCell[cell]; ++i)
                 lines.append(line(QStringLiteral("line %1").arg(++filed), s * (110 + 150 * (cell % 2)),
-                                  s * (106 + 50 * (cell / 2) + 8 * i)));
+                                  s * (106 + 50 * (cell / 2) + 6 * i)));
         useFake("ok", lines);
         QString error;
         const OcrPageLayout layout = ocrPageLayout(page, options, &error);
