@@ -104,6 +104,7 @@ struct PageContent {
     std::vector<DetectedTable> tables;
     bool recognisedScan = false; // a scanned page written as its recognised text
     std::vector<double> paragraphTops; // a recognised scan's, points from the page's top
+    double pageHeight = 0;             // points
     bool any() const { return !paragraphs.empty() || !blocks.empty() || !tables.empty(); }
 };
 
@@ -163,6 +164,7 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
     if (ocr.scanned()) {
         content.paragraphs = ocr.layout.paragraphs;
         content.paragraphTops = paragraphTopsOf(ocr.layout);
+        content.pageHeight = page.height();
         content.recognisedScan = content.any();
         return content;
     }
@@ -239,11 +241,23 @@ std::string pageContentXml(const PageContent& content, const std::vector<const P
         xml += buildHairlineParagraphXml(anchors);
     for (const DetectedTable& table : content.tables)
         xml += floatingTableXml(table, scale);
+    // What follows keeps to the page, with room for lines taller than
+    // estimated: a line read at the foot of the page would otherwise run
+    // onto a page of its own.
+    const double margin = kSectionMargin / 20.0;
+    const double room = scale * content.pageHeight - 2 * margin;
+    const auto roomFor = [](const TextParagraph& paragraph) {
+        return 1.5 * kRecognisedLineHeight * double(paragraph.size());
+    };
+    double needed = 0;
+    for (std::size_t i : belowTables)
+        needed += roomFor(content.paragraphs[i]);
     for (std::size_t i : belowTables) {
-        const double top = scale * content.paragraphTops[i] - kSectionMargin / 20.0;
+        const double top = std::min(scale * content.paragraphTops[i] - margin, room - needed);
         const long spaceBefore = long(std::max(0.0, top - flow) * 20);
         xml += paragraphXml(content.paragraphs[i], spaceBefore);
         flow = std::max(flow, top) + kRecognisedLineHeight * double(content.paragraphs[i].size());
+        needed -= roomFor(content.paragraphs[i]);
     }
     return xml;
 }

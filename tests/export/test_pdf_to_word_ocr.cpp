@@ -45,14 +45,15 @@ QJsonObject probeLayout(const QString& docx)
     return QJsonDocument::fromJson(out.standardOutput).object();
 }
 
-// The top of each word of the first page, in points (the last one of words
-// that occur twice).
+// The page count and the top of each word of the first page, in points
+// (the last one of words that occur twice): {"pages": n, "tops": {...}}.
 QJsonObject wordTops(const QString& pdf)
 {
     const auto out = TestEnv::runPythonCode(
         QStringLiteral("import fitz, json, sys\n"
                        "document = fitz.open(sys.argv[1])\n"
-                       "print(json.dumps({w[4]: w[1] for w in document[0].get_text('words')}))"),
+                       "tops = {w[4]: w[1] for w in document[0].get_text('words')}\n"
+                       "print(json.dumps({'pages': document.page_count, 'tops': tops}))"),
         {pdf});
     if (!out.ok())
         qWarning() << out.standardError;
@@ -183,6 +184,10 @@ private slots:
         QTest::newRow("a paragraph between two tables")
             << QStringLiteral("ocr-two-tables") << ScannedFixtures::twoTablesPage()
             << QStringList{"Quarterly", "Item", "Total", "Stock", "Store", "South"};
+        QJsonObject footed = ScannedFixtures::tablePage(ScannedFixtures::tableCells());
+        footed["texts"] = QJsonArray{QJsonArray{72, 826, QStringLiteral("Printed on the last day of June")}};
+        QTest::newRow("a line at the foot of the page")
+            << QStringLiteral("ocr-table-footed") << footed << QStringList{"Quarterly", "Item", "Total", "Printed"};
     }
 
     void textBelowAScannedTableStaysBelowIt()
@@ -198,8 +203,10 @@ private slots:
         const QString back = TestEnv::convertWithLibreOffice(result.outputPath, QStringLiteral("pdf"),
                                                              out.filePath(QStringLiteral("lo")));
         QVERIFY(!back.isEmpty());
-        const QJsonObject tops = wordTops(back);
-        const QString dump = QString::fromUtf8(QJsonDocument(tops).toJson(QJsonDocument::Compact));
+        const QJsonObject shown = wordTops(back);
+        const QJsonObject tops = shown["tops"].toObject();
+        const QString dump = QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact));
+        QVERIFY2(shown["pages"].toInt() == 1, qPrintable(dump));
         for (qsizetype i = 0; i < order.size(); ++i)
             QVERIFY2(tops.contains(order[i]), qPrintable(order[i] + QLatin1Char(' ') + dump));
         for (qsizetype i = 1; i < order.size(); ++i)
@@ -207,7 +214,8 @@ private slots:
                      qPrintable(order[i - 1] + QStringLiteral(" not above ") + order[i] + QLatin1Char(' ') + dump));
         // The sentence under the first table stands about where it was read.
         const double printed = 320 + 24 + 14 - 14 * 0.75; // its baseline, less the letters' height
-        QVERIFY2(std::abs(tops["Stock"].toDouble() - printed) < 12, qPrintable(dump));
+        QVERIFY2(!order.contains(QStringLiteral("Stock")) || std::abs(tops["Stock"].toDouble() - printed) < 12,
+                 qPrintable(dump));
     }
 
     // Pages are recognised one ahead of the page being written: each page
