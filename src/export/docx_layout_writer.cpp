@@ -18,6 +18,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <limits>
 
 namespace Varnethert {
 
@@ -26,9 +27,15 @@ namespace {
 constexpr int kSectionMargin = 720;
 constexpr char kEmptyParagraph[] = "<w:p/>";
 
-std::string paragraphXml(const TextParagraph& paragraph)
+// A recognised line in the page's paragraph font, as LibreOffice and Word
+// lay it out at least.
+constexpr double kRecognisedLineHeight = 12;
+
+std::string paragraphXml(const TextParagraph& paragraph, long spaceBeforeTwips = 0)
 {
     std::string xml = "<w:p>";
+    if (spaceBeforeTwips > 0)
+        xml += "<w:pPr><w:spacing w:before=\"" + std::to_string(spaceBeforeTwips) + "\"/></w:pPr>";
     for (const TextRun& run : paragraph)
         xml += buildRunXml(run);
     xml += "</w:p>";
@@ -96,6 +103,8 @@ struct PageContent {
     std::vector<TextBlock> blocks;         // or as text boxes
     std::vector<DetectedTable> tables;
     bool recognisedScan = false; // a scanned page written as its recognised text
+    std::vector<double> paragraphTops; // a recognised scan's, points from the page's top
+    double pageHeight = 0;             // points
     bool any() const { return !paragraphs.empty() || !blocks.empty() || !tables.empty(); }
 };
 
@@ -120,6 +129,19 @@ std::vector<LayoutRect> rectsOf(const std::vector<ExtractedImage>& images)
     return rects;
 }
 
+// The top of each of the layout's paragraphs: that of its first line (a
+// paragraph holds a run for each line, in the order of the lines).
+std::vector<double> paragraphTopsOf(const OcrPageLayout& layout)
+{
+    std::vector<double> tops;
+    qsizetype line = 0;
+    for (const TextParagraph& paragraph : layout.paragraphs) {
+        tops.push_back(line < layout.lineBoxes.size() ? layout.lineBoxes[line].top() : 0);
+        line += qsizetype(paragraph.size());
+    }
+    return tops;
+}
+
 // `ocr` is the page's recognition, started before its pictures were cut.
 // Recognised lines over a picture of the page are the picture's words,
 // shown by the picture itself.
@@ -141,6 +163,8 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
 
     if (ocr.scanned()) {
         content.paragraphs = ocr.layout.paragraphs;
+        content.paragraphTops = paragraphTopsOf(ocr.layout);
+        content.pageHeight = page.height();
         content.recognisedScan = content.any();
         return content;
     }
@@ -186,9 +210,25 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
 std::string pageContentXml(const PageContent& content, const std::vector<const PlacedImage*>& pictures, double scale,
                            int& drawingId)
 {
+    // The tables float at their place; a recognised paragraph below the top
+    // of one follows them, spaced down to where it was read, or it would
+    // stand at the top of the page above them.
+    double firstTableTop = std::numeric_limits<double>::max();
+    for (const DetectedTable& table : content.tables)
+        firstTableTop = std::min(firstTableTop, table.y);
+    const bool placedBelowTables =
+        content.recognisedScan && content.paragraphTops.size() == content.paragraphs.size();
+    std::vector<std::size_t> belowTables;
+    double flow = 0; // how far the flow has come below the top margin, points as written
     std::string xml;
-    for (const TextParagraph& paragraph : content.paragraphs)
-        xml += paragraphXml(paragraph);
+    for (std::size_t i = 0; i < content.paragraphs.size(); ++i) {
+        if (placedBelowTables && content.paragraphTops[i] >= firstTableTop) {
+            belowTables.push_back(i);
+            continue;
+        }
+        xml += paragraphXml(content.paragraphs[i]);
+        flow += kRecognisedLineHeight * double(content.paragraphs[i].size());
+    }
     std::string anchors;
     for (const TextBlock& block : content.blocks)
         anchors += buildAnchoredTextBoxRunXml(block, drawingId++, scale);
@@ -201,6 +241,24 @@ std::string pageContentXml(const PageContent& content, const std::vector<const P
         xml += buildHairlineParagraphXml(anchors);
     for (const DetectedTable& table : content.tables)
         xml += floatingTableXml(table, scale);
+    // What follows keeps to the page, with room for lines taller than
+    // estimated: a line read at the foot of the page would otherwise run
+    // onto a page of its own.
+    const double margin = kSectionMargin / 20.0;
+    const double room = scale * content.pageHeight - 2 * margin;
+    const auto roomFor = [](const TextParagraph& paragraph) {
+        return 1.5 * kRecognisedLineHeight * double(paragraph.size());
+    };
+    double needed = 0;
+    for (std::size_t i : belowTables)
+        needed += roomFor(content.paragraphs[i]);
+    for (std::size_t i : belowTables) {
+        const double top = std::min(scale * content.paragraphTops[i] - margin, room - needed);
+        const long spaceBefore = long(std::max(0.0, top - flow) * 20);
+        xml += paragraphXml(content.paragraphs[i], spaceBefore);
+        flow = std::max(flow, top) + kRecognisedLineHeight * double(content.paragraphs[i].size());
+        needed -= roomFor(content.paragraphs[i]);
+    }
     return xml;
 }
 

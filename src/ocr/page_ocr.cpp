@@ -22,6 +22,7 @@ namespace {
 
 constexpr double kDefaultOcrDpi = 200;
 constexpr double kParagraphStepPx = 28;
+constexpr qsizetype kMaxLinesPerTableCell = 6; // on average over the cells with text
 
 TextRun ocrRun(const QString& text)
 {
@@ -127,6 +128,21 @@ std::pair<int, int> cellHolding(const std::vector<DetectedTable>& tables, const 
         }
     }
     return {-1, -1};
+}
+
+// Whether the lines filed into a grid's cells read as a table: a few lines
+// in each cell with text. A grid around paragraphs (a box drawn around a
+// letter, a page divided into panels) holds many lines in few cells. An
+// empty grid, a blank form, stays a table.
+bool holdsTableText(const std::vector<QList<OcrLine>>& cellLines)
+{
+    qsizetype filledCells = 0;
+    qsizetype lines = 0;
+    for (const QList<OcrLine>& cell : cellLines) {
+        filledCells += cell.isEmpty() ? 0 : 1;
+        lines += cell.size();
+    }
+    return lines <= kMaxLinesPerTableCell * filledCells;
 }
 
 RasterTableParams pageOcrTableParams(double dpi)
@@ -325,10 +341,16 @@ OcrPageLayout finishOcrPageLayout(OcrLayoutJob& job, QString* error)
         else
             filed[std::size_t(t)][std::size_t(c)].append(line);
     }
-    for (std::size_t t = 0; t < tables.size(); ++t)
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        if (!holdsTableText(filed[t])) {
+            for (const QList<OcrLine>& cellLines : filed[t])
+                free.append(cellLines);
+            continue;
+        }
         for (std::size_t c = 0; c < tables[t].cells.size(); ++c)
             tables[t].cells[c].text = joinCellTexts(filed[t][c]);
-    layout.tables = std::move(tables);
+        layout.tables.push_back(std::move(tables[t]));
+    }
 
     sortByMeanY(free);
     for (const OcrLine& line : free)

@@ -39,7 +39,9 @@ QList<OcrLine> ocrImage(const std::vector<uint8_t>& pixels, int width, int heigh
 std::vector<TextParagraph> ocrPageParagraphs(FPDF_PAGE page, const ConvertOptions& options, QString* error);
 
 // The page's raster tables with their cells' recognised text, and the other
-// lines as positioned lines and paragraphs.
+// lines as positioned lines and paragraphs. A grid whose cells with text
+// hold more than six lines each on average holds paragraphs, not a table:
+// its lines stay lines.
 OcrPageLayout ocrPageLayout(FPDF_PAGE page, const ConvertOptions& options, QString* error);
 
 // ocrPageLayout in two steps, for a caller with other work on the page: the

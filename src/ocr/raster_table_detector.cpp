@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace Varnethert {
 
@@ -112,6 +113,161 @@ std::vector<double> linePositions(const std::vector<RasterLine>& lines)
     return positions;
 }
 
+// The rulings that meet one another, directly or through others: a table's
+// own lines, apart from a page frame, a rule under a heading or the
+// underline of a word that none of them touches.
+struct RulingGroup {
+    std::vector<RasterLine> horizontal;
+    std::vector<RasterLine> vertical;
+};
+
+bool rulingsMeet(const RasterLine& h, const RasterLine& v, int tol)
+{
+    return v.position >= h.start - tol && v.position <= h.end + tol && h.position >= v.start - tol
+        && h.position <= v.end + tol;
+}
+
+std::size_t groupRoot(std::vector<std::size_t>& parent, std::size_t i)
+{
+    while (parent[i] != i) {
+        parent[i] = parent[parent[i]];
+        i = parent[i];
+    }
+    return i;
+}
+
+// The groups that hold lines of both directions, in the order of their
+// first horizontal line.
+std::vector<RulingGroup> connectedRulings(const std::vector<RasterLine>& horizontal,
+                                          const std::vector<RasterLine>& vertical, int tol)
+{
+    const std::size_t nh = horizontal.size();
+    std::vector<std::size_t> parent(nh + vertical.size());
+    for (std::size_t i = 0; i < parent.size(); ++i)
+        parent[i] = i;
+    // Only the vertical lines within a horizontal line's extent can meet it.
+    std::vector<std::size_t> byColumn(vertical.size());
+    for (std::size_t v = 0; v < vertical.size(); ++v)
+        byColumn[v] = v;
+    std::sort(byColumn.begin(), byColumn.end(),
+              [&vertical](std::size_t a, std::size_t b) { return vertical[a].position < vertical[b].position; });
+    for (std::size_t h = 0; h < nh; ++h) {
+        auto v = std::lower_bound(byColumn.begin(), byColumn.end(), double(horizontal[h].start - tol),
+                                  [&vertical](std::size_t i, double x) { return vertical[i].position < x; });
+        for (; v != byColumn.end() && vertical[*v].position <= horizontal[h].end + tol; ++v)
+            if (rulingsMeet(horizontal[h], vertical[*v], tol))
+                parent[groupRoot(parent, h)] = groupRoot(parent, nh + *v);
+    }
+
+    std::vector<RulingGroup> groups;
+    std::vector<int> groupOfRoot(parent.size(), -1);
+    auto groupOf = [&](std::size_t i) -> RulingGroup& {
+        const std::size_t root = groupRoot(parent, i);
+        if (groupOfRoot[root] < 0) {
+            groupOfRoot[root] = int(groups.size());
+            groups.emplace_back();
+        }
+        return groups[std::size_t(groupOfRoot[root])];
+    };
+    for (std::size_t h = 0; h < nh; ++h)
+        groupOf(h).horizontal.push_back(horizontal[h]);
+    for (std::size_t v = 0; v < vertical.size(); ++v)
+        groupOf(nh + v).vertical.push_back(vertical[v]);
+    std::erase_if(groups, [](const RulingGroup& g) { return g.horizontal.empty() || g.vertical.empty(); });
+    return groups;
+}
+
+// Whether an inner horizontal and an inner vertical grid line cross, each
+// running on both sides of the crossing: rulings that divide an area into
+// rows and columns. A frame, a frame with a rule under its heading, or a box
+// whose heading is split in two meets its inner lines only at T joints.
+bool innerRulingsCross(const std::vector<std::vector<bool>>& top, const std::vector<std::vector<bool>>& left,
+                       int rows, int cols)
+{
+    for (int r = 1; r < rows; ++r)
+        for (int c = 1; c < cols; ++c)
+            if (top[r][c - 1] && top[r][c] && left[c][r - 1] && left[c][r])
+                return true;
+    return false;
+}
+
+// The table that one group of rulings forms, if it forms one.
+std::optional<DetectedTable> gridTable(const std::vector<RasterLine>& horizontal,
+                                       const std::vector<RasterLine>& vertical, const RasterTableParams& params)
+{
+    const std::vector<double> rowPos = clusterPositions(linePositions(horizontal), params.clusterTolPx);
+    const std::vector<double> colPos = clusterPositions(linePositions(vertical), params.clusterTolPx);
+    const int rows = int(rowPos.size()) - 1;
+    const int cols = int(colPos.size()) - 1;
+    if (rows < params.minRows || cols < params.minCols || rows < 1 || cols < 1)
+        return std::nullopt;
+
+    // top[r][c]: the top border of column c on grid line r; left[c][r]: the
+    // left border of row r on grid line c.
+    const std::vector<std::vector<bool>> top = markBorders(horizontal, rowPos, colPos, params);
+    const std::vector<std::vector<bool>> left = markBorders(vertical, colPos, rowPos, params);
+    if (!innerRulingsCross(top, left, rows, cols))
+        return std::nullopt;
+
+    const double s = 72.0 / (params.dpi <= 1 ? 200.0 : params.dpi);
+    DetectedTable table;
+    std::vector<std::vector<bool>> covered(std::size_t(rows), std::vector<bool>(std::size_t(cols), false));
+    int bordered = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (covered[r][c])
+                continue;
+            const bool hasTop = top[r][c];
+            const bool hasLeft = left[c][r];
+            if (!hasTop && !hasLeft) {
+                covered[r][c] = true;
+                continue;
+            }
+            int colSpan = 1;
+            while (c + colSpan < cols && !left[c + colSpan][r])
+                ++colSpan;
+            int rowSpan = 1;
+            while (r + rowSpan < rows) {
+                bool anyTop = false;
+                for (int k = c; k < c + colSpan; ++k)
+                    anyTop = anyTop || top[r + rowSpan][k];
+                if (anyTop)
+                    break;
+                ++rowSpan;
+            }
+            for (int rr = r; rr < r + rowSpan; ++rr)
+                for (int cc = c; cc < c + colSpan; ++cc)
+                    covered[rr][cc] = true;
+            if (hasTop && hasLeft && top[r + rowSpan][c] && left[c + colSpan][r])
+                ++bordered;
+            TableCell cell;
+            cell.row = r;
+            cell.col = c;
+            cell.rowSpan = rowSpan;
+            cell.colSpan = colSpan;
+            cell.x = colPos[c] * s;
+            cell.y = rowPos[r] * s;
+            cell.width = (colPos[c + colSpan] - colPos[c]) * s;
+            cell.height = (rowPos[r + rowSpan] - rowPos[r]) * s;
+            table.cells.push_back(std::move(cell));
+        }
+    }
+    if (bordered < params.minBorderedCells)
+        return std::nullopt;
+    table.x = colPos.front() * s;
+    table.y = rowPos.front() * s;
+    table.width = (colPos.back() - colPos.front()) * s;
+    table.height = (rowPos.back() - rowPos.front()) * s;
+    table.rows = rows;
+    table.cols = cols;
+    for (int r = 0; r < rows; ++r)
+        table.rowHeights.push_back((rowPos[r + 1] - rowPos[r]) * s);
+    for (int c = 0; c < cols; ++c)
+        table.colWidths.push_back((colPos[c + 1] - colPos[c]) * s);
+    table.hasBorders = true;
+    return table;
+}
+
 } // namespace
 
 std::vector<RasterLine> mergeRasterRuns(std::vector<RasterRun> runs, int posTol, int overlapTol)
@@ -177,75 +333,16 @@ std::vector<DetectedTable> detectRasterTables(const unsigned char* pixels, int w
     const std::vector<RasterLine> vertical =
         mergeRasterRuns(std::move(verticalRuns), params.mergePosTolPx, params.mergeOverlapTolPx);
 
-    const std::vector<double> rowPos = clusterPositions(linePositions(horizontal), params.clusterTolPx);
-    const std::vector<double> colPos = clusterPositions(linePositions(vertical), params.clusterTolPx);
-    const int rows = int(rowPos.size()) - 1;
-    const int cols = int(colPos.size()) - 1;
-    if (rows < params.minRows || cols < params.minCols || rows < 1 || cols < 1)
-        return {};
-
-    // top[r][c]: the top border of column c on grid line r; left[c][r]: the
-    // left border of row r on grid line c.
-    const std::vector<std::vector<bool>> top = markBorders(horizontal, rowPos, colPos, params);
-    const std::vector<std::vector<bool>> left = markBorders(vertical, colPos, rowPos, params);
-
-    const double s = 72.0 / (params.dpi <= 1 ? 200.0 : params.dpi);
-    DetectedTable table;
-    std::vector<std::vector<bool>> covered(std::size_t(rows), std::vector<bool>(std::size_t(cols), false));
-    int bordered = 0;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            if (covered[r][c])
-                continue;
-            const bool hasTop = top[r][c];
-            const bool hasLeft = left[c][r];
-            if (!hasTop && !hasLeft) {
-                covered[r][c] = true;
-                continue;
-            }
-            int colSpan = 1;
-            while (c + colSpan < cols && !left[c + colSpan][r])
-                ++colSpan;
-            int rowSpan = 1;
-            while (r + rowSpan < rows) {
-                bool anyTop = false;
-                for (int k = c; k < c + colSpan; ++k)
-                    anyTop = anyTop || top[r + rowSpan][k];
-                if (anyTop)
-                    break;
-                ++rowSpan;
-            }
-            for (int rr = r; rr < r + rowSpan; ++rr)
-                for (int cc = c; cc < c + colSpan; ++cc)
-                    covered[rr][cc] = true;
-            if (hasTop && hasLeft && top[r + rowSpan][c] && left[c + colSpan][r])
-                ++bordered;
-            TableCell cell;
-            cell.row = r;
-            cell.col = c;
-            cell.rowSpan = rowSpan;
-            cell.colSpan = colSpan;
-            cell.x = colPos[c] * s;
-            cell.y = rowPos[r] * s;
-            cell.width = (colPos[c + colSpan] - colPos[c]) * s;
-            cell.height = (rowPos[r + rowSpan] - rowPos[r]) * s;
-            table.cells.push_back(std::move(cell));
-        }
+    std::vector<DetectedTable> tables;
+    for (const RulingGroup& group : connectedRulings(horizontal, vertical, params.mergeOverlapTolPx)) {
+        std::optional<DetectedTable> table = gridTable(group.horizontal, group.vertical, params);
+        if (table)
+            tables.push_back(std::move(*table));
     }
-    if (bordered < params.minBorderedCells)
-        return {};
-    table.x = colPos.front() * s;
-    table.y = rowPos.front() * s;
-    table.width = (colPos.back() - colPos.front()) * s;
-    table.height = (rowPos.back() - rowPos.front()) * s;
-    table.rows = rows;
-    table.cols = cols;
-    for (int r = 0; r < rows; ++r)
-        table.rowHeights.push_back((rowPos[r + 1] - rowPos[r]) * s);
-    for (int c = 0; c < cols; ++c)
-        table.colWidths.push_back((colPos[c + 1] - colPos[c]) * s);
-    table.hasBorders = true;
-    return {std::move(table)};
+    std::sort(tables.begin(), tables.end(), [](const DetectedTable& a, const DetectedTable& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    return tables;
 }
 
 } // namespace Varnethert

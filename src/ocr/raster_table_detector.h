@@ -22,10 +22,12 @@ struct RasterLine {
     int end = 0;
 };
 
-// The ruled table that a page image shows in dark pixels (BGRA, rows top
+// The ruled tables that a page image shows in dark pixels (BGRA, rows top
 // down, `stride` bytes apart), in points with a top-down y, `hasBorders` set
-// and empty cell texts. At most one table: separately ruled tables of one
-// image form one grid.
+// and empty cell texts, top first. Each table is one group of rulings that
+// meet, with inner rulings that cross: a page frame, a box around the page
+// or rules between paragraphs are no table, and separately ruled tables
+// stay separate.
 std::vector<DetectedTable> detectRasterTables(const unsigned char* pixels, int width, int height, int stride,
                                               const RasterTableParams& params);
 

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,80 @@ private slots:
         QVERIFY2(right >= 14, qPrintable(QString::number(right))); // at least 90 %
         QCOMPARE(firstColumn(sheet).split(QLatin1Char('\n')).mid(cells.size()),
                  QStringList({QString(), QStringLiteral("Quarterly stock report")}));
+    }
+
+    // Only a ruled table fills cells side by side; a page frame or rules
+    // between paragraphs leave every recognised line in a row of its own.
+    void aScannedPageFillsCellsOnlyWhereItIsRuledAsATable_data()
+    {
+        using Tables = QList<QList<QStringList>>;
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonObject>("page");
+        QTest::addColumn<Tables>("tables");
+        QTest::addColumn<QStringList>("lines");
+        const QString heading = QStringLiteral("Quarterly stock report");
+        QTest::newRow("a letter in a page frame")
+            << QStringLiteral("ocr-framed-letter") << ScannedFixtures::framedLetterPage() << Tables{}
+            << ScannedFixtures::englishLines();
+        QTest::newRow("a ruled table between paragraphs in a page frame")
+            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage()
+            << Tables{ScannedFixtures::tableCells()}
+            << (QStringList{heading} + ScannedFixtures::reportClosingLines());
+        QTest::newRow("two ruled tables with a paragraph between them")
+            << QStringLiteral("ocr-two-tables") << ScannedFixtures::twoTablesPage()
+            << Tables{ScannedFixtures::tableCells(), ScannedFixtures::storeCells()}
+            << QStringList{heading, ScannedFixtures::reportClosingLines().first()};
+        QTest::newRow("paragraphs between rules on a page with dark edges")
+            << QStringLiteral("ocr-ruled-paragraphs") << ScannedFixtures::ruledParagraphsPage() << Tables{}
+            << ScannedFixtures::englishLines();
+    }
+
+    // The tables fill the first rows, each followed by an empty row; the
+    // lines outside them follow, one a row in column A, top first.
+    void aScannedPageFillsCellsOnlyWhereItIsRuledAsATable()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonObject, page);
+        QFETCH(QList<QList<QStringList>>, tables);
+        QFETCH(QStringList, lines);
+        const QString pdf = ScannedFixtures::scannedPdf(key, {page});
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(KalembriteKinds::PdfToExcel, pdf, out.path(), true);
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject sheet = XlsxProbe::sheet(XlsxProbe::read(result.outputPath), "Page1");
+        const QJsonObject written = sheet.value("cells").toObject();
+        const QString dump = QString::fromUtf8(QJsonDocument(written).toJson());
+        int top = 1;
+        QList<QPair<int, int>> tableRowsAndCols; // first row, columns
+        for (const QList<QStringList>& cells : tables) {
+            int right = 0;
+            for (int r = 0; r < cells.size(); ++r)
+                for (int c = 0; c < cells[r].size(); ++c)
+                    right += XlsxProbe::holds(written.value(QChar('A' + c) + QString::number(top + r)).toObject(),
+                                              cells[r][c]);
+            QVERIFY2(right * 10 >= cells.size() * cells[0].size() * 9, qPrintable(dump));
+            tableRowsAndCols.append({top, int(cells[0].size())});
+            top += int(cells.size()) + 1;
+        }
+        // Beside column A, only the tables' own cells.
+        static const QRegularExpression reference(QStringLiteral("^([A-Z]+)(\\d+)$"));
+        for (const QString& ref : written.keys()) {
+            const QRegularExpressionMatch match = reference.match(ref);
+            QVERIFY(match.hasMatch());
+            const int column = match.captured(1).front().unicode() - 'A';
+            const int row = match.captured(2).toInt();
+            bool inTable = false;
+            for (qsizetype t = 0; t < tables.size(); ++t)
+                inTable = inTable
+                    || (row >= tableRowsAndCols[t].first && row < tableRowsAndCols[t].first + tables[t].size()
+                        && column < tableRowsAndCols[t].second);
+            QVERIFY2(inTable || column == 0, qPrintable(ref + QLatin1Char('\n') + dump));
+        }
+        const QStringList rows = firstColumn(sheet).split(QLatin1Char('\n')).mid(top - 1);
+        QVERIFY2(rows.size() == lines.size(), qPrintable(dump));
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(TestEnv::textSimilarity(rows[i], lines[i]) >= 0.9, qPrintable(dump));
     }
 
     // A recognition that fails keeps the page's own text and says why in

@@ -45,6 +45,21 @@ QJsonObject probeLayout(const QString& docx)
     return QJsonDocument::fromJson(out.standardOutput).object();
 }
 
+// The page count and the top of each word of the first page, in points
+// (the last one of words that occur twice): {"pages": n, "tops": {...}}.
+QJsonObject wordTops(const QString& pdf)
+{
+    const auto out = TestEnv::runPythonCode(
+        QStringLiteral("import fitz, json, sys\n"
+                       "document = fitz.open(sys.argv[1])\n"
+                       "tops = {w[4]: w[1] for w in document[0].get_text('words')}\n"
+                       "print(json.dumps({'pages': document.page_count, 'tops': tops}))"),
+        {pdf});
+    if (!out.ok())
+        qWarning() << out.standardError;
+    return QJsonDocument::fromJson(out.standardOutput).object();
+}
+
 QString withoutSpaces(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -87,6 +102,120 @@ private slots:
         // The page is its recognised text and table: the scan laid behind
         // them would show every word twice.
         QCOMPARE(probe["pictures"].toArray().size(), 0);
+    }
+
+    // A scanned page is a table only where its rulings divide an area into
+    // cells; the rest of its text, inside a page frame or between rules,
+    // comes back once as paragraphs, top first.
+    void aScannedPageIsATableOnlyWhereItIsRuledAsOne_data()
+    {
+        using Tables = QList<QList<QStringList>>;
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonObject>("page");
+        QTest::addColumn<Tables>("tables");
+        QTest::addColumn<QStringList>("paragraphs");
+        const QString heading = QStringLiteral("Quarterly stock report");
+        QTest::newRow("a letter in a page frame")
+            << QStringLiteral("ocr-framed-letter") << ScannedFixtures::framedLetterPage() << Tables{}
+            << ScannedFixtures::englishLines();
+        QTest::newRow("a ruled table between paragraphs in a page frame")
+            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage()
+            << Tables{ScannedFixtures::tableCells()}
+            << (QStringList{heading} + ScannedFixtures::reportClosingLines());
+        QTest::newRow("two ruled tables with a paragraph between them")
+            << QStringLiteral("ocr-two-tables") << ScannedFixtures::twoTablesPage()
+            << Tables{ScannedFixtures::tableCells(), ScannedFixtures::storeCells()}
+            << QStringList{heading, ScannedFixtures::reportClosingLines().first()};
+        QTest::newRow("paragraphs between rules on a page with dark edges")
+            << QStringLiteral("ocr-ruled-paragraphs") << ScannedFixtures::ruledParagraphsPage() << Tables{}
+            << ScannedFixtures::englishLines();
+    }
+
+    void aScannedPageIsATableOnlyWhereItIsRuledAsOne()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonObject, page);
+        QFETCH(QList<QList<QStringList>>, tables);
+        QFETCH(QStringList, paragraphs);
+        const QString pdf = ScannedFixtures::scannedPdf(key, {page});
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(pdf, out.path(), 1, true, QStringLiteral("en"));
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject probe = probeLayout(result.outputPath);
+        const QString dump = QString::fromUtf8(QJsonDocument(probe).toJson());
+        const QJsonArray written = probe["tables"].toArray();
+        QVERIFY2(written.size() == tables.size(), qPrintable(dump));
+        for (qsizetype t = 0; t < tables.size(); ++t) {
+            const QList<QStringList>& cells = tables[t];
+            const QJsonArray rows = written[t].toObject()["rows"].toArray();
+            QVERIFY2(rows.size() == cells.size(), qPrintable(dump));
+            qsizetype right = 0;
+            for (int r = 0; r < rows.size(); ++r) {
+                const QJsonArray row = rows[r].toArray();
+                QVERIFY2(row.size() == cells[r].size(), qPrintable(dump));
+                for (int c = 0; c < row.size(); ++c)
+                    right += withoutSpaces(row[c].toObject()["text"].toString()) == withoutSpaces(cells[r][c]);
+            }
+            QVERIFY2(right * 10 >= cells.size() * cells[0].size() * 9, qPrintable(dump));
+        }
+        QStringList texts;
+        for (const QJsonValue& paragraph : probe["paragraphs"].toArray())
+            if (!paragraph.toString().trimmed().isEmpty())
+                texts << paragraph.toString();
+        QVERIFY2(texts.size() == paragraphs.size(), qPrintable(dump));
+        for (int i = 0; i < paragraphs.size(); ++i)
+            QVERIFY2(TestEnv::textSimilarity(texts[i], paragraphs[i]) >= 0.9, qPrintable(dump));
+        QVERIFY2(probe["textBoxes"].toArray().isEmpty(), qPrintable(dump));
+        QCOMPARE(probe["pictures"].toArray().size(), 0);
+    }
+
+    // The tables float at their place on the page: the text read below or
+    // between them is shown there in LibreOffice, not at the top of the
+    // page above them.
+    void textBelowAScannedTableStaysBelowIt_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonObject>("page");
+        QTest::addColumn<QStringList>("order"); // words from the top of the page down
+        QTest::newRow("a paragraph under the table")
+            << QStringLiteral("ocr-framed-report") << ScannedFixtures::framedReportPage()
+            << QStringList{"Quarterly", "Item", "Total", "Stock", "next"};
+        QTest::newRow("a paragraph between two tables")
+            << QStringLiteral("ocr-two-tables") << ScannedFixtures::twoTablesPage()
+            << QStringList{"Quarterly", "Item", "Total", "Stock", "Store", "South"};
+        QJsonObject footed = ScannedFixtures::tablePage(ScannedFixtures::tableCells());
+        footed["texts"] = QJsonArray{QJsonArray{72, 826, QStringLiteral("Printed on the last day of June")}};
+        QTest::newRow("a line at the foot of the page")
+            << QStringLiteral("ocr-table-footed") << footed << QStringList{"Quarterly", "Item", "Total", "Printed"};
+    }
+
+    void textBelowAScannedTableStaysBelowIt()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonObject, page);
+        QFETCH(QStringList, order);
+        const QString pdf = ScannedFixtures::scannedPdf(key, {page});
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir out;
+        const ConversionJobResult result = convert(pdf, out.path(), 1, true, QStringLiteral("en"));
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QString back = TestEnv::convertWithLibreOffice(result.outputPath, QStringLiteral("pdf"),
+                                                             out.filePath(QStringLiteral("lo")));
+        QVERIFY(!back.isEmpty());
+        const QJsonObject shown = wordTops(back);
+        const QJsonObject tops = shown["tops"].toObject();
+        const QString dump = QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact));
+        QVERIFY2(shown["pages"].toInt() == 1, qPrintable(dump));
+        for (qsizetype i = 0; i < order.size(); ++i)
+            QVERIFY2(tops.contains(order[i]), qPrintable(order[i] + QLatin1Char(' ') + dump));
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QVERIFY2(tops[order[i - 1]].toDouble() < tops[order[i]].toDouble(),
+                     qPrintable(order[i - 1] + QStringLiteral(" not above ") + order[i] + QLatin1Char(' ') + dump));
+        // The sentence under the first table stands about where it was read.
+        const double printed = 320 + 24 + 14 - 14 * 0.75; // its baseline, less the letters' height
+        QVERIFY2(!order.contains(QStringLiteral("Stock")) || std::abs(tops["Stock"].toDouble() - printed) < 12,
+                 qPrintable(dump));
     }
 
     // Pages are recognised one ahead of the page being written: each page

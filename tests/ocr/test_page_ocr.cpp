@@ -169,6 +169,53 @@ private slots:
         QCOMPARE(layout.paragraphs.size(), std::size_t(2));
     }
 
+    // A grid whose cells hold paragraphs is a box drawn around text: its
+    // lines are the page's lines, each once; an empty grid stays a table.
+    void aGridAroundParagraphsIsNoTable_data()
+    {
+        QTest::addColumn<QList<int>>("linesPerCell"); // cells in row-major order
+        QTest::addColumn<bool>("isTable");
+        QTest::newRow("seven lines in one cell") << QList<int>{7, 0, 0, 0} << false;
+        QTest::newRow("thirteen lines in two cells") << QList<int>{7, 0, 6, 0} << false;
+        QTest::newRow("six lines in one cell") << QList<int>{6, 0, 0, 0} << true;
+        QTest::newRow("a label beside six lines, twice") << QList<int>{1, 6, 1, 6} << true;
+        QTest::newRow("an empty grid") << QList<int>{0, 0, 0, 0} << true;
+    }
+
+    void aGridAroundParagraphsIsNoTable()
+    {
+        QFETCH(QList<int>, linesPerCell);
+        QFETCH(bool, isTable);
+        const QString path = ruledTablePdf(m_dir.path());
+        TestPdfDocument document(path);
+        QVERIFY(document.isOpen());
+        TestPdfDocument::Page page(document.handle(), 0);
+        ConvertOptions options;
+        options.ocrDpi = 200;
+        const double s = 200.0 / 72;
+        QList<OcrLine> lines{line(QStringLiteral("Heading"), s * 120, s * 60)};
+        int filed = 0;
+        for (int cell = 0; cell < 4; ++cell)
+            for (int i = 0; i < linesPerCell[cell]; ++i)
+                lines.append(line(QStringLiteral("line %1").arg(++filed), s * (110 + 150 * (cell % 2)),
+                                  s * (106 + 50 * (cell / 2) + 6 * i)));
+        useFake("ok", lines);
+        QString error;
+        const OcrPageLayout layout = ocrPageLayout(page, options, &error);
+        QVERIFY2(layout.ok, qPrintable(error));
+        QCOMPARE(layout.tables.size(), std::size_t(isTable ? 1 : 0));
+        QCOMPARE(layout.lines.size(), isTable ? 1 : 1 + filed);
+        QCOMPARE(layout.lineBoxes.size(), layout.lines.size());
+        QCOMPARE(layout.lines.front().text, QStringLiteral("Heading"));
+        if (isTable) {
+            QCOMPARE(layout.tables[0].cells.size(), std::size_t(4));
+            QCOMPARE(layout.tables[0].cells[0].text.empty(), linesPerCell[0] == 0);
+        } else {
+            for (int i = 1; i < layout.lines.size(); ++i) // by their height on the page
+                QVERIFY(ocrLineMeanY(layout.lines[i - 1]) <= ocrLineMeanY(layout.lines[i]));
+        }
+    }
+
     // The caller reads the page while its recognition runs; a job dropped
     // unfinished still waits for its reply, which never reaches the next one.
     void aStartedLayoutIsRecognisedWhileThePageIsRead()

@@ -154,14 +154,109 @@ private slots:
                  QStringList({"0,0:1x1=", "0,1:1x1=", "0,2:1x1=", "1,0:1x1=", "1,1:2x2=", "2,0:1x1="}));
     }
 
-    void separateTablesFormOneGrid()
+    // The text between two ruled tables belongs to neither.
+    void separateTablesStaySeparate()
     {
         Canvas canvas(400, 600);
         canvas.grid({50, 100, 150}, {50, 200, 350});
-        canvas.grid({400, 450, 500}, {50, 200, 350});
+        canvas.grid({400, 450, 500}, {50, 120, 200, 350});
         const std::vector<DetectedTable> tables = canvas.detect();
+        QCOMPARE(tables.size(), std::size_t(2));
+        QCOMPARE(tables[0].rows, 2);
+        QCOMPARE(tables[0].cols, 2);
+        QCOMPARE(tables[0].y + tables[0].height, 150.5 * 0.36);
+        QCOMPARE(tables[1].rows, 2);
+        QCOMPARE(tables[1].cols, 3);
+        QCOMPARE(tables[1].y, 400.5 * 0.36);
+    }
+
+    // Rulings that only frame the page, box its text or separate its
+    // paragraphs divide nothing into rows and columns.
+    void pageDrawingsAreNoTable_data()
+    {
+        QTest::addColumn<int>("drawing");
+        QTest::newRow("a page frame") << 0;
+        QTest::newRow("a frame with a rule under the letterhead") << 1;
+        QTest::newRow("a frame whose letterhead box is split in two") << 2;
+        QTest::newRow("dark page edges with rules between paragraphs") << 3;
+        QTest::newRow("a frame with rules that run from side to side") << 4;
+        QTest::newRow("a two-column page with its gutter ruled") << 5;
+    }
+
+    void pageDrawingsAreNoTable()
+    {
+        QFETCH(int, drawing);
+        Canvas page(800, 1100);
+        const auto frame = [&page] {
+            page.hline(40, 40, 761, 3);
+            page.hline(1058, 40, 761, 3);
+            page.vline(40, 40, 1061, 3);
+            page.vline(758, 40, 1061, 3);
+        };
+        for (int y = 300; y < 1000; y += 40) // lines of text: short strokes
+            for (int x = 100; x < 700; x += 30)
+                page.hline(y, x, x + 20, 3);
+        switch (drawing) {
+        case 0:
+            frame();
+            break;
+        case 1:
+            frame();
+            page.hline(200, 40, 761, 2);
+            break;
+        case 2:
+            frame();
+            page.hline(200, 40, 761, 2);
+            page.vline(400, 40, 201, 2);
+            break;
+        case 3:
+            for (int t = 0; t < 6; ++t) { // a scanner's shadow along every edge
+                page.hline(t, 0, 799, 1);
+                page.hline(1099 - t, 0, 799, 1);
+                page.vline(t, 0, 1099, 1);
+                page.vline(799 - t, 0, 1099, 1);
+            }
+            for (int y : {150, 500, 900})
+                page.hline(y, 100, 700, 2);
+            break;
+        case 4:
+            frame();
+            for (int y : {200, 600, 900})
+                page.hline(y, 40, 761, 2);
+            break;
+        case 5:
+            page.hline(150, 100, 700, 2);
+            page.hline(1000, 100, 700, 2);
+            page.vline(400, 150, 1001, 2);
+            break;
+        }
+        const std::vector<DetectedTable> tables = page.detect();
+        const QString found = tables.empty() ? QString()
+                                             : QStringLiteral("%1x%2").arg(tables.front().rows).arg(tables.front().cols);
+        QVERIFY2(tables.empty(), qPrintable(found));
+    }
+
+    // A ruled table inside a page frame, with an underlined word below it:
+    // the table is its own rulings only.
+    void aTableInsideAFrameIsOnlyItsOwnGrid()
+    {
+        Canvas page(800, 1100);
+        page.hline(40, 40, 761, 3);
+        page.hline(1058, 40, 761, 3);
+        page.vline(40, 40, 1061, 3);
+        page.vline(758, 40, 1061, 3);
+        page.hline(200, 40, 761, 2); // under the letterhead, from side to side
+        page.grid({400, 450, 500, 550}, {100, 300, 500, 700});
+        page.hline(620, 100, 180, 2); // an underline beneath the table
+        const std::vector<DetectedTable> tables = page.detect();
         QCOMPARE(tables.size(), std::size_t(1));
-        QCOMPARE(tables.front().rows, 5);
+        const DetectedTable& t = tables.front();
+        QCOMPARE(t.rows, 3);
+        QCOMPARE(t.cols, 3);
+        QCOMPARE(t.cells.size(), std::size_t(9));
+        QCOMPARE(t.x, 100.5 * 0.36);
+        QCOMPARE(t.y, 400.5 * 0.36);
+        QCOMPARE(t.height, 150 * 0.36);
     }
 
     void runsMergeIntoLines()

@@ -61,6 +61,93 @@ QJsonObject tablePage(const QList<QStringList>& cells)
                        {"lines", QJsonArray{QStringLiteral("Quarterly stock report")}}, {"table", table}};
 }
 
+namespace {
+
+QJsonArray rule(double x0, double y0, double x1, double y1)
+{
+    return QJsonArray{x0, y0, x1, y1};
+}
+
+QJsonArray pageFrame()
+{
+    return QJsonArray{rule(36, 36, 559, 36), rule(36, 806, 559, 806), rule(36, 36, 36, 806), rule(559, 36, 559, 806)};
+}
+
+} // namespace
+
+QJsonObject framedLetterPage()
+{
+    QJsonObject page = textPage(englishLines());
+    QJsonArray rules = pageFrame();
+    rules.append(rule(36, 66, 559, 66));
+    rules.append(rule(297, 36, 297, 66));
+    page["rules"] = rules;
+    return page;
+}
+
+const QStringList& reportClosingLines()
+{
+    static const QStringList lines{
+        QStringLiteral("Stock was counted by hand at the end of the quarter."),
+        QStringLiteral("The next count is planned for the first week of July."),
+    };
+    return lines;
+}
+
+QJsonObject framedReportPage()
+{
+    QJsonObject page = tablePage(tableCells());
+    page["after"] = QJsonArray::fromStringList(reportClosingLines());
+    page["rules"] = pageFrame();
+    return page;
+}
+
+const QList<QStringList>& storeCells()
+{
+    static const QList<QStringList> cells{
+        {QStringLiteral("Store"), QStringLiteral("Staff")},
+        {QStringLiteral("North"), QStringLiteral("14")},
+        {QStringLiteral("South"), QStringLiteral("9")},
+    };
+    return cells;
+}
+
+QJsonObject twoTablesPage()
+{
+    QJsonObject page = tablePage(tableCells()); // its table ends at 320 pt
+    QJsonArray rows;
+    for (const QStringList& row : storeCells())
+        rows.append(QJsonArray::fromStringList(row));
+    page["texts"] = QJsonArray{QJsonArray{72, 358, reportClosingLines().first()}};
+    page["tables"] = QJsonArray{QJsonObject{{"top", 400}, {"left", 72}, {"colWidths", QJsonArray{200, 120}},
+                                            {"rowHeight", 32}, {"cells", rows}}};
+    return page;
+}
+
+QJsonObject ruledParagraphsPage()
+{
+    QJsonArray lines;
+    for (const QString& line : englishLines())
+        lines << line << QString();
+    QJsonObject page{{"font", "helv"}, {"fontsize", 14}, {"lines", lines}};
+    // Text lines sit 22.4 pt apart from a baseline at 86 pt; the rules fall
+    // into the blank line after each one.
+    QJsonArray rules;
+    for (int i = 0; i < 4; ++i) {
+        const double y = 86 + 22.4 * (2 * i + 1);
+        rules.append(rule(60, y, 535, y));
+    }
+    rules.append(rule(60, 86 + 22.4, 60, 86 + 22.4 * 3));
+    for (double edge = 0.5; edge < 3; edge += 1) {
+        rules.append(rule(0, edge, 595, edge));
+        rules.append(rule(0, 842 - edge, 595, 842 - edge));
+        rules.append(rule(edge, 0, edge, 842));
+        rules.append(rule(595 - edge, 0, 595 - edge, 842));
+    }
+    page["rules"] = rules;
+    return page;
+}
+
 QString scannedPdf(const QString& key, const QJsonArray& pages, int dpi, const QString& imageDir)
 {
     const QJsonObject description{{"dpi", dpi}, {"pages", pages}};

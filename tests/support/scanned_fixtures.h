@@ -18,6 +18,20 @@ const QList<QStringList>& tableCells(); // 5 rows x 3 columns, header first
 QJsonObject textPage(const QStringList& lines, const QString& font = QStringLiteral("helv"));
 // A heading line above a ruled table of `cells`.
 QJsonObject tablePage(const QList<QStringList>& cells);
+// englishLines() as a letter in a page frame whose letterhead box, empty,
+// is split in two by a short ruling.
+QJsonObject framedLetterPage();
+// In a page frame: the heading line, the ruled table of tableCells() and
+// reportClosingLines() below it.
+QJsonObject framedReportPage();
+const QStringList& reportClosingLines();
+// The heading line, the ruled table of tableCells(), reportClosingLines()
+// .first() and the ruled table of storeCells() below it.
+QJsonObject twoTablesPage();
+const QList<QStringList>& storeCells(); // 3 rows x 2 columns, header first
+// englishLines() as paragraphs with rules between them, a change bar beside
+// the second, and the dark edges of a scanner's lid around the page.
+QJsonObject ruledParagraphsPage();
 
 // A mixed page of A4: its own heading "Native heading of the page" (baseline
 // at 142 pt from the top, x 72) and a chart picture at (72, 300)-(372, 500)
