@@ -3,8 +3,10 @@
 #include "pdf/table_detector.h"
 
 #include "pdf/font_names.h"
+#include "pdf/footnote_mark.h"
 #include "pdf/list_marker.h"
 #include "pdf/merge_sort.h"
+#include "pdf/piece_line.h"
 #include "pdf/ruling_sets.h"
 #include "pdf/text_direction.h"
 #include "pdf/unicode_text.h"
@@ -452,16 +454,27 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
         readRightToLeftLines(selected);
 
         QString text = selected.front()->ch;
+        const TableChar* figure = selected.front(); // what a raised mark is measured against
         for (std::size_t i = 1; i < selected.size(); ++i) {
             const TableChar& prev = *selected[i - 1];
             const TableChar& ch = *selected[i];
+            // The blanks of the text page mark the words, as in the page's
+            // flowed text; an outline gap alone parts words only beyond an
+            // em, so a letter-spaced date or figure stays whole.
             if (startsNewLine(prev, ch)) {
                 text += QLatin1Char('\n');
-            } else if (ch.left - prev.right > ch.fontSize / 2 && !text.isEmpty() && !text.endsWith(QLatin1Char(' '))
+            } else if (ch.left - prev.right > ch.fontSize && !text.isEmpty() && !text.endsWith(QLatin1Char(' '))
                        && !text.endsWith(QLatin1Char('\n'))) {
                 text += QLatin1Char(' ');
             }
+            const uint32_t figureCode = figure->ch.isEmpty() ? 0 : figure->ch.at(0).unicode();
+            const uint32_t code = ch.ch.isEmpty() ? 0 : ch.ch.at(0).unicode();
+            if (ch.ch.size() == 1 && isRaisedMark(figureCode, figure->bottom, figure->fontSize, ch.bottom, ch.fontSize)) {
+                text += QChar(char16_t(superscriptOf(code)));
+                continue;
+            }
             text += ch.ch;
+            figure = &ch;
         }
         text = text.trimmed();
         text.replace(blanks, QStringLiteral(" "));
@@ -488,109 +501,6 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
 namespace {
 
 using BorderlessChar = TableDetector::BorderlessChar;
-
-struct TextPiece {
-    double left = 0;
-    double right = 0;
-    double centreY = 0;
-    double fontSize = 0;
-    std::string text;
-    std::string fontName;
-    int halfPoints = 21;
-    bool bold = false;
-    bool italic = false;
-};
-
-struct PieceLine {
-    std::vector<TextPiece> pieces;
-    double bottom = 0;
-    double top = 0;
-    double height() const { return top - bottom; }
-};
-
-std::vector<TextPiece> splitIntoPieces(std::vector<const BorderlessChar*> chars, double centreY)
-{
-    mergeSort(chars, [](const BorderlessChar* a, const BorderlessChar* b) { return a->centreX < b->centreX; });
-    std::vector<TextPiece> pieces;
-    const BorderlessChar* previous = nullptr;
-    for (const BorderlessChar* ch : chars) {
-        // Letter-spaced CJK text stays together, but a gap of more than two
-        // full character widths between CJK characters is a column gap:
-        // without this a table of Chinese cells would be one piece per line.
-        const double gap = previous ? ch->left - previous->right : 0;
-        const bool bothEastAsian = previous && previous->eastAsian && ch->eastAsian;
-        const bool wideGap = previous && gap > (bothEastAsian ? 2.0 : 0.45) * ch->fontSize;
-        if (pieces.empty() || wideGap) {
-            TextPiece piece;
-            piece.left = ch->left;
-            piece.centreY = centreY;
-            piece.fontSize = ch->fontSize;
-            piece.fontName = ch->fontName;
-            piece.halfPoints = ch->halfPoints > 0 ? ch->halfPoints : 21;
-            piece.bold = ch->bold;
-            piece.italic = ch->italic;
-            pieces.push_back(std::move(piece));
-        }
-        TextPiece& piece = pieces.back();
-        // Spaces are not collected; the word space between two Latin
-        // characters of a piece comes back from the space that stood before.
-        if (!wideGap && previous && ch->spaceBefore && !previous->eastAsian && !ch->eastAsian
-            && !piece.text.empty() && piece.text.back() != ' ')
-            piece.text += ' ';
-        piece.right = ch->right;
-        appendUtf8(piece.text, ch->codePoint);
-        previous = ch;
-    }
-    return pieces;
-}
-
-PieceLine makeLine(std::vector<TextPiece> pieces)
-{
-    PieceLine line;
-    line.pieces = std::move(pieces);
-    bool first = true;
-    for (const TextPiece& p : line.pieces) {
-        const double bottom = p.centreY - p.fontSize / 2;
-        const double top = p.centreY + p.fontSize / 2;
-        line.bottom = first ? bottom : std::min(line.bottom, bottom);
-        line.top = first ? top : std::max(line.top, top);
-        first = false;
-    }
-    return line;
-}
-
-std::vector<PieceLine> groupIntoLines(std::vector<BorderlessChar>& chars)
-{
-    mergeSort(chars, [](const BorderlessChar& a, const BorderlessChar& b) {
-        if (std::abs(a.centreY - b.centreY) > 0.5)
-            return a.centreY > b.centreY;
-        return a.centreX < b.centreX;
-    });
-    std::vector<PieceLine> lines;
-    std::vector<const BorderlessChar*> current;
-    double refY = 0;
-    double refSize = 0;
-    auto close = [&]() {
-        if (current.empty())
-            return;
-        std::vector<TextPiece> pieces = splitIntoPieces(current, refY);
-        if (!pieces.empty())
-            lines.push_back(makeLine(std::move(pieces)));
-        current.clear();
-    };
-    for (const BorderlessChar& ch : chars) {
-        if (!current.empty() && std::abs(ch.centreY - refY) < 0.55 * std::max(refSize, ch.fontSize)) {
-            current.push_back(&ch);
-            continue;
-        }
-        close();
-        current.push_back(&ch);
-        refY = ch.centreY;
-        refSize = ch.fontSize;
-    }
-    close();
-    return lines;
-}
 
 bool isAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
@@ -762,7 +672,7 @@ std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<
 {
     if (chars.size() < 8)
         return {};
-    const std::vector<PieceLine> lines = groupIntoLines(chars);
+    const std::vector<PieceLine> lines = groupIntoPieceLines(chars);
     if (lines.size() < 2)
         return {};
 

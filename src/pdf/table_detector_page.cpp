@@ -323,6 +323,8 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
         ch.codePoint = code;
         ch.eastAsian = isCjkCodePoint(code);
         ch.spaceBefore = afterSpace;
+        ch.textIndex = i;
+        ch.quarterTurns = quarterTurnsOf(textPage, i);
         afterSpace = false;
         int flags = 0;
         const std::string raw = fontInfo(textPage, i, flags);

@@ -1,0 +1,132 @@
+#include "pdf/piece_line.h"
+
+#include "pdf/footnote_mark.h"
+#include "pdf/merge_sort.h"
+#include "pdf/unicode_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Varnethert {
+
+namespace {
+
+// Whether a gap parts two pieces. Letter-spaced CJK text stays together, but
+// a gap of more than two full character widths between CJK characters is a
+// column gap. Between other characters the text page's own word marks
+// decide, as in the page's flowed text: glyphs it set side by side in one
+// word (a letter-spaced date or figure) stay together up to a whole em.
+bool isColumnGap(const PageChar& previous, const PageChar& ch)
+{
+    const double gap = ch.left - previous.right;
+    if (previous.eastAsian && ch.eastAsian)
+        return gap > 2.0 * ch.fontSize;
+    if (gap <= 0.45 * ch.fontSize)
+        return false;
+    const bool setTogether = !ch.spaceBefore && ch.textIndex >= 0 && ch.textIndex == previous.textIndex + 1;
+    return !setTogether || gap > ch.fontSize;
+}
+
+std::vector<TextPiece> splitIntoPieces(std::vector<const PageChar*> chars, double centreY)
+{
+    mergeSort(chars, [](const PageChar* a, const PageChar* b) { return a->centreX < b->centreX; });
+    std::vector<TextPiece> pieces;
+    const PageChar* previous = nullptr;
+    for (const PageChar* ch : chars) {
+        const bool wideGap = previous && isColumnGap(*previous, *ch);
+        if (pieces.empty() || wideGap) {
+            TextPiece piece;
+            piece.left = ch->left;
+            piece.centreY = centreY;
+            piece.fontSize = ch->fontSize;
+            piece.fontName = ch->fontName;
+            piece.halfPoints = ch->halfPoints > 0 ? ch->halfPoints : 21;
+            piece.bold = ch->bold;
+            piece.italic = ch->italic;
+            pieces.push_back(std::move(piece));
+        }
+        TextPiece& piece = pieces.back();
+        // Spaces are not collected; the word space between two Latin
+        // characters of a piece comes back from the space that stood before.
+        if (!wideGap && previous && ch->spaceBefore && !previous->eastAsian && !ch->eastAsian
+            && !piece.text.empty() && piece.text.back() != ' ')
+            piece.text += ' ';
+        piece.right = ch->right;
+        const bool mark = previous && !wideGap
+                       && isRaisedMark(previous->codePoint, previous->bottom, previous->fontSize, ch->bottom, ch->fontSize);
+        appendUtf8(piece.text, mark ? superscriptOf(ch->codePoint) : ch->codePoint);
+        // A mark of several characters stays raised: compare with the figure.
+        if (!mark)
+            previous = ch;
+    }
+    return pieces;
+}
+
+PieceLine makeLine(std::vector<TextPiece> pieces)
+{
+    PieceLine line;
+    line.pieces = std::move(pieces);
+    bool first = true;
+    for (const TextPiece& p : line.pieces) {
+        const double bottom = p.centreY - p.fontSize / 2;
+        const double top = p.centreY + p.fontSize / 2;
+        line.bottom = first ? bottom : std::min(line.bottom, bottom);
+        line.top = first ? top : std::max(line.top, top);
+        first = false;
+    }
+    return line;
+}
+
+} // namespace
+
+std::vector<PieceLine> groupIntoPieceLines(std::vector<PageChar>& chars)
+{
+    mergeSort(chars, [](const PageChar& a, const PageChar& b) {
+        if (std::abs(a.centreY - b.centreY) > 0.5)
+            return a.centreY > b.centreY;
+        return a.centreX < b.centreX;
+    });
+    std::vector<PieceLine> lines;
+    std::vector<const PageChar*> current;
+    double refY = 0;
+    double refSize = 0;
+    double bandBottom = 0;
+    double bandTop = 0;
+    auto close = [&]() {
+        if (current.empty())
+            return;
+        std::vector<TextPiece> pieces = splitIntoPieces(current, refY);
+        if (!pieces.empty())
+            lines.push_back(makeLine(std::move(pieces)));
+        current.clear();
+    };
+    for (const PageChar& ch : chars) {
+        if (!current.empty()) {
+            const double larger = std::max(refSize, ch.fontSize);
+            const bool nearReference = std::abs(ch.centreY - refY) < 0.55 * larger;
+            // Glyph boxes are outlines: a "g", a comma or a leader dot sits
+            // lower than the letters of its line, a raised mark higher, yet
+            // all of them lie within the band the line's glyphs cover.
+            const bool amongGlyphs = ch.centreY >= bandBottom && ch.centreY <= bandTop && ch.fontSize <= 1.5 * refSize;
+            if (nearReference || amongGlyphs) {
+                current.push_back(&ch);
+                // Tall glyphs (brackets, symbols) do not widen the band.
+                if (ch.top - ch.bottom <= larger) {
+                    bandBottom = std::min(bandBottom, ch.bottom);
+                    bandTop = std::max(bandTop, ch.top);
+                }
+                continue;
+            }
+        }
+        close();
+        current.push_back(&ch);
+        refY = ch.centreY;
+        refSize = ch.fontSize;
+        bandBottom = std::max(ch.bottom, ch.centreY - 0.5 * ch.fontSize);
+        bandTop = std::min(ch.top, ch.centreY + 0.5 * ch.fontSize);
+    }
+    close();
+    return lines;
+}
+
+} // namespace Varnethert
