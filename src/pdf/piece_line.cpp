@@ -11,6 +11,10 @@ namespace Varnethert {
 
 namespace {
 
+// A word space between two outlines: the space's advance plus the side
+// bearings of a "1" or a "7" on either side of it.
+constexpr double kWidestWordSpace = 0.7;
+
 // Whether a gap parts two pieces. Letter-spaced CJK text stays together, but
 // a gap of more than two full character widths between CJK characters is a
 // column gap. Between other characters the text page's own word marks
@@ -23,7 +27,9 @@ bool isColumnGap(const PageChar& previous, const PageChar& ch)
         return gap > 2.0 * ch.fontSize;
     if (gap <= 0.45 * ch.fontSize)
         return false;
-    const bool setTogether = !ch.spaceBefore && ch.textIndex >= 0 && ch.textIndex == previous.textIndex + 1;
+    if (ch.spaceBefore)
+        return gap > kWidestWordSpace * ch.fontSize;
+    const bool setTogether = ch.textIndex >= 0 && ch.textIndex == previous.textIndex + 1;
     return !setTogether || gap > ch.fontSize;
 }
 
@@ -107,9 +113,17 @@ std::vector<PieceLine> groupIntoPieceLines(std::vector<PageChar>& chars)
             // Glyph boxes are outlines: a "g", a comma or a leader dot sits
             // lower than the letters of its line, a raised mark higher, yet
             // all of them lie within the band the line's glyphs cover.
-            const bool amongGlyphs = ch.centreY >= bandBottom && ch.centreY <= bandTop && ch.fontSize <= 1.5 * refSize;
+            const double slack = 0.15 * larger;
+            const bool amongGlyphs = ch.centreY >= bandBottom - slack && ch.centreY <= bandTop + slack
+                                  && ch.fontSize <= 1.5 * refSize;
             if (nearReference || amongGlyphs) {
                 current.push_back(&ch);
+                // A line that begins with a smaller raised mark is measured
+                // by its text.
+                if (ch.fontSize > refSize) {
+                    refSize = ch.fontSize;
+                    refY = ch.centreY;
+                }
                 // Tall glyphs (brackets, symbols) do not widen the band.
                 if (ch.top - ch.bottom <= larger) {
                     bandBottom = std::min(bandBottom, ch.bottom);

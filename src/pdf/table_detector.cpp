@@ -2,6 +2,7 @@
 // cells, cell text from collected characters, and text-aligned tables.
 #include "pdf/table_detector.h"
 
+#include "pdf/figure_table_finder.h"
 #include "pdf/font_names.h"
 #include "pdf/footnote_mark.h"
 #include "pdf/list_marker.h"
@@ -505,6 +506,33 @@ using BorderlessChar = TableDetector::BorderlessChar;
 bool isAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
 
+std::size_t wordCount(const std::string& text)
+{
+    std::size_t words = 0;
+    bool inWord = false;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        words += !blank && !inWord ? 1 : 0;
+        inWord = !blank;
+    }
+    return words;
+}
+
+bool isRunningText(const DetectedTable& table)
+{
+    constexpr double kWordsOfProse = 3;
+    std::vector<std::size_t> words(std::size_t(table.cols), 0);
+    std::vector<std::size_t> cells(std::size_t(table.cols), 0);
+    for (const TableCell& cell : table.cells) {
+        words[std::size_t(cell.col)] += wordCount(cell.text);
+        ++cells[std::size_t(cell.col)];
+    }
+    for (std::size_t k = 0; k < words.size(); ++k)
+        if (cells[k] == 0 || double(words[k]) / double(cells[k]) < kWordsOfProse)
+            return false;
+    return true;
+}
+
 // The table of one block of lines, when its pieces line up in columns.
 bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, DetectedTable& table)
 {
@@ -655,6 +683,11 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
         ++cellsPerColumn[std::size_t(cell.col)];
     if (std::any_of(cellsPerColumn.begin(), cellsPerColumn.end(), [](int n) { return n < 2; }))
         return false;
+    // Columns of running text (a newspaper or register page) share their
+    // left edges line after line, yet every column holds sentences: a table
+    // has at least one column of short entries.
+    if (isRunningText(table))
+        return false;
     // Bullets or numbers before one column of text are a list, not a table.
     if (cols == 2
         && std::all_of(table.cells.begin(), table.cells.end(),
@@ -667,14 +700,19 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
 
 } // namespace
 
-std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<BorderlessChar> chars,
-                                                                    double pageHeight)
+namespace {
+
+// The aligned tables of characters that all run left to right: tables of
+// figures first, then groups of lines that share column starts. Where both
+// readings claim the same lines, the one with more rows stands.
+std::vector<DetectedTable> uprightTables(std::vector<BorderlessChar> chars, double pageHeight)
 {
     if (chars.size() < 8)
         return {};
     const std::vector<PieceLine> lines = groupIntoPieceLines(chars);
     if (lines.size() < 2)
         return {};
+    std::vector<DetectedTable> tables = FigureTableFinder::find(lines, pageHeight);
 
     std::vector<std::vector<PieceLine>> blocks;
     for (const PieceLine& line : lines) {
@@ -682,14 +720,78 @@ std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<
             blocks.emplace_back();
         blocks.back().push_back(line);
     }
-
-    std::vector<DetectedTable> tables;
+    const std::size_t figureTables = tables.size();
+    std::vector<bool> dropped(figureTables, false);
     for (const auto& block : blocks) {
         if (block.size() < 2)
             continue;
         DetectedTable table;
-        if (tableOfBlock(block, pageHeight, table))
+        if (!tableOfBlock(block, pageHeight, table))
+            continue;
+        bool stands = true;
+        for (std::size_t k = 0; k < figureTables; ++k) {
+            if (dropped[k] || (overlapShareOf(table, tables[k]) <= 0.3 && overlapShareOf(tables[k], table) <= 0.3))
+                continue;
+            if (table.rows > tables[k].rows)
+                dropped[k] = true;
+            else
+                stands = false;
+        }
+        if (stands)
             tables.push_back(std::move(table));
+    }
+    std::vector<DetectedTable> kept;
+    for (std::size_t k = 0; k < tables.size(); ++k)
+        if (k >= figureTables || !dropped[k])
+            kept.push_back(std::move(tables[k]));
+    std::stable_sort(kept.begin(), kept.end(), [](const DetectedTable& a, const DetectedTable& b) { return a.y < b.y; });
+    return kept;
+}
+
+// A table found in the reading frame of turned text (built with a page
+// height of 0) placed back on the page. Rows and columns stay as the reader
+// sees them; only the rectangles turn.
+void placeOnPage(DetectedTable& table, int turns, double pageHeight)
+{
+    auto onPage = [&](double& x, double& y, double& width, double& height) {
+        const BoxEdges page = fromReadingFrame({x, x + width, -y - height, -y}, turns);
+        x = page.left;
+        y = pageHeight - page.top;
+        width = page.right - page.left;
+        height = page.top - page.bottom;
+    };
+    onPage(table.x, table.y, table.width, table.height);
+    for (TableCell& cell : table.cells) {
+        onPage(cell.x, cell.y, cell.width, cell.height);
+        cell.quarterTurns = turns;
+    }
+}
+
+} // namespace
+
+std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<BorderlessChar> chars,
+                                                                    double pageHeight)
+{
+    std::vector<BorderlessChar> turned[4];
+    for (BorderlessChar& ch : chars)
+        turned[ch.quarterTurns & 3].push_back(std::move(ch));
+    std::vector<DetectedTable> tables = uprightTables(std::move(turned[0]), pageHeight);
+    for (int turns = 1; turns < 4; ++turns) {
+        if (turned[turns].size() < 8)
+            continue;
+        for (BorderlessChar& ch : turned[turns]) {
+            const BoxEdges box = toReadingFrame({ch.left, ch.right, ch.bottom, ch.top}, turns);
+            ch.left = box.left;
+            ch.right = box.right;
+            ch.bottom = box.bottom;
+            ch.top = box.top;
+            ch.centreX = (box.left + box.right) / 2;
+            ch.centreY = (box.bottom + box.top) / 2;
+        }
+        for (DetectedTable& table : uprightTables(std::move(turned[turns]), 0)) {
+            placeOnPage(table, turns, pageHeight);
+            tables.push_back(std::move(table));
+        }
     }
     return tables;
 }

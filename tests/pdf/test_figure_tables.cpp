@@ -1,0 +1,211 @@
+// Tables of figures set without a grid, as statistical reports print them:
+// leader dots, indented labels, spanning headers, rules only around the
+// header, captions and notes around the table, turned pages, and the text of
+// their cells as printed.
+#include "pdf/table_detector.h"
+
+#include "support/pdf_fixtures.h"
+#include "support/pdf_test_document.h"
+#include "support/table_fixtures.h"
+#include "support/testing_env.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QtTest>
+
+using namespace Varnethert;
+
+namespace {
+
+QJsonArray cell(double x, const QString& text, bool right = false)
+{
+    QJsonArray c{x, text};
+    if (right)
+        c.append(QStringLiteral("right"));
+    return c;
+}
+
+QJsonObject line(double y, const QList<QJsonArray>& cells, double size = 10)
+{
+    QJsonArray all;
+    for (const QJsonArray& c : cells)
+        all.append(c);
+    return QJsonObject{{"y", y}, {"size", size}, {"cells", all}};
+}
+
+const double kFigureRights[] = {300, 370, 450, 520};
+
+// A label at `indent` and four figures right-aligned on kFigureRights.
+QJsonObject figureLine(double y, double indent, const QString& label, const QStringList& figures)
+{
+    QList<QJsonArray> cells{cell(indent, label)};
+    for (int k = 0; k < figures.size(); ++k)
+        cells.append(cell(kFigureRights[k], figures[k], true));
+    return line(y, cells);
+}
+
+struct Body {
+    double indent;
+    QString printed; // with its leader
+    QString label;   // as the cell holds it
+    QStringList figures;
+};
+
+const QList<Body> kBody{
+    {72, "All regions ........................", "All regions", {"8,935,112", "9,120,004", "3,400,120", "3,512,998"}},
+    {84, "North ....................", "North", {"1,204,550", "1,250,301", "501,220", "522,010"}},
+    {96, "Upper valley . . . . . . . .", "Upper valley", {"402,118", "399,870", "160,004", "161,230"}},
+    {96, "Hilly parishes", "Hilly parishes", {"95,310", "97,002", "38,440", "39,115"}},
+    {84, "South ..........", "South", {"2,730,662", "2,801,990", "1,002,118", "1,040,500"}},
+    {72, "Copying centres (gyps)", "Copying centres (gyps)", {"12,004", "11,873", "-", "(12.5)"}},
+};
+
+// The statistical table: caption, a header whose upper line spans two
+// groups of two columns, the body, then a source line and a note.
+QJsonArray statisticalLines(double top, bool withCaption = true, bool withNotes = true)
+{
+    QJsonArray lines;
+    if (withCaption)
+        lines.append(line(top - 24, {cell(72, "Table 1. Resident population and households by region, 2010 and 2020")}, 11));
+    lines.append(line(top, {cell(265, "Persons (thousands)"), cell(420, "Private households")}));
+    lines.append(line(top + 14, {cell(72, "Region"), cell(300, "2010", true), cell(370, "2020", true),
+                                 cell(450, "2010", true), cell(520, "2020", true)}));
+    double y = top + 32;
+    for (const Body& b : kBody) {
+        lines.append(figureLine(y, b.indent, b.printed, b.figures));
+        y += 14;
+    }
+    if (withNotes) {
+        lines.append(line(y + 8, {cell(72, "Source: National Statistics Office, censuses of 2010 and 2020.")}, 8));
+        lines.append(line(y + 18, {cell(72, "Note: figures are rounded; a dash marks a value not collected.")}, 8));
+    }
+    return lines;
+}
+
+QStringList statisticalGrid()
+{
+    QStringList grid{"0,1:1x2=Persons (thousands)", "0,3:1x2=Private households", "1,0:1x1=Region", "1,1:1x1=2010",
+                     "1,2:1x1=2020", "1,3:1x1=2010", "1,4:1x1=2020"};
+    int row = 2;
+    for (const Body& b : kBody) {
+        grid << QStringLiteral("%1,0:1x1=%2").arg(row).arg(b.label);
+        for (int k = 0; k < b.figures.size(); ++k)
+            grid << QStringLiteral("%1,%2:1x1=%3").arg(row).arg(k + 1).arg(b.figures[k]);
+        ++row;
+    }
+    return grid;
+}
+
+std::vector<DetectedTable> tablesOf(const QString& path)
+{
+    TestPdfDocument doc(path);
+    if (!doc.isOpen())
+        return {};
+    TestPdfDocument::Page page(doc.handle(), 0);
+    return TableDetector().detect(page.handle());
+}
+
+QJsonObject page(const QJsonArray& lines, const QJsonArray& rules = {})
+{
+    QJsonObject p{{"lines", lines}};
+    if (!rules.isEmpty())
+        p.insert(QStringLiteral("rules"), rules);
+    return p;
+}
+
+} // namespace
+
+class FigureTablesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void statisticalTableComesBackCellByCell_data()
+    {
+        QTest::addColumn<QJsonObject>("pageDescription");
+        QTest::newRow("no rulings") << page(statisticalLines(140));
+        // Booktabs: a rule above and below the header and one under the body.
+        QTest::newRow("rules around the header")
+            << page(statisticalLines(140), QJsonArray{QJsonArray{66, 128, 526}, QJsonArray{66, 158, 526},
+                                                      QJsonArray{66, 250, 526}});
+    }
+    void statisticalTableComesBackCellByCell()
+    {
+        QFETCH(QJsonObject, pageDescription);
+        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-%1").arg(QTest::currentDataTag()),
+                                                                QJsonArray{pageDescription}));
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(tables[0].rows, 2 + int(kBody.size()));
+        QCOMPARE(tables[0].cols, 5);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]), statisticalGrid());
+    }
+
+    void twoTablesWithACaptionBetween()
+    {
+        QJsonArray lines = statisticalLines(100, false, false);
+        lines.append(line(232, {cell(72, "Table 2. Dwellings completed by quarter and by the kind of builder")}, 11));
+        const QStringList quarters{"Q1 2020", "Q2 2020", "Q3 2020", "Q4 2020"};
+        const double rights[] = {250, 330};
+        lines.append(line(252, {cell(72, "Quarter"), cell(rights[0], "Public", true), cell(rights[1], "Private", true)}));
+        for (int i = 0; i < quarters.size(); ++i)
+            lines.append(line(268 + 14 * i, {cell(72, quarters[i]), cell(rights[0], QString::number(1200 + 37 * i), true),
+                                             cell(rights[1], QStringLiteral("%1.5").arg(3400 + 101 * i), true)}));
+        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-two"), QJsonArray{page(lines)}));
+        QCOMPARE(tables.size(), 2u);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]), statisticalGrid());
+        QCOMPARE(tables[1].rows, 5);
+        QCOMPARE(tables[1].cols, 3);
+        QCOMPARE(TableFixtures::cellLayout(tables[1]).mid(0, 6),
+                 QStringList({"0,0:1x1=Quarter", "0,1:1x1=Public", "0,2:1x1=Private", "1,0:1x1=Q1 2020",
+                              "1,1:1x1=1200", "1,2:1x1=3400.5"}));
+        QVERIFY(tables[0].y + tables[0].height < tables[1].y);
+    }
+
+    void runningTextInThreeColumnsIsNoTable()
+    {
+        // A register page: three columns of running text with numbers and
+        // descenders, lines set on the same baselines across the columns.
+        const QStringList words{"The", "parish", "register", "lists", "12", "baptisms", "in", "July", "and",
+                                "duplicate", "copies", "kept", "by", "the", "clergy", "since", "1887", "typically",
+                                "group", "quietly", "happy", "yearly", "page", "3"};
+        QJsonArray lines;
+        int w = 0;
+        for (int i = 0; i < 30; ++i) {
+            QList<QJsonArray> cells;
+            for (int c = 0; c < 3; ++c) {
+                QStringList text;
+                for (int k = 0; k < 5; ++k)
+                    text << words[(w++) % words.size()];
+                cells.append(cell(60 + 170 * c, text.join(' ')));
+            }
+            lines.append(line(90 + 13 * i, cells));
+        }
+        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("register"), QJsonArray{page(lines)}));
+        QVERIFY2(tables.empty(), qPrintable(TableFixtures::cellLayout(tables.empty() ? DetectedTable() : tables[0]).join('|')));
+    }
+
+    void turnedTableReadsInItsRows()
+    {
+        QJsonObject turned = page(statisticalLines(140));
+        turned.insert(QStringLiteral("turn"), 90);
+        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-turned"), QJsonArray{turned}));
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]), statisticalGrid());
+        QCOMPARE(tables[0].cells[0].quarterTurns, 1);
+        // On the page the table stands upright: taller than wide.
+        QVERIFY(tables[0].height > tables[0].width);
+    }
+
+    void footnoteMarkAfterAFigureStaysApart()
+    {
+        QJsonArray lines = statisticalLines(140, false, false);
+        // A raised 6 pt "3" right after the first figure of the first body line.
+        lines.append(line(172 - 4, {cell(301, "3")}, 6));
+        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-mark"), QJsonArray{page(lines)}));
+        QCOMPARE(tables.size(), 1u);
+        QStringList expected = statisticalGrid();
+        expected[8] = QStringLiteral("2,1:1x1=8,935,112\u00B3");
+        QCOMPARE(TableFixtures::cellLayout(tables[0]), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(FigureTablesTest)
+#include "test_figure_tables.moc"
