@@ -25,12 +25,14 @@ bool isColumnGap(const PageChar& previous, const PageChar& ch)
     const double gap = ch.left - previous.right;
     if (previous.eastAsian && ch.eastAsian)
         return gap > 2.0 * ch.fontSize;
-    if (gap <= 0.45 * ch.fontSize)
+    // Measured in the larger size: a small raised mark stays with its figure.
+    const double em = std::max(ch.fontSize, previous.fontSize);
+    if (gap <= 0.45 * em)
         return false;
     if (ch.spaceBefore)
-        return gap > kWidestWordSpace * ch.fontSize;
+        return gap > kWidestWordSpace * em;
     const bool setTogether = ch.textIndex >= 0 && ch.textIndex == previous.textIndex + 1;
-    return !setTogether || gap > ch.fontSize;
+    return !setTogether || gap > em;
 }
 
 std::vector<TextPiece> splitIntoPieces(std::vector<const PageChar*> chars, double centreY)

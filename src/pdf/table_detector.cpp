@@ -395,33 +395,45 @@ void turnUpright(std::vector<const TableDetector::TableChar*>& selected,
         selected[i] = &upright[i];
 }
 
-bool startsNewLine(const TableDetector::TableChar& previous, const TableDetector::TableChar& ch)
+// The characters of a cell in reading order, and where each of its lines
+// starts. A character joins the line whose reference (its largest glyph so
+// far) lies within half the larger size, so that a raised mark or a comma
+// below the baseline stays on its line; each line reads left to right.
+std::vector<std::size_t> orderInLines(std::vector<const TableDetector::TableChar*>& selected)
 {
-    return previous.centreY - ch.centreY > ch.fontSize / 2;
-}
-
-// A line of the cell that holds Hebrew or Arabic letters is shown right to
-// left; the text page gives its characters in reading order, so the line
-// keeps that order instead of the one by position.
-void readRightToLeftLines(std::vector<const TableDetector::TableChar*>& sorted)
-{
-    std::size_t begin = 0;
-    while (begin < sorted.size()) {
-        std::size_t end = begin + 1;
-        while (end < sorted.size() && !startsNewLine(*sorted[end - 1], *sorted[end]))
-            ++end;
-        const bool rightToLeft = std::any_of(sorted.begin() + std::ptrdiff_t(begin), sorted.begin() + std::ptrdiff_t(end),
-                                             [](const TableDetector::TableChar* c) {
-                                                 return !c->ch.isEmpty() && isRightToLeftCodePoint(c->ch.at(0).unicode());
-                                             });
-        if (rightToLeft) {
-            std::stable_sort(sorted.begin() + std::ptrdiff_t(begin), sorted.begin() + std::ptrdiff_t(end),
-                             [](const TableDetector::TableChar* a, const TableDetector::TableChar* b) {
-                                 return a->index < b->index;
-                             });
+    using Char = TableDetector::TableChar;
+    mergeSort(selected, [](const Char* a, const Char* b) { return a->centreY > b->centreY; });
+    std::vector<std::size_t> starts;
+    double refY = 0;
+    double refSize = 0;
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        const Char& ch = *selected[i];
+        if (starts.empty() || std::abs(refY - ch.centreY) > std::max(refSize, ch.fontSize) / 2) {
+            starts.push_back(i);
+            refY = ch.centreY;
+            refSize = ch.fontSize;
+        } else if (ch.fontSize > refSize) {
+            refY = ch.centreY;
+            refSize = ch.fontSize;
         }
-        begin = end;
     }
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const auto begin = selected.begin() + std::ptrdiff_t(starts[k]);
+        const auto end = k + 1 < starts.size() ? selected.begin() + std::ptrdiff_t(starts[k + 1]) : selected.end();
+        std::vector<const Char*> line(begin, end);
+        // A line that holds Hebrew or Arabic letters is shown right to left;
+        // the text page gives its characters in reading order, so the line
+        // keeps that order instead of the one by position.
+        const bool rightToLeft = std::any_of(line.begin(), line.end(), [](const Char* c) {
+            return !c->ch.isEmpty() && isRightToLeftCodePoint(c->ch.at(0).unicode());
+        });
+        if (rightToLeft)
+            mergeSort(line, [](const Char* a, const Char* b) { return a->index < b->index; });
+        else
+            mergeSort(line, [](const Char* a, const Char* b) { return a->centreX < b->centreX; });
+        std::copy(line.begin(), line.end(), begin);
+    }
+    return starts;
 }
 
 } // namespace
@@ -447,12 +459,8 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
         if (selected.empty())
             continue;
 
-        mergeSort(selected, [](const TableChar* a, const TableChar* b) {
-            if (std::abs(a->centreY - b->centreY) > std::max(a->fontSize, b->fontSize) / 2)
-                return a->centreY > b->centreY;
-            return a->centreX < b->centreX;
-        });
-        readRightToLeftLines(selected);
+        const std::vector<std::size_t> lineStarts = orderInLines(selected);
+        std::size_t nextLine = 1;
 
         QString text = selected.front()->ch;
         const TableChar* figure = selected.front(); // what a raised mark is measured against
@@ -462,7 +470,8 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
             // The blanks of the text page mark the words, as in the page's
             // flowed text; an outline gap alone parts words only beyond an
             // em, so a letter-spaced date or figure stays whole.
-            if (startsNewLine(prev, ch)) {
+            if (nextLine < lineStarts.size() && lineStarts[nextLine] == i) {
+                ++nextLine;
                 text += QLatin1Char('\n');
             } else if (ch.left - prev.right > ch.fontSize && !text.isEmpty() && !text.endsWith(QLatin1Char(' '))
                        && !text.endsWith(QLatin1Char('\n'))) {

@@ -9,6 +9,7 @@
 #include "support/table_fixtures.h"
 #include "support/testing_env.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QtTest>
@@ -113,6 +114,27 @@ QJsonObject page(const QJsonArray& lines, const QJsonArray& rules = {})
     return p;
 }
 
+// Tables of a one-page document drawn by a raw content stream (Helvetica
+// as /F1).
+std::vector<DetectedTable> tablesOfContent(const QString& name, const QString& content)
+{
+    const QString path = QDir::temp().filePath(name + QStringLiteral(".pdf"));
+    if (!PdfFixtures::write(PdfFixtures::singlePage(content), path))
+        return {};
+    return tablesOf(path);
+}
+
+// Letter-spaced text: 4.5 pt between the glyphs of a 10 pt font.
+QString spaced(double x, double y, const QString& text)
+{
+    return QStringLiteral("BT /F1 10 Tf 4.5 Tc %1 %2 Td (%3) Tj ET\n").arg(x).arg(y).arg(text);
+}
+
+QString plain(double x, double y, const QString& text, double size = 10)
+{
+    return QStringLiteral("BT /F1 %1 Tf 0 Tc %2 %3 Td (%4) Tj ET\n").arg(size).arg(x).arg(y).arg(text);
+}
+
 } // namespace
 
 class FigureTablesTest : public QObject {
@@ -204,6 +226,42 @@ private slots:
         QStringList expected = statisticalGrid();
         expected[8] = QStringLiteral("2,1:1x1=8,935,112\u00B3");
         QCOMPARE(TableFixtures::cellLayout(tables[0]), expected);
+    }
+
+    // A date or figure set with letter spacing but no word space is one
+    // word in a cell, in a ruled table and in one aligned by its text; a
+    // raised footnote mark after a figure in a ruled cell stays apart.
+    void spacedFiguresStayWhole_data()
+    {
+        QTest::addColumn<bool>("ruled");
+        QTest::newRow("ruled") << true;
+        QTest::newRow("aligned") << false;
+    }
+    void spacedFiguresStayWhole()
+    {
+        QFETCH(bool, ruled);
+        const QStringList labels{"Shipped", "Invoiced", "Paid"};
+        const QStringList dates{"09/18/2015", "10/02/2015", "11/30/2015"};
+        QString content;
+        for (int r = 0; r < 3; ++r) {
+            const double y = 700 - 24 * r;
+            content += plain(72, y, labels[r]) + spaced(200, y, dates[r]) + plain(380, y, QStringLiteral("1,250"));
+        }
+        content += plain(408, 704, QStringLiteral("2"), 6); // a mark after the first "1,250"
+        if (ruled) {
+            content += QStringLiteral("0.5 w\n");
+            for (int k = 0; k < 4; ++k)
+                content += QStringLiteral("66 %1 m 450 %1 l S\n").arg(716 - 24 * k);
+            for (double x : {66.0, 190.0, 370.0, 450.0})
+                content += QStringLiteral("%1 644 m %1 716 l S\n").arg(x);
+        }
+        const auto tables = tablesOfContent(QStringLiteral("spaced-%1").arg(ruled), content);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(tables[0].hasBorders, ruled);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]),
+                 QStringList({"0,0:1x1=Shipped", "0,1:1x1=09/18/2015", "0,2:1x1=1,250\u00B2", "1,0:1x1=Invoiced",
+                              "1,1:1x1=10/02/2015", "1,2:1x1=1,250", "2,0:1x1=Paid", "2,1:1x1=11/30/2015",
+                              "2,2:1x1=1,250"}));
     }
 };
 
