@@ -326,6 +326,8 @@ public:
         const std::vector<Span> columns = figureColumns(m_lines, from, to, m);
         if (columns.empty())
             return false;
+        if (isContentsList(from, to, columns))
+            return false;
         bool hasLabel = false;
         for (std::size_t i = from; i <= to; ++i)
             hasLabel = hasLabel || !m_lines[i].label.empty() || m_lines[i].labelOnly;
@@ -428,6 +430,27 @@ public:
     }
 
 private:
+    // Titles with page numbers (a table of contents, an index): one column
+    // of whole numbers that never decrease down the lines.
+    bool isContentsList(std::size_t from, std::size_t to, const std::vector<Span>& columns) const
+    {
+        if (columns.size() != 1)
+            return false;
+        long long previous = -1;
+        for (std::size_t i = from; i <= to; ++i) {
+            if (!m_lines[i].body)
+                continue;
+            const std::string& text = m_lines[i].figures.back().text;
+            if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+            const long long page = std::stoll(text);
+            if (page < previous)
+                return false;
+            previous = page;
+        }
+        return true;
+    }
+
     const std::vector<FigureLine>& m_lines;
     double m_pageHeight;
     std::size_t m_headerFloor;

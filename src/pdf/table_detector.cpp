@@ -542,6 +542,32 @@ bool isRunningText(const DetectedTable& table)
     return true;
 }
 
+// Titles with leaders and page numbers that never decrease: a table of
+// contents.
+bool isContentsList(const DetectedTable& table)
+{
+    if (table.cols != 2)
+        return false;
+    int withLeader = 0;
+    int titles = 0;
+    long long previous = -1;
+    for (const TableCell& cell : table.cells) {
+        if (cell.col == 0) {
+            ++titles;
+            withLeader += cell.text.size() >= 3 && cell.text.compare(cell.text.size() - 3, 3, "...") == 0 ? 1 : 0;
+            continue;
+        }
+        const std::string& text = cell.text;
+        if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        const long long page = std::stoll(text);
+        if (page < previous)
+            return false;
+        previous = page;
+    }
+    return titles > 0 && 2 * withLeader >= titles;
+}
+
 // The table of one block of lines, when its pieces line up in columns.
 bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, DetectedTable& table)
 {
@@ -695,7 +721,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
     // Columns of running text (a newspaper or register page) share their
     // left edges line after line, yet every column holds sentences: a table
     // has at least one column of short entries.
-    if (isRunningText(table))
+    if (isRunningText(table) || isContentsList(table))
         return false;
     // Bullets or numbers before one column of text are a list, not a table.
     if (cols == 2

@@ -204,14 +204,34 @@ private slots:
         QVERIFY2(tables.empty(), qPrintable(TableFixtures::cellLayout(tables.empty() ? DetectedTable() : tables[0]).join('|')));
     }
 
+    void contentsListIsNoTable()
+    {
+        QJsonArray lines;
+        const QStringList titles{"Introduction ..........", "Methods ..............", "Results ...............",
+                                 "Discussion ...........", "References ..........."};
+        for (int i = 0; i < titles.size(); ++i)
+            lines.append(line(120 + 16 * i, {cell(72, titles[i]), cell(520, QString::number(1 + 6 * i), true)}));
+        QVERIFY(tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("contents"), QJsonArray{page(lines)})).empty());
+    }
+
+    void turnedTableReadsInItsRows_data()
+    {
+        QTest::addColumn<int>("turn");
+        QTest::addColumn<int>("quarterTurns");
+        QTest::newRow("running upwards") << 90 << 1;
+        QTest::newRow("running downwards") << 270 << 3;
+    }
     void turnedTableReadsInItsRows()
     {
+        QFETCH(int, turn);
+        QFETCH(int, quarterTurns);
         QJsonObject turned = page(statisticalLines(140));
-        turned.insert(QStringLiteral("turn"), 90);
-        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-turned"), QJsonArray{turned}));
+        turned.insert(QStringLiteral("turn"), turn);
+        const auto tables =
+            tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-turned-%1").arg(turn), QJsonArray{turned}));
         QCOMPARE(tables.size(), 1u);
         QCOMPARE(TableFixtures::cellLayout(tables[0]), statisticalGrid());
-        QCOMPARE(tables[0].cells[0].quarterTurns, 1);
+        QCOMPARE(tables[0].cells[0].quarterTurns, quarterTurns);
         // On the page the table stands upright: taller than wide.
         QVERIFY(tables[0].height > tables[0].width);
     }
