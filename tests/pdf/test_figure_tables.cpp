@@ -34,69 +34,6 @@ QJsonObject line(double y, const QList<QJsonArray>& cells, double size = 10)
     return QJsonObject{{"y", y}, {"size", size}, {"cells", all}};
 }
 
-const double kFigureRights[] = {300, 370, 450, 520};
-
-// A label at `indent` and four figures right-aligned on kFigureRights.
-QJsonObject figureLine(double y, double indent, const QString& label, const QStringList& figures)
-{
-    QList<QJsonArray> cells{cell(indent, label)};
-    for (int k = 0; k < figures.size(); ++k)
-        cells.append(cell(kFigureRights[k], figures[k], true));
-    return line(y, cells);
-}
-
-struct Body {
-    double indent;
-    QString printed; // with its leader
-    QString label;   // as the cell holds it
-    QStringList figures;
-};
-
-const QList<Body> kBody{
-    {72, "All regions ........................", "All regions", {"8,935,112", "9,120,004", "3,400,120", "3,512,998"}},
-    {84, "North ....................", "North", {"1,204,550", "1,250,301", "501,220", "522,010"}},
-    {96, "Upper valley . . . . . . . .", "Upper valley", {"402,118", "399,870", "160,004", "161,230"}},
-    {96, "Hilly parishes", "Hilly parishes", {"95,310", "97,002", "38,440", "39,115"}},
-    {84, "South ..........", "South", {"2,730,662", "2,801,990", "1,002,118", "1,040,500"}},
-    {72, "Copying centres (gyps)", "Copying centres (gyps)", {"12,004", "11,873", "-", "(12.5)"}},
-};
-
-// The statistical table: caption, a header whose upper line spans two
-// groups of two columns, the body, then a source line and a note.
-QJsonArray statisticalLines(double top, bool withCaption = true, bool withNotes = true)
-{
-    QJsonArray lines;
-    if (withCaption)
-        lines.append(line(top - 24, {cell(72, "Table 1. Resident population and households by region, 2010 and 2020")}, 11));
-    lines.append(line(top, {cell(265, "Persons (thousands)"), cell(420, "Private households")}));
-    lines.append(line(top + 14, {cell(72, "Region"), cell(300, "2010", true), cell(370, "2020", true),
-                                 cell(450, "2010", true), cell(520, "2020", true)}));
-    double y = top + 32;
-    for (const Body& b : kBody) {
-        lines.append(figureLine(y, b.indent, b.printed, b.figures));
-        y += 14;
-    }
-    if (withNotes) {
-        lines.append(line(y + 8, {cell(72, "Source: National Statistics Office, censuses of 2010 and 2020.")}, 8));
-        lines.append(line(y + 18, {cell(72, "Note: figures are rounded; a dash marks a value not collected.")}, 8));
-    }
-    return lines;
-}
-
-QStringList statisticalGrid()
-{
-    QStringList grid{"0,1:1x2=Persons (thousands)", "0,3:1x2=Private households", "1,0:1x1=Region", "1,1:1x1=2010",
-                     "1,2:1x1=2020", "1,3:1x1=2010", "1,4:1x1=2020"};
-    int row = 2;
-    for (const Body& b : kBody) {
-        grid << QStringLiteral("%1,0:1x1=%2").arg(row).arg(b.label);
-        for (int k = 0; k < b.figures.size(); ++k)
-            grid << QStringLiteral("%1,%2:1x1=%3").arg(row).arg(k + 1).arg(b.figures[k]);
-        ++row;
-    }
-    return grid;
-}
-
 std::vector<DetectedTable> tablesOf(const QString& path)
 {
     TestPdfDocument doc(path);
@@ -143,10 +80,10 @@ private slots:
     void statisticalTableComesBackCellByCell_data()
     {
         QTest::addColumn<QJsonObject>("pageDescription");
-        QTest::newRow("no rulings") << page(statisticalLines(140));
+        QTest::newRow("no rulings") << page(TableFixtures::statisticalTableLines(140));
         // Booktabs: a rule above and below the header and one under the body.
         QTest::newRow("rules around the header")
-            << page(statisticalLines(140), QJsonArray{QJsonArray{66, 128, 526}, QJsonArray{66, 158, 526},
+            << page(TableFixtures::statisticalTableLines(140), QJsonArray{QJsonArray{66, 128, 526}, QJsonArray{66, 158, 526},
                                                       QJsonArray{66, 250, 526}});
     }
     void statisticalTableComesBackCellByCell()
@@ -155,14 +92,14 @@ private slots:
         const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-%1").arg(QTest::currentDataTag()),
                                                                 QJsonArray{pageDescription}));
         QCOMPARE(tables.size(), 1u);
-        QCOMPARE(tables[0].rows, 2 + int(kBody.size()));
+        QCOMPARE(tables[0].rows, 8);
         QCOMPARE(tables[0].cols, 5);
-        QCOMPARE(TableFixtures::cellLayout(tables[0]), statisticalGrid());
+        QCOMPARE(TableFixtures::cellLayout(tables[0]), TableFixtures::statisticalTableGrid());
     }
 
     void twoTablesWithACaptionBetween()
     {
-        QJsonArray lines = statisticalLines(100, false, false);
+        QJsonArray lines = TableFixtures::statisticalTableLines(100, false, false);
         lines.append(line(232, {cell(72, "Table 2. Dwellings completed by quarter and by the kind of builder")}, 11));
         const QStringList quarters{"Q1 2020", "Q2 2020", "Q3 2020", "Q4 2020"};
         const double rights[] = {250, 330};
@@ -172,7 +109,7 @@ private slots:
                                              cell(rights[1], QStringLiteral("%1.5").arg(3400 + 101 * i), true)}));
         const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-two"), QJsonArray{page(lines)}));
         QCOMPARE(tables.size(), 2u);
-        QCOMPARE(TableFixtures::cellLayout(tables[0]), statisticalGrid());
+        QCOMPARE(TableFixtures::cellLayout(tables[0]), TableFixtures::statisticalTableGrid());
         QCOMPARE(tables[1].rows, 5);
         QCOMPARE(tables[1].cols, 3);
         QCOMPARE(TableFixtures::cellLayout(tables[1]).mid(0, 6),
@@ -225,12 +162,12 @@ private slots:
     {
         QFETCH(int, turn);
         QFETCH(int, quarterTurns);
-        QJsonObject turned = page(statisticalLines(140));
+        QJsonObject turned = page(TableFixtures::statisticalTableLines(140));
         turned.insert(QStringLiteral("turn"), turn);
         const auto tables =
             tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-turned-%1").arg(turn), QJsonArray{turned}));
         QCOMPARE(tables.size(), 1u);
-        QCOMPARE(TableFixtures::cellLayout(tables[0]), statisticalGrid());
+        QCOMPARE(TableFixtures::cellLayout(tables[0]), TableFixtures::statisticalTableGrid());
         QCOMPARE(tables[0].cells[0].quarterTurns, quarterTurns);
         // On the page the table stands upright: taller than wide.
         QVERIFY(tables[0].height > tables[0].width);
@@ -238,12 +175,12 @@ private slots:
 
     void footnoteMarkAfterAFigureStaysApart()
     {
-        QJsonArray lines = statisticalLines(140, false, false);
+        QJsonArray lines = TableFixtures::statisticalTableLines(140, false, false);
         // A raised 6 pt "3" right after the first figure of the first body line.
         lines.append(line(172 - 4, {cell(301, "3")}, 6));
         const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-mark"), QJsonArray{page(lines)}));
         QCOMPARE(tables.size(), 1u);
-        QStringList expected = statisticalGrid();
+        QStringList expected = TableFixtures::statisticalTableGrid();
         expected[8] = QStringLiteral("2,1:1x1=8,935,112\u00B3");
         QCOMPARE(TableFixtures::cellLayout(tables[0]), expected);
     }
