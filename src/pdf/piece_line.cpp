@@ -29,6 +29,8 @@ bool isColumnGap(const PageChar& previous, const PageChar& ch)
     const double em = std::max(ch.fontSize, previous.fontSize);
     if (gap <= 0.45 * em)
         return false;
+    if (isRaisedMark(previous.codePoint, previous.bottom, previous.fontSize, ch.bottom, ch.fontSize))
+        return gap > em;
     if (ch.spaceBefore)
         return gap > kWidestWordSpace * em;
     const bool setTogether = ch.textIndex >= 0 && ch.textIndex == previous.textIndex + 1;
@@ -89,11 +91,10 @@ PieceLine makeLine(std::vector<TextPiece> pieces)
 
 std::vector<PieceLine> groupIntoPieceLines(std::vector<PageChar>& chars)
 {
-    mergeSort(chars, [](const PageChar& a, const PageChar& b) {
-        if (std::abs(a.centreY - b.centreY) > 0.5)
-            return a.centreY > b.centreY;
-        return a.centreX < b.centreX;
-    });
+    // By height alone: an order that treats near heights as equal is not
+    // transitive, and a word's low letters ("p" in "duplicate") could sort
+    // after the next line's glyphs. Pieces put each line in x order.
+    mergeSort(chars, [](const PageChar& a, const PageChar& b) { return a.centreY > b.centreY; });
     std::vector<PieceLine> lines;
     std::vector<const PageChar*> current;
     double refY = 0;

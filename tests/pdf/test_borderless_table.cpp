@@ -62,6 +62,45 @@ std::vector<Char> rows(const std::vector<QStringList>& table, const std::vector<
     return chars;
 }
 
+// Like put, with outline boxes as a Latin font draws them on the baseline
+// `base`: ascenders and figures up to 0.72 em, small letters to 0.52 em,
+// descenders down to -0.21 em, dots and commas at the foot.
+void putOutlines(std::vector<Char>& chars, const QString& text, double x, double base, double size = 10)
+{
+    bool space = false;
+    for (QChar q : text) {
+        const double w = q == QLatin1Char(' ') ? size * 0.25 : size * 0.5;
+        if (q != QLatin1Char(' ')) {
+            double bottom = 0;
+            double top = 0.52;
+            if (QStringLiteral("gjpqy").contains(q))
+                bottom = -0.21;
+            else if (q == QLatin1Char('.'))
+                top = 0.1;
+            else if (q == QLatin1Char(','))
+                bottom = -0.15, top = 0.1;
+            else if (q.isUpper() || q.isDigit() || QStringLiteral("bdfhklt").contains(q))
+                top = 0.72;
+            Char c;
+            c.left = x;
+            c.right = x + w;
+            c.bottom = base + bottom * size;
+            c.top = base + top * size;
+            c.centreX = x + w / 2;
+            c.centreY = (c.bottom + c.top) / 2;
+            c.fontSize = size;
+            c.halfPoints = int(size * 2);
+            c.codePoint = q.unicode();
+            c.fontName = "Arial";
+            c.spaceBefore = space;
+            c.textIndex = int(chars.size());
+            chars.push_back(c);
+        }
+        space = q == QLatin1Char(' ');
+        x += w;
+    }
+}
+
 QStringList cellTexts(const DetectedTable& t)
 {
     QStringList out;
@@ -204,6 +243,35 @@ private slots:
         QCOMPARE(tables[0].cols, 2);
         QCOMPARE(tables[1].cols, 3);
         QVERIFY(tables[0].y < tables[1].y);
+    }
+
+    // Low letters, dots and commas belong to their line: no row of their
+    // own, no word split by them, at single and tight line spacing.
+    void outlinesKeepTheirLine_data()
+    {
+        QTest::addColumn<double>("pitch");
+        QTest::newRow("single spacing") << 12.0;
+        QTest::newRow("tight spacing") << 10.0;
+    }
+    void outlinesKeepTheirLine()
+    {
+        QFETCH(double, pitch);
+        const QStringList labels{"duplicate copy", "happy typography", "quietly, gladly", "Apply by July"};
+        const QStringList values{"yes, pay 1,204", "gypsy jig", "prompt reply", "query pending"};
+        std::vector<Char> chars;
+        for (int i = 0; i < labels.size(); ++i) {
+            putOutlines(chars, labels[i], 72, 700 - pitch * i);
+            putOutlines(chars, values[i], 220, 700 - pitch * i);
+        }
+        // A 7 pt footnote mark raised 5 pt after the first line's figure: the
+        // highest glyph of its line, far above the line's low letters.
+        putOutlines(chars, QStringLiteral("3"), 220 + 14 * 5 + 2.5 * 0.25 + 0.5, 705, 7);
+        const auto tables = TableDetectorTestAccess::borderless(chars, kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(tables[0].rows, 4);
+        QCOMPARE(cellTexts(tables[0]),
+                 QStringList({"0,0=duplicate copy", "0,1=yes, pay 1,204\u00B3", "1,0=happy typography", "1,1=gypsy jig",
+                              "2,0=quietly, gladly", "2,1=prompt reply", "3,0=Apply by July", "3,1=query pending"}));
     }
 
     void strayPieceJoinsTheCurrentColumn()
