@@ -37,6 +37,13 @@ struct DetectedTable {
     std::vector<double> colWidths;  // left column first
     std::vector<TableCell> cells;   // row-major
     bool hasBorders = false;        // ruled or raster table; false when found by text alignment
+    // A table read from text turned on the page stands upright at the corner
+    // of the page area that text covers (top-down), which is kept here; the
+    // text outside tables leaves it out. Zero size for other tables.
+    double turnedTextX = 0;
+    double turnedTextY = 0;
+    double turnedTextWidth = 0;
+    double turnedTextHeight = 0;
 };
 
 // Overlap of candidate c by table t as a share of c's own area (at least 1).

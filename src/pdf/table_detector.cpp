@@ -784,21 +784,23 @@ std::vector<DetectedTable> uprightTables(std::vector<BorderlessChar> chars, doub
 }
 
 // A table found in the reading frame of turned text (built with a page
-// height of 0) placed back on the page. Rows and columns stay as the reader
-// sees them; only the rectangles turn.
+// height of 0) placed back on the page. Its rows and columns are those a
+// reader sees, so its grid and cells stand upright from the top-left corner
+// of the page area its text covers, which the table keeps.
 void placeOnPage(DetectedTable& table, int turns, double pageHeight)
 {
-    auto onPage = [&](double& x, double& y, double& width, double& height) {
-        const BoxEdges page = fromReadingFrame({x, x + width, -y - height, -y}, turns);
-        x = page.left;
-        y = pageHeight - page.top;
-        width = page.right - page.left;
-        height = page.top - page.bottom;
-    };
-    onPage(table.x, table.y, table.width, table.height);
+    const BoxEdges page = fromReadingFrame({table.x, table.x + table.width, -table.y - table.height, -table.y}, turns);
+    const double dx = page.left - table.x;
+    const double dy = pageHeight - page.top - table.y;
+    table.x += dx;
+    table.y += dy;
+    table.turnedTextX = page.left;
+    table.turnedTextY = pageHeight - page.top;
+    table.turnedTextWidth = page.right - page.left;
+    table.turnedTextHeight = page.top - page.bottom;
     for (TableCell& cell : table.cells) {
-        onPage(cell.x, cell.y, cell.width, cell.height);
-        cell.quarterTurns = turns;
+        cell.x += dx;
+        cell.y += dy;
     }
 }
 

@@ -42,6 +42,8 @@ private slots:
             const int row = entry.section(',', 0, 0).toInt();
             const int col = entry.section(',', 1, 1).section(':', 0, 0).toInt();
             const QString text = entry.section('=', 1);
+            if (text.isEmpty())
+                continue;
             const QString ref = QString(QChar(firstColumn.unicode() + col)) + QString::number(headerRow + row);
             const QJsonObject cell = cells.value(ref).toObject();
             QVERIFY2(XlsxProbe::holds(cell, text), qPrintable(ref + ": " + cell.value("value").toString() + " for " + text));

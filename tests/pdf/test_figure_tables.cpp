@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QtTest>
 
+#include <numeric>
+
 using namespace Varnethert;
 
 namespace {
@@ -154,23 +156,26 @@ private slots:
     void turnedTableReadsInItsRows_data()
     {
         QTest::addColumn<int>("turn");
-        QTest::addColumn<int>("quarterTurns");
-        QTest::newRow("running upwards") << 90 << 1;
-        QTest::newRow("running downwards") << 270 << 3;
+        QTest::newRow("running upwards") << 90;
+        QTest::newRow("running downwards") << 270;
     }
     void turnedTableReadsInItsRows()
     {
         QFETCH(int, turn);
-        QFETCH(int, quarterTurns);
         QJsonObject turned = page(TableFixtures::statisticalTableLines(140));
         turned.insert(QStringLiteral("turn"), turn);
         const auto tables =
             tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-turned-%1").arg(turn), QJsonArray{turned}));
         QCOMPARE(tables.size(), 1u);
         QCOMPARE(TableFixtures::cellLayout(tables[0]), TableFixtures::statisticalTableGrid());
-        QCOMPARE(tables[0].cells[0].quarterTurns, quarterTurns);
-        // On the page the table stands upright: taller than wide.
-        QVERIFY(tables[0].height > tables[0].width);
+        // Read in its rows, the table is written upright.
+        QVERIFY(std::all_of(tables[0].cells.begin(), tables[0].cells.end(),
+                            [](const TableCell& c) { return c.quarterTurns == 0; }));
+        // The grid stands upright; the page area of the turned text it holds
+        // is taller than wide.
+        QCOMPARE(tables[0].width, std::accumulate(tables[0].colWidths.begin(), tables[0].colWidths.end(), 0.0));
+        QVERIFY(tables[0].turnedTextHeight > tables[0].turnedTextWidth);
+        QVERIFY(tables[0].turnedTextWidth > 0);
     }
 
     void footnoteMarkAfterAFigureStaysApart()
@@ -181,7 +186,7 @@ private slots:
         const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-mark"), QJsonArray{page(lines)}));
         QCOMPARE(tables.size(), 1u);
         QStringList expected = TableFixtures::statisticalTableGrid();
-        expected[8] = QStringLiteral("2,1:1x1=8,935,112\u00B3");
+        expected[9] = QStringLiteral("2,1:1x1=8,935,112\u00B3");
         QCOMPARE(TableFixtures::cellLayout(tables[0]), expected);
     }
 

@@ -241,7 +241,7 @@ QJsonArray statisticalTableLines(double top, bool withCaption, bool withNotes)
 
 QStringList statisticalTableGrid()
 {
-    QStringList grid{"0,1:1x2=Persons (thousands)", "0,3:1x2=Private households", "1,0:1x1=Region", "1,1:1x1=2010",
+    QStringList grid{"0,0:1x1=", "0,1:1x2=Persons (thousands)", "0,3:1x2=Private households", "1,0:1x1=Region", "1,1:1x1=2010",
                      "1,2:1x1=2020", "1,3:1x1=2010", "1,4:1x1=2020"};
     int row = 2;
     for (const Body& b : kBody) {

@@ -46,7 +46,8 @@ Varnethert::TableCell cell(int row, int col, int rowSpan, int colSpan, const std
 // right-aligned (a dash and a bracketed negative among them), then optional
 // source and note lines. The "lines" of a fitzTextPdf page.
 QJsonArray statisticalTableLines(double top, bool withCaption = true, bool withNotes = true);
-// Its grid as cellLayout gives it: 8 rows, 5 columns.
+// Its grid as cellLayout gives it: 8 rows, 5 columns, an empty cell over the
+// labels left of the spanning header.
 QStringList statisticalTableGrid();
 
 } // namespace TableFixtures
