@@ -58,13 +58,24 @@ std::string withoutLeader(const std::string& text, bool& hadLeader)
 bool isFigureText(const std::string& utf8)
 {
     static const QRegularExpression figure(QStringLiteral(
-        "^[(\\[]?[+\\-\\x{2212}\\x{2013}]?[$\\x{20AC}\\x{00A3}\\x{00A5}]?"
+        "^[(\\[]?[+\\-\\x{2212}\\x{2013}]?(?:[$\\x{20AC}\\x{00A3}\\x{00A5}]\\s?)?"
         "(\\d{1,4}[/.\\-]\\d{1,2}[/.\\-]\\d{2,4}|\\d[\\d,.']*|\\d{1,3}(?:[ \\x{00A0}\\x{2009}\\x{202F}]\\d{3})+(?:[.,]\\d+)?)"
         "\\s?%?[)\\]]?[*\\x{2020}\\x{2021}\\x{00B9}\\x{00B2}\\x{00B3}\\x{2070}\\x{2074}-\\x{2079}]*$"));
     static const QRegularExpression missing(QStringLiteral(
         "^([\\-\\x{2013}\\x{2014}\\x{2026}]|\\.\\.|[xX]|n/?a|N/?A|\\((NA|X|D|Z|S)\\))$"));
     const QString text = QString::fromStdString(utf8).trimmed();
     return !text.isEmpty() && (figure.match(text).hasMatch() || missing.match(text).hasMatch());
+}
+
+// A caption, source or note line: it parts two tables even where it is
+// short enough to stand in the label column.
+bool isCaptionText(const std::string& utf8)
+{
+    static const QRegularExpression caption(QStringLiteral(
+        "^(Table|TABLE|Tab\\.|Figure|Fig\\.|Source|SOURCE|Sources|Note|NOTE|Notes|\\x{8868}|\\x{56FE}|"
+        "\\x{6765}\\x{6E90}|\\x{8CC7}\\x{6599}\\x{4F86}\\x{6E90}|\\x{6CE8})"
+        "(\\s|:|\\x{FF1A}|\\d|$)"));
+    return caption.match(QString::fromStdString(utf8)).hasMatch();
 }
 
 struct Span {
@@ -511,7 +522,7 @@ std::vector<DetectedTable> FigureTableFinder::find(const std::vector<PieceLine>&
         RunReader reader(lines, pageHeight, floor);
         std::size_t stop = end;
         for (std::size_t k = i + 1; k <= end; ++k) {
-            if (lines[k].labelOnly && !reader.staysInLabels(i, end, k)) {
+            if (lines[k].labelOnly && (isCaptionText(lines[k].pieces.front().text) || !reader.staysInLabels(i, end, k))) {
                 stop = k - 1;
                 break;
             }

@@ -99,23 +99,30 @@ private slots:
         QCOMPARE(TableFixtures::cellLayout(tables[0]), TableFixtures::statisticalTableGrid());
     }
 
+    void twoTablesWithACaptionBetween_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("running over the figures") << QStringLiteral("Table 2. Dwellings completed by quarter and by the kind of builder");
+        QTest::newRow("short, over the labels") << QStringLiteral("Table 2");
+    }
     void twoTablesWithACaptionBetween()
     {
+        QFETCH(QString, caption);
         QJsonArray lines = TableFixtures::statisticalTableLines(100, false, false);
-        lines.append(line(232, {cell(72, "Table 2. Dwellings completed by quarter and by the kind of builder")}, 11));
+        lines.append(line(232, {cell(72, caption)}, 11));
         const QStringList quarters{"Q1 2020", "Q2 2020", "Q3 2020", "Q4 2020"};
         const double rights[] = {250, 330};
-        lines.append(line(252, {cell(72, "Quarter"), cell(rights[0], "Public", true), cell(rights[1], "Private", true)}));
+        lines.append(line(252, {cell(72, "Quarter"), cell(rights[0], "2019", true), cell(rights[1], "2020", true)}));
         for (int i = 0; i < quarters.size(); ++i)
             lines.append(line(268 + 14 * i, {cell(72, quarters[i]), cell(rights[0], QString::number(1200 + 37 * i), true),
                                              cell(rights[1], QStringLiteral("%1.5").arg(3400 + 101 * i), true)}));
-        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-two"), QJsonArray{page(lines)}));
+        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-two-years-%1").arg(caption.size()), QJsonArray{page(lines)}));
         QCOMPARE(tables.size(), 2u);
         QCOMPARE(TableFixtures::cellLayout(tables[0]), TableFixtures::statisticalTableGrid());
         QCOMPARE(tables[1].rows, 5);
         QCOMPARE(tables[1].cols, 3);
         QCOMPARE(TableFixtures::cellLayout(tables[1]).mid(0, 6),
-                 QStringList({"0,0:1x1=Quarter", "0,1:1x1=Public", "0,2:1x1=Private", "1,0:1x1=Q1 2020",
+                 QStringList({"0,0:1x1=Quarter", "0,1:1x1=2019", "0,2:1x1=2020", "1,0:1x1=Q1 2020",
                               "1,1:1x1=1200", "1,2:1x1=3400.5"}));
         QVERIFY(tables[0].y + tables[0].height < tables[1].y);
     }
