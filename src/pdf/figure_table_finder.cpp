@@ -20,38 +20,6 @@ constexpr int kFewestBodyLines = 3;
 constexpr int kMostHeaderLines = 3;
 constexpr int kMostColumns = 20;
 
-// A leader ends a label: at least three dots (or underscores), with or
-// without spaces between them.
-std::string withoutLeader(const std::string& text, bool& hadLeader)
-{
-    std::size_t end = text.size();
-    int dots = 0;
-    while (end > 0) {
-        const unsigned char c = static_cast<unsigned char>(text[end - 1]);
-        if (c == '.' || c == '_') {
-            ++dots;
-            --end;
-        } else if (c == ' ') {
-            --end;
-        } else if (end >= 3 && text.compare(end - 3, 3, "\xE2\x80\xA6") == 0) { // …
-            dots += 3;
-            end -= 3;
-        } else if (end >= 2 && text.compare(end - 2, 2, "\xC2\xB7") == 0) { // ·
-            ++dots;
-            end -= 2;
-        } else {
-            break;
-        }
-    }
-    if (dots < 3)
-        return text;
-    hadLeader = true;
-    std::size_t trimmed = end;
-    while (trimmed > 0 && text[trimmed - 1] == ' ')
-        --trimmed;
-    return text.substr(0, trimmed);
-}
-
 // A figure as statistical tables print it: grouped digits, decimals, signs,
 // currency, percent, negatives in brackets, footnote marks after it, and the
 // usual marks for a missing value; dates in figures too.
@@ -99,25 +67,7 @@ FigureLine readLine(const PieceLine& line)
 {
     FigureLine out;
     out.source = &line;
-    // Leader dots set apart by spaces come as pieces of their own: they join
-    // the label before them, which then loses them as one leader.
-    std::vector<TextPiece> pieces;
-    for (const TextPiece& piece : line.pieces) {
-        const bool dots = piece.text.find_first_not_of(". ") == std::string::npos;
-        if (dots && !pieces.empty()) {
-            pieces.back().text += ' ' + piece.text;
-            pieces.back().right = piece.right;
-        } else {
-            pieces.push_back(piece);
-        }
-    }
-    for (const TextPiece& piece : pieces) {
-        bool leader = false;
-        TextPiece kept = piece;
-        kept.text = withoutLeader(piece.text, leader);
-        if (!kept.text.empty())
-            out.pieces.push_back(std::move(kept));
-    }
+    out.pieces = withLeadersDropped(line).pieces;
     if (out.pieces.empty())
         return out;
     out.size = out.pieces.front().fontSize;

@@ -87,6 +87,38 @@ PieceLine makeLine(std::vector<TextPiece> pieces)
     return line;
 }
 
+// A leader ends a label: at least three dots (or underscores), with or
+// without spaces between them.
+std::string withoutLeader(const std::string& text, bool& hadLeader)
+{
+    std::size_t end = text.size();
+    int dots = 0;
+    while (end > 0) {
+        const unsigned char c = static_cast<unsigned char>(text[end - 1]);
+        if (c == '.' || c == '_') {
+            ++dots;
+            --end;
+        } else if (c == ' ') {
+            --end;
+        } else if (end >= 3 && text.compare(end - 3, 3, "\xE2\x80\xA6") == 0) { // …
+            dots += 3;
+            end -= 3;
+        } else if (end >= 2 && text.compare(end - 2, 2, "\xC2\xB7") == 0) { // ·
+            ++dots;
+            end -= 2;
+        } else {
+            break;
+        }
+    }
+    if (dots < 3)
+        return text;
+    hadLeader = true;
+    std::size_t trimmed = end;
+    while (trimmed > 0 && text[trimmed - 1] == ' ')
+        --trimmed;
+    return text.substr(0, trimmed);
+}
+
 } // namespace
 
 std::vector<PieceLine> groupIntoPieceLines(std::vector<PageChar>& chars)
@@ -144,6 +176,32 @@ std::vector<PieceLine> groupIntoPieceLines(std::vector<PageChar>& chars)
     }
     close();
     return lines;
+}
+
+PieceLine withLeadersDropped(const PieceLine& line)
+{
+    // Leader dots set apart by spaces come as pieces of their own: they join
+    // the piece before them, which then loses them as one leader.
+    std::vector<TextPiece> pieces;
+    for (const TextPiece& piece : line.pieces) {
+        const bool dots = piece.text.find_first_not_of(". ") == std::string::npos;
+        if (dots && !pieces.empty()) {
+            pieces.back().text += ' ' + piece.text;
+            pieces.back().right = piece.right;
+        } else {
+            pieces.push_back(piece);
+        }
+    }
+    PieceLine out = line;
+    out.pieces.clear();
+    for (TextPiece& piece : pieces) {
+        bool leader = false;
+        piece.text = withoutLeader(piece.text, leader);
+        piece.leader = piece.leader || leader;
+        if (!piece.text.empty())
+            out.pieces.push_back(std::move(piece));
+    }
+    return out;
 }
 
 } // namespace Varnethert

@@ -18,6 +18,7 @@ struct TextPiece {
     int halfPoints = 21;
     bool bold = false;
     bool italic = false;
+    bool leader = false; // leader dots after it were dropped
 };
 
 // The pieces of one text line, left to right.
@@ -33,5 +34,10 @@ struct PieceLine {
 // and raised marks stay on their line. Pieces part where the gap is wider
 // than the text page's word spacing allows inside a word.
 std::vector<PieceLine> groupIntoPieceLines(std::vector<PageChar>& chars);
+
+// The line without leader dots: a run of at least three dots (spaced or
+// not, or an ellipsis) at the end of a piece belongs to the label before it
+// and is no text of a cell; a piece of dots alone goes with it.
+PieceLine withLeadersDropped(const PieceLine& line);
 
 } // namespace Varnethert

@@ -542,19 +542,17 @@ bool isRunningText(const DetectedTable& table)
     return true;
 }
 
-// Titles with leaders and page numbers that never decrease: a table of
-// contents.
-bool isContentsList(const DetectedTable& table)
+// Titles (`titlesWithLeader` of them with leader dots) and page numbers
+// that never decrease: a table of contents.
+bool isContentsList(const DetectedTable& table, int titlesWithLeader)
 {
     if (table.cols != 2)
         return false;
-    int withLeader = 0;
     int titles = 0;
     long long previous = -1;
     for (const TableCell& cell : table.cells) {
         if (cell.col == 0) {
             ++titles;
-            withLeader += cell.text.size() >= 3 && cell.text.compare(cell.text.size() - 3, 3, "...") == 0 ? 1 : 0;
             continue;
         }
         const std::string& text = cell.text;
@@ -565,7 +563,7 @@ bool isContentsList(const DetectedTable& table)
             return false;
         previous = page;
     }
-    return titles > 0 && 2 * withLeader >= titles;
+    return titles > 0 && 2 * titlesWithLeader >= titles;
 }
 
 // The table of one block of lines, when its pieces line up in columns.
@@ -678,6 +676,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
     for (std::size_t k = 0; k < cols; ++k)
         table.colWidths.push_back(k + 1 < cols ? columns[k + 1] - columns[k] : lastWidth);
     std::size_t textBytes = 0;
+    int titlesWithLeader = 0;
     for (std::size_t r = 0; r < bestLength; ++r) {
         const PieceLine& line = block[bestStart + r];
         const double rowHeight = std::max(4.0, line.height());
@@ -699,6 +698,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
                     cell.text += ' ';
                 cell.text += p->text;
             }
+            titlesWithLeader += k == 0 && pieces.back()->leader ? 1 : 0;
             cell.fontName = pieces.front()->fontName;
             cell.fontSize = pieces.front()->halfPoints;
             cell.bold = pieces.front()->bold;
@@ -721,7 +721,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
     // Columns of running text (a newspaper or register page) share their
     // left edges line after line, yet every column holds sentences: a table
     // has at least one column of short entries.
-    if (isRunningText(table) || isContentsList(table))
+    if (isRunningText(table) || isContentsList(table, titlesWithLeader))
         return false;
     // Bullets or numbers before one column of text are a list, not a table.
     if (cols == 2
@@ -753,8 +753,11 @@ std::vector<DetectedTable> uprightTables(std::vector<BorderlessChar> chars, doub
     for (const PieceLine& line : lines) {
         if (blocks.empty() || blocks.back().back().bottom - line.top > 2.2 * std::max(line.height(), 1.0))
             blocks.emplace_back();
-        blocks.back().push_back(line);
+        PieceLine kept = withLeadersDropped(line);
+        if (!kept.pieces.empty())
+            blocks.back().push_back(std::move(kept));
     }
+    std::erase_if(blocks, [](const std::vector<PieceLine>& block) { return block.empty(); });
     const std::size_t figureTables = tables.size();
     std::vector<bool> dropped(figureTables, false);
     for (const auto& block : blocks) {

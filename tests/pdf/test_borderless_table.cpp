@@ -266,12 +266,30 @@ private slots:
         // A 7 pt footnote mark raised 5 pt after the first line's figure: the
         // highest glyph of its line, far above the line's low letters.
         putOutlines(chars, QStringLiteral("3"), 220 + 14 * 5 + 2.5 * 0.25 + 0.5, 705, 7);
+        // And a raised "a" after the last label.
+        putOutlines(chars, QStringLiteral("a"), 72 + 13 * 5 - 2 * 2.5 + 0.5, 700 - 3 * pitch + 3.5, 7);
         const auto tables = TableDetectorTestAccess::borderless(chars, kPageHeight);
         QCOMPARE(tables.size(), 1u);
         QCOMPARE(tables[0].rows, 4);
         QCOMPARE(cellTexts(tables[0]),
                  QStringList({"0,0=duplicate copy", "0,1=yes, pay 1,204\u00B3", "1,0=happy typography", "1,1=gypsy jig",
-                              "2,0=quietly, gladly", "2,1=prompt reply", "3,0=Apply by July", "3,1=query pending"}));
+                              "2,0=quietly, gladly", "2,1=prompt reply", "3,0=Apply by July\u1D43", "3,1=query pending"}));
+    }
+
+    // Leader dots belong to the label: joined to it or set apart as a run
+    // of their own, they are neither its text nor a column.
+    void leaderDotsAreNoCells()
+    {
+        auto chars = rows({{"Name ..........", "", "Alice Lee"},
+                           {"City", ". . . . . . .", "Paris"},
+                           {"Phone", ". . . . . . .", "12345"},
+                           {"Email ........", "", "a@b.c"}},
+                          {72, 130, 200});
+        const auto tables = TableDetectorTestAccess::borderless(chars, kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(tables[0].cols, 2);
+        QCOMPARE(cellTexts(tables[0]), QStringList({"0,0=Name", "0,1=Alice Lee", "1,0=City", "1,1=Paris", "2,0=Phone",
+                                                    "2,1=12345", "3,0=Email", "3,1=a@b.c"}));
     }
 
     void strayPieceJoinsTheCurrentColumn()
