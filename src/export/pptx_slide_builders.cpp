@@ -205,7 +205,7 @@ DetectedTable placedTable(DetectedTable table, const SlideGeometry& g)
 
 bool insideOrOnEdge(double x, double y, const DetectedTable& t)
 {
-    return x >= t.x && x <= t.x + t.width && y >= t.y && y <= t.y + t.height;
+    return textAreaOf(t).holds(x, y);
 }
 
 std::string joinedText(const TextBlock& block)

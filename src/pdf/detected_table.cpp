@@ -4,6 +4,13 @@
 
 namespace Varnethert {
 
+PageArea textAreaOf(const DetectedTable& t)
+{
+    if (t.turnedTextWidth > 0 && t.turnedTextHeight > 0)
+        return {t.turnedTextX, t.turnedTextY, t.turnedTextWidth, t.turnedTextHeight};
+    return {t.x, t.y, t.width, t.height};
+}
+
 double overlapShareOf(const DetectedTable& c, const DetectedTable& t)
 {
     const double overlapX = std::min(c.x + c.width, t.x + t.width) - std::max(c.x, t.x);

@@ -46,6 +46,18 @@ struct DetectedTable {
     double turnedTextHeight = 0;
 };
 
+// The page area whose text a table's cells hold (top-down): the table's own
+// rectangle, or for a table read from turned text the area of that text.
+// Text inside it is written in the table, not beside it.
+struct PageArea {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    bool holds(double px, double py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+};
+PageArea textAreaOf(const DetectedTable& table);
+
 // Overlap of candidate c by table t as a share of c's own area (at least 1).
 double overlapShareOf(const DetectedTable& c, const DetectedTable& t);
 

@@ -42,28 +42,14 @@ std::vector<PlacedChar> placedChars(FPDF_TEXTPAGE textPage, double pageHeight)
     return chars;
 }
 
-// The page area whose text a table's cells hold: its own rectangle, or for
-// a table read from turned text the area of that text.
-struct TextArea {
-    double x, y, width, height;
-};
-
-TextArea textAreaOf(const DetectedTable& t)
-{
-    if (t.turnedTextWidth > 0 && t.turnedTextHeight > 0)
-        return {t.turnedTextX, t.turnedTextY, t.turnedTextWidth, t.turnedTextHeight};
-    return {t.x, t.y, t.width, t.height};
-}
-
 bool holds(const DetectedTable& table, double x, double y)
 {
-    const TextArea a = textAreaOf(table);
-    return x >= a.x && x <= a.x + a.width && y >= a.y && y <= a.y + a.height;
+    return textAreaOf(table).holds(x, y);
 }
 
 bool overlaps(const TextBlock& rect, const DetectedTable& table)
 {
-    const TextArea a = textAreaOf(table);
+    const PageArea a = textAreaOf(table);
     return rect.x <= a.x + a.width && a.x <= rect.x + rect.width && rect.y <= a.y + a.height && a.y <= rect.y + rect.height;
 }
 

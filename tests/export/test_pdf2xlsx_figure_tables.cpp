@@ -18,10 +18,19 @@ using namespace Varnethert;
 class Pdf2XlsxFigureTablesTest : public QObject {
     Q_OBJECT
 private slots:
+    void statisticalTableFillsItsGrid_data()
+    {
+        QTest::addColumn<int>("turn");
+        QTest::newRow("upright") << 0;
+        QTest::newRow("turned on the page") << 90;
+    }
     void statisticalTableFillsItsGrid()
     {
-        const QString pdf = TableFixtures::fitzTextPdf(
-            QStringLiteral("xlsx-statistical"), QJsonArray{QJsonObject{{"lines", TableFixtures::statisticalTableLines(140)}}});
+        QFETCH(int, turn);
+        QJsonObject page{{"lines", TableFixtures::statisticalTableLines(140)}};
+        if (turn)
+            page.insert(QStringLiteral("turn"), turn);
+        const QString pdf = TableFixtures::fitzTextPdf(QStringLiteral("xlsx-statistical-%1").arg(turn), QJsonArray{page});
         QVERIFY(!pdf.isEmpty());
         QTemporaryDir out;
         const ConversionJobResult result =
@@ -48,6 +57,13 @@ private slots:
             const QJsonObject cell = cells.value(ref).toObject();
             QVERIFY2(XlsxProbe::holds(cell, text), qPrintable(ref + ": " + cell.value("value").toString() + " for " + text));
         }
+        // Written once: no line of the page outside the grid repeats a figure.
+        int figures = 0;
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            figures += it.value().toObject().value("value").toString().contains(QStringLiteral("1250301")) ? 1 : 0;
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            figures += it.value().toObject().value("value").toString().contains(QStringLiteral("1,250,301")) ? 1 : 0;
+        QCOMPARE(figures, 1);
         const QJsonArray merges = sheet.value("merges").toArray();
         const QString span = QStringLiteral("%1%3:%2%3").arg(QChar(firstColumn.unicode() + 1)).arg(QChar(firstColumn.unicode() + 2)).arg(headerRow);
         QVERIFY2(merges.contains(span), qPrintable(span + " in " + QJsonDocument(merges).toJson()));
