@@ -723,10 +723,21 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
     // has at least one column of short entries.
     if (isRunningText(table) || isContentsList(table, titlesWithLeader))
         return false;
-    // Bullets or numbers before one column of text are a list, not a table.
-    if (cols == 2
-        && std::all_of(table.cells.begin(), table.cells.end(),
-                       [](const TableCell& cell) { return cell.col != 0 || isListMarker(cell.text); }))
+    // Bullets, numbers or capital letters before one column of text are a
+    // list, not a table ("A." alone is no list marker in running text, where
+    // it is an initial).
+    if (cols == 2 && std::all_of(table.cells.begin(), table.cells.end(), [](const TableCell& cell) {
+            return cell.col != 0 || isListMarker(cell.text)
+                || (cell.text.size() == 2 && cell.text[0] >= 'A' && cell.text[0] <= 'Z'
+                    && (cell.text[1] == '.' || cell.text[1] == ')'));
+        }))
+        return false;
+    // Entries with leaders inside them (an index set in columns, each entry
+    // "name ...... page") are lists too.
+    const auto dotted = std::count_if(table.cells.begin(), table.cells.end(), [](const TableCell& cell) {
+        return cell.text.find("....") != std::string::npos || cell.text.find(". . . .") != std::string::npos;
+    });
+    if (5 * std::size_t(dotted) >= 3 * table.cells.size())
         return false;
     qDebug() << "[TableDetector] Borderless table:" << table.rows << "x" << table.cols
              << "conf=" << float(assigned) / float(total);

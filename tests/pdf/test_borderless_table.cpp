@@ -147,6 +147,8 @@ private slots:
         QTest::newRow("bulleted list under a numbered heading") << 5;
         QTest::newRow("numbered list") << 6;
         QTest::newRow("lettered list in brackets") << 7;
+        QTest::newRow("capital letters before sentences") << 8;
+        QTest::newRow("index set in two columns") << 9;
     }
     void rejectedLayouts()
     {
@@ -198,6 +200,17 @@ private slots:
             break;
         case 7:
             chars = rows({{"(a)", "first point made"}, {"(b)", "second point made"}, {"iv.", "third point"}}, {72, 92});
+            break;
+        case 8:
+            chars = rows({{"D.", "Preserve all the notices of the Document."},
+                          {"E.", "Add an appropriate notice for your changes."}},
+                         {72, 92});
+            break;
+        case 9:
+            chars = rows({{"array2tree ........ 9", "get_bit_der ........ 19"},
+                          {"bit_der ........... 17", "get_length ......... 18"},
+                          {"copy_node ......... 11", "get_object ......... 19"}},
+                         {72, 300});
             break;
         }
         QVERIFY(TableDetectorTestAccess::borderless(chars, kPageHeight).empty());
