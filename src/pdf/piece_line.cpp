@@ -42,8 +42,13 @@ std::vector<TextPiece> splitIntoPieces(std::vector<const PageChar*> chars, doubl
     mergeSort(chars, [](const PageChar* a, const PageChar* b) { return a->centreX < b->centreX; });
     std::vector<TextPiece> pieces;
     const PageChar* previous = nullptr;
+    int leaderDots = 0; // dots just before, a leader from three on
     for (const PageChar* ch : chars) {
-        const bool wideGap = previous && isColumnGap(*previous, *ch);
+        const bool dot = ch->codePoint == '.' || ch->codePoint == 0xB7 || ch->codePoint == 0x2026;
+        // A leader set tight against the figure it leads to still parts them.
+        const bool afterLeader = !dot && leaderDots >= 3;
+        leaderDots = dot ? leaderDots + (ch->codePoint == 0x2026 ? 3 : 1) : 0;
+        const bool wideGap = previous && (afterLeader || isColumnGap(*previous, *ch));
         if (pieces.empty() || wideGap) {
             TextPiece piece;
             piece.left = ch->left;

@@ -542,28 +542,22 @@ bool isRunningText(const DetectedTable& table)
     return true;
 }
 
-// Titles (`titlesWithLeader` of them with leader dots) and page numbers
-// that never decrease: a table of contents.
+bool isPageNumber(const std::string& text)
+{
+    return !text.empty() && text.size() <= 4
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Titles with leader dots and page numbers, in one pair of columns or more:
+// a table of contents or an index. `titlesWithLeader` of the cells lost
+// their leaders.
 bool isContentsList(const DetectedTable& table, int titlesWithLeader)
 {
-    if (table.cols != 2)
-        return false;
     int titles = 0;
-    long long previous = -1;
-    for (const TableCell& cell : table.cells) {
-        if (cell.col == 0) {
-            ++titles;
-            continue;
-        }
-        const std::string& text = cell.text;
-        if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
-        const long long page = std::stoll(text);
-        if (page < previous)
-            return false;
-        previous = page;
-    }
-    return titles > 0 && 2 * titlesWithLeader >= titles;
+    int pages = 0;
+    for (const TableCell& cell : table.cells)
+        ++(isPageNumber(cell.text) ? pages : titles);
+    return pages > 0 && titles > 0 && 2 * titlesWithLeader >= titles;
 }
 
 // The table of one block of lines, when its pieces line up in columns.
@@ -698,7 +692,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
                     cell.text += ' ';
                 cell.text += p->text;
             }
-            titlesWithLeader += k == 0 && pieces.back()->leader ? 1 : 0;
+            titlesWithLeader += pieces.back()->leader ? 1 : 0;
             cell.fontName = pieces.front()->fontName;
             cell.fontSize = pieces.front()->halfPoints;
             cell.bold = pieces.front()->bold;

@@ -305,6 +305,22 @@ private slots:
                                                     "2,1=12345", "3,0=Email", "3,1=a@b.c"}));
     }
 
+    // A leader set tight against its figure (as a right tab with dots sets
+    // it) parts label and figure all the same.
+    void leaderTightAgainstTheFigure()
+    {
+        const auto tables = TableDetectorTestAccess::borderless(rows({{"Agriculture........1,204", "1,188"},
+                                                                      {"Crops................804", "790"},
+                                                                      {"Livestock............400", "398"},
+                                                                      {"Services...........7,831", "7,663"}},
+                                                                     {72, 250}),
+                                                                kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(cellTexts(tables[0]),
+                 QStringList({"0,0=Agriculture", "0,1=1,204", "0,2=1,188", "1,0=Crops", "1,1=804", "1,2=790",
+                              "2,0=Livestock", "2,1=400", "2,2=398", "3,0=Services", "3,1=7,831", "3,2=7,663"}));
+    }
+
     void strayPieceJoinsTheCurrentColumn()
     {
         auto chars = rows({{"Item", "Price"}, {"Apple", "1.20"}, {"Pear", "0.95"}, {"Plum", "2.10"}}, {72, 200});
