@@ -74,6 +74,20 @@ QString plain(double x, double y, const QString& text, double size = 10)
     return QStringLiteral("BT /F1 %1 Tf 0 Tc %2 %3 Td (%4) Tj ET\n").arg(size).arg(x).arg(y).arg(text);
 }
 
+// A Word page whose table is set with tab stops, as reports often are: a
+// right tab with a dot leader after each label, right tabs for the figures,
+// indents for the hierarchy, turned into PDF by LibreOffice.
+QString tabbedTablePdf()
+{
+    return TestEnv::cachedFixture(QStringLiteral("figures-tabbed-leaders.pdf"), [](const QString& path) {
+        const QString script = TestEnv::sourceDir() + QStringLiteral("/tests/support/make_tabbed_table.py");
+        const TestEnv::ProcessOutput out = TestEnv::runPython(script, {path});
+        if (!out.ok())
+            qWarning() << "make_tabbed_table.py failed:" << out.standardError;
+        return out.ok();
+    });
+}
+
 } // namespace
 
 class FigureTablesTest : public QObject {
@@ -148,6 +162,22 @@ private slots:
         }
         const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("register"), QJsonArray{page(lines)}));
         QVERIFY2(tables.empty(), qPrintable(TableFixtures::cellLayout(tables.empty() ? DetectedTable() : tables[0]).join('|')));
+    }
+
+    void tabbedTableFromAWordProcessor()
+    {
+        const QString path = tabbedTablePdf();
+        QVERIFY(!path.isEmpty());
+        const auto tables = tablesOf(path);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]),
+                 QStringList({"0,0:1x1=Industry", "0,1:1x1=2019", "0,2:1x1=2020", "0,3:1x1=Change",
+                              "1,0:1x1=All industries", "1,1:1x1=12,345", "1,2:1x1=12,001", "1,3:1x1=-2.8%",
+                              "2,0:1x1=Agriculture", "2,1:1x1=1,204", "2,2:1x1=1,188", "2,3:1x1=-1.3%",
+                              "3,0:1x1=Crops", "3,1:1x1=804", "3,2:1x1=790", "3,3:1x1=-1.7%",
+                              "4,0:1x1=Livestock", "4,1:1x1=400", "4,2:1x1=398", "4,3:1x1=-0.5%",
+                              "5,0:1x1=Manufacturing", "5,1:1x1=3,310", "5,2:1x1=3,150", "5,3:1x1=-4.8%",
+                              "6,0:1x1=Services", "6,1:1x1=7,831", "6,2:1x1=7,663", "6,3:1x1=-2.1%"}));
     }
 
     void contentsListIsNoTable()
