@@ -169,33 +169,36 @@ int columnOfFigure(const std::vector<Span>& columns, const TextPiece& p)
     return best;
 }
 
-// The figure columns a header piece stands over: those whose middle it
-// covers, else the one it overlaps most, else the nearest.
-std::pair<int, int> columnsUnder(const std::vector<Span>& columns, const TextPiece& p, double m)
+// The figure columns a header piece stands over. Each column owns the room
+// up to halfway to its neighbours; the piece covers a column when a good part
+// of the piece, or most of the column's room, lies there. A header centred
+// over a group of columns thus spans them all, however narrow it is, and a
+// wide header over one column stays there.
+std::pair<int, int> columnsUnder(const std::vector<Span>& columns, const TextPiece& p, double /*m*/)
 {
+    const double width = std::max(p.right - p.left, 0.1);
     int first = -1;
     int last = -1;
+    int best = 0;
+    double bestOverlap = -1;
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        const double c = columns[k].centre();
-        if (c >= p.left - 0.25 * m && c <= p.right + 0.25 * m) {
+        const double lo = k == 0 ? -1e300 : (columns[k - 1].hi + columns[k].lo) / 2;
+        const double hi = k + 1 == columns.size() ? 1e300 : (columns[k].hi + columns[k + 1].lo) / 2;
+        const double overlap = std::min(p.right, hi) - std::max(p.left, lo);
+        if (overlap > bestOverlap) {
+            bestOverlap = overlap;
+            best = int(k);
+        }
+        const bool boundedRoom = k > 0 && k + 1 < columns.size();
+        if (overlap >= 0.3 * width || (boundedRoom && overlap >= 0.5 * (hi - lo))) {
             if (first < 0)
                 first = int(k);
             last = int(k);
         }
     }
-    if (first >= 0)
-        return {first, last};
-    int best = 0;
-    double bestScore = -1e300;
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        const double overlap = std::min(p.right, columns[k].hi) - std::max(p.left, columns[k].lo);
-        const double score = overlap > 0 ? overlap : -std::abs((p.left + p.right) / 2 - columns[k].centre()) - 1e6;
-        if (score > bestScore) {
-            bestScore = score;
-            best = int(k);
-        }
-    }
-    return {best, best};
+    if (first < 0)
+        return {best, best};
+    return {first, last};
 }
 
 struct HeaderCell {
@@ -352,10 +355,24 @@ public:
             xs.push_back((columns[k - 1].hi + columns[k].lo) / 2);
         xs.push_back(std::max(right, xs.back() + 1));
 
-        // Row edges (top-down), midway between the lines.
+        // Rows: each header line, then each body line with the lines of
+        // its label that wrapped before it.
+        std::vector<std::pair<std::size_t, std::size_t>> rows; // first and last line
+        for (std::size_t i = top; i < from; ++i)
+            rows.emplace_back(i, i);
+        for (std::size_t i = from; i <= to; ++i) {
+            std::size_t last = i;
+            while (last < to && continuesLabel(m_lines[last], m_lines[last + 1], m))
+                ++last;
+            rows.emplace_back(i, last);
+            i = last;
+        }
+
+        // Row edges (top-down), midway between the rows' lines.
         std::vector<double> ys{m_pageHeight - m_lines[top].source->top};
-        for (std::size_t i = top + 1; i <= to; ++i)
-            ys.push_back(m_pageHeight - (m_lines[i - 1].source->bottom + m_lines[i].source->top) / 2);
+        for (std::size_t r = 1; r < rows.size(); ++r)
+            ys.push_back(m_pageHeight
+                         - (m_lines[rows[r - 1].second].source->bottom + m_lines[rows[r].first].source->top) / 2);
         ys.push_back(m_pageHeight - m_lines[to].source->bottom);
 
         table = DetectedTable();
@@ -363,7 +380,7 @@ public:
         table.y = ys.front();
         table.width = xs.back() - xs.front();
         table.height = ys.back() - ys.front();
-        table.rows = int(to - top + 1);
+        table.rows = int(rows.size());
         table.cols = cols;
         table.hasBorders = false;
         for (std::size_t k = 1; k < xs.size(); ++k)
@@ -387,14 +404,20 @@ public:
             }
             ++row;
         }
-        for (std::size_t i = from; i <= to; ++i, ++row) {
-            const FigureLine& line = m_lines[i];
+        for (std::size_t r = header.size(); r < rows.size(); ++r, ++row) {
+            const FigureLine& line = m_lines[rows[r].second];
+            std::vector<const TextPiece*> label;
+            for (std::size_t i = rows[r].first; i < rows[r].second; ++i)
+                label.push_back(&m_lines[i].pieces.front());
             if (line.labelOnly) {
-                place(cellOf({&line.pieces.front()}, row, 0, 1));
+                label.push_back(&line.pieces.front());
+                place(cellOf(label, row, 0, 1));
                 continue;
             }
             if (!line.label.empty())
-                place(cellOf({&line.label.front()}, row, 0, 1));
+                label.push_back(&line.label.front());
+            if (!label.empty())
+                place(cellOf(label, row, 0, 1));
             std::vector<std::vector<const TextPiece*>> perColumn(columns.size());
             for (const TextPiece& p : line.figures)
                 perColumn[std::size_t(columnOfFigure(columns, p))].push_back(&p);
@@ -407,6 +430,26 @@ public:
         fillHoles(table, xs, ys);
         qDebug() << "[TableDetector] Table of figures:" << table.rows << "x" << table.cols;
         return true;
+    }
+
+    // Whether a label line goes on in the next line: it ends with a comma
+    // or a word that cannot end a label, and the next line's label starts
+    // no further left. A group heading ends otherwise.
+    static bool continuesLabel(const FigureLine& line, const FigureLine& next, double m)
+    {
+        if (!line.labelOnly || next.pieces.empty() || (next.label.empty() && !next.labelOnly))
+            return false;
+        const TextPiece& nextLabel = next.labelOnly ? next.pieces.front() : next.label.front();
+        if (nextLabel.left < line.pieces.front().left - 0.1 * m)
+            return false;
+        const std::string& text = line.pieces.front().text;
+        if (!text.empty() && text.back() == ',')
+            return true;
+        static const char* const kConnectors[] = {"and", "or", "of", "for", "in", "the", "to", "with", "by", "from", "on", "at"};
+        const std::size_t space = text.find_last_of(' ');
+        const std::string lastWord = space == std::string::npos ? text : text.substr(space + 1);
+        return std::any_of(std::begin(kConnectors), std::end(kConnectors),
+                           [&](const char* word) { return lastWord == word; });
     }
 
     // Whether a line of text between body lines stays inside the label
@@ -477,9 +520,15 @@ std::vector<DetectedTable> FigureTableFinder::find(const std::vector<PieceLine>&
                 break;
             }
         }
+        // Label lines right above the first figures (a group heading, a
+        // label that wraps) belong to the body too.
+        std::size_t begin = i;
+        while (begin > floor && lines[begin - 1].labelOnly && closeEnough(lines[begin - 1], lines[begin])
+               && !isCaptionText(lines[begin - 1].pieces.front().text) && reader.staysInLabels(i, stop, begin - 1))
+            --begin;
         DetectedTable table;
-        std::size_t firstUsed = i;
-        if (reader.read(i, stop, table, firstUsed)) {
+        std::size_t firstUsed = begin;
+        if (reader.read(begin, stop, table, firstUsed)) {
             tables.push_back(std::move(table));
             floor = stop + 1;
         }

@@ -180,6 +180,43 @@ private slots:
                               "6,0:1x1=Services", "6,1:1x1=7,831", "6,2:1x1=7,663", "6,3:1x1=-2.1%"}));
     }
 
+    // A header of two lines of words, the upper one over pairs of columns,
+    // and labels that wrap onto a second line before their figures.
+    void wordHeadersAndWrappedLabels()
+    {
+        const double rights[] = {300, 370, 450, 520};
+        QJsonArray lines;
+        // Centred over their pairs, narrower than the pair.
+        lines.append(line(100, {cell(293, "Census 2010"), cell(445, "Census 2020")}));
+        lines.append(line(114, {cell(300, "Males", true), cell(370, "Females", true), cell(450, "Males", true),
+                                cell(520, "Females", true)}));
+        const QList<QStringList> body{{"Persons employed in farming,"},
+                                      {"forestry and fishing", "1,204", "1,190", "1,150", "1,101"},
+                                      {"Manufacturing", "3,310", "3,001", "3,150", "2,940"},
+                                      {"Services", "7,831", "8,020", "7,663", "8,112"},
+                                      {"Other"},
+                                      {"Households", "950", "1,004", "910", "987"}};
+        double y = 132;
+        for (const QStringList& b : body) {
+            QList<QJsonArray> cells{cell(b.size() == 1 || b[0].startsWith(QLatin1String("forestry")) ? 84 : 72, b[0])};
+            for (int k = 1; k < b.size(); ++k)
+                cells.append(cell(rights[k - 1], b[k], true));
+            lines.append(line(y, cells));
+            y += 14;
+        }
+        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-wrapped"), QJsonArray{page(lines)}));
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]),
+                 QStringList({"0,0:1x1=", "0,1:1x2=Census 2010", "0,3:1x2=Census 2020", "1,0:1x1=", "1,1:1x1=Males",
+                              "1,2:1x1=Females", "1,3:1x1=Males", "1,4:1x1=Females",
+                              "2,0:1x1=Persons employed in farming, forestry and fishing", "2,1:1x1=1,204",
+                              "2,2:1x1=1,190", "2,3:1x1=1,150", "2,4:1x1=1,101", "3,0:1x1=Manufacturing",
+                              "3,1:1x1=3,310", "3,2:1x1=3,001", "3,3:1x1=3,150", "3,4:1x1=2,940", "4,0:1x1=Services",
+                              "4,1:1x1=7,831", "4,2:1x1=8,020", "4,3:1x1=7,663", "4,4:1x1=8,112", "5,0:1x1=Other",
+                              "5,1:1x1=", "5,2:1x1=", "5,3:1x1=", "5,4:1x1=", "6,0:1x1=Households", "6,1:1x1=950",
+                              "6,2:1x1=1,004", "6,3:1x1=910", "6,4:1x1=987"}));
+    }
+
     void contentsListIsNoTable()
     {
         QJsonArray lines;
