@@ -817,6 +817,10 @@ void placeOnPage(DetectedTable& table, int turns, double pageHeight)
 std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<BorderlessChar> chars,
                                                                     double pageHeight)
 {
+    const bool allUpright =
+        std::all_of(chars.begin(), chars.end(), [](const BorderlessChar& ch) { return (ch.quarterTurns & 3) == 0; });
+    if (allUpright)
+        return uprightTables(std::move(chars), pageHeight);
     std::vector<BorderlessChar> turned[4];
     for (BorderlessChar& ch : chars)
         turned[ch.quarterTurns & 3].push_back(std::move(ch));
