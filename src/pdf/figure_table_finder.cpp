@@ -174,7 +174,7 @@ int columnOfFigure(const std::vector<Span>& columns, const TextPiece& p)
 // of the piece, or most of the column's room, lies there. A header centred
 // over a group of columns thus spans them all, however narrow it is, and a
 // wide header over one column stays there.
-std::pair<int, int> columnsUnder(const std::vector<Span>& columns, const TextPiece& p, double /*m*/)
+std::pair<int, int> columnsUnder(const std::vector<Span>& columns, const TextPiece& p)
 {
     const double width = std::max(p.right - p.left, 0.1);
     int first = -1;
@@ -232,7 +232,7 @@ bool headerCells(const FigureLine& line, const std::vector<Span>& columns, bool 
         if (!overColumns)
             return false;
         overFigures = true;
-        const auto [first, last] = columnsUnder(columns, p, m);
+        const auto [first, last] = columnsUnder(columns, p);
         if (!cells.empty() && cells.back().last >= first) {
             cells.back().last = std::max(cells.back().last, last);
             cells.back().pieces.push_back(&p);
@@ -304,7 +304,7 @@ public:
     }
 
     // The table of the body lines from..to (inclusive), or none.
-    bool read(std::size_t from, std::size_t to, DetectedTable& table, std::size_t& firstUsed)
+    bool read(std::size_t from, std::size_t to, DetectedTable& table)
     {
         while (to > from && !m_lines[to].body)
             --to;
@@ -337,7 +337,6 @@ public:
             header.insert(header.begin(), cells);
             --top;
         }
-        firstUsed = top;
 
         // Column edges.
         double left = columns.front().lo;
@@ -527,8 +526,7 @@ std::vector<DetectedTable> FigureTableFinder::find(const std::vector<PieceLine>&
                && !isCaptionText(lines[begin - 1].pieces.front().text) && reader.staysInLabels(i, stop, begin - 1))
             --begin;
         DetectedTable table;
-        std::size_t firstUsed = begin;
-        if (reader.read(begin, stop, table, firstUsed)) {
+        if (reader.read(begin, stop, table)) {
             tables.push_back(std::move(table));
             floor = stop + 1;
         }
