@@ -327,66 +327,13 @@ public:
         if (cols < 2 || cols > kMostColumns)
             return false;
 
-        // Header lines above the body.
         std::vector<std::vector<HeaderCell>> header;
-        std::size_t top = from;
-        std::vector<HeaderCell> cells;
-        while (top > m_headerFloor && int(header.size()) < kMostHeaderLines
-               && closeEnough(m_lines[top - 1], m_lines[top]) && !m_lines[top - 1].pieces.empty()
-               && headerCells(m_lines[top - 1], columns, hasLabel, m, cells)) {
-            header.insert(header.begin(), cells);
-            --top;
-        }
+        const std::size_t top = headerAbove(from, columns, hasLabel, m, header);
+        const std::vector<double> xs = columnEdges(top, to, columns, hasLabel, m);
+        const std::vector<std::pair<std::size_t, std::size_t>> rows = rowsOf(top, from, to, m);
+        const std::vector<double> ys = rowEdges(rows);
 
-        // Column edges.
-        double left = columns.front().lo;
-        double right = columns.back().hi;
-        for (std::size_t i = top; i <= to; ++i) {
-            for (const TextPiece& p : m_lines[i].pieces) {
-                left = std::min(left, p.left);
-                right = std::max(right, p.right);
-            }
-        }
-        std::vector<double> xs{left};
-        if (hasLabel)
-            xs.push_back(std::max(left + 1, columns.front().lo - 0.25 * m));
-        for (std::size_t k = 1; k < columns.size(); ++k)
-            xs.push_back((columns[k - 1].hi + columns[k].lo) / 2);
-        xs.push_back(std::max(right, xs.back() + 1));
-
-        // Rows: each header line, then each body line with the lines of
-        // its label that wrapped before it.
-        std::vector<std::pair<std::size_t, std::size_t>> rows; // first and last line
-        for (std::size_t i = top; i < from; ++i)
-            rows.emplace_back(i, i);
-        for (std::size_t i = from; i <= to; ++i) {
-            std::size_t last = i;
-            while (last < to && continuesLabel(m_lines[last], m_lines[last + 1], m))
-                ++last;
-            rows.emplace_back(i, last);
-            i = last;
-        }
-
-        // Row edges (top-down), midway between the rows' lines.
-        std::vector<double> ys{m_pageHeight - m_lines[top].source->top};
-        for (std::size_t r = 1; r < rows.size(); ++r)
-            ys.push_back(m_pageHeight
-                         - (m_lines[rows[r - 1].second].source->bottom + m_lines[rows[r].first].source->top) / 2);
-        ys.push_back(m_pageHeight - m_lines[to].source->bottom);
-
-        table = DetectedTable();
-        table.x = xs.front();
-        table.y = ys.front();
-        table.width = xs.back() - xs.front();
-        table.height = ys.back() - ys.front();
-        table.rows = int(rows.size());
-        table.cols = cols;
-        table.hasBorders = false;
-        for (std::size_t k = 1; k < xs.size(); ++k)
-            table.colWidths.push_back(xs[k] - xs[k - 1]);
-        for (std::size_t r = 1; r < ys.size(); ++r)
-            table.rowHeights.push_back(std::max(4.0, ys[r] - ys[r - 1]));
-
+        table = emptyGrid(xs, ys);
         auto place = [&](TableCell cell) {
             cell.x = xs[std::size_t(cell.col)];
             cell.width = xs[std::size_t(cell.col + cell.colSpan)] - cell.x;
@@ -429,6 +376,90 @@ public:
         fillHoles(table, xs, ys);
         qDebug() << "[TableDetector] Table of figures:" << table.rows << "x" << table.cols;
         return true;
+    }
+
+    // The header lines right above `from` (their cells in `header`, top
+    // first) and the first line they take.
+    std::size_t headerAbove(std::size_t from, const std::vector<Span>& columns, bool hasLabel, double m,
+                            std::vector<std::vector<HeaderCell>>& header) const
+    {
+        std::size_t top = from;
+        std::vector<HeaderCell> cells;
+        while (top > m_headerFloor && int(header.size()) < kMostHeaderLines
+               && closeEnough(m_lines[top - 1], m_lines[top]) && !m_lines[top - 1].pieces.empty()
+               && headerCells(m_lines[top - 1], columns, hasLabel, m, cells)) {
+            header.insert(header.begin(), cells);
+            --top;
+        }
+        return top;
+    }
+
+    // Column edges: the label column up to just before the first figures,
+    // then midway between the figure columns.
+    std::vector<double> columnEdges(std::size_t top, std::size_t to, const std::vector<Span>& columns, bool hasLabel,
+                                    double m) const
+    {
+        double left = columns.front().lo;
+        double right = columns.back().hi;
+        for (std::size_t i = top; i <= to; ++i) {
+            for (const TextPiece& p : m_lines[i].pieces) {
+                left = std::min(left, p.left);
+                right = std::max(right, p.right);
+            }
+        }
+        std::vector<double> xs{left};
+        if (hasLabel)
+            xs.push_back(std::max(left + 1, columns.front().lo - 0.25 * m));
+        for (std::size_t k = 1; k < columns.size(); ++k)
+            xs.push_back((columns[k - 1].hi + columns[k].lo) / 2);
+        xs.push_back(std::max(right, xs.back() + 1));
+        return xs;
+    }
+
+    // Rows as first and last line: each header line, then each body line
+    // with the lines of its label that wrapped before it.
+    std::vector<std::pair<std::size_t, std::size_t>> rowsOf(std::size_t top, std::size_t from, std::size_t to,
+                                                            double m) const
+    {
+        std::vector<std::pair<std::size_t, std::size_t>> rows;
+        for (std::size_t i = top; i < from; ++i)
+            rows.emplace_back(i, i);
+        for (std::size_t i = from; i <= to; ++i) {
+            std::size_t last = i;
+            while (last < to && continuesLabel(m_lines[last], m_lines[last + 1], m))
+                ++last;
+            rows.emplace_back(i, last);
+            i = last;
+        }
+        return rows;
+    }
+
+    // Row edges (top-down), midway between the rows' lines.
+    std::vector<double> rowEdges(const std::vector<std::pair<std::size_t, std::size_t>>& rows) const
+    {
+        std::vector<double> ys{m_pageHeight - m_lines[rows.front().first].source->top};
+        for (std::size_t r = 1; r < rows.size(); ++r)
+            ys.push_back(m_pageHeight
+                         - (m_lines[rows[r - 1].second].source->bottom + m_lines[rows[r].first].source->top) / 2);
+        ys.push_back(m_pageHeight - m_lines[rows.back().second].source->bottom);
+        return ys;
+    }
+
+    static DetectedTable emptyGrid(const std::vector<double>& xs, const std::vector<double>& ys)
+    {
+        DetectedTable table;
+        table.x = xs.front();
+        table.y = ys.front();
+        table.width = xs.back() - xs.front();
+        table.height = ys.back() - ys.front();
+        table.rows = int(ys.size()) - 1;
+        table.cols = int(xs.size()) - 1;
+        table.hasBorders = false;
+        for (std::size_t k = 1; k < xs.size(); ++k)
+            table.colWidths.push_back(xs[k] - xs[k - 1]);
+        for (std::size_t r = 1; r < ys.size(); ++r)
+            table.rowHeights.push_back(std::max(4.0, ys[r] - ys[r - 1]));
+        return table;
     }
 
     // Whether a label line goes on in the next line: it ends with a comma
