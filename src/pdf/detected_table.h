@@ -58,6 +58,12 @@ struct PageArea {
 };
 PageArea textAreaOf(const DetectedTable& table);
 
+// Gives every grid position that no cell covers an empty cell, placed by the
+// column widths and by the other cells of its row (or the row heights), and
+// keeps the cells in row-major order: writers list a row's cells one after
+// another, and a gap would shift the cells after it into the wrong columns.
+void fillGridHoles(DetectedTable& table);
+
 // Overlap of candidate c by table t as a share of c's own area (at least 1).
 double overlapShareOf(const DetectedTable& c, const DetectedTable& t);
 

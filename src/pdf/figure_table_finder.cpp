@@ -269,33 +269,6 @@ TableCell cellOf(const std::vector<const TextPiece*>& pieces, int row, int col, 
     return cell;
 }
 
-// Every grid position that no cell covers gets an empty cell, so that each
-// row lists its cells column by column without gaps.
-void fillHoles(DetectedTable& table, const std::vector<double>& xs, const std::vector<double>& ys)
-{
-    std::vector<bool> covered(std::size_t(table.rows * table.cols), false);
-    for (const TableCell& cell : table.cells)
-        for (int c = cell.col; c < cell.col + cell.colSpan; ++c)
-            covered[std::size_t(cell.row * table.cols + c)] = true;
-    for (int r = 0; r < table.rows; ++r) {
-        for (int c = 0; c < table.cols; ++c) {
-            if (covered[std::size_t(r * table.cols + c)])
-                continue;
-            TableCell cell;
-            cell.row = r;
-            cell.col = c;
-            cell.x = xs[std::size_t(c)];
-            cell.width = xs[std::size_t(c) + 1] - cell.x;
-            cell.y = ys[std::size_t(r)];
-            cell.height = ys[std::size_t(r) + 1] - cell.y;
-            table.cells.push_back(cell);
-        }
-    }
-    std::stable_sort(table.cells.begin(), table.cells.end(), [](const TableCell& a, const TableCell& b) {
-        return a.row != b.row ? a.row < b.row : a.col < b.col;
-    });
-}
-
 class RunReader {
 public:
     RunReader(const std::vector<FigureLine>& lines, double pageHeight, std::size_t headerFloor)
@@ -373,7 +346,7 @@ public:
         }
         if (table.cells.size() < 4)
             return false;
-        fillHoles(table, xs, ys);
+        fillGridHoles(table);
         qDebug() << "[TableDetector] Table of figures:" << table.rows << "x" << table.cols;
         return true;
     }

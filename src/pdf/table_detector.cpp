@@ -733,6 +733,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
     });
     if (5 * std::size_t(dotted) >= 3 * table.cells.size())
         return false;
+    fillGridHoles(table);
     qDebug() << "[TableDetector] Borderless table:" << table.rows << "x" << table.cols
              << "conf=" << float(assigned) / float(total);
     return true;

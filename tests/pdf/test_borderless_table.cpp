@@ -321,6 +321,25 @@ private slots:
                               "2,0=Livestock", "2,1=400", "2,2=398", "3,0=Services", "3,1=7,831", "3,2=7,663"}));
     }
 
+    // A row with nothing in one column still lists a cell there, so that
+    // the cells after it keep their columns.
+    void emptyPositionsGetEmptyCells()
+    {
+        const auto tables = TableDetectorTestAccess::borderless(rows({{"Name", "Role", "Team"},
+                                                                      {"Alice Lee", "", "Blue desk"},
+                                                                      {"Bob Stone", "Editor", "Red desk"},
+                                                                      {"Carl Wynn", "Writer", ""}},
+                                                                     {72, 200, 300}),
+                                                                kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(cellTexts(tables[0]),
+                 QStringList({"0,0=Name", "0,1=Role", "0,2=Team", "1,0=Alice Lee", "1,1=", "1,2=Blue desk",
+                              "2,0=Bob Stone", "2,1=Editor", "2,2=Red desk", "3,0=Carl Wynn", "3,1=Writer", "3,2="}));
+        const TableCell& hole = tables[0].cells[4];
+        QCOMPARE(hole.x, 200.0);
+        QCOMPARE(hole.y, tables[0].cells[3].y);
+    }
+
     void strayPieceJoinsTheCurrentColumn()
     {
         auto chars = rows({{"Item", "Price"}, {"Apple", "1.20"}, {"Pear", "0.95"}, {"Plum", "2.10"}}, {72, 200});
