@@ -197,7 +197,15 @@ std::pair<int, int> columnsUnder(const std::vector<Span>& columns, const TextPie
         }
     }
     if (first < 0)
-        return {best, best};
+        first = last = best;
+    // Over right-aligned figures a header centred on its cells is centred on
+    // the right edge of the first figures of a pair: it spans the pair,
+    // unless it is set flush with that edge.
+    const std::size_t k = std::size_t(last);
+    const double centre = (p.left + p.right) / 2;
+    if (first == last && k + 1 < columns.size() && std::abs(centre - columns[k].hi) <= 0.25 * width
+        && p.right > columns[k].hi + 0.25 * width)
+        ++last;
     return {first, last};
 }
 
@@ -324,21 +332,22 @@ public:
             ++row;
         }
         for (std::size_t r = header.size(); r < rows.size(); ++r, ++row) {
-            const FigureLine& line = m_lines[rows[r].second];
+            // The row's label from all its lines, its figures from the one
+            // line that holds them.
             std::vector<const TextPiece*> label;
-            for (std::size_t i = rows[r].first; i < rows[r].second; ++i)
-                label.push_back(&m_lines[i].pieces.front());
-            if (line.labelOnly) {
-                label.push_back(&line.pieces.front());
-                place(cellOf(label, row, 0, 1));
-                continue;
+            const FigureLine* figures = nullptr;
+            for (std::size_t i = rows[r].first; i <= rows[r].second; ++i) {
+                if (const TextPiece* piece = labelOf(m_lines[i]))
+                    label.push_back(piece);
+                if (m_lines[i].body)
+                    figures = &m_lines[i];
             }
-            if (!line.label.empty())
-                label.push_back(&line.label.front());
             if (!label.empty())
                 place(cellOf(label, row, 0, 1));
+            if (!figures)
+                continue;
             std::vector<std::vector<const TextPiece*>> perColumn(columns.size());
-            for (const TextPiece& p : line.figures)
+            for (const TextPiece& p : figures->figures)
                 perColumn[std::size_t(columnOfFigure(columns, p))].push_back(&p);
             for (std::size_t k = 0; k < columns.size(); ++k)
                 if (!perColumn[k].empty())
@@ -399,8 +408,12 @@ public:
             rows.emplace_back(i, i);
         for (std::size_t i = from; i <= to; ++i) {
             std::size_t last = i;
-            while (last < to && continuesLabel(m_lines[last], m_lines[last + 1], m))
+            bool figures = m_lines[i].body;
+            while (last < to && continuesLabel(m_lines[last], m_lines[last + 1], m)
+                   && !(figures && m_lines[last + 1].body)) {
                 ++last;
+                figures = figures || m_lines[last].body;
+            }
             rows.emplace_back(i, last);
             i = last;
         }
@@ -435,17 +448,25 @@ public:
         return table;
     }
 
-    // Whether a label line goes on in the next line: it ends with a comma
-    // or a word that cannot end a label, and the next line's label starts
-    // no further left. A group heading ends otherwise.
+    // The label piece of a line: its only piece or the one before its figures.
+    static const TextPiece* labelOf(const FigureLine& line)
+    {
+        if (line.labelOnly)
+            return &line.pieces.front();
+        return line.label.empty() ? nullptr : &line.label.front();
+    }
+
+    // Whether a label goes on in the next line: it ends with a comma or a
+    // word that cannot end a label, the next line's label starts no further
+    // left, and the two lines hold one row's figures at most (a label wraps
+    // before its figures or after them). A group heading ends otherwise.
     static bool continuesLabel(const FigureLine& line, const FigureLine& next, double m)
     {
-        if (!line.labelOnly || next.pieces.empty() || (next.label.empty() && !next.labelOnly))
+        const TextPiece* label = labelOf(line);
+        const TextPiece* nextLabel = labelOf(next);
+        if (!label || !nextLabel || (line.body && next.body) || nextLabel->left < label->left - 0.1 * m)
             return false;
-        const TextPiece& nextLabel = next.labelOnly ? next.pieces.front() : next.label.front();
-        if (nextLabel.left < line.pieces.front().left - 0.1 * m)
-            return false;
-        const std::string& text = line.pieces.front().text;
+        const std::string& text = label->text;
         if (!text.empty() && text.back() == ',')
             return true;
         static const char* const kConnectors[] = {"and", "or", "of", "for", "in", "the", "to", "with", "by", "from", "on", "at"};

@@ -74,14 +74,14 @@ QString plain(double x, double y, const QString& text, double size = 10)
     return QStringLiteral("BT /F1 %1 Tf 0 Tc %2 %3 Td (%4) Tj ET\n").arg(size).arg(x).arg(y).arg(text);
 }
 
-// A Word page whose table is set with tab stops, as reports often are: a
-// right tab with a dot leader after each label, right tabs for the figures,
-// indents for the hierarchy, turned into PDF by LibreOffice.
-QString tabbedTablePdf()
+// A Word page with a table of figures, turned into PDF by LibreOffice: set
+// with tab stops ("tabs") or in a table without borders ("cells"), as
+// make_tabbed_table.py describes.
+QString wordTablePdf(const QString& mode)
 {
-    return TestEnv::cachedFixture(QStringLiteral("figures-tabbed-leaders.pdf"), [](const QString& path) {
+    return TestEnv::cachedFixture(QStringLiteral("figures-word-%1.pdf").arg(mode), [mode](const QString& path) {
         const QString script = TestEnv::sourceDir() + QStringLiteral("/tests/support/make_tabbed_table.py");
-        const TestEnv::ProcessOutput out = TestEnv::runPython(script, {path});
+        const TestEnv::ProcessOutput out = TestEnv::runPython(script, {path, mode});
         if (!out.ok())
             qWarning() << "make_tabbed_table.py failed:" << out.standardError;
         return out.ok();
@@ -166,7 +166,7 @@ private slots:
 
     void tabbedTableFromAWordProcessor()
     {
-        const QString path = tabbedTablePdf();
+        const QString path = wordTablePdf(QStringLiteral("tabs"));
         QVERIFY(!path.isEmpty());
         const auto tables = tablesOf(path);
         QCOMPARE(tables.size(), 1u);
@@ -215,6 +215,25 @@ private slots:
                               "4,1:1x1=7,831", "4,2:1x1=8,020", "4,3:1x1=7,663", "4,4:1x1=8,112", "5,0:1x1=Other",
                               "5,1:1x1=", "5,2:1x1=", "5,3:1x1=", "5,4:1x1=", "6,0:1x1=Households", "6,1:1x1=950",
                               "6,2:1x1=1,004", "6,3:1x1=910", "6,4:1x1=987"}));
+    }
+
+    // Figures right-aligned in a Word table without borders: the centred
+    // header over each pair spans it, the label that wraps in its cell is
+    // one cell, and caption and source stay out.
+    void borderlessWordTable()
+    {
+        const QString path = wordTablePdf(QStringLiteral("cells"));
+        QVERIFY(!path.isEmpty());
+        const auto tables = tablesOf(path);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]),
+                 QStringList({"0,0:1x1=", "0,1:1x2=Owners", "0,3:1x2=Renters", "1,0:1x1=Size", "1,1:1x1=2010",
+                              "1,2:1x1=2020", "1,3:1x1=2010", "1,4:1x1=2020", "2,0:1x1=One person", "2,1:1x1=1,204",
+                              "2,2:1x1=1,388", "2,3:1x1=2,550", "2,4:1x1=2,702", "3,0:1x1=Two persons",
+                              "3,1:1x1=3,310", "3,2:1x1=3,295", "3,3:1x1=1,020", "3,4:1x1=1,101",
+                              "4,0:1x1=Three or more", "4,1:1x1=4,001", "4,2:1x1=3,870", "4,3:1x1=980",
+                              "4,4:1x1=1,002", "5,0:1x1=Total", "5,1:1x1=8,515", "5,2:1x1=8,553", "5,3:1x1=4,550",
+                              "5,4:1x1=4,805"}));
     }
 
     void contentsListIsNoTable()
