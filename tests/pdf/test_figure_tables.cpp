@@ -236,6 +236,40 @@ private slots:
                               "5,4:1x1=4,805"}));
     }
 
+    // Chinese labels and headers over figures: the same grid, the caption
+    // and the source line ("资料来源") outside it.
+    void chineseStatisticalTable()
+    {
+        const double rights[] = {300, 370, 450, 520};
+        QJsonArray lines;
+        lines.append(line(100, {cell(72, "表 3 各地区人口与户数")}, 11));
+        lines.append(line(124, {cell(270, "人口（万人）"), cell(420, "户数（万户）")}));
+        QList<QJsonArray> years{cell(72, "地区")};
+        for (int k = 0; k < 4; ++k)
+            years.append(cell(rights[k], k % 2 ? "2020" : "2010", true));
+        lines.append(line(138, years));
+        const QList<QStringList> body{{"全国合计", "8,935", "9,120", "3,400", "3,512"},
+                                      {"东部地区", "1,204", "1,250", "501", "522"},
+                                      {"西部地区", "95.3", "97.0", "38.4", "39.1"}};
+        double y = 156;
+        for (const QStringList& b : body) {
+            QList<QJsonArray> cells{cell(&b == &body.front() ? 72 : 84, b[0])};
+            for (int k = 1; k < b.size(); ++k)
+                cells.append(cell(rights[k - 1], b[k], true));
+            lines.append(line(y, cells));
+            y += 14;
+        }
+        lines.append(line(y + 8, {cell(72, "资料来源：国家统计局。")}, 8));
+        const auto tables = tablesOf(TableFixtures::fitzTextPdf(QStringLiteral("figures-chinese"), QJsonArray{page(lines)}));
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(TableFixtures::cellLayout(tables[0]),
+                 QStringList({"0,0:1x1=", "0,1:1x2=人口（万人）", "0,3:1x2=户数（万户）", "1,0:1x1=地区", "1,1:1x1=2010",
+                              "1,2:1x1=2020", "1,3:1x1=2010", "1,4:1x1=2020", "2,0:1x1=全国合计", "2,1:1x1=8,935",
+                              "2,2:1x1=9,120", "2,3:1x1=3,400", "2,4:1x1=3,512", "3,0:1x1=东部地区", "3,1:1x1=1,204",
+                              "3,2:1x1=1,250", "3,3:1x1=501", "3,4:1x1=522", "4,0:1x1=西部地区", "4,1:1x1=95.3",
+                              "4,2:1x1=97.0", "4,3:1x1=38.4", "4,4:1x1=39.1"}));
+    }
+
     void contentsListIsNoTable()
     {
         QJsonArray lines;
