@@ -158,8 +158,10 @@ PageContent readPageContent(const PdfPageModel& page, int pageIndex, const Conve
     else if (ocr.mixed())
         content.tables = mergeTables(content.tables, ocr.layout.tables, 0.3);
     std::vector<LayoutRect> tableRects;
-    for (const DetectedTable& t : content.tables)
-        tableRects.push_back({t.x, t.y, t.width, t.height});
+    for (const DetectedTable& t : content.tables) {
+        const PageArea area = textAreaOf(t);
+        tableRects.push_back({area.x, area.y, area.width, area.height});
+    }
 
     if (ocr.scanned()) {
         content.paragraphs = ocr.layout.paragraphs;

@@ -118,7 +118,8 @@ void XlsxSheetBuilder::addTable(const DetectedTable& table)
     for (int r = 0; r < table.rows && r < int(table.rowHeights.size()); ++r)
         m_sheet.rowHeights[top + r] = std::max(kMinRowHeight, table.rowHeights[std::size_t(r)]);
 
-    m_tableRects.push_back({table.x, table.y, table.x + table.width, table.y + table.height});
+    const PageArea area = textAreaOf(table);
+    m_tableRects.push_back({area.x, area.y, area.x + area.width, area.y + area.height});
     m_nextRow = top + std::max(table.rows, 0) + 1;
 }
 

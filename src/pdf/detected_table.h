@@ -37,7 +37,32 @@ struct DetectedTable {
     std::vector<double> colWidths;  // left column first
     std::vector<TableCell> cells;   // row-major
     bool hasBorders = false;        // ruled or raster table; false when found by text alignment
+    // A table read from text turned on the page stands upright at the corner
+    // of the page area that text covers (top-down), which is kept here; the
+    // text outside tables leaves it out. Zero size for other tables.
+    double turnedTextX = 0;
+    double turnedTextY = 0;
+    double turnedTextWidth = 0;
+    double turnedTextHeight = 0;
 };
+
+// The page area whose text a table's cells hold (top-down): the table's own
+// rectangle, or for a table read from turned text the area of that text.
+// Text inside it is written in the table, not beside it.
+struct PageArea {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    bool holds(double px, double py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+};
+PageArea textAreaOf(const DetectedTable& table);
+
+// Gives every grid position that no cell covers an empty cell, placed by the
+// column widths and by the other cells of its row (or the row heights), and
+// keeps the cells in row-major order: writers list a row's cells one after
+// another, and a gap would shift the cells after it into the wrong columns.
+void fillGridHoles(DetectedTable& table);
 
 // Overlap of candidate c by table t as a share of c's own area (at least 1).
 double overlapShareOf(const DetectedTable& c, const DetectedTable& t);

@@ -26,6 +26,7 @@ struct PageChar {
     bool spaceBefore = false; // a blank came right before it in the page's text
     bool isBreak = false;     // not a character: a line break of the library
     int quarterTurns = 0;     // its writing direction (text_direction.h)
+    int textIndex = -1;       // its index in the text page, where one is kept
 };
 
 } // namespace Varnethert

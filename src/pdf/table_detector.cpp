@@ -2,9 +2,12 @@
 // cells, cell text from collected characters, and text-aligned tables.
 #include "pdf/table_detector.h"
 
+#include "pdf/figure_table_finder.h"
 #include "pdf/font_names.h"
+#include "pdf/footnote_mark.h"
 #include "pdf/list_marker.h"
 #include "pdf/merge_sort.h"
+#include "pdf/piece_line.h"
 #include "pdf/ruling_sets.h"
 #include "pdf/text_direction.h"
 #include "pdf/unicode_text.h"
@@ -392,33 +395,45 @@ void turnUpright(std::vector<const TableDetector::TableChar*>& selected,
         selected[i] = &upright[i];
 }
 
-bool startsNewLine(const TableDetector::TableChar& previous, const TableDetector::TableChar& ch)
+// The characters of a cell in reading order, and where each of its lines
+// starts. A character joins the line whose reference (its largest glyph so
+// far) lies within half the larger size, so that a raised mark or a comma
+// below the baseline stays on its line; each line reads left to right.
+std::vector<std::size_t> orderInLines(std::vector<const TableDetector::TableChar*>& selected)
 {
-    return previous.centreY - ch.centreY > ch.fontSize / 2;
-}
-
-// A line of the cell that holds Hebrew or Arabic letters is shown right to
-// left; the text page gives its characters in reading order, so the line
-// keeps that order instead of the one by position.
-void readRightToLeftLines(std::vector<const TableDetector::TableChar*>& sorted)
-{
-    std::size_t begin = 0;
-    while (begin < sorted.size()) {
-        std::size_t end = begin + 1;
-        while (end < sorted.size() && !startsNewLine(*sorted[end - 1], *sorted[end]))
-            ++end;
-        const bool rightToLeft = std::any_of(sorted.begin() + std::ptrdiff_t(begin), sorted.begin() + std::ptrdiff_t(end),
-                                             [](const TableDetector::TableChar* c) {
-                                                 return !c->ch.isEmpty() && isRightToLeftCodePoint(c->ch.at(0).unicode());
-                                             });
-        if (rightToLeft) {
-            std::stable_sort(sorted.begin() + std::ptrdiff_t(begin), sorted.begin() + std::ptrdiff_t(end),
-                             [](const TableDetector::TableChar* a, const TableDetector::TableChar* b) {
-                                 return a->index < b->index;
-                             });
+    using Char = TableDetector::TableChar;
+    mergeSort(selected, [](const Char* a, const Char* b) { return a->centreY > b->centreY; });
+    std::vector<std::size_t> starts;
+    double refY = 0;
+    double refSize = 0;
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        const Char& ch = *selected[i];
+        if (starts.empty() || std::abs(refY - ch.centreY) > std::max(refSize, ch.fontSize) / 2) {
+            starts.push_back(i);
+            refY = ch.centreY;
+            refSize = ch.fontSize;
+        } else if (ch.fontSize > refSize) {
+            refY = ch.centreY;
+            refSize = ch.fontSize;
         }
-        begin = end;
     }
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const auto begin = selected.begin() + std::ptrdiff_t(starts[k]);
+        const auto end = k + 1 < starts.size() ? selected.begin() + std::ptrdiff_t(starts[k + 1]) : selected.end();
+        std::vector<const Char*> line(begin, end);
+        // A line that holds Hebrew or Arabic letters is shown right to left;
+        // the text page gives its characters in reading order, so the line
+        // keeps that order instead of the one by position.
+        const bool rightToLeft = std::any_of(line.begin(), line.end(), [](const Char* c) {
+            return !c->ch.isEmpty() && isRightToLeftCodePoint(c->ch.at(0).unicode());
+        });
+        if (rightToLeft)
+            mergeSort(line, [](const Char* a, const Char* b) { return a->index < b->index; });
+        else
+            mergeSort(line, [](const Char* a, const Char* b) { return a->centreX < b->centreX; });
+        std::copy(line.begin(), line.end(), begin);
+    }
+    return starts;
 }
 
 } // namespace
@@ -444,24 +459,32 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
         if (selected.empty())
             continue;
 
-        mergeSort(selected, [](const TableChar* a, const TableChar* b) {
-            if (std::abs(a->centreY - b->centreY) > std::max(a->fontSize, b->fontSize) / 2)
-                return a->centreY > b->centreY;
-            return a->centreX < b->centreX;
-        });
-        readRightToLeftLines(selected);
+        const std::vector<std::size_t> lineStarts = orderInLines(selected);
+        std::size_t nextLine = 1;
 
         QString text = selected.front()->ch;
+        const TableChar* figure = selected.front(); // what a raised mark is measured against
         for (std::size_t i = 1; i < selected.size(); ++i) {
             const TableChar& prev = *selected[i - 1];
             const TableChar& ch = *selected[i];
-            if (startsNewLine(prev, ch)) {
+            // The blanks of the text page mark the words, as in the page's
+            // flowed text; an outline gap alone parts words only beyond an
+            // em, so a letter-spaced date or figure stays whole.
+            if (nextLine < lineStarts.size() && lineStarts[nextLine] == i) {
+                ++nextLine;
                 text += QLatin1Char('\n');
-            } else if (ch.left - prev.right > ch.fontSize / 2 && !text.isEmpty() && !text.endsWith(QLatin1Char(' '))
+            } else if (ch.left - prev.right > ch.fontSize && !text.isEmpty() && !text.endsWith(QLatin1Char(' '))
                        && !text.endsWith(QLatin1Char('\n'))) {
                 text += QLatin1Char(' ');
             }
+            const uint32_t figureCode = figure->ch.isEmpty() ? 0 : figure->ch.at(0).unicode();
+            const uint32_t code = ch.ch.isEmpty() ? 0 : ch.ch.at(0).unicode();
+            if (ch.ch.size() == 1 && isRaisedMark(figureCode, figure->bottom, figure->fontSize, ch.bottom, ch.fontSize)) {
+                text += QChar(char16_t(superscriptOf(code)));
+                continue;
+            }
             text += ch.ch;
+            figure = &ch;
         }
         text = text.trimmed();
         text.replace(blanks, QStringLiteral(" "));
@@ -489,111 +512,53 @@ namespace {
 
 using BorderlessChar = TableDetector::BorderlessChar;
 
-struct TextPiece {
-    double left = 0;
-    double right = 0;
-    double centreY = 0;
-    double fontSize = 0;
-    std::string text;
-    std::string fontName;
-    int halfPoints = 21;
-    bool bold = false;
-    bool italic = false;
-};
-
-struct PieceLine {
-    std::vector<TextPiece> pieces;
-    double bottom = 0;
-    double top = 0;
-    double height() const { return top - bottom; }
-};
-
-std::vector<TextPiece> splitIntoPieces(std::vector<const BorderlessChar*> chars, double centreY)
-{
-    mergeSort(chars, [](const BorderlessChar* a, const BorderlessChar* b) { return a->centreX < b->centreX; });
-    std::vector<TextPiece> pieces;
-    const BorderlessChar* previous = nullptr;
-    for (const BorderlessChar* ch : chars) {
-        // Letter-spaced CJK text stays together, but a gap of more than two
-        // full character widths between CJK characters is a column gap:
-        // without this a table of Chinese cells would be one piece per line.
-        const double gap = previous ? ch->left - previous->right : 0;
-        const bool bothEastAsian = previous && previous->eastAsian && ch->eastAsian;
-        const bool wideGap = previous && gap > (bothEastAsian ? 2.0 : 0.45) * ch->fontSize;
-        if (pieces.empty() || wideGap) {
-            TextPiece piece;
-            piece.left = ch->left;
-            piece.centreY = centreY;
-            piece.fontSize = ch->fontSize;
-            piece.fontName = ch->fontName;
-            piece.halfPoints = ch->halfPoints > 0 ? ch->halfPoints : 21;
-            piece.bold = ch->bold;
-            piece.italic = ch->italic;
-            pieces.push_back(std::move(piece));
-        }
-        TextPiece& piece = pieces.back();
-        // Spaces are not collected; the word space between two Latin
-        // characters of a piece comes back from the space that stood before.
-        if (!wideGap && previous && ch->spaceBefore && !previous->eastAsian && !ch->eastAsian
-            && !piece.text.empty() && piece.text.back() != ' ')
-            piece.text += ' ';
-        piece.right = ch->right;
-        appendUtf8(piece.text, ch->codePoint);
-        previous = ch;
-    }
-    return pieces;
-}
-
-PieceLine makeLine(std::vector<TextPiece> pieces)
-{
-    PieceLine line;
-    line.pieces = std::move(pieces);
-    bool first = true;
-    for (const TextPiece& p : line.pieces) {
-        const double bottom = p.centreY - p.fontSize / 2;
-        const double top = p.centreY + p.fontSize / 2;
-        line.bottom = first ? bottom : std::min(line.bottom, bottom);
-        line.top = first ? top : std::max(line.top, top);
-        first = false;
-    }
-    return line;
-}
-
-std::vector<PieceLine> groupIntoLines(std::vector<BorderlessChar>& chars)
-{
-    mergeSort(chars, [](const BorderlessChar& a, const BorderlessChar& b) {
-        if (std::abs(a.centreY - b.centreY) > 0.5)
-            return a.centreY > b.centreY;
-        return a.centreX < b.centreX;
-    });
-    std::vector<PieceLine> lines;
-    std::vector<const BorderlessChar*> current;
-    double refY = 0;
-    double refSize = 0;
-    auto close = [&]() {
-        if (current.empty())
-            return;
-        std::vector<TextPiece> pieces = splitIntoPieces(current, refY);
-        if (!pieces.empty())
-            lines.push_back(makeLine(std::move(pieces)));
-        current.clear();
-    };
-    for (const BorderlessChar& ch : chars) {
-        if (!current.empty() && std::abs(ch.centreY - refY) < 0.55 * std::max(refSize, ch.fontSize)) {
-            current.push_back(&ch);
-            continue;
-        }
-        close();
-        current.push_back(&ch);
-        refY = ch.centreY;
-        refSize = ch.fontSize;
-    }
-    close();
-    return lines;
-}
-
 bool isAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
+
+std::size_t wordCount(const std::string& text)
+{
+    std::size_t words = 0;
+    bool inWord = false;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        words += !blank && !inWord ? 1 : 0;
+        inWord = !blank;
+    }
+    return words;
+}
+
+bool isRunningText(const DetectedTable& table)
+{
+    constexpr double kWordsOfProse = 3;
+    std::vector<std::size_t> words(std::size_t(table.cols), 0);
+    std::vector<std::size_t> cells(std::size_t(table.cols), 0);
+    for (const TableCell& cell : table.cells) {
+        words[std::size_t(cell.col)] += wordCount(cell.text);
+        ++cells[std::size_t(cell.col)];
+    }
+    for (std::size_t k = 0; k < words.size(); ++k)
+        if (cells[k] == 0 || double(words[k]) / double(cells[k]) < kWordsOfProse)
+            return false;
+    return true;
+}
+
+bool isPageNumber(const std::string& text)
+{
+    return !text.empty() && text.size() <= 4
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Titles with leader dots and page numbers, in one pair of columns or more:
+// a table of contents or an index. `titlesWithLeader` of the cells lost
+// their leaders.
+bool isContentsList(const DetectedTable& table, int titlesWithLeader)
+{
+    int titles = 0;
+    int pages = 0;
+    for (const TableCell& cell : table.cells)
+        ++(isPageNumber(cell.text) ? pages : titles);
+    return pages > 0 && titles > 0 && 2 * titlesWithLeader >= titles;
+}
 
 // The table of one block of lines, when its pieces line up in columns.
 bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, DetectedTable& table)
@@ -705,6 +670,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
     for (std::size_t k = 0; k < cols; ++k)
         table.colWidths.push_back(k + 1 < cols ? columns[k + 1] - columns[k] : lastWidth);
     std::size_t textBytes = 0;
+    int titlesWithLeader = 0;
     for (std::size_t r = 0; r < bestLength; ++r) {
         const PieceLine& line = block[bestStart + r];
         const double rowHeight = std::max(4.0, line.height());
@@ -726,6 +692,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
                     cell.text += ' ';
                 cell.text += p->text;
             }
+            titlesWithLeader += pieces.back()->leader ? 1 : 0;
             cell.fontName = pieces.front()->fontName;
             cell.fontSize = pieces.front()->halfPoints;
             cell.bold = pieces.front()->bold;
@@ -745,11 +712,28 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
         ++cellsPerColumn[std::size_t(cell.col)];
     if (std::any_of(cellsPerColumn.begin(), cellsPerColumn.end(), [](int n) { return n < 2; }))
         return false;
-    // Bullets or numbers before one column of text are a list, not a table.
-    if (cols == 2
-        && std::all_of(table.cells.begin(), table.cells.end(),
-                       [](const TableCell& cell) { return cell.col != 0 || isListMarker(cell.text); }))
+    // Columns of running text (a newspaper or register page) share their
+    // left edges line after line, yet every column holds sentences: a table
+    // has at least one column of short entries.
+    if (isRunningText(table) || isContentsList(table, titlesWithLeader))
         return false;
+    // Bullets, numbers or capital letters before one column of text are a
+    // list, not a table ("A." alone is no list marker in running text, where
+    // it is an initial).
+    if (cols == 2 && std::all_of(table.cells.begin(), table.cells.end(), [](const TableCell& cell) {
+            return cell.col != 0 || isListMarker(cell.text)
+                || (cell.text.size() == 2 && cell.text[0] >= 'A' && cell.text[0] <= 'Z'
+                    && (cell.text[1] == '.' || cell.text[1] == ')'));
+        }))
+        return false;
+    // Entries with leaders inside them (an index set in columns, each entry
+    // "name ...... page") are lists too.
+    const auto dotted = std::count_if(table.cells.begin(), table.cells.end(), [](const TableCell& cell) {
+        return cell.text.find("....") != std::string::npos || cell.text.find(". . . .") != std::string::npos;
+    });
+    if (5 * std::size_t(dotted) >= 3 * table.cells.size())
+        return false;
+    fillGridHoles(table);
     qDebug() << "[TableDetector] Borderless table:" << table.rows << "x" << table.cols
              << "conf=" << float(assigned) / float(total);
     return true;
@@ -757,29 +741,107 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
 
 } // namespace
 
-std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<BorderlessChar> chars,
-                                                                    double pageHeight)
+namespace {
+
+// The aligned tables of characters that all run left to right: tables of
+// figures first, then groups of lines that share column starts. Where both
+// readings claim the same lines, the one with more rows stands.
+std::vector<DetectedTable> uprightTables(std::vector<BorderlessChar> chars, double pageHeight)
 {
     if (chars.size() < 8)
         return {};
-    const std::vector<PieceLine> lines = groupIntoLines(chars);
+    const std::vector<PieceLine> lines = groupIntoPieceLines(chars);
     if (lines.size() < 2)
         return {};
+    std::vector<DetectedTable> tables = FigureTableFinder::find(lines, pageHeight);
 
     std::vector<std::vector<PieceLine>> blocks;
     for (const PieceLine& line : lines) {
         if (blocks.empty() || blocks.back().back().bottom - line.top > 2.2 * std::max(line.height(), 1.0))
             blocks.emplace_back();
-        blocks.back().push_back(line);
+        PieceLine kept = withLeadersDropped(line);
+        if (!kept.pieces.empty())
+            blocks.back().push_back(std::move(kept));
     }
-
-    std::vector<DetectedTable> tables;
+    std::erase_if(blocks, [](const std::vector<PieceLine>& block) { return block.empty(); });
+    const std::size_t figureTables = tables.size();
+    std::vector<bool> dropped(figureTables, false);
     for (const auto& block : blocks) {
         if (block.size() < 2)
             continue;
         DetectedTable table;
-        if (tableOfBlock(block, pageHeight, table))
+        if (!tableOfBlock(block, pageHeight, table))
+            continue;
+        bool stands = true;
+        for (std::size_t k = 0; k < figureTables; ++k) {
+            if (dropped[k] || (overlapShareOf(table, tables[k]) <= 0.3 && overlapShareOf(tables[k], table) <= 0.3))
+                continue;
+            if (table.rows > tables[k].rows)
+                dropped[k] = true;
+            else
+                stands = false;
+        }
+        if (stands)
             tables.push_back(std::move(table));
+    }
+    std::vector<DetectedTable> kept;
+    for (std::size_t k = 0; k < tables.size(); ++k)
+        if (k >= figureTables || !dropped[k])
+            kept.push_back(std::move(tables[k]));
+    std::stable_sort(kept.begin(), kept.end(), [](const DetectedTable& a, const DetectedTable& b) { return a.y < b.y; });
+    return kept;
+}
+
+// A table found in the reading frame of turned text (built with a page
+// height of 0) placed back on the page. Its rows and columns are those a
+// reader sees, so its grid and cells stand upright from the top-left corner
+// of the page area its text covers, which the table keeps.
+void placeOnPage(DetectedTable& table, int turns, double pageHeight)
+{
+    const BoxEdges page = fromReadingFrame({table.x, table.x + table.width, -table.y - table.height, -table.y}, turns);
+    const double dx = page.left - table.x;
+    const double dy = pageHeight - page.top - table.y;
+    table.x += dx;
+    table.y += dy;
+    table.turnedTextX = page.left;
+    table.turnedTextY = pageHeight - page.top;
+    table.turnedTextWidth = page.right - page.left;
+    table.turnedTextHeight = page.top - page.bottom;
+    for (TableCell& cell : table.cells) {
+        cell.x += dx;
+        cell.y += dy;
+    }
+}
+
+} // namespace
+
+std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<BorderlessChar> chars,
+                                                                    double pageHeight)
+{
+    const bool allUpright =
+        std::all_of(chars.begin(), chars.end(), [](const BorderlessChar& ch) { return (ch.quarterTurns & 3) == 0; });
+    if (allUpright)
+        return uprightTables(std::move(chars), pageHeight);
+    std::vector<BorderlessChar> turned[4];
+    for (BorderlessChar& ch : chars)
+        turned[ch.quarterTurns & 3].push_back(std::move(ch));
+    std::vector<DetectedTable> tables = uprightTables(std::move(turned[0]), pageHeight);
+    for (int turns = 1; turns < 4; ++turns) {
+        if (turned[turns].size() < 8)
+            continue;
+        for (BorderlessChar& ch : turned[turns]) {
+            const BoxEdges box = toReadingFrame({ch.left, ch.right, ch.bottom, ch.top}, turns);
+            ch.left = box.left;
+            ch.right = box.right;
+            ch.bottom = box.bottom;
+            ch.top = box.top;
+            ch.centreX = (box.left + box.right) / 2;
+            ch.centreY = (box.bottom + box.top) / 2;
+        }
+        for (DetectedTable& table : uprightTables(std::move(turned[turns]), 0)) {
+            placeOnPage(table, turns, pageHeight);
+            tables.push_back(std::move(table));
+        }
     }
     return tables;
 }

@@ -112,18 +112,35 @@ std::vector<DetectedTable> TableDetector::detect(const PdfPageModel& page) const
     std::erase_if(result, [&](const DetectedTable& table) { return !dividesText(table, page.width(), pageHeight); });
     for (DetectedTable& table : result)
         splitRowsAtTextLines(chars, pageHeight, table, false);
+    std::vector<DetectedTable> aligned;
+    if (detectBorderless && !RunStopScope::stopRequested())
+        aligned = detectBorderlessTables(page);
     if (!RunStopScope::stopRequested()) {
         for (DetectedTable& candidate : horizontalRuleTables(std::move(looseRules), chars, pageHeight)) {
             const bool overlaps = std::any_of(result.begin(), result.end(), [&](const DetectedTable& t) {
                 return overlapShareOf(candidate, t) > 0.3;
             });
-            if (!overlaps)
+            // Rules above and below a header (and under the body) frame a
+            // table that its alignment reads better: a header spanning
+            // groups of columns and labels with leaders stay whole there.
+            // The table keeps its drawn rules.
+            const auto reading = std::find_if(aligned.begin(), aligned.end(), [&](const DetectedTable& t) {
+                return (overlapShareOf(candidate, t) > 0.3 || overlapShareOf(t, candidate) > 0.3)
+                    && t.rows >= candidate.rows && t.cols >= candidate.cols;
+            });
+            if (overlaps)
+                continue;
+            if (reading != aligned.end()) {
+                result.push_back(*reading);
+                result.back().hasBorders = true;
+            } else {
                 result.push_back(std::move(candidate));
+            }
         }
     }
 
     if (detectBorderless && !RunStopScope::stopRequested()) {
-        for (DetectedTable& candidate : detectBorderlessTables(page)) {
+        for (DetectedTable& candidate : aligned) {
             const bool overlaps = std::any_of(result.begin(), result.end(), [&](const DetectedTable& t) {
                 return overlapShareOf(candidate, t) > 0.3;
             });
@@ -323,6 +340,8 @@ std::vector<TableDetector::BorderlessChar> TableDetector::collectBorderlessChars
         ch.codePoint = code;
         ch.eastAsian = isCjkCodePoint(code);
         ch.spaceBefore = afterSpace;
+        ch.textIndex = i;
+        ch.quarterTurns = quarterTurnsOf(textPage, i);
         afterSpace = false;
         int flags = 0;
         const std::string raw = fontInfo(textPage, i, flags);

@@ -44,13 +44,13 @@ std::vector<PlacedChar> placedChars(FPDF_TEXTPAGE textPage, double pageHeight)
 
 bool holds(const DetectedTable& table, double x, double y)
 {
-    return x >= table.x && x <= table.x + table.width && y >= table.y && y <= table.y + table.height;
+    return textAreaOf(table).holds(x, y);
 }
 
 bool overlaps(const TextBlock& rect, const DetectedTable& table)
 {
-    return rect.x <= table.x + table.width && table.x <= rect.x + rect.width && rect.y <= table.y + table.height
-        && table.y <= rect.y + rect.height;
+    const PageArea a = textAreaOf(table);
+    return rect.x <= a.x + a.width && a.x <= rect.x + rect.width && rect.y <= a.y + a.height && a.y <= rect.y + rect.height;
 }
 
 bool isBlank(uint32_t code)

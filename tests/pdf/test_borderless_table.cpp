@@ -62,6 +62,45 @@ std::vector<Char> rows(const std::vector<QStringList>& table, const std::vector<
     return chars;
 }
 
+// Like put, with outline boxes as a Latin font draws them on the baseline
+// `base`: ascenders and figures up to 0.72 em, small letters to 0.52 em,
+// descenders down to -0.21 em, dots and commas at the foot.
+void putOutlines(std::vector<Char>& chars, const QString& text, double x, double base, double size = 10)
+{
+    bool space = false;
+    for (QChar q : text) {
+        const double w = q == QLatin1Char(' ') ? size * 0.25 : size * 0.5;
+        if (q != QLatin1Char(' ')) {
+            double bottom = 0;
+            double top = 0.52;
+            if (QStringLiteral("gjpqy").contains(q))
+                bottom = -0.21;
+            else if (q == QLatin1Char('.'))
+                top = 0.1;
+            else if (q == QLatin1Char(','))
+                bottom = -0.15, top = 0.1;
+            else if (q.isUpper() || q.isDigit() || QStringLiteral("bdfhklt").contains(q))
+                top = 0.72;
+            Char c;
+            c.left = x;
+            c.right = x + w;
+            c.bottom = base + bottom * size;
+            c.top = base + top * size;
+            c.centreX = x + w / 2;
+            c.centreY = (c.bottom + c.top) / 2;
+            c.fontSize = size;
+            c.halfPoints = int(size * 2);
+            c.codePoint = q.unicode();
+            c.fontName = "Arial";
+            c.spaceBefore = space;
+            c.textIndex = int(chars.size());
+            chars.push_back(c);
+        }
+        space = q == QLatin1Char(' ');
+        x += w;
+    }
+}
+
 QStringList cellTexts(const DetectedTable& t)
 {
     QStringList out;
@@ -108,6 +147,8 @@ private slots:
         QTest::newRow("bulleted list under a numbered heading") << 5;
         QTest::newRow("numbered list") << 6;
         QTest::newRow("lettered list in brackets") << 7;
+        QTest::newRow("capital letters before sentences") << 8;
+        QTest::newRow("index set in two columns") << 9;
     }
     void rejectedLayouts()
     {
@@ -160,6 +201,17 @@ private slots:
         case 7:
             chars = rows({{"(a)", "first point made"}, {"(b)", "second point made"}, {"iv.", "third point"}}, {72, 92});
             break;
+        case 8:
+            chars = rows({{"D.", "Preserve all the notices of the Document."},
+                          {"E.", "Add an appropriate notice for your changes."}},
+                         {72, 92});
+            break;
+        case 9:
+            chars = rows({{"array2tree ........ 9", "get_bit_der ........ 19"},
+                          {"bit_der ........... 17", "get_length ......... 18"},
+                          {"copy_node ......... 11", "get_object ......... 19"}},
+                         {72, 300});
+            break;
         }
         QVERIFY(TableDetectorTestAccess::borderless(chars, kPageHeight).empty());
     }
@@ -204,6 +256,88 @@ private slots:
         QCOMPARE(tables[0].cols, 2);
         QCOMPARE(tables[1].cols, 3);
         QVERIFY(tables[0].y < tables[1].y);
+    }
+
+    // Low letters, dots and commas belong to their line: no row of their
+    // own, no word split by them, at single and tight line spacing.
+    void outlinesKeepTheirLine_data()
+    {
+        QTest::addColumn<double>("pitch");
+        QTest::newRow("single spacing") << 12.0;
+        QTest::newRow("tight spacing") << 10.0;
+    }
+    void outlinesKeepTheirLine()
+    {
+        QFETCH(double, pitch);
+        const QStringList labels{"duplicate copy", "happy typography", "quietly, gladly", "Apply by July"};
+        const QStringList values{"yes, pay 1,204", "gypsy jig", "prompt reply", "query pending"};
+        std::vector<Char> chars;
+        for (int i = 0; i < labels.size(); ++i) {
+            putOutlines(chars, labels[i], 72, 700 - pitch * i);
+            putOutlines(chars, values[i], 220, 700 - pitch * i);
+        }
+        // A 7 pt footnote mark raised 5 pt after the first line's figure: the
+        // highest glyph of its line, far above the line's low letters.
+        putOutlines(chars, QStringLiteral("3"), 220 + 14 * 5 + 2.5 * 0.25 + 0.5, 705, 7);
+        // And a raised "a" after the last label.
+        putOutlines(chars, QStringLiteral("a"), 72 + 13 * 5 - 2 * 2.5 + 0.5, 700 - 3 * pitch + 3.5, 7);
+        const auto tables = TableDetectorTestAccess::borderless(chars, kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(tables[0].rows, 4);
+        QCOMPARE(cellTexts(tables[0]),
+                 QStringList({"0,0=duplicate copy", "0,1=yes, pay 1,204\u00B3", "1,0=happy typography", "1,1=gypsy jig",
+                              "2,0=quietly, gladly", "2,1=prompt reply", "3,0=Apply by July\u1D43", "3,1=query pending"}));
+    }
+
+    // Leader dots belong to the label: joined to it or set apart as a run
+    // of their own, they are neither its text nor a column.
+    void leaderDotsAreNoCells()
+    {
+        auto chars = rows({{"Name ..........", "", "Alice Lee"},
+                           {"City", ". . . . . . .", "Paris"},
+                           {"Phone", ". . . . . . .", "12345"},
+                           {"Email ........", "", "a@b.c"}},
+                          {72, 130, 200});
+        const auto tables = TableDetectorTestAccess::borderless(chars, kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(tables[0].cols, 2);
+        QCOMPARE(cellTexts(tables[0]), QStringList({"0,0=Name", "0,1=Alice Lee", "1,0=City", "1,1=Paris", "2,0=Phone",
+                                                    "2,1=12345", "3,0=Email", "3,1=a@b.c"}));
+    }
+
+    // A leader set tight against its figure (as a right tab with dots sets
+    // it) parts label and figure all the same.
+    void leaderTightAgainstTheFigure()
+    {
+        const auto tables = TableDetectorTestAccess::borderless(rows({{"Agriculture........1,204", "1,188"},
+                                                                      {"Crops................804", "790"},
+                                                                      {"Livestock............400", "398"},
+                                                                      {"Services...........7,831", "7,663"}},
+                                                                     {72, 250}),
+                                                                kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(cellTexts(tables[0]),
+                 QStringList({"0,0=Agriculture", "0,1=1,204", "0,2=1,188", "1,0=Crops", "1,1=804", "1,2=790",
+                              "2,0=Livestock", "2,1=400", "2,2=398", "3,0=Services", "3,1=7,831", "3,2=7,663"}));
+    }
+
+    // A row with nothing in one column still lists a cell there, so that
+    // the cells after it keep their columns.
+    void emptyPositionsGetEmptyCells()
+    {
+        const auto tables = TableDetectorTestAccess::borderless(rows({{"Name", "Role", "Team"},
+                                                                      {"Alice Lee", "", "Blue desk"},
+                                                                      {"Bob Stone", "Editor", "Red desk"},
+                                                                      {"Carl Wynn", "Writer", ""}},
+                                                                     {72, 200, 300}),
+                                                                kPageHeight);
+        QCOMPARE(tables.size(), 1u);
+        QCOMPARE(cellTexts(tables[0]),
+                 QStringList({"0,0=Name", "0,1=Role", "0,2=Team", "1,0=Alice Lee", "1,1=", "1,2=Blue desk",
+                              "2,0=Bob Stone", "2,1=Editor", "2,2=Red desk", "3,0=Carl Wynn", "3,1=Writer", "3,2="}));
+        const TableCell& hole = tables[0].cells[4];
+        QCOMPARE(hole.x, 200.0);
+        QCOMPARE(hole.y, tables[0].cells[3].y);
     }
 
     void strayPieceJoinsTheCurrentColumn()

@@ -24,7 +24,10 @@ positions (none inside a merged block), each cell's text near its top left;
 "rules" and "columnRules" are single rulings drawn on their own, "boxes" filled
 rectangles (a chart's bars).
 PDF lines are drawn with fitz at top-down baseline y (a "right" cell ends at x), Latin
-in Helvetica and anything holding CJK in the built-in "china-s" font.
+in Helvetica and anything holding CJK in the built-in "china-s" font. A page with
+"turn": 90 has its lines laid out as on the page turned a quarter clockwise (x along
+the page's height from its bottom, y across from its left): the text runs upwards;
+with "turn": 270 the other way (x from the top, y from the right), running downwards.
 """
 import json
 import sys
@@ -124,13 +127,19 @@ def write_pdf(description):
             page.draw_line(fitz.Point(x1, y), fitz.Point(x2, y), width=0.6)
         for x, y1, y2 in page_description.get("columnRules", []):
             page.draw_line(fitz.Point(x, y1), fitz.Point(x, y2), width=0.6)
+        turn = page_description.get("turn", 0)
         for line in page_description.get("lines", []):
             size = line.get("size", 10)
             for x, text, *align in line["cells"]:
                 font = "china-s" if has_cjk(text) else "helv"
                 if align == ["right"]:
                     x -= fitz.get_text_length(text, fontname=font, fontsize=size)
-                page.insert_text((x, line["y"]), text, fontname=font, fontsize=size)
+                if turn == 90:
+                    page.insert_text((line["y"], page.rect.height - x), text, fontname=font, fontsize=size, rotate=90)
+                elif turn == 270:
+                    page.insert_text((page.rect.width - line["y"], x), text, fontname=font, fontsize=size, rotate=270)
+                else:
+                    page.insert_text((x, line["y"]), text, fontname=font, fontsize=size)
     doc.save(description["out"])
 
 

@@ -210,4 +210,85 @@ QString glyphByGlyphPdf()
     });
 }
 
+namespace {
+
+QJsonArray textCell(double x, const QString& text, bool right = false)
+{
+    QJsonArray c{x, text};
+    if (right)
+        c.append(QStringLiteral("right"));
+    return c;
+}
+
+QJsonObject textLine(double y, const QList<QJsonArray>& cells, double size = 10)
+{
+    QJsonArray all;
+    for (const QJsonArray& c : cells)
+        all.append(c);
+    return QJsonObject{{"y", y}, {"size", size}, {"cells", all}};
+}
+
+const double kFigureRights[] = {300, 370, 450, 520};
+
+// A label at `indent` and four figures right-aligned on kFigureRights.
+QJsonObject figureLine(double y, double indent, const QString& label, const QStringList& figures)
+{
+    QList<QJsonArray> cells{textCell(indent, label)};
+    for (int k = 0; k < figures.size(); ++k)
+        cells.append(textCell(kFigureRights[k], figures[k], true));
+    return textLine(y, cells);
+}
+
+struct Body {
+    double indent;
+    QString printed; // with its leader
+    QString label;   // as the cell holds it
+    QStringList figures;
+};
+
+const QList<Body> kBody{
+    {72, "All regions ........................", "All regions", {"8,935,112", "9,120,004", "3,400,120", "3,512,998"}},
+    {84, "North ....................", "North", {"1,204,550", "1,250,301", "501,220", "522,010"}},
+    {96, "Upper valley . . . . . . . .", "Upper valley", {"402,118", "399,870", "160,004", "161,230"}},
+    {96, "Hilly parishes", "Hilly parishes", {"95,310", "97,002", "38,440", "39,115"}},
+    {84, "South ..........", "South", {"2,730,662", "2,801,990", "1,002,118", "1,040,500"}},
+    {72, "Copying centres (gyps)", "Copying centres (gyps)", {"12,004", "11,873", "-", "(12.5)"}},
+};
+
+} // namespace
+
+QJsonArray statisticalTableLines(double top, bool withCaption, bool withNotes)
+{
+    QJsonArray lines;
+    if (withCaption)
+        lines.append(textLine(top - 24, {textCell(72, "Table 1. Resident population and households by region, 2010 and 2020")}, 11));
+    lines.append(textLine(top, {textCell(265, "Persons (thousands)"), textCell(420, "Private households")}));
+    lines.append(textLine(top + 14, {textCell(72, "Region"), textCell(300, "2010", true), textCell(370, "2020", true),
+                                 textCell(450, "2010", true), textCell(520, "2020", true)}));
+    double y = top + 32;
+    for (const Body& b : kBody) {
+        lines.append(figureLine(y, b.indent, b.printed, b.figures));
+        y += 14;
+    }
+    if (withNotes) {
+        lines.append(textLine(y + 8, {textCell(72, "Source: National Statistics Office, censuses of 2010 and 2020.")}, 8));
+        lines.append(textLine(y + 18, {textCell(72, "Note: figures are rounded; a dash marks a value not collected.")}, 8));
+    }
+    return lines;
+}
+
+QStringList statisticalTableGrid()
+{
+    QStringList grid{"0,0:1x1=", "0,1:1x2=Persons (thousands)", "0,3:1x2=Private households", "1,0:1x1=Region", "1,1:1x1=2010",
+                     "1,2:1x1=2020", "1,3:1x1=2010", "1,4:1x1=2020"};
+    int row = 2;
+    for (const Body& b : kBody) {
+        grid << QStringLiteral("%1,0:1x1=%2").arg(row).arg(b.label);
+        for (int k = 0; k < b.figures.size(); ++k)
+            grid << QStringLiteral("%1,%2:1x1=%3").arg(row).arg(k + 1).arg(b.figures[k]);
+        ++row;
+    }
+    return grid;
+}
+
 } // namespace TableFixtures

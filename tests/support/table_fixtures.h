@@ -48,4 +48,14 @@ QStringList cellLayout(const Varnethert::DetectedTable& table);
 // A cell at (row, col) spanning rowSpan x colSpan grid positions.
 Varnethert::TableCell cell(int row, int col, int rowSpan, int colSpan, const std::string& text, int fontSize);
 
+// Lines of a statistical table set without rulings, from top-down y `top`:
+// an optional caption, a header whose upper line spans two groups of two
+// figure columns, labels indented for a hierarchy with leader dots, figures
+// right-aligned (a dash and a bracketed negative among them), then optional
+// source and note lines. The "lines" of a fitzTextPdf page.
+QJsonArray statisticalTableLines(double top, bool withCaption = true, bool withNotes = true);
+// Its grid as cellLayout gives it: 8 rows, 5 columns, an empty cell over the
+// labels left of the spanning header.
+QStringList statisticalTableGrid();
+
 } // namespace TableFixtures
