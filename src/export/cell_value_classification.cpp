@@ -1,6 +1,7 @@
 #include "export/cell_value_classification.h"
 
 #include "ooxml/spreadsheet_sheet.h"
+#include "pdf/footnote_mark.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -160,6 +161,7 @@ QString decoded(const std::string& text)
 struct PrintedFigure {
     QString prefix; // currency sign, with any space after it
     QString suffix; // unit, with any space before it
+    QString mark;   // a raised footnote mark after it ("³")
     QString body;   // digits, commas and points
     bool negative = false;
     bool plus = false;
@@ -223,10 +225,24 @@ bool isFigureBody(const QString& body)
     return digit && !body.startsWith(QLatin1Char(',')) && !body.endsWith(QLatin1Char(','));
 }
 
+// A footnote mark the page set raised after the figure: it is no digit of
+// the value, and the number format prints it after the figure.
+void takeFootnoteMark(QString& text, PrintedFigure& figure)
+{
+    qsizetype start = text.size();
+    while (start > 0 && !text[start - 1].isSurrogate() && isSuperscriptForm(text[start - 1].unicode()))
+        --start;
+    if (start == 0 || start == text.size())
+        return;
+    figure.mark = text.mid(start);
+    text = text.left(start).trimmed();
+}
+
 std::optional<PrintedFigure> printedFigure(const std::string& trimmedText)
 {
     PrintedFigure figure;
     QString text = decoded(trimmedText);
+    takeFootnoteMark(text, figure);
     if (text.size() >= 2
         && ((text.front() == QLatin1Char('(') && text.back() == QLatin1Char(')'))
             || (text.front() == QChar(0xFF08) && text.back() == QChar(0xFF09)))) {
@@ -378,6 +394,8 @@ std::string printedFormat(const PrintedFigure& figure, const FigureDigits& digit
         core = quotedLiteral(figure.prefix) + core;
     if (!figure.suffix.isEmpty())
         core += quotedLiteral(figure.suffix);
+    if (!figure.mark.isEmpty())
+        core += quotedLiteral(figure.mark);
     if (figure.plus)
         return "\"+\"" + core + ";-" + core;
     return figure.parentheses ? core + ";(" + core + ")" : core;

@@ -16,4 +16,9 @@ bool isRaisedMark(uint32_t previousCode, double previousBottom, double previousS
 // are returned unchanged.
 uint32_t superscriptOf(uint32_t codePoint);
 
+// True for the characters superscriptOf turns a mark into (not for those it
+// returns unchanged), so that a reader of a cell's text can set the mark
+// apart again.
+bool isSuperscriptForm(uint32_t codePoint);
+
 } // namespace Varnethert

@@ -41,6 +41,14 @@ private slots:
         QTest::newRow("percent") << "12.5%" << P << 0.125 << QStringLiteral("0.0%");
         QTest::newRow("full-width percent") << "50\uff05" << P << 0.5 << QStringLiteral("0%");
         QTest::newRow("thousands") << "1,234" << I << 1234.0 << QStringLiteral("#,##0");
+        // A raised footnote mark is no digit: the figure keeps its value and
+        // the format prints the mark after it.
+        QTest::newRow("footnote mark after a figure") << "8,935,112³" << I << 8935112.0
+                                                      << QStringLiteral("#,##0\"³\"");
+        QTest::newRow("two marks after a decimal") << "34.7¹²" << F << 34.7 << QStringLiteral("0.0\"¹²\"");
+        QTest::newRow("letter mark after a percent") << "12.5%ᵃ" << P << 0.125 << QStringLiteral("0.0%\"ᵃ\"");
+        QTest::newRow("a mark alone is text") << "³" << T << 0.0 << QString();
+        QTest::newRow("a mark after a word stays text") << "Totalᵃ" << T << 0.0 << QString();
         QTest::newRow("thousands decimal") << "1,234.50" << F << 1234.5 << QStringLiteral("#,##0.00");
         QTest::newRow("leading zeros") << "0001" << I << 1.0 << QStringLiteral("0000");
         QTest::newRow("trailing point") << "12." << F << 12.0 << QStringLiteral("0.");

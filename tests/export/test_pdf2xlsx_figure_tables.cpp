@@ -68,6 +68,33 @@ private slots:
         const QString span = QStringLiteral("%1%3:%2%3").arg(QChar(firstColumn.unicode() + 1)).arg(QChar(firstColumn.unicode() + 2)).arg(headerRow);
         QVERIFY2(merges.contains(span), qPrintable(span + " in " + QJsonDocument(merges).toJson()));
     }
+
+    // A raised footnote mark after a figure is no digit of it: the cell
+    // holds the figure's value and its format prints the mark after it.
+    void footnoteMarkKeepsTheFigureValue()
+    {
+        QJsonArray lines = TableFixtures::statisticalTableLines(140, false, false);
+        lines.append(QJsonObject{{"y", 168}, {"size", 6}, {"cells", QJsonArray{QJsonArray{301, "3"}}}});
+        const QString pdf = TableFixtures::fitzTextPdf(QStringLiteral("xlsx-figure-mark"), QJsonArray{QJsonObject{{"lines", lines}}});
+        QVERIFY(!pdf.isEmpty());
+        QTemporaryDir out;
+        const ConversionJobResult result =
+            JobRequests::run(JobRequests::forFile(KalembriteKinds::PdfToExcel, pdf, out.path()));
+        QVERIFY2(result.success, qPrintable(result.message));
+        const QJsonObject sheet = XlsxProbe::sheet(XlsxProbe::read(result.outputPath), "Page1");
+        const QJsonObject cells = sheet.value("cells").toObject();
+        QJsonObject marked;
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            const QJsonObject cell = it.value().toObject();
+            if (cell.value("value").toString().contains(QStringLiteral("8935112"))
+                || cell.value("value").toString().contains(QStringLiteral("8,935,112")))
+                marked = cell;
+        }
+        QVERIFY2(!marked.isEmpty(), qPrintable(QJsonDocument(sheet).toJson()));
+        QCOMPARE(marked.value("type").toString(), QStringLiteral("n"));
+        QCOMPARE(marked.value("value").toString().toDouble(), 8935112.0);
+        QCOMPARE(marked.value("format").toString(), QStringLiteral("#,##0\"\u00B3\""));
+    }
 };
 
 QTEST_GUILESS_MAIN(Pdf2XlsxFigureTablesTest)
