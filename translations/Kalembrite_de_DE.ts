@@ -20,6 +20,10 @@
         <translation>XLSX-Datei kann nicht gelesen werden</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>Die Arbeitsmappe ist zu groß: Zellen oder Text überschreiten die umwandelbare Grenze</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>Die PDF-Datei kann nicht erstellt werden</translation>
     </message>

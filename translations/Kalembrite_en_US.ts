@@ -20,6 +20,10 @@
         <translation>Cannot parse the XLSX file</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>The workbook is too large: its cells or text exceed what can be converted</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>Cannot create the PDF file</translation>
     </message>

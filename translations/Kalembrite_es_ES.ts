@@ -20,6 +20,10 @@
         <translation>No se puede analizar el archivo XLSX</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>El libro es demasiado grande: sus celdas o su texto superan lo que se puede convertir</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>No se puede generar el archivo PDF</translation>
     </message>

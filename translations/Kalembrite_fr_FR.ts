@@ -20,6 +20,10 @@
         <translation>Impossible d&apos;analyser le fichier XLSX</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>Le classeur est trop volumineux : ses cellules ou son texte dépassent ce qui peut être converti</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>Impossible de générer le fichier PDF</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>Impossibile analizzare il file XLSX</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>La cartella di lavoro è troppo grande: celle o testo superano il limite convertibile</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>Impossibile generare il file PDF</translation>
     </message>

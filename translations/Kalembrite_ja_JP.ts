@@ -20,6 +20,10 @@
         <translation>XLSX ファイルを解析できません</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>ブックが大きすぎます：セルまたはテキストが変換できる上限を超えています</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>PDF ファイルを生成できません</translation>
     </message>

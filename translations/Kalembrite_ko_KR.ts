@@ -20,6 +20,10 @@
         <translation>XLSX 파일을 분석할 수 없습니다</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>통합 문서가 너무 큽니다: 셀 또는 텍스트가 변환 가능한 한도를 초과합니다</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>PDF 파일을 생성할 수 없습니다</translation>
     </message>

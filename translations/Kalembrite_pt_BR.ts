@@ -20,6 +20,10 @@
         <translation>Não foi possível analisar o arquivo XLSX</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>A pasta de trabalho é grande demais: suas células ou texto excedem o limite de conversão</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>Não foi possível gerar o arquivo PDF</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>Не удалось разобрать файл XLSX</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>Книга слишком велика: ячейки или текст превышают допустимый для преобразования предел</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>Не удаётся создать файл PDF</translation>
     </message>

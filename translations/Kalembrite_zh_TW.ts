@@ -20,6 +20,10 @@
         <translation>無法解析 XLSX 檔案</translation>
     </message>
     <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>活頁簿過大：儲存格或文字超出可轉換的上限</translation>
+    </message>
+    <message>
         <source>无法生成 PDF 文件</source>
         <translation>無法產生 PDF 檔案</translation>
     </message>

@@ -7,17 +7,20 @@
 namespace Varnethert {
 
 OfficeConvertResult convertDocxToPdfBuiltin(const ConversionJobRequest&, const QString& inputPath,
-                                            const QString& outputPath, const std::function<void(int)>& progress)
+                                            const QString& outputPath, const std::function<void(int)>& progress,
+                                            const std::function<bool()>& keepGoing)
 {
     DocxToPdfOptions options;
     options.marginLeft = options.marginRight = options.marginTop = options.marginBottom = 72;
     options.pageWidth = 595;
     options.pageHeight = 842;
+    options.keepGoing = keepGoing;
     return DocxToPdfEngine().convert(inputPath, outputPath, options, progress);
 }
 
 OfficeConvertResult convertXlsxToPdfBuiltin(const ConversionJobRequest&, const QString& inputPath,
-                                            const QString& outputPath, const std::function<void(int)>& progress)
+                                            const QString& outputPath, const std::function<void(int)>& progress,
+                                            const std::function<bool()>&)
 {
     XlsxToPdfOptions options;
     options.marginLeft = options.marginRight = options.marginTop = options.marginBottom = 36;
@@ -27,7 +30,8 @@ OfficeConvertResult convertXlsxToPdfBuiltin(const ConversionJobRequest&, const Q
 }
 
 OfficeConvertResult convertPptxToPdfBuiltin(const ConversionJobRequest& request, const QString& inputPath,
-                                            const QString& outputPath, const std::function<void(int)>& progress)
+                                            const QString& outputPath, const std::function<void(int)>& progress,
+                                            const std::function<bool()>&)
 {
     PptxToPdfOptions options;
     options.defaultWidthPt = 960;

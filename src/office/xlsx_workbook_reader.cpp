@@ -1,5 +1,6 @@
 #include "office/xlsx_workbook_reader.h"
 
+#include "app/tr_conv_error.h"
 #include "ooxml/opc_library_session.h"
 #include "ooxml/opc_package_reader.h"
 #include "ooxml/plain_xml_scanner.h"
@@ -92,12 +93,14 @@ CellRead readCell(Xml& xml, const XlsxWorkbookData& workbook)
 
 class SheetWalk {
 public:
-    SheetWalk(XlsxReaderVariant variant, XlsxSheetData& sheet, qsizetype budget)
+    SheetWalk(XlsxReaderVariant variant, XlsxSheetData& sheet, const XlsxReadBudget& budget)
         : word(variant == XlsxReaderVariant::Word), sheet(sheet), budget(budget)
     {
     }
 
-    bool overBudget() const { return cells > budget; }
+    bool overBudget() const { return cells > budget.maxCells || textChars > budget.maxTextChars; }
+    qsizetype cellsRead() const { return cells; }
+    qsizetype textRead() const { return textChars; }
     int maxColumns = 0;
 
     void place(const CellRead& read)
@@ -107,6 +110,7 @@ public:
                                  << "Cell beyond the last column skipped";
             return;
         }
+        textChars += read.text.size();
         if (word) {
             padTo(read.column - 1);
             row.append({read.text});
@@ -146,19 +150,11 @@ private:
 
     const bool word;
     XlsxSheetData& sheet;
-    const qsizetype budget;
+    const XlsxReadBudget budget;
     qsizetype cells = 0;
+    qsizetype textChars = 0;
     QList<XlsxCellData> row;
 };
-
-qsizetype cellCount(const XlsxWorkbookData& workbook)
-{
-    qsizetype n = 0;
-    for (const XlsxSheetData& sheet : workbook.sheets)
-        for (const auto& row : sheet.rows)
-            n += row.size();
-    return n;
-}
 
 enum class SheetOutcome { Kept, Dropped, OverBudget };
 
@@ -184,8 +180,9 @@ void walkSheet(Xml& xml, XlsxReaderVariant variant, XlsxSheetData& sheet, const 
     }
 }
 
+// `budget` is what the workbook has left; the sheet's share is taken off it.
 SheetOutcome parseSheet(const QByteArray& bytes, XlsxReaderVariant variant, XlsxSheetData& sheet,
-                        const XlsxWorkbookData& workbook, qsizetype budget)
+                        const XlsxWorkbookData& workbook, XlsxReadBudget& budget)
 {
     const bool word = variant == XlsxReaderVariant::Word;
     const XlsxSheetData before = sheet;
@@ -199,9 +196,12 @@ SheetOutcome parseSheet(const QByteArray& bytes, XlsxReaderVariant variant, Xlsx
         walkSheet(exact, variant, sheet, workbook, *walk);
     }
     if (walk->overBudget()) {
-        qWarning().noquote() << tagOf(variant) << "Sheet" << sheet.name << "needs more than" << budget << "cells";
+        qWarning().noquote() << tagOf(variant) << "Sheet" << sheet.name << "needs more than" << budget.maxCells
+                             << "cells or" << budget.maxTextChars << "characters of text";
         return SheetOutcome::OverBudget;
     }
+    budget.maxCells -= walk->cellsRead();
+    budget.maxTextChars -= walk->textRead();
     if (word) {
         while (sheet.columnWidths.size() < walk->maxColumns)
             sheet.columnWidths.append(70);
@@ -260,12 +260,14 @@ bool parseSharedStrings(const QByteArray& xml, XlsxReaderVariant variant, XlsxWo
 }
 
 bool parseSheetXml(const QByteArray& xml, XlsxReaderVariant variant, XlsxSheetData& sheet,
-                   const XlsxWorkbookData& workbook)
+                   const XlsxWorkbookData& workbook, const XlsxReadBudget& budget)
 {
-    return parseSheet(xml, variant, sheet, workbook, kMaxWorkbookCells) == SheetOutcome::Kept;
+    XlsxReadBudget left = budget;
+    return parseSheet(xml, variant, sheet, workbook, left) == SheetOutcome::Kept;
 }
 
-bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData& out)
+bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData& out,
+               const XlsxReadBudget& budget)
 {
     const bool word = variant == XlsxReaderVariant::Word;
     if (word)
@@ -290,15 +292,17 @@ bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData&
     const QByteArray strings = readPart(reader.container, QStringLiteral("xl/sharedStrings.xml"));
     if (!strings.isEmpty())
         parseSharedStrings(strings, variant, out);
+    XlsxReadBudget left = budget;
     for (const WorksheetEntry& entry : listWorksheets(reader.container)) {
         const QByteArray bytes = readPart(reader.container, entry.partPath);
         if (bytes.isEmpty())
             continue;
         XlsxSheetData sheet;
         sheet.name = entry.name;
-        const SheetOutcome outcome = parseSheet(bytes, variant, sheet, out, kMaxWorkbookCells - cellCount(out));
+        const SheetOutcome outcome = parseSheet(bytes, variant, sheet, out, left);
         if (outcome == SheetOutcome::OverBudget) {
             out.sheets.clear();
+            out.overBudget = true;
             break;
         }
         if (outcome == SheetOutcome::Kept)
@@ -306,4 +310,9 @@ bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData&
     }
     reader.close();
     return !out.sheets.isEmpty();
+}
+
+QString workbookTooLarge()
+{
+    return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "工作簿过大：单元格或文字超出可转换的上限"));
 }
