@@ -500,6 +500,10 @@
         <translation>Streaminformationen können nicht gelesen werden: </translation>
     </message>
     <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>Das Bild ist zu groß (%1 × %2 Pixel), um umgewandelt zu werden</translation>
+    </message>
+    <message>
         <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
         <translation>Die vorhandene Ausgabedatei kann nicht ersetzt werden; schließen Sie das Programm, das sie verwendet, und versuchen Sie es erneut</translation>
     </message>

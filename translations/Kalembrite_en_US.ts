@@ -500,6 +500,10 @@
         <translation>Cannot read the stream information: </translation>
     </message>
     <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>The picture is too large (%1 × %2 pixels) to be converted</translation>
+    </message>
+    <message>
         <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
         <translation>Cannot replace the existing output file; close the program that is using it and try again</translation>
     </message>

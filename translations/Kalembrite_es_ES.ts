@@ -500,6 +500,10 @@
         <translation>No se puede leer la información de las pistas: </translation>
     </message>
     <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>La imagen es demasiado grande (%1 × %2 píxeles) para convertirla</translation>
+    </message>
+    <message>
         <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
         <translation>No se puede reemplazar el archivo de salida existente; cierre el programa que lo usa e inténtelo de nuevo</translation>
     </message>

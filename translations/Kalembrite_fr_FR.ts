@@ -500,6 +500,10 @@
         <translation>Impossible de lire les informations des flux : </translation>
     </message>
     <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>L’image est trop grande (%1 × %2 pixels) pour être convertie</translation>
+    </message>
+    <message>
         <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
         <translation>Impossible de remplacer le fichier de sortie existant ; fermez le programme qui l’utilise et réessayez</translation>
     </message>

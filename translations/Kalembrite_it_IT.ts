@@ -500,6 +500,10 @@
         <translation>Impossibile leggere le informazioni sui flussi: </translation>
     </message>
     <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>L’immagine è troppo grande (%1 × %2 pixel) per essere convertita</translation>
+    </message>
+    <message>
         <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
         <translation>Impossibile sostituire il file di output esistente; chiudi il programma che lo sta usando e riprova</translation>
     </message>

@@ -500,6 +500,10 @@
         <translation>ストリーム情報を取得できません: </translation>
     </message>
     <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>画像が大きすぎます（%1 × %2 ピクセル）。変換できる上限を超えています</translation>
+    </message>
+    <message>
         <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
         <translation>既存の出力ファイルを上書きできません。このファイルを使用しているプログラムを閉じてから再試行してください</translation>
     </message>

@@ -500,6 +500,10 @@
         <translation>스트림 정보를 가져올 수 없습니다: </translation>
     </message>
     <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>화면이 너무 큽니다(%1 × %2 픽셀). 변환 가능한 한도를 초과합니다</translation>
+    </message>
+    <message>
         <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
         <translation>기존 출력 파일을 덮어쓸 수 없습니다. 이 파일을 사용 중인 프로그램을 닫은 뒤 다시 시도하세요</translation>
     </message>

@@ -500,6 +500,10 @@
         <translation>Não é possível ler as informações dos fluxos: </translation>
     </message>
     <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>A imagem é grande demais (%1 × %2 pixels) para ser convertida</translation>
+    </message>
+    <message>
         <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
         <translation>Não é possível substituir o arquivo de saída existente; feche o programa que o está usando e tente novamente</translation>
     </message>

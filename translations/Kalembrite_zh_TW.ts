@@ -500,6 +500,10 @@
         <translation>無法取得串流資訊: </translation>
     </message>
     <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>畫面過大（%1 × %2 像素），超出可轉換的上限</translation>
+    </message>
+    <message>
         <source>无法覆盖已有输出文件，请关闭占用该文件的程序后重试</source>
         <translation>無法覆寫既有的輸出檔案，請關閉佔用該檔案的程式後重試</translation>
     </message>
