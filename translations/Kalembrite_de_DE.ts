@@ -500,6 +500,10 @@
         <translation>Streaminformationen können nicht gelesen werden: </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Wiedergabelisten und Dateilisten werden als Eingabe nicht unterstützt</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>Das Bild ist zu groß (%1 × %2 Pixel), um umgewandelt zu werden</translation>
     </message>

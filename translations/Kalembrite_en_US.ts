@@ -500,6 +500,10 @@
         <translation>Cannot read the stream information: </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Playlists and lists of files are not accepted as input</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>The picture is too large (%1 × %2 pixels) to be converted</translation>
     </message>

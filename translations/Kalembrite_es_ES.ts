@@ -500,6 +500,10 @@
         <translation>No se puede leer la información de las pistas: </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>No se admiten listas de reproducción ni listas de archivos como entrada</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>La imagen es demasiado grande (%1 × %2 píxeles) para convertirla</translation>
     </message>

@@ -500,6 +500,10 @@
         <translation>Impossible de lire les informations des flux : </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Les listes de lecture et listes de fichiers ne sont pas acceptées en entrée</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>L’image est trop grande (%1 × %2 pixels) pour être convertie</translation>
     </message>

@@ -500,6 +500,10 @@
         <translation>Impossibile leggere le informazioni sui flussi: </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Playlist ed elenchi di file non sono accettati come input</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>L’immagine è troppo grande (%1 × %2 pixel) per essere convertita</translation>
     </message>

@@ -500,6 +500,10 @@
         <translation>ストリーム情報を取得できません: </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>プレイリストやファイル一覧は入力として使用できません</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>画像が大きすぎます（%1 × %2 ピクセル）。変換できる上限を超えています</translation>
     </message>

@@ -500,6 +500,10 @@
         <translation>스트림 정보를 가져올 수 없습니다: </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>재생 목록이나 파일 목록은 입력으로 사용할 수 없습니다</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>화면이 너무 큽니다(%1 × %2 픽셀). 변환 가능한 한도를 초과합니다</translation>
     </message>

@@ -500,6 +500,10 @@
         <translation>Não é possível ler as informações dos fluxos: </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Listas de reprodução e listas de arquivos não são aceitas como entrada</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>A imagem é grande demais (%1 × %2 pixels) para ser convertida</translation>
     </message>

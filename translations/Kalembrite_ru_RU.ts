@@ -500,6 +500,10 @@
         <translation>Не удалось получить сведения о потоках: </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Плейлисты и списки файлов не поддерживаются в качестве входных данных</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>Изображение слишком велико (%1 × %2 пикселей) для преобразования</translation>
     </message>

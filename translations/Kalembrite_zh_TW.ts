@@ -500,6 +500,10 @@
         <translation>無法取得串流資訊: </translation>
     </message>
     <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>不支援以播放清單或檔案清單作為輸入</translation>
+    </message>
+    <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>畫面過大（%1 × %2 像素），超出可轉換的上限</translation>
     </message>
