@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "app/app_settings.h"
+#include "ocr/ocr_engine.h"
 #include "jobs/catalogue/conversion_catalogue.h"
 #include "conversion/i_converter.h"
 #include "jobs/conversion_job_service.h"
@@ -122,6 +123,8 @@ bool BatchController::stop()
         return false;
     running = false;
     cancelPublishedConverter();
+    // A page waiting for text recognition would wait out the worker's limits.
+    Varnethert::ocrEngine().interrupt();
     return true;
 }
 
