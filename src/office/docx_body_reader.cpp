@@ -308,7 +308,7 @@ private:
             bool ok = false;
             const int size = val.toInt(&ok);
             if (ok && size > 0)
-                r.sizeHalfPoints = size;
+                r.sizeHalfPoints = std::min(size, kMaxRunHalfPoints);
         } else if (name == u"rFonts") {
             QString font = attrs.value(QLatin1String("w:eastAsia")).toString();
             if (font.isEmpty())

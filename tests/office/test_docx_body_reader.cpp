@@ -369,6 +369,37 @@ private slots:
         QCOMPARE(table->rows.value(0).cells.value(0).paragraphs.value(0).runs.value(0).text, QStringLiteral("deep"));
     }
 
+    void fontSizesStopAtWordsLargest_data()
+    {
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<int>("halfPoints");
+        QTest::newRow("ordinary") << QByteArray("28") << 28;
+        QTest::newRow("Word's largest") << QByteArray("3276") << 3276;
+        QTest::newRow("beyond it") << QByteArray("3277") << 3276;
+        QTest::newRow("the largest integer") << QByteArray("2147483647") << 3276;
+        QTest::newRow("beyond any integer keeps the default") << QByteArray("99999999999") << 22;
+    }
+
+    // A run's own size and its style's both stop at Word's 1,638 points, so
+    // that nothing sized from them (points to EMU, half-points to hundredths)
+    // overflows.
+    void fontSizesStopAtWordsLargest()
+    {
+        QFETCH(QByteArray, size);
+        QFETCH(int, halfPoints);
+        for (const DocxReaderVariant variant : {DocxReaderVariant::Pdf, DocxReaderVariant::Pptx}) {
+            DocxDocument document;
+            QVERIFY(parseDocumentXml(documentXml("<w:p><w:r><w:rPr><w:sz w:val=\"" + size + "\"/></w:rPr><w:t>x</w:t>"
+                                                 "</w:r></w:p>"),
+                                     variant, document));
+            QCOMPARE(document.paragraphs.value(0).runs.value(0).sizeHalfPoints, halfPoints);
+        }
+        const DocxStyleSheet styles = DocxStyleSheet::parse(
+            "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:style w:type=\"paragraph\""
+            " w:styleId=\"Big\"><w:rPr><w:sz w:val=\"" + size + "\"/></w:rPr></w:style></w:styles>");
+        QCOMPARE(styles.paragraphStyle(QStringLiteral("Big")).run.sizeHalfPoints.value_or(22), halfPoints);
+    }
+
     void billionLaughsStaysBounded()
     {
         QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\">";
