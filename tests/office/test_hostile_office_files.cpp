@@ -206,15 +206,17 @@ private slots:
         QVERIFY(peakMemoryMb() < kMemoryBoundMb);
     }
 
-    // A stop ends the Word engine between its pieces of work: no PDF, the
-    // stop's own message.
+    // A stop ends the Word engine between its pieces of work: the stop's own
+    // message, and nothing in the output folder, not even a temporary file.
     void theWordEngineStops()
     {
         QTemporaryDir dir;
         const QString docx = crafted(dir, QStringLiteral("long.docx"),
                                      QStringLiteral("docx('<w:p><w:r><w:t>' + 'y' * 3000000 + '</w:t></w:r></w:p>')\n"));
         QVERIFY(!docx.isEmpty());
-        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        QDir out(dir.filePath(QStringLiteral("out")));
+        QVERIFY(out.mkpath(QStringLiteral(".")));
+        const QString pdf = out.filePath(QStringLiteral("long.pdf"));
         int asked = 0;
         DocxToPdfOptions options;
         // The engine has started its work when it first asks.
@@ -223,7 +225,7 @@ private slots:
         QVERIFY(!result.success);
         QCOMPARE(result.message, trConvError("用户已取消"));
         QVERIFY(asked >= 3);
-        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // A cell that spans 400,000,000 columns of a two-column grid spans two.
