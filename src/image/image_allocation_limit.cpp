@@ -16,3 +16,8 @@ qint64 imagePixelLimit()
     const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     return limitBytes > 0 ? limitBytes / 4 : std::numeric_limits<int>::max();
 }
+
+bool readsAsQtTga(QImageReader& reader)
+{
+    return reader.format() == "tga";
+}

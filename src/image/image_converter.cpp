@@ -2,6 +2,7 @@
 
 #include "app/tr_conv_error.h"
 #include "image/heic_decoder.h"
+#include "image/image_allocation_limit.h"
 #include "image/staged_output_file.h"
 #include "image/tga_codec.h"
 #include "image/wic_codecs.h"
@@ -42,12 +43,13 @@ QImage loadInput(const QString& inputPath, QString& error)
 
     QImageReader reader(inputPath);
     reader.setAutoTransform(true);
-    QImage image = reader.read();
+    const bool tgaContent = readsAsQtTga(reader);
+    QImage image = tgaContent ? QImage() : reader.read();
     if (!image.isNull())
         return image;
 
     QString sideError;
-    if (QFileInfo(inputPath).suffix().toLower() == QLatin1String("tga")) {
+    if (tgaContent || QFileInfo(inputPath).suffix().toLower() == QLatin1String("tga")) {
         if (readTga(inputPath, image, &sideError)) {
             qDebug().noquote() << "[ImageConverter] Loaded (TGA):" << inputPath;
             return image;

@@ -2,8 +2,10 @@
 
 #include "app/tr_conv_error.h"
 #include "image/heic_decoder.h"
+#include "image/image_allocation_limit.h"
 #include "image/page_picture.h"
 #include "image/staged_output_file.h"
+#include "image/tga_codec.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -48,6 +50,13 @@ QImage loadImageFile(const QString& path, QString* error)
     }
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    if (readsAsQtTga(reader)) {
+        QImage tga;
+        QString tgaError;
+        if (!readTga(path, tga, &tgaError))
+            setError(error, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法加载图片: %1 (%2)")).arg(fileName, tgaError));
+        return tga;
+    }
     const QImage image = reader.read();
     if (image.isNull())
         setError(error,
