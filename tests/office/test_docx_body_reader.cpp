@@ -369,6 +369,25 @@ private slots:
         QCOMPARE(table->rows.value(0).cells.value(0).paragraphs.value(0).runs.value(0).text, QStringLiteral("deep"));
     }
 
+    // A list definition inside a list level that names the same list again,
+    // and a list inside a list: what is read goes to the entry named last,
+    // never through a pointer into a table that has since changed.
+    void numberingNestedWhereItDoesNotBelong()
+    {
+        const QByteArray ns = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+        DocxNumbering numbering = DocxNumbering::parse(
+            "<w:numbering " + ns + "><w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\">"
+            "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"1\"><w:start w:val=\"4\"/><w:numFmt w:val=\"decimal\"/>"
+            "<w:lvlText w:val=\"%2)\"/></w:lvl></w:abstractNum><w:start w:val=\"7\"/></w:lvl></w:abstractNum>"
+            "<w:num w:numId=\"1\"><w:num w:numId=\"2\"><w:abstractNumId w:val=\"0\"/></w:num>"
+            "<w:abstractNumId w:val=\"0\"/></w:num>"
+            + QByteArray(1000, ' ').replace(' ', "<w:num w:numId=\"9\"/>") + "</w:numbering>");
+        const DocxListLevel* level = numbering.level(2, 1);
+        QVERIFY(level);
+        QCOMPARE(level->start, 4);
+        QCOMPARE(numbering.nextLabel(2, 1), QStringLiteral("4)"));
+    }
+
     void fontSizesStopAtWordsLargest_data()
     {
         QTest::addColumn<QByteArray>("size");
