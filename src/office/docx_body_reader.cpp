@@ -156,6 +156,10 @@ private:
             xml.skipCurrentElement();
             return;
         }
+        // The edges being read belong to a frame that a table, row or cell
+        // opened inside them may move.
+        if (isTableStructure(name))
+            borders = nullptr;
         TableFrame* frame = builtTable();
         if (name == u"tbl") {
             if (++tableDepth == 1 || (isPdf() && tableDepth <= kMaxTableNesting && !nestedBudgetSpent()))
@@ -338,7 +342,7 @@ private:
 
     void end(QStringView name)
     {
-        if (name == u"tblBorders" || name == u"tcBorders")
+        if (name == u"tblBorders" || name == u"tcBorders" || isTableStructure(name))
             borders = nullptr;
         if (name == u"r") {
             if (!runs.empty()) {
@@ -493,6 +497,8 @@ private:
                 cell.items.append({DocxBodyItemKind::Paragraph, int(cell.paragraphs.size() - 1)});
         }
     }
+
+    static bool isTableStructure(QStringView name) { return name == u"tbl" || name == u"tr" || name == u"tc"; }
 
     bool nestedBudgetSpent() const { return nestedLayoutCost > kNestedLayoutBudget; }
 
