@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>Einige Inhalte konnten nicht gezeichnet werden (WMF/EMF-Bilder, Diagramme oder Zeichnungen)</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>Die Arbeitsmappe ist zu groß: Zellen oder Text überschreiten die umwandelbare Grenze</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Wiedergabelisten und Dateilisten werden als Eingabe nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>Das Bild ist zu groß (%1 × %2 Pixel), um umgewandelt zu werden</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

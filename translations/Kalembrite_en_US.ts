@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>Some content could not be drawn (WMF/EMF pictures, charts or drawings)</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>The workbook is too large: its cells or text exceed what can be converted</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Playlists and lists of files are not accepted as input</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>The picture is too large (%1 × %2 pixels) to be converted</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>Parte del contenido no se pudo dibujar (imágenes WMF/EMF, gráficos o dibujos)</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>El libro es demasiado grande: sus celdas o su texto superan lo que se puede convertir</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>No se admiten listas de reproducción ni listas de archivos como entrada</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>La imagen es demasiado grande (%1 × %2 píxeles) para convertirla</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

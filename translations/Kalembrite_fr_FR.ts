@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>Une partie du contenu n’a pas pu être dessinée (images WMF/EMF, graphiques ou dessins)</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>Le classeur est trop volumineux : ses cellules ou son texte dépassent ce qui peut être converti</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Les listes de lecture et listes de fichiers ne sont pas acceptées en entrée</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>L’image est trop grande (%1 × %2 pixels) pour être convertie</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

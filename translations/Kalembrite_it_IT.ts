@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>Parte del contenuto non è stata disegnata (immagini WMF/EMF, grafici o disegni)</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>La cartella di lavoro è troppo grande: celle o testo superano il limite convertibile</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Playlist ed elenchi di file non sono accettati come input</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>L’immagine è troppo grande (%1 × %2 pixel) per essere convertita</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>一部の内容を描画できませんでした（WMF/EMF 画像、グラフまたは描画）</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>ブックが大きすぎます：セルまたはテキストが変換できる上限を超えています</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>プレイリストやファイル一覧は入力として使用できません</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>画像が大きすぎます（%1 × %2 ピクセル）。変換できる上限を超えています</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>일부 내용을 그리지 못했습니다(WMF/EMF 그림, 차트 또는 그리기 개체)</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>통합 문서가 너무 큽니다: 셀 또는 텍스트가 변환 가능한 한도를 초과합니다</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>재생 목록이나 파일 목록은 입력으로 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>화면이 너무 큽니다(%1 × %2 픽셀). 변환 가능한 한도를 초과합니다</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

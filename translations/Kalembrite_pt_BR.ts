@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>Parte do conteúdo não pôde ser desenhada (imagens WMF/EMF, gráficos ou desenhos)</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>A pasta de trabalho é grande demais: suas células ou texto excedem o limite de conversão</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Listas de reprodução e listas de arquivos não são aceitas como entrada</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>A imagem é grande demais (%1 × %2 pixels) para ser convertida</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

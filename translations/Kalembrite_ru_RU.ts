@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>Часть содержимого не удалось отрисовать (изображения WMF/EMF, диаграммы или рисунки)</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>Книга слишком велика: ячейки или текст превышают допустимый для преобразования предел</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>Плейлисты и списки файлов не поддерживаются в качестве входных данных</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>Изображение слишком велико (%1 × %2 пикселей) для преобразования</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -639,6 +639,18 @@
         <source>部分内容未能绘制（WMF/EMF 图片、图表或绘图）</source>
         <translation>部分內容未能繪製（WMF/EMF 圖片、圖表或繪圖）</translation>
     </message>
+    <message>
+        <source>工作簿过大：单元格或文字超出可转换的上限</source>
+        <translation>活頁簿過大：儲存格或文字超出可轉換的上限</translation>
+    </message>
+    <message>
+        <source>不支持播放列表或文件列表作为输入</source>
+        <translation>不支援以播放清單或檔案清單作為輸入</translation>
+    </message>
+    <message>
+        <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
+        <translation>畫面過大（%1 × %2 像素），超出可轉換的上限</translation>
+    </message>
 </context>
 <context>
     <name>ConvertPage</name>

@@ -230,13 +230,21 @@ QImage ImageFileReader::read(int page, QString* error) const
     }
 
     // A TGA has no signature to recognise it by; its own reader knows every
-    // variant, and its reason is the one the user sees.
+    // variant, and its reason is the one the user sees. A file Qt takes for
+    // a TGA by its content never reaches Qt's reader, which believes a header
+    // that claims millions of pixels in a few bytes and reads them one by one.
     QString tgaReason;
-    if (isTgaPath(path)) {
+    QImageReader probe(path);
+    const bool tgaContent = readsAsQtTga(probe);
+    if (tgaContent || isTgaPath(path)) {
         QImage image;
         if (readTga(path, image, &tgaReason)) {
             qDebug().noquote() << "[ImageConverter] Loaded (TGA):" << path;
             return image;
+        }
+        if (tgaContent) {
+            setError(error, tgaReason);
+            return {};
         }
     }
 

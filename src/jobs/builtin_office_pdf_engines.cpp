@@ -31,18 +31,21 @@ OfficeConvertResult withContentShown(OfficeConvertResult result, const QString& 
 } // namespace
 
 OfficeConvertResult convertDocxToPdfBuiltin(const ConversionJobRequest&, const QString& inputPath,
-                                            const QString& outputPath, const std::function<void(int)>& progress)
+                                            const QString& outputPath, const std::function<void(int)>& progress,
+                                            const std::function<bool()>& keepGoing)
 {
     DocxToPdfOptions options;
     options.marginLeft = options.marginRight = options.marginTop = options.marginBottom = 72;
     options.pageWidth = 595;
     options.pageHeight = 842;
+    options.keepGoing = keepGoing;
     return withContentShown(DocxToPdfEngine().convert(inputPath, outputPath, options, progress), inputPath,
                             outputPath);
 }
 
 OfficeConvertResult convertXlsxToPdfBuiltin(const ConversionJobRequest&, const QString& inputPath,
-                                            const QString& outputPath, const std::function<void(int)>& progress)
+                                            const QString& outputPath, const std::function<void(int)>& progress,
+                                            const std::function<bool()>&)
 {
     XlsxToPdfOptions options;
     options.marginLeft = options.marginRight = options.marginTop = options.marginBottom = 36;
@@ -53,7 +56,8 @@ OfficeConvertResult convertXlsxToPdfBuiltin(const ConversionJobRequest&, const Q
 }
 
 OfficeConvertResult convertPptxToPdfBuiltin(const ConversionJobRequest& request, const QString& inputPath,
-                                            const QString& outputPath, const std::function<void(int)>& progress)
+                                            const QString& outputPath, const std::function<void(int)>& progress,
+                                            const std::function<bool()>&)
 {
     PptxToPdfOptions options;
     options.defaultWidthPt = 960;

@@ -53,7 +53,7 @@ ConversionJobResult runOfficeToPdfDualEngine(const ConversionJobRequest& request
         return result;
     }
     qWarning() << logTag << "fallback to builtin engine";
-    const OfficeConvertResult converted = builtin(request, request.inputPath, outputPath, progress.callback());
+    const OfficeConvertResult converted = builtin(request, request.inputPath, outputPath, progress.callback(), job.keepGoing);
     result.success = converted.success;
     result.message = converted.success ? converted.notice : converted.message;
     if (converted.success)

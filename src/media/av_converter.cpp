@@ -286,9 +286,16 @@ AVConvertResult AVConverter::transcodeExternalInto(const QString& inputPath, con
             + trConvError(QT_TRANSLATE_NOOP("ConvErrors", "请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。"));
         return result;
     }
+    QString inputError;
+    const QString inputFormat = externalInputFormat(inputPath, &inputError);
+    if (inputFormat.isEmpty()) {
+        result.message = inputError;
+        return result;
+    }
     const qint64 durationUs = probeDurationUs(inputPath);
     QFile::remove(outputPath);
-    const ExternalCommand command = externalFfmpegCommand(inputPath, outputPath, options, videoEnabled, audioEnabled);
+    const ExternalCommand command =
+        externalFfmpegCommand(inputPath, outputPath, options, videoEnabled, audioEnabled, inputFormat);
     if (command.arguments.isEmpty()) {
         result.message = command.error;
         return result;

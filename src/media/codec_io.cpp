@@ -1,7 +1,9 @@
 #include "media/codec_io.h"
 
 #include "app/tr_conv_error.h"
+#include "image/image_allocation_limit.h"
 #include "media/media_errors.h"
+#include "media/media_input.h"
 
 namespace AVConvert {
 
@@ -18,10 +20,18 @@ bool openStreamDecoder(const AVStream* stream, CodecContextHandle* decoder, QStr
         *error = failureWithFfmpegText(cannotOpenText, AVERROR(ENOMEM));
         return false;
     }
+    if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+        *error = oversizedPictureError(stream->codecpar->width, stream->codecpar->height);
+        if (!error->isEmpty())
+            return false;
+    }
     int result = avcodec_parameters_to_context(decoder->get(), stream->codecpar);
     if (result >= 0) {
         (*decoder)->pkt_timebase = stream->time_base;
         (*decoder)->thread_count = 0;
+        // Every frame stays within the image engine's limit, also one whose
+        // size changes in the middle of the stream.
+        (*decoder)->max_pixels = imagePixelLimit();
         result = avcodec_open2(decoder->get(), codec, nullptr);
     }
     if (result < 0) {

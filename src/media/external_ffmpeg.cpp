@@ -1,7 +1,11 @@
 #include "media/external_ffmpeg.h"
 
 #include "app/tr_conv_error.h"
+#include "image/image_allocation_limit.h"
+#include "media/media_errors.h"
+#include "media/media_input.h"
 #include "platform/files/output_placement_record.h"
+#include "platform/files/regular_file_read.h"
 #include "platform/process/process_group.h"
 
 #include <QDebug>
@@ -55,14 +59,45 @@ QString externalAudioCodecFor(const QString& suffix, const AVConvertOptions& opt
     return bySuffix.value(suffix, QStringLiteral("aac"));
 }
 
+QString externalInputFormat(const QString& inputPath, QString* error)
+{
+    InputFormatHandle input;
+    const int opened = isRegularFile(inputPath) ? openMediaInput(inputPath, &input) : AVERROR(EINVAL);
+    if (opened < 0) {
+        *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法打开输入文件: "), opened);
+        return {};
+    }
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVCodecParameters* parameters = input->streams[i]->codecpar;
+        if (parameters->codec_type != AVMEDIA_TYPE_VIDEO)
+            continue;
+        *error = oversizedPictureError(parameters->width, parameters->height);
+        if (!error->isEmpty())
+            return {};
+    }
+    // "mov,mp4,m4a,3gp,3g2,mj2": the first name is the demuxer's.
+    const QString format = QString::fromUtf8(input->iformat->name).section(QLatin1Char(','), 0, 0);
+    static const QStringList lists{QStringLiteral("hls"),    QStringLiteral("concat"), QStringLiteral("dash"),
+                                   QStringLiteral("image2"), QStringLiteral("mpd"),    QStringLiteral("ffmetadata")};
+    if (format.isEmpty() || lists.contains(format)) {
+        *error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "不支持播放列表或文件列表作为输入"));
+        return {};
+    }
+    return format;
+}
+
 ExternalCommand externalFfmpegCommand(const QString& inputPath, const QString& outputPath,
-                                      const AVConvertOptions& options, bool videoEnabled, bool audioEnabled)
+                                      const AVConvertOptions& options, bool videoEnabled, bool audioEnabled,
+                                      const QString& inputFormat)
 {
     ExternalCommand command;
     // Only the input file itself may be read, as in the built-in pipeline.
     QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-nostdin"),
-                          QStringLiteral("-protocol_whitelist"), QStringLiteral("file"), QStringLiteral("-i"),
-                          fileUrl(inputPath)};
+                          QStringLiteral("-protocol_whitelist"), QStringLiteral("file")};
+    if (!inputFormat.isEmpty())
+        arguments << QStringLiteral("-f") << inputFormat << QStringLiteral("-max_pixels")
+                  << QString::number(imagePixelLimit());
+    arguments << QStringLiteral("-i") << fileUrl(inputPath);
     const QString suffix = QFileInfo(outputPath).suffix().toLower();
     if (suffix == QLatin1String("webm")) {
         if (videoEnabled) {

@@ -17,8 +17,18 @@ struct ExternalCommand {
     QStringList arguments;
     QString error; // translated; set when there is no command
 };
+// With an input format (the demuxer the file was probed as), ffmpeg reads
+// the input as that format only, its decoders held to the image engine's
+// pixel limit.
 ExternalCommand externalFfmpegCommand(const QString& inputPath, const QString& outputPath,
-                                      const AVConvertOptions& options, bool videoEnabled, bool audioEnabled);
+                                      const AVConvertOptions& options, bool videoEnabled, bool audioEnabled,
+                                      const QString& inputFormat = {});
+
+// The demuxer the input is read with, as the built-in pipeline opens it
+// (the file alone, nothing it names); empty with the reason in *error when
+// it cannot be opened, declares a picture beyond the limit, or is a
+// playlist or list of files, which the external program would follow.
+QString externalInputFormat(const QString& inputPath, QString* error);
 
 // The position of the first "time=HH:MM:SS.ss" in a chunk of ffmpeg's output,
 // in microseconds; -1 when there is none.

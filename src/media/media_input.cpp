@@ -1,11 +1,14 @@
 #include "media/media_input.h"
 
+#include "app/tr_conv_error.h"
+#include "image/image_allocation_limit.h"
 #include "media/media_errors.h"
 
 #include <QCoreApplication>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace AVConvert {
 
@@ -88,6 +91,49 @@ int openMediaInput(const QString& path, InputFormatHandle* input)
     return 0;
 }
 
+QString oversizedPictureError(int width, int height)
+{
+    if (width <= 0 || height <= 0 || fitsImageAllocationLimit(width, height))
+        return {};
+    return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "画面过大（%1 × %2 像素），超出可转换的上限"))
+        .arg(width)
+        .arg(height);
+}
+
+namespace {
+
+// The first video stream whose declared picture is beyond the limit.
+QString oversizedVideoError(const AVFormatContext* input)
+{
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVCodecParameters* parameters = input->streams[i]->codecpar;
+        if (parameters->codec_type != AVMEDIA_TYPE_VIDEO)
+            continue;
+        const QString error = oversizedPictureError(parameters->width, parameters->height);
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+} // namespace
+
+int findBoundedStreamInfo(AVFormatContext* input)
+{
+    if (!oversizedVideoError(input).isEmpty())
+        return AVERROR(ERANGE);
+    const QByteArray maxPixels = QByteArray::number(imagePixelLimit());
+    std::vector<AVDictionary*> options(input->nb_streams, nullptr);
+    for (AVDictionary*& streamOptions : options)
+        av_dict_set(&streamOptions, "max_pixels", maxPixels.constData(), 0);
+    const int result = avformat_find_stream_info(input, options.empty() ? nullptr : options.data());
+    for (AVDictionary*& streamOptions : options)
+        av_dict_free(&streamOptions);
+    if (result < 0)
+        return result;
+    return oversizedVideoError(input).isEmpty() ? 0 : AVERROR(ERANGE);
+}
+
 bool openMediaWithStreams(const QString& path, InputFormatHandle* input, QString* error)
 {
     int result = openMediaInput(path, input);
@@ -95,9 +141,16 @@ bool openMediaWithStreams(const QString& path, InputFormatHandle* input, QString
         *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法打开输入文件: "), result);
         return false;
     }
-    result = avformat_find_stream_info(input->get(), nullptr);
+    // A header that declares a picture beyond the limit is refused before
+    // any decoder allocates one.
+    *error = oversizedVideoError(input->get());
+    if (!error->isEmpty())
+        return false;
+    result = findBoundedStreamInfo(input->get());
     if (result < 0) {
-        *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法获取流信息: "), result);
+        *error = oversizedVideoError(input->get());
+        if (error->isEmpty())
+            *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法获取流信息: "), result);
         return false;
     }
     return true;

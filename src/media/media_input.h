@@ -15,8 +15,18 @@ namespace AVConvert {
 int openMediaInput(const QString& path, InputFormatHandle* input);
 
 // openMediaInput, then the stream information read. On failure *error says
-// which of the two failed, with FFmpeg's text.
+// which of the two failed, with FFmpeg's text, or that a video stream
+// declares a picture beyond the image engine's pixel limit.
 bool openMediaWithStreams(const QString& path, InputFormatHandle* input, QString* error);
+
+// Reads the stream information with every decoder it opens held to the
+// image engine's pixel limit, after refusing a video stream whose header
+// already declares more (AVERROR(ERANGE)). Returns 0 or FFmpeg's error code.
+int findBoundedStreamInfo(AVFormatContext* input);
+
+// The message for a picture of that size beyond the limit, when it is
+// beyond; empty when it fits or the size is unknown.
+QString oversizedPictureError(int width, int height);
 
 // The container duration in microseconds; 0 when it is unknown.
 qint64 containerDurationUs(const AVFormatContext* input);

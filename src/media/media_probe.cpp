@@ -27,7 +27,7 @@ InputFormatHandle openProbed(const QString& path)
         qWarning() << "Cannot open file:" << path;
         return {};
     }
-    if (avformat_find_stream_info(input.get(), nullptr) < 0)
+    if (findBoundedStreamInfo(input.get()) < 0)
         return {};
     return input;
 }

@@ -26,6 +26,11 @@ public:
 
     // Stops whatever the engine keeps running. Called once at exit.
     virtual void shutdown() = 0;
+
+    // Ends the recognition in progress, if any, at once and from any thread
+    // (a stop or a close): it fails with the stop's message, and its worker
+    // ends with everything it started. The next request starts afresh.
+    virtual void interrupt() = 0;
 };
 
 } // namespace Varnethert

@@ -120,14 +120,40 @@ OcrResult PaddleOcrEngine::recognize(const QString& imagePath, const QString& la
     }
     QMutexLocker locker(&mutex);
     ThreadLease lease(process);
-    return recognizeLocked(imagePath, lang);
+    interrupted = false;
+    result = recognizeLocked(imagePath, lang);
+    servingGroup = 0;
+    if (takeInterruption(result.error)) {
+        result.ok = false;
+        result.lines.clear();
+        stopWorker();
+    }
+    return result;
 }
 
 void PaddleOcrEngine::shutdown()
 {
+    // A request that still runs would hold the mutex up to its time limit.
+    interrupt();
     QMutexLocker locker(&mutex);
     ThreadLease lease(process);
     stopWorker();
+}
+
+void PaddleOcrEngine::interrupt()
+{
+    interrupted = true;
+    const qint64 id = servingGroup.load();
+    if (id > 0)
+        PlatformProcess::killProcessGroup(id);
+}
+
+bool PaddleOcrEngine::takeInterruption(QString& error)
+{
+    if (!interrupted.exchange(false))
+        return false;
+    error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "用户已取消"));
+    return true;
 }
 
 OcrResult PaddleOcrEngine::recognizeLocked(const QString& imagePath, const QString& lang)
@@ -193,6 +219,8 @@ bool PaddleOcrEngine::workerRunning()
 {
     if (!process)
         return false;
+    if (process->state() == QProcess::Running)
+        servingGroup = process->processId();
     // The state is only as fresh as the last wait: look whether the worker
     // has ended since.
     if (process->state() != QProcess::NotRunning)
@@ -230,12 +258,18 @@ bool PaddleOcrEngine::ensureWorker(QString& error)
     process->setArguments({script, QStringLiteral("--serve")});
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->setProcessEnvironment(environment);
+    PlatformProcess::ProcessGroup::leadNewGroupOnStart(*process);
     process->start(QIODevice::ReadWrite);
     if (!process->waitForStarted(limits.startMs)) {
         error = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法启动 PaddleOCR 进程: ")) + process->errorString();
         stopWorker();
         return false;
     }
+    group = PlatformProcess::ProcessGroup::ledBy(*process);
+    servingGroup = process->processId();
+    // A stop that came while the worker was being started.
+    if (interrupted)
+        PlatformProcess::killProcessGroup(servingGroup);
 
     bool ended = false;
     std::optional<QByteArray> line = readLine(limits.readyMs, ended);
@@ -274,16 +308,22 @@ bool PaddleOcrEngine::ensureWorker(QString& error)
 void PaddleOcrEngine::stopWorker()
 {
     workerReady = false;
-    if (!process)
+    servingGroup = 0;
+    if (!process) {
+        group.killAll(limits.killMs);
         return;
+    }
     if (process->state() != QProcess::NotRunning) {
         process->write("{\"cmd\":\"quit\"}\n");
         process->waitForBytesWritten(limits.quitWriteMs);
         if (!process->waitForFinished(limits.quitMs)) {
+            group.killAll(limits.killMs);
             process->kill();
             process->waitForFinished(limits.killMs);
         }
     }
+    // What the worker started and left behind ends with it.
+    group.killAll(limits.killMs);
     process.reset();
 }
 
@@ -298,6 +338,10 @@ std::optional<QByteArray> PaddleOcrEngine::readLine(int timeoutMs, bool& ended)
             drain();
             if (std::optional<QByteArray> line = output.takeLine())
                 return line;
+            ended = true;
+            return std::nullopt;
+        }
+        if (interrupted) {
             ended = true;
             return std::nullopt;
         }

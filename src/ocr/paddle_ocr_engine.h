@@ -10,6 +10,7 @@
 
 #include "ocr/i_ocr_engine.h"
 #include "ocr/ocr_worker_output.h"
+#include "platform/process/process_group.h"
 
 class QProcess;
 
@@ -49,6 +50,7 @@ public:
     bool isAvailable(QString* why) override;
     OcrResult recognize(const QString& imagePath, const QString& lang) override;
     void shutdown() override;
+    void interrupt() override;
 
 private:
     class ThreadLease;
@@ -59,6 +61,8 @@ private:
     // The next whole line within timeoutMs; nullopt on a time-out or when the
     // worker has ended (then `ended` is set).
     std::optional<QByteArray> readLine(int timeoutMs, bool& ended);
+    // The stop's message when interrupt() ended the request.
+    bool takeInterruption(QString& error);
     void drain();
     QString stderrTail(int chars) const;
     // findPython, with a successful probe reused for a few seconds under the
@@ -69,6 +73,13 @@ private:
 
     QMutex mutex;
     std::unique_ptr<QProcess> process;
+    // The worker leads a process group of its own, so that ending the group
+    // ends whatever the worker started too.
+    PlatformProcess::ProcessGroup group;
+    // Read without the mutex by interrupt(): the group of the worker that
+    // serves a request now (0 when none does), and whether one asked to end it.
+    std::atomic<qint64> servingGroup{0};
+    std::atomic<bool> interrupted{false};
     // Set while a worker has answered ready and not been stopped: its
     // interpreter and script are known to work, so the availability test
     // (run twice per page) needs no interpreter probes meanwhile.

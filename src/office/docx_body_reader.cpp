@@ -15,6 +15,14 @@ constexpr int kMaxGridSpan = 63;
 // Tables nested deeper than this add their text to the deepest table kept,
 // so that a crafted nesting cannot exhaust the stack of the layout.
 constexpr int kMaxTableNesting = 8;
+// Laying out a nested table costs about twice as much per level: a
+// paragraph at nesting depth d counts 2^(d - 1) against this budget, and
+// once it is spent, the text of nested tables goes into the outermost cell.
+constexpr long kNestedLayoutBudget = 50000;
+// A table cell is laid out whole, at a cost that grows with the square of
+// its paragraphs: those beyond this many become lines of the last one.
+constexpr qsizetype kMaxCellParagraphs = 1000;
+constexpr qsizetype kRunsKeptApart = 256;
 
 const char* tagOf(DocxReaderVariant variant)
 {
@@ -148,9 +156,13 @@ private:
             xml.skipCurrentElement();
             return;
         }
+        // The edges being read belong to a frame that a table, row or cell
+        // opened inside them may move.
+        if (isTableStructure(name))
+            borders = nullptr;
         TableFrame* frame = builtTable();
         if (name == u"tbl") {
-            if (++tableDepth == 1 || (isPdf() && tableDepth <= kMaxTableNesting))
+            if (++tableDepth == 1 || (isPdf() && tableDepth <= kMaxTableNesting && !nestedBudgetSpent()))
                 frames.emplace_back();
         } else if (name == u"tr") {
             if (frame) {
@@ -306,7 +318,7 @@ private:
             bool ok = false;
             const int size = val.toInt(&ok);
             if (ok && size > 0)
-                r.sizeHalfPoints = size;
+                r.sizeHalfPoints = std::min(size, kMaxRunHalfPoints);
         } else if (name == u"rFonts") {
             QString font = attrs.value(QLatin1String("w:eastAsia")).toString();
             if (font.isEmpty())
@@ -336,7 +348,7 @@ private:
 
     void end(QStringView name)
     {
-        if (name == u"tblBorders" || name == u"tcBorders")
+        if (name == u"tblBorders" || name == u"tcBorders" || isTableStructure(name))
             borders = nullptr;
         if (name == u"r") {
             if (!runs.empty()) {
@@ -344,7 +356,7 @@ private:
                 runs.pop_back();
                 const bool keep = !open.run.text.isEmpty() || (isPdf() && !open.run.imageRelId.isEmpty());
                 if (keep && inParagraph() && open.paragraphDepth == paragraphs.size())
-                    currentParagraph().runs.append(std::move(open.run));
+                    appendRun(currentParagraph(), std::move(open.run));
             }
         } else if (name == u"p") {
             if (!paragraphs.empty())
@@ -365,6 +377,38 @@ private:
             if (tableDepth > 0)
                 --tableDepth;
         }
+    }
+
+    // Past its first runs, a paragraph's run that looks as the one before it
+    // only lengthens that run: a paragraph of a million alike runs holds a
+    // few hundred.
+    static void appendRun(DocxParagraph& paragraph, DocxRun&& run)
+    {
+        if (paragraph.runs.size() >= kRunsKeptApart && sameLook(paragraph.runs.back(), run)) {
+            paragraph.runs.back().text += run.text;
+            return;
+        }
+        paragraph.runs.append(std::move(run));
+    }
+
+    // A paragraph that goes on as a new line of the paragraph before it.
+    static void foldInto(DocxParagraph& into, DocxParagraph&& paragraph)
+    {
+        if (paragraph.runs.isEmpty())
+            return;
+        DocxRun lineBreak = paragraph.runs.front();
+        lineBreak.imageRelId.clear();
+        lineBreak.text = QStringLiteral("\n");
+        appendRun(into, std::move(lineBreak));
+        for (DocxRun& run : paragraph.runs)
+            appendRun(into, std::move(run));
+    }
+
+    static bool sameLook(const DocxRun& a, const DocxRun& b)
+    {
+        return a.imageRelId.isEmpty() && b.imageRelId.isEmpty() && a.bold == b.bold && a.italic == b.italic
+               && a.underline == b.underline && a.strike == b.strike && a.sizeHalfPoints == b.sizeHalfPoints
+               && a.font == b.font && a.color == b.color && a.highlight == b.highlight;
     }
 
     void endTable()
@@ -484,16 +528,27 @@ private:
             document.paragraphs.append(std::move(paragraph));
             document.items.append({DocxBodyItemKind::Paragraph, int(document.paragraphs.size() - 1)});
         } else if (inCell()) {
-            DocxTableCell& cell = frames.back().cell;
+            if (frames.size() > 1)
+                nestedLayoutCost += 1L << std::min<size_t>(frames.size() - 1, 20);
+            DocxTableCell& cell = nestedBudgetSpent() ? frames.front().cell : frames.back().cell;
+            if (isPdf() && cell.paragraphs.size() >= kMaxCellParagraphs) {
+                foldInto(cell.paragraphs.back(), std::move(paragraph));
+                return;
+            }
             cell.paragraphs.append(std::move(paragraph));
             if (isPdf())
                 cell.items.append({DocxBodyItemKind::Paragraph, int(cell.paragraphs.size() - 1)});
         }
     }
 
+    static bool isTableStructure(QStringView name) { return name == u"tbl" || name == u"tr" || name == u"tc"; }
+
+    bool nestedBudgetSpent() const { return nestedLayoutCost > kNestedLayoutBudget; }
+
     const DocxReaderVariant variant;
     DocxDocument& document;
     int tableDepth = 0;
+    long nestedLayoutCost = 0;
     std::vector<TableFrame> frames;
     DocxBorders* borders = nullptr; // the frame whose edges are being read
     bool sectionEnds = false;

@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -96,20 +97,23 @@ DocxNumbering DocxNumbering::parse(const QByteArray& xml)
 {
     DocxNumbering numbering;
     QXmlStreamReader reader(xml);
-    QList<DocxListLevel>* levels = nullptr;
-    DocxListLevel* level = nullptr;
-    List* list = nullptr;
+    // The entries being read are named by their keys, not held by pointers:
+    // an element nested where it does not belong (a list inside a list)
+    // adds to the tables and moves what they hold.
+    std::optional<int> abstractId;
+    int levelIndex = -1;
+    std::optional<int> listId;
     int overrideLevel = -1;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::EndElement) {
             const QStringView name = reader.name();
             if (name == u"abstractNum")
-                levels = nullptr;
+                abstractId.reset();
             else if (name == u"lvl")
-                level = nullptr;
+                levelIndex = -1;
             else if (name == u"num")
-                list = nullptr;
+                listId.reset();
             continue;
         }
         if (token != QXmlStreamReader::StartElement)
@@ -117,14 +121,18 @@ DocxNumbering DocxNumbering::parse(const QByteArray& xml)
         const QStringView name = reader.name();
         const QXmlStreamAttributes attrs = reader.attributes();
         const auto val = [&] { return attrs.value(QLatin1String("w:val")); };
+        DocxListLevel* level = abstractId && levelIndex >= 0 ? &numbering.m_abstracts[*abstractId][levelIndex] : nullptr;
+        List* list = listId ? &numbering.m_lists[*listId] : nullptr;
         if (name == u"abstractNum") {
-            levels = &numbering.m_abstracts[intAttr(attrs, "w:abstractNumId", -1)];
-            *levels = QList<DocxListLevel>(kLevels);
-        } else if (name == u"lvl" && levels) {
+            abstractId = intAttr(attrs, "w:abstractNumId", -1);
+            levelIndex = -1;
+            numbering.m_abstracts[*abstractId] = QList<DocxListLevel>(kLevels);
+        } else if (name == u"lvl" && abstractId) {
             const int index = intAttr(attrs, "w:ilvl", -1);
-            level = index >= 0 && index < kLevels ? &(*levels)[index] : nullptr;
+            levelIndex = index >= 0 && index < kLevels ? index : -1;
         } else if (name == u"num") {
-            list = &numbering.m_lists[intAttr(attrs, "w:numId", -1)];
+            listId = intAttr(attrs, "w:numId", -1);
+            numbering.m_lists[*listId];
         } else if (name == u"abstractNumId" && list) {
             list->abstractId = intAttr(attrs, "w:val", -1);
         } else if (name == u"lvlOverride" && list) {

@@ -174,7 +174,7 @@ bool readRunStyleProperty(QStringView name, const QXmlStreamAttributes& attrs, D
         bool ok = false;
         const int size = attr(attrs, "w:val").toInt(&ok);
         if (ok && size > 0)
-            style.sizeHalfPoints = size;
+            style.sizeHalfPoints = std::min(size, kMaxRunHalfPoints);
     } else if (name == u"b") {
         style.bold = flagOn(attrs);
     } else if (name == u"i") {

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+// Word's largest font size, 1,638 points, in half-points; a larger w:sz is
+// taken as this.
+inline constexpr int kMaxRunHalfPoints = 3276;
+
 // One edge of a table or cell frame. Unset edges inherit; None is an edge
 // the document switched off.
 struct DocxBorder {

@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTextTable>
 
@@ -199,12 +200,78 @@ QTextBlockFormat blockFormat(const DocxParagraph& paragraph)
     return format;
 }
 
+// Bounds on what one layout holds. Qt lays a block out whole and looks for a
+// word's end before it breaks a line, so a word of millions of letters or a
+// paragraph of a million runs would take the square of its length and
+// memory in proportion: text goes into blocks of at most kMaxBlockChars
+// characters and kMaxBlockRuns runs, a word longer than kLongWordChars is
+// broken where the line ends (as Word breaks it), and the body is laid out
+// in stretches of about kMaxStretchChars characters.
+constexpr qsizetype kMaxBlockChars = 16384;
+constexpr int kMaxBlockRuns = 2048;
+constexpr qsizetype kLongWordChars = 256;
+constexpr qsizetype kMaxStretchChars = 512 * 1024;
+// A long word is measured this many characters at a time.
+constexpr qsizetype kWordMeasureChars = 65536;
+
+// What the writers of one body share: the device that measures the text,
+// the characters of the stretch so far and whether to go on.
+struct FlowState {
+    QPaintDevice* device = nullptr;
+    std::function<bool()> keepGoing;
+    qsizetype stretchChars = 0;
+    bool stopped = false;
+
+    bool goOn()
+    {
+        if (!stopped && keepGoing && !keepGoing())
+            stopped = true;
+        return !stopped;
+    }
+};
+
+// The lengths of the lines that `word` makes in `format` at `widthPx`
+// device pixels when broken anywhere; the last may be short.
+QList<qsizetype> wordLineLengths(const QString& word, const QTextCharFormat& format, double widthPx,
+                                 QPaintDevice* device)
+{
+    QList<qsizetype> lengths;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    option.setTextDirection(Qt::LeftToRight);
+    qsizetype at = 0;
+    while (at < word.size()) {
+        const qsizetype count = std::min(kWordMeasureChars, word.size() - at);
+        QTextLayout layout(word.mid(at, count), format.font(), device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<qsizetype> piece;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(widthPx);
+            piece << std::max(1, line.textLength());
+        }
+        layout.endLayout();
+        // The last line of a measured piece may go on with the next piece.
+        const bool more = at + count < word.size();
+        if (more && piece.size() > 1)
+            piece.removeLast();
+        for (const qsizetype length : piece) {
+            lengths << length;
+            at += length;
+        }
+        if (piece.isEmpty())
+            at += count;
+    }
+    return lengths;
+}
+
 // Paragraphs and tables, in order, into one flow of the text document: the
 // body or a table cell.
 class FlowWriter {
 public:
-    FlowWriter(QTextDocument& text, const DocxDocument& document, QTextCursor cursor, double widthPt)
-        : m_text(&text), m_document(document), m_cursor(cursor), m_widthPt(widthPt)
+    FlowWriter(QTextDocument& text, const DocxDocument& document, QTextCursor cursor, double widthPt,
+               FlowState& state)
+        : m_text(&text), m_document(document), m_cursor(cursor), m_widthPt(widthPt), m_state(state)
     {
     }
 
@@ -223,11 +290,15 @@ public:
 
     void addParagraph(const DocxParagraph& paragraph)
     {
+        if (!m_state.goOn())
+            return;
         QTextBlockFormat format = blockFormat(paragraph);
         if (paragraph.pageBreakBefore && m_pageBreak) {
             format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
             if (m_written)
                 m_pageBreak();
+        } else if (m_pageBreak && m_written && m_state.stretchChars > kMaxStretchChars) {
+            m_pageBreak();
         }
         m_written = true;
         const bool sameStyleAbove = m_previous && paragraph.contextualSpacing
@@ -245,20 +316,46 @@ public:
         else
             m_cursor.insertBlock(format);
         m_blockFree = false;
+        m_blockChars = 0;
+        m_blockRuns = 0;
+        m_lineWidthPx = std::max(m_widthPt - std::max(paragraph.indentLeft, 0.0)
+                                     - std::max(paragraph.firstLineIndent, 0.0), kMinTextWidth / 4)
+                        * kScale * 0.99;
         if (!paragraph.listLabel.isEmpty())
             m_cursor.insertText(paragraph.listLabel + QLatin1Char('\t'), labelFormat(paragraph));
+        // Runs that look alike are one piece of text to the layout.
+        QString pending;
+        QTextCharFormat pendingFormat;
+        const auto flush = [&] {
+            if (!pending.isEmpty())
+                addText(pending, pendingFormat, format);
+            pending.clear();
+        };
         for (const DocxRun& run : paragraph.runs) {
-            if (!run.imageRelId.isEmpty())
+            if (m_state.stopped)
+                return;
+            if (!run.imageRelId.isEmpty()) {
+                flush();
                 addPicture(run);
-            else
-                addText(run.text, charFormat(run), format);
+                continue;
+            }
+            const QTextCharFormat runFormat = charFormat(run);
+            if (runFormat != pendingFormat)
+                flush();
+            pendingFormat = runFormat;
+            pending += run.text;
+            if (pending.size() >= kMaxBlockChars)
+                flush();
         }
+        flush();
         m_previous = &paragraph;
         m_previousBlock = m_cursor.block();
     }
 
     void addTable(const DocxTable& table)
     {
+        if (!m_state.goOn())
+            return;
         const int rows = int(table.rows.size());
         const int columns = gridColumnCount(table);
         if (rows == 0 || columns == 0)
@@ -294,7 +391,7 @@ public:
                     cellWidth += widths.at(c).rawValue() / unit;
             }
             FlowWriter inner(*m_text, m_document, cell.firstCursorPosition(),
-                             std::max(cellWidth - 2 * kCellPaddingX, kMinTextWidth / 4));
+                             std::max(cellWidth - 2 * kCellPaddingX, kMinTextWidth / 4), m_state);
             inner.addCell(*placed.cell);
         }
         // Back out of the table into the flow's block right after it.
@@ -341,8 +438,99 @@ private:
             QString piece = pages[i];
             piece.replace(QLatin1Char('\n'), QChar::LineSeparator);
             if (!piece.isEmpty())
-                m_cursor.insertText(piece, format);
+                insertBounded(withLongWordsBroken(piece, format), format, block);
         }
+    }
+
+    // Every word longer than kLongWordChars starts a line of its own and
+    // ends each line where the line is full.
+    QString withLongWordsBroken(const QString& text, const QTextCharFormat& format) const
+    {
+        QString out;
+        qsizetype wordStart = 0;
+        const auto isBreak = [](QChar c) { return c.isSpace() || c == QChar::LineSeparator; };
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !isBreak(text.at(i)))
+                continue;
+            const qsizetype length = i - wordStart;
+            if (length > kLongWordChars && m_state.device) {
+                const bool lineStart = (out.isEmpty() && m_blockChars == 0) || isBreak(out.isEmpty() ? QChar() : out.back());
+                if (!lineStart && !out.isEmpty())
+                    out += QChar::LineSeparator;
+                const QString word = text.mid(wordStart, length);
+                qsizetype at = 0;
+                for (const qsizetype line : wordLineLengths(word, format, m_lineWidthPx, m_state.device)) {
+                    if (at > 0)
+                        out += QChar::LineSeparator;
+                    out += QStringView(word).mid(at, line);
+                    at += line;
+                }
+            } else {
+                out += QStringView(text).mid(wordStart, length);
+            }
+            if (i < text.size())
+                out += text.at(i);
+            wordStart = i + 1;
+        }
+        return out;
+    }
+
+    // Inserts text into the current block and, where the block is full, into
+    // blocks that continue it: after a line break or a space where there is
+    // one near the end, else where the bound falls.
+    void insertBounded(const QString& text, const QTextCharFormat& format, const QTextBlockFormat& block)
+    {
+        if (++m_blockRuns > kMaxBlockRuns)
+            continueBlock(block);
+        qsizetype at = 0;
+        while (at < text.size() && !m_state.stopped) {
+            if (m_blockChars >= kMaxBlockChars)
+                continueBlock(block);
+            qsizetype take = std::min(kMaxBlockChars - m_blockChars, text.size() - at);
+            bool dropSeparator = false;
+            if (at + take < text.size()) {
+                const QStringView window = QStringView(text).mid(at, take);
+                const qsizetype separator = window.lastIndexOf(QChar::LineSeparator);
+                const qsizetype space = window.lastIndexOf(QLatin1Char(' '));
+                if (separator > take / 2) {
+                    take = separator;
+                    dropSeparator = true;
+                } else if (space > take / 2) {
+                    take = space + 1;
+                }
+            }
+            m_cursor.insertText(text.mid(at, take), format);
+            m_blockChars += take;
+            m_state.stretchChars += take;
+            at += take + (dropSeparator ? 1 : 0);
+            if (at < text.size())
+                m_blockChars = kMaxBlockChars;
+        }
+    }
+
+    // A new block that goes on with the paragraph: no space or indent
+    // between the two, on a new stretch when this one is long.
+    void continueBlock(const QTextBlockFormat& block)
+    {
+        QTextBlockFormat above = m_cursor.blockFormat();
+        above.setBottomMargin(0);
+        m_cursor.setBlockFormat(above);
+        QTextBlockFormat next = block;
+        next.setTopMargin(0);
+        next.setTextIndent(0);
+        next.setHeadingLevel(0);
+        next.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        m_blockChars = 0;
+        m_blockRuns = 0;
+        if (m_pageBreak && m_state.stretchChars > kMaxStretchChars) {
+            m_pageBreak();
+            m_cursor.setBlockFormat(next);
+            m_blockFree = false;
+            m_written = true;
+        } else {
+            m_cursor.insertBlock(next);
+        }
+        m_state.goOn();
     }
 
     QTextCharFormat labelFormat(const DocxParagraph& paragraph) const
@@ -379,6 +567,10 @@ private:
     const DocxDocument& m_document;
     QTextCursor m_cursor;
     double m_widthPt;
+    FlowState& m_state;
+    double m_lineWidthPx = 0; // the current paragraph's lines, in device pixels
+    qsizetype m_blockChars = 0;
+    int m_blockRuns = 0;
     std::function<void()> m_pageBreak;
     bool m_blockFree = true;
     bool m_written = false; // anything in the current document yet
@@ -393,7 +585,10 @@ private:
 // appear. No stretch is laid out, drawn or held longer than it takes to print.
 class StretchPrinter {
 public:
-    StretchPrinter(QPdfWriter& writer, const QSizeF& pagePx) : m_writer(writer), m_page(pagePx) {}
+    StretchPrinter(QPdfWriter& writer, const QSizeF& pagePx, FlowState& state)
+        : m_writer(writer), m_page(pagePx), m_state(state)
+    {
+    }
 
     bool begin() { return m_painter.begin(&m_writer); }
     int end()
@@ -431,12 +626,15 @@ public:
     void print(QTextDocument& text)
     {
         QTextCursor(&text).endEditBlock();
+        m_state.stretchChars = 0;
+        if (!m_state.goOn())
+            return;
         text.documentLayout()->setPaintDevice(&m_writer);
         text.setPageSize(m_page);
         const int pages = text.pageCount();
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
-        for (int i = 0; i < pages; ++i) {
+        for (int i = 0; i < pages && m_state.goOn(); ++i) {
             if (m_pages++ > 0)
                 m_writer.newPage();
             const QRectF view(0, i * m_page.height(), m_page.width(), m_page.height());
@@ -453,6 +651,7 @@ public:
 private:
     QPdfWriter& m_writer;
     QSizeF m_page;
+    FlowState& m_state;
     QPainter m_painter;
     int m_pages = 0;
 };
@@ -494,6 +693,8 @@ OfficeConvertResult DocxToPdfEngine::convert(const QString& input, const QString
             undrawn.checkGraphic(uri, QStringLiteral("body"));
         result.notice = undrawn.notice("[DocxToPdf]");
     }
+    if (!result.success && options.keepGoing && !options.keepGoing())
+        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "用户已取消"));
     return result;
 }
 
@@ -512,11 +713,14 @@ bool DocxToPdfEngine::renderToPdf(const DocxDocument& document, const QString& o
     if (!pdf.isOpen())
         return false;
 
-    StretchPrinter printer(pdf.writer(), QSizeF(textWidth * kScale, textHeight * kScale));
+    FlowState state;
+    state.device = &pdf.writer();
+    state.keepGoing = options.keepGoing;
+    StretchPrinter printer(pdf.writer(), QSizeF(textWidth * kScale, textHeight * kScale), state);
     if (!printer.begin())
         return false;
     std::unique_ptr<QTextDocument> text = printer.newStretch();
-    FlowWriter body(*text, document, QTextCursor(text.get()), textWidth);
+    FlowWriter body(*text, document, QTextCursor(text.get()), textWidth, state);
     body.onPageBreak([&] {
         printer.print(*text);
         text = printer.newStretch();
@@ -530,6 +734,10 @@ bool DocxToPdfEngine::renderToPdf(const DocxDocument& document, const QString& o
     }
     printer.print(*text);
     const int pages = printer.end();
+    if (state.stopped) {
+        qDebug() << "[DocxToPdf] Stopped after" << pages << "pages";
+        return false;
+    }
     const bool written = pdf.commit();
     qDebug() << "[DocxToPdf] PDF created:" << written << "pages:" << pages << "size:" << QFileInfo(output).size();
     return written;

@@ -15,6 +15,9 @@ struct DocxToPdfOptions {
     double marginBottom = 72;
     double pageWidth = 595;
     double pageHeight = 842;
+    // Asked between paragraphs and pages; false stops the conversion, which
+    // then writes nothing. Empty: nothing stops it.
+    std::function<bool()> keepGoing;
 };
 
 // Word to PDF without LibreOffice: the body laid out as a rich-text document

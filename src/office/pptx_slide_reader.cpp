@@ -17,6 +17,9 @@
 namespace {
 
 constexpr double kPointsPerEmu = 72.0 / 914400.0;
+// PowerPoint's tables have at most 75 columns; a grid far beyond that is a
+// crafted one, whose further columns are not kept.
+constexpr int kMaxTableColumns = 1000;
 
 bool isOn(QStringView value)
 {
@@ -288,7 +291,7 @@ public:
         } else if (name == u"graphicData") {
             slide.graphicUris << attrs.value(QLatin1String("uri")).toString();
         } else if (name == u"gridCol") {
-            if (inFrame)
+            if (inFrame && shape.table.columnWidths.size() < kMaxTableColumns)
                 shape.table.columnWidths.append(emuAttribute("w"));
         } else if (name == u"tr") {
             if (inFrame) {
@@ -300,7 +303,11 @@ public:
             if (inRow) {
                 inCell = true;
                 cell = PptxTableCell();
-                cell.gridSpan = std::max(1, intAttribute("gridSpan", 1));
+                // A span reaches no further than the grid: the table is
+                // sized from its grid, never from what a cell claims.
+                const qsizetype gridColumns = shape.table.columnWidths.size();
+                cell.gridSpan = std::clamp(intAttribute("gridSpan", 1), 1,
+                                           gridColumns > 0 ? int(gridColumns) : kMaxTableColumns);
                 cell.rowSpan = std::max(1, intAttribute("rowSpan", 1));
                 cell.hMerge = isOn(attrs.value(QLatin1String("hMerge")));
                 cell.vMerge = isOn(attrs.value(QLatin1String("vMerge")));

@@ -156,6 +156,7 @@ double paragraphsHeight(const QList<PptxParagraph>& paragraphs, double width, QP
 // A table cell's text sits inside DrawingML's default cell margins.
 constexpr double kCellInsetX = 7.2; // points
 constexpr double kCellInsetY = 3.6;
+constexpr qsizetype kMaxColumnsWithoutGrid = 1000;
 
 // The table's grid in device pixels: column edges from the grid's widths
 // (or equal columns when the grid says nothing), row edges from the rows'
@@ -165,16 +166,16 @@ struct TableGrid {
     QList<double> rowEdges;
 };
 
+// The grid's columns; only a table without a grid takes them from its rows,
+// and then from the cells a row holds, not from the spans they claim.
 int columnCount(const PptxTable& table)
 {
-    qsizetype count = table.columnWidths.size();
-    for (const PptxTableRow& row : table.rows) {
-        qsizetype spanned = 0;
-        for (const PptxTableCell& cell : row.cells)
-            spanned += cell.hMerge ? 1 : std::max(1, cell.gridSpan);
-        count = std::max(count, spanned);
-    }
-    return int(count);
+    if (!table.columnWidths.isEmpty())
+        return int(table.columnWidths.size());
+    qsizetype count = 0;
+    for (const PptxTableRow& row : table.rows)
+        count = std::max(count, row.cells.size());
+    return int(std::min<qsizetype>(count, kMaxColumnsWithoutGrid));
 }
 
 TableGrid tableGrid(const PptxTable& table, const QRectF& box, QPaintDevice* device)
@@ -193,7 +194,9 @@ TableGrid tableGrid(const PptxTable& table, const QRectF& box, QPaintDevice* dev
         double height = row.height * kScale;
         int column = 0;
         for (const PptxTableCell& cell : row.cells) {
-            const int span = std::max(1, cell.gridSpan);
+            if (column >= columns)
+                break;
+            const int span = std::clamp(cell.gridSpan, 1, columns - column);
             const int last = std::min(column + span, columns);
             if (!cell.hMerge && !cell.vMerge && cell.rowSpan == 1 && column < columns) {
                 const double width = grid.columnEdges[last] - grid.columnEdges[column] - 2 * kCellInsetX * kScale;
@@ -217,7 +220,9 @@ void drawTable(QPainter& painter, const PptxTable& table, const QRectF& box, con
     for (qsizetype i = 0; i < table.rows.size(); ++i) {
         int column = 0;
         for (const PptxTableCell& cell : table.rows[i].cells) {
-            const int span = cell.hMerge ? 1 : std::max(1, cell.gridSpan);
+            if (column >= columns)
+                break;
+            const int span = cell.hMerge ? 1 : std::clamp(cell.gridSpan, 1, columns - column);
             const int last = std::min(column + span, columns);
             const qsizetype lastRow = std::min(i + cell.rowSpan, table.rows.size());
             if (!cell.hMerge && !cell.vMerge && column < columns) {

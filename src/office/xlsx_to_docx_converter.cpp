@@ -177,7 +177,7 @@ OfficeConvertResult XlsxToDocxConverter::convert(const QString& input, const QSt
     XlsxWorkbookData workbook;
     OfficeConversionSteps steps;
     steps.read = [&] {
-        if (!parseXlsx(input, XlsxReaderVariant::Word, workbook))
+        if (!parseXlsx(input, XlsxReaderVariant::Word, workbook, options.readBudget))
             return false;
         qDebug().noquote() << "[XlsxToDocx] Parsed:" << workbook.sheets.size() << "sheets,"
                            << workbook.sharedStrings.size() << "shared strings";
@@ -187,5 +187,8 @@ OfficeConvertResult XlsxToDocxConverter::convert(const QString& input, const QSt
     steps.write = [&] { return writeDocx(workbook, output, options); };
     steps.writeError = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法生成 DOCX 文件"));
     steps.successLog = "[XlsxToDocx] Conversion successful:";
-    return runOfficeConversion(input, output, progress, steps);
+    OfficeConvertResult result = runOfficeConversion(input, output, progress, steps);
+    if (workbook.overBudget)
+        result.message = workbookTooLarge();
+    return result;
 }

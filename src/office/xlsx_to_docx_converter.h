@@ -11,6 +11,7 @@
 struct XlsxToDocxOptions {
     bool firstRowHeader = true; // the first row of every table is bold
     bool sheetHeadings = true;  // a Heading2 with the sheet name when there are several sheets
+    XlsxReadBudget readBudget;
 };
 
 // Excel to Word: every worksheet as one Word table on A4 landscape. Stateless.

@@ -181,8 +181,9 @@ OfficeConvertResult XlsxToPdfEngine::convert(const QString& input, const QString
     qDebug() << "[XlsxToPdf] Starting conversion:" << input << "->" << output;
     report(5);
     XlsxWorkbookData workbook;
-    if (!parseXlsx(input, XlsxReaderVariant::Pdf, workbook)) {
-        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法解析 XLSX 文件"));
+    if (!parseXlsx(input, XlsxReaderVariant::Pdf, workbook, options.readBudget)) {
+        result.message = workbook.overBudget ? workbookTooLarge()
+                                             : trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法解析 XLSX 文件"));
         qDebug() << "[XlsxToPdf] Parse failed";
         return result;
     }

@@ -15,6 +15,7 @@ struct XlsxToPdfOptions {
     double marginBottom = 36;
     double pageWidth = 842;
     double pageHeight = 595;
+    XlsxReadBudget readBudget;
 };
 
 // Excel to PDF without LibreOffice: every sheet with content as a titled

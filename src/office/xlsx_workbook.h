@@ -26,4 +26,13 @@ struct XlsxWorkbookData {
     QList<XlsxSheetData> sheets;
     QStringList sharedStrings;
     XlsxNumberFormats numberFormats; // how number cells show their values
+    bool overBudget = false; // the read ended at its budget and kept no sheet
+};
+
+// What one workbook read may gather: cells (padding included) and cell text
+// in characters, counted as every cell shows it (a shared string once per
+// cell). No real workbook comes near; the budget is lowered in tests.
+struct XlsxReadBudget {
+    qsizetype maxCells = 8 * 1024 * 1024;
+    qsizetype maxTextChars = 256 * 1024 * 1024; // 512 MB of text
 };

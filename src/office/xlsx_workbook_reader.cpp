@@ -1,5 +1,6 @@
 #include "office/xlsx_workbook_reader.h"
 
+#include "app/tr_conv_error.h"
 #include "ooxml/opc_library_session.h"
 #include "ooxml/opc_package_reader.h"
 #include "ooxml/plain_xml_scanner.h"
@@ -102,12 +103,14 @@ CellRead readCell(Xml& xml, const XlsxWorkbookData& workbook)
 
 class SheetWalk {
 public:
-    SheetWalk(XlsxReaderVariant variant, XlsxSheetData& sheet, qsizetype budget)
+    SheetWalk(XlsxReaderVariant variant, XlsxSheetData& sheet, const XlsxReadBudget& budget)
         : word(variant == XlsxReaderVariant::Word), sheet(sheet), budget(budget)
     {
     }
 
-    bool overBudget() const { return cells > budget; }
+    bool overBudget() const { return cells > budget.maxCells || textChars > budget.maxTextChars; }
+    qsizetype cellsRead() const { return cells; }
+    qsizetype textRead() const { return textChars; }
     int maxColumns = 0;
 
     void place(const CellRead& read)
@@ -121,6 +124,7 @@ public:
                                  << "Cell beyond the last column skipped";
             return;
         }
+        textChars += read.text.size();
         if (word) {
             padTo(read.column - 1);
             row.append({read.text});
@@ -160,8 +164,9 @@ private:
 
     const bool word;
     XlsxSheetData& sheet;
-    const qsizetype budget;
+    const XlsxReadBudget budget;
     qsizetype cells = 0;
+    qsizetype textChars = 0;
     QList<XlsxCellData> row;
 };
 
@@ -185,15 +190,6 @@ void trimToValues(XlsxSheetData& sheet, bool pad)
     if (pad)
         for (QList<XlsxCellData>& row : sheet.rows)
             row.resize(width);
-}
-
-qsizetype cellCount(const XlsxWorkbookData& workbook)
-{
-    qsizetype n = 0;
-    for (const XlsxSheetData& sheet : workbook.sheets)
-        for (const auto& row : sheet.rows)
-            n += row.size();
-    return n;
 }
 
 enum class SheetOutcome { Kept, Dropped, OverBudget };
@@ -222,8 +218,9 @@ void walkSheet(Xml& xml, XlsxReaderVariant variant, XlsxSheetData& sheet, const 
     }
 }
 
+// `budget` is what the workbook has left; the sheet's share is taken off it.
 SheetOutcome parseSheet(const QByteArray& bytes, XlsxReaderVariant variant, XlsxSheetData& sheet,
-                        const XlsxWorkbookData& workbook, qsizetype budget)
+                        const XlsxWorkbookData& workbook, XlsxReadBudget& budget)
 {
     const bool word = variant == XlsxReaderVariant::Word;
     const XlsxSheetData before = sheet;
@@ -237,10 +234,13 @@ SheetOutcome parseSheet(const QByteArray& bytes, XlsxReaderVariant variant, Xlsx
         walkSheet(exact, variant, sheet, workbook, *walk);
     }
     if (walk->overBudget()) {
-        qWarning().noquote() << tagOf(variant) << "Sheet" << sheet.name << "needs more than" << budget << "cells";
+        qWarning().noquote() << tagOf(variant) << "Sheet" << sheet.name << "needs more than" << budget.maxCells
+                             << "cells or" << budget.maxTextChars << "characters of text";
         return SheetOutcome::OverBudget;
     }
     trimToValues(sheet, !word);
+    budget.maxCells -= walk->cellsRead();
+    budget.maxTextChars -= walk->textRead();
     if (word) {
         while (sheet.columnWidths.size() < walk->maxColumns)
             sheet.columnWidths.append(70);
@@ -304,12 +304,14 @@ bool parseSharedStrings(const QByteArray& xml, XlsxReaderVariant variant, XlsxWo
 }
 
 bool parseSheetXml(const QByteArray& xml, XlsxReaderVariant variant, XlsxSheetData& sheet,
-                   const XlsxWorkbookData& workbook)
+                   const XlsxWorkbookData& workbook, const XlsxReadBudget& budget)
 {
-    return parseSheet(xml, variant, sheet, workbook, kMaxWorkbookCells) == SheetOutcome::Kept;
+    XlsxReadBudget left = budget;
+    return parseSheet(xml, variant, sheet, workbook, left) == SheetOutcome::Kept;
 }
 
-bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData& out)
+bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData& out,
+               const XlsxReadBudget& budget)
 {
     const bool word = variant == XlsxReaderVariant::Word;
     if (word)
@@ -336,6 +338,7 @@ bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData&
         parseSharedStrings(strings, variant, out);
     out.numberFormats = XlsxNumberFormats::parse(readPart(reader.container, QStringLiteral("xl/styles.xml")));
     out.numberFormats.readDateSystem(readPart(reader.container, QStringLiteral("xl/workbook.xml")));
+    XlsxReadBudget left = budget;
     for (const WorksheetEntry& entry : listWorksheets(reader.container)) {
         if (entry.hidden) {
             qDebug().noquote() << tagOf(variant) << "Hidden sheet" << entry.name << "left out";
@@ -346,9 +349,10 @@ bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData&
             continue;
         XlsxSheetData sheet;
         sheet.name = entry.name;
-        const SheetOutcome outcome = parseSheet(bytes, variant, sheet, out, kMaxWorkbookCells - cellCount(out));
+        const SheetOutcome outcome = parseSheet(bytes, variant, sheet, out, left);
         if (outcome == SheetOutcome::OverBudget) {
             out.sheets.clear();
+            out.overBudget = true;
             break;
         }
         // A sheet without cells (only a drawing, or nothing) is still a sheet
@@ -357,4 +361,9 @@ bool parseXlsx(const QString& path, XlsxReaderVariant variant, XlsxWorkbookData&
     }
     reader.close();
     return !out.sheets.isEmpty();
+}
+
+QString workbookTooLarge()
+{
+    return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "工作簿过大：单元格或文字超出可转换的上限"));
 }

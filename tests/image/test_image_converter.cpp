@@ -1,4 +1,5 @@
 #include "image/image_converter.h"
+#include "image/image_to_pdf_converter.h"
 
 #include "support/image_fixtures.h"
 #include "support/test_files.h"
@@ -274,6 +275,47 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("previous output"));
         QCOMPARE(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void aTgaThatClaimsMillionsOfPixelsIsRefused_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("toPdf");
+        for (const char* suffix : {"tga", "png", "ico"}) {
+            QTest::addRow("named .%s, to WebP", suffix) << QString::fromLatin1(suffix) << false;
+            QTest::addRow("named .%s, to PDF", suffix) << QString::fromLatin1(suffix) << true;
+        }
+    }
+
+    // 42 bytes whose header claims 65,493 x 508 pixels: Qt's TGA reader,
+    // which finds it by its content under any name, would make a picture of
+    // 33 million pixels from nothing a byte at a time. The TGA codec
+    // refuses it.
+    void aTgaThatClaimsMillionsOfPixelsIsRefused()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, toPdf);
+        QTemporaryDir scratch;
+        const QString source = scratch.filePath(QStringLiteral("claims.") + suffix);
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromBase64("KiACAAAAJAgAAAAA1f/8ASAIHgAAAAAAVFJVRVZJU0lPTi1YRklMRS4A"));
+        file.close();
+        QImageReader probe(source);
+        QCOMPARE(probe.format(), QByteArray("tga"));
+        if (toPdf) {
+            const QString target = scratch.filePath(QStringLiteral("out.pdf"));
+            const ImageConvert::ImageToPdfResult result =
+                ImageConvert::ImageToPdfConverter().convert(source, target, {}, {});
+            QVERIFY(!result.success);
+            QVERIFY(!QFileInfo::exists(target));
+        } else {
+            const QString target = scratch.filePath(QStringLiteral("out.webp"));
+            const ImageConvertResult result = ImageConverter().convert(source, target, QStringLiteral("webp"), {});
+            QVERIFY(!result.success);
+            QVERIFY2(result.message.startsWith(QStringLiteral("无法加载图片文件: ")), qPrintable(result.message));
+            QVERIFY(!QFileInfo::exists(target));
+        }
     }
 
     // The dedicated writers put their finished file in place by a rename: a

@@ -461,6 +461,33 @@ private slots:
         QCOMPARE(outputFolderEntries(out), QStringList());
     }
 
+    // The built-in Word engine hears the batch's stop: a word of three
+    // million letters ends at the stop with the stop's message and leaves
+    // the output folder empty.
+    void theBuiltInWordEngineStopsWithTheBatch()
+    {
+        appSettings().setValue(QString::fromLatin1(SettingsKeys::preferLibreOfficeOfficeToPdf), false);
+        const QString input = inputs.filePath(QStringLiteral("long-word.docx"));
+        const TestEnv::ProcessOutput made = TestEnv::runPythonCode(
+            QStringLiteral("import sys, zipfile\n"
+                           "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+                           "z.writestr('[Content_Types].xml', '<Types xmlns=\"http://schemas.openxmlformats.org/package/"
+                           "2006/content-types\"><Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>')\n"
+                           "z.writestr('word/document.xml', '<w:document xmlns:w=\"http://schemas.openxmlformats.org/"
+                           "wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>' + 'w' * 3000000 + '</w:t></w:r></w:p>"
+                           "</w:body></w:document>')\n"
+                           "z.close()\n"),
+            {input});
+        QVERIFY2(made.ok(), made.standardError.constData());
+        QTemporaryDir out;
+        int asked = 0;
+        // The job has reached the engine once the batch is asked a few times.
+        const JobRun run = runOfficeJob(KalembriteKinds::WordToPdf, input, out.path(), [&] { return ++asked < 4; });
+        QVERIFY(!run.result.success);
+        QCOMPARE(run.result.message, QStringLiteral("用户已取消"));
+        QCOMPARE(outputFolderEntries(out), QStringList());
+    }
+
     void libreOfficeFailuresAndStop_data()
     {
         QTest::addColumn<QString>("mode");

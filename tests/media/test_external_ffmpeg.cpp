@@ -7,6 +7,7 @@
 #include "media/av_converter.h"
 #include "media/external_ffmpeg.h"
 #include "support/media_fixtures.h"
+#include "support/testing_env.h"
 
 using namespace AVConvert;
 
@@ -190,6 +191,55 @@ private slots:
         QVERIFY(qAbs(probe.durationS - 2.0) <= 0.1);
         for (qint64 position : positions)
             QVERIFY(position >= 0 && position <= 2100000);
+    }
+
+    // A list handed over under a media name (a concat list, an HLS playlist
+    // whose entry is a local file) is never followed: the program does not
+    // run and nothing is written, although ffmpeg itself would read the
+    // files it names.
+    void listsOfOtherFilesAreNotFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::newRow("concat list") << QByteArray("ffconcat version 1.0\nfile 'other.ts'\n");
+        QTest::newRow("HLS playlist")
+            << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nother.ts\n#EXT-X-ENDLIST\n");
+    }
+    void listsOfOtherFilesAreNotFollowed()
+    {
+        QFETCH(QByteArray, list);
+        QTemporaryDir dir;
+        const QString other = dir.filePath(QStringLiteral("other.ts"));
+        QVERIFY(TestEnv::run(QStringLiteral("ffmpeg"), {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=d=1",
+                                                      "-f", "mpegts", other}).ok());
+        const QString renamed = dir.filePath(QStringLiteral("song.mp3"));
+        QFile file(renamed);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(list);
+        file.close();
+        const QString output = dir.filePath(QStringLiteral("out.wav"));
+        const AVConvertResult result = AVConverter().transcodeExternal(renamed, output, {}, false, true, {});
+        QVERIFY(!result.success);
+        QVERIFY(!result.message.isEmpty());
+        QVERIFY(!QFileInfo::exists(output));
+        QString error;
+        QVERIFY(externalInputFormat(renamed, &error).isEmpty());
+        QCOMPARE(result.message, error);
+    }
+
+    // A real file is read as the format it was probed as, its pictures held
+    // to the image engine's limit.
+    void theProbedFormatIsForced()
+    {
+        QString error;
+        const QString format = externalInputFormat(MediaFixtures::h264AacMp4(), &error);
+        QCOMPARE(format, QStringLiteral("mov"));
+        const QStringList arguments =
+            externalFfmpegCommand(QStringLiteral("/i/a.mp4"), QStringLiteral("/o/a.mp3"), {}, false, true, format)
+                .arguments;
+        QCOMPARE(arguments.mid(0, 11), (QStringList{"-hide_banner", "-y", "-nostdin", "-protocol_whitelist", "file",
+                                                    "-f", "mov", "-max_pixels", arguments.value(8), "-i",
+                                                    "file:/i/a.mp4"}));
+        QVERIFY(arguments.value(8).toLongLong() > 1000000);
     }
 };
 

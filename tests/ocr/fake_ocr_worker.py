@@ -3,6 +3,8 @@
 FAKE_OCR_MODE picks the behaviour; FAKE_OCR_LOG, when set, names a file that
 receives one line per start ("start PID") and every request line as read.
 FAKE_OCR_LINES holds the "lines" array of every successful reply (JSON).
+With FAKE_OCR_CHILD set, the worker starts a child of its own ("child PID" in
+the log); "silent-start" never says it is ready, "hang" never answers.
 """
 import json
 import os
@@ -90,6 +92,13 @@ def answer(request, count):
 
 def main():
     record("start %d" % os.getpid())
+    if os.environ.get("FAKE_OCR_CHILD"):
+        # A helper of its own that outlives nothing of the worker's.
+        import subprocess
+        child = subprocess.Popen(["sleep", "3600"])
+        record("child %d" % child.pid)
+    if MODE == "silent-start":
+        time.sleep(3600)
     if MODE == "fail-start":
         sys.stderr.write("cannot load the model\n")
         reply({"ok": False, "error": "init broke"})

@@ -262,6 +262,70 @@ private slots:
         const QString pid = logLines().first().section(QLatin1Char(' '), 1);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid)); // ended and reaped
     }
+
+    void aStopEndsTheWorkerAndItsChildren_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<bool>("shutDown"); // closing the window rather than Stop
+        QTest::newRow("never ready, stopped") << QByteArray("silent-start") << false;
+        QTest::newRow("never answers, stopped") << QByteArray("hang") << false;
+        QTest::newRow("never ready, closed") << QByteArray("silent-start") << true;
+        QTest::newRow("never answers, closed") << QByteArray("hang") << true;
+    }
+
+    // With the worker's own limits at minutes, a stop or a close as soon as
+    // the worker and its child run ends both, and the request fails with the
+    // stop's message.
+    void aStopEndsTheWorkerAndItsChildren()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(bool, shutDown);
+        useFake(mode);
+        qputenv("FAKE_OCR_CHILD", "1");
+        PaddleOcrEngine engine; // the default limits: 120 s to be ready, 300 s to answer
+        OcrResult result;
+        QThread* thread = QThread::create([&] { result = engine.recognize(m_image, QString()); });
+        thread->start();
+        const auto pidOf = [this](const char* what) {
+            const QStringList found = logLines().filter(QRegularExpression(QStringLiteral("^%1 ").arg(what)));
+            return found.isEmpty() ? QString() : found.first().section(QLatin1Char(' '), 1);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!pidOf("child").isEmpty(), 60000);
+        if (mode == "hang")
+            QTRY_VERIFY_WITH_TIMEOUT(logLines().size() >= 3, 60000); // the request has reached it
+        if (shutDown)
+            engine.shutdown();
+        else
+            engine.interrupt();
+        QVERIFY(thread->wait(60000));
+        delete thread;
+        qunsetenv("FAKE_OCR_CHILD");
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("用户已取消"));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/") + pidOf("start")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pidOf("child")), 10000);
+    }
+
+    // An interruption between requests changes nothing for the next one.
+    void anInterruptionWithoutARequestIsForgotten()
+    {
+        useFake("ok");
+        PaddleOcrEngine engine(shortLimits());
+        engine.interrupt();
+        const OcrResult result = engine.recognize(m_image, QString());
+        QVERIFY2(result.ok, qPrintable(result.error));
+    }
+
+private:
+    // Gone, or a zombie its new parent has not collected yet.
+    static bool processEnded(const QString& pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray fields = stat.readAll();
+        return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOcrWorkerProtocol)

@@ -369,6 +369,56 @@ private slots:
         QCOMPARE(table->rows.value(0).cells.value(0).paragraphs.value(0).runs.value(0).text, QStringLiteral("deep"));
     }
 
+    // A list definition inside a list level that names the same list again,
+    // and a list inside a list: what is read goes to the entry named last,
+    // never through a pointer into a table that has since changed.
+    void numberingNestedWhereItDoesNotBelong()
+    {
+        const QByteArray ns = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+        DocxNumbering numbering = DocxNumbering::parse(
+            "<w:numbering " + ns + "><w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\">"
+            "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"1\"><w:start w:val=\"4\"/><w:numFmt w:val=\"decimal\"/>"
+            "<w:lvlText w:val=\"%2)\"/></w:lvl></w:abstractNum><w:start w:val=\"7\"/></w:lvl></w:abstractNum>"
+            "<w:num w:numId=\"1\"><w:num w:numId=\"2\"><w:abstractNumId w:val=\"0\"/></w:num>"
+            "<w:abstractNumId w:val=\"0\"/></w:num>"
+            + QByteArray(1000, ' ').replace(' ', "<w:num w:numId=\"9\"/>") + "</w:numbering>");
+        const DocxListLevel* level = numbering.level(2, 1);
+        QVERIFY(level);
+        QCOMPARE(level->start, 4);
+        QCOMPARE(numbering.nextLabel(2, 1), QStringLiteral("4)"));
+    }
+
+    void fontSizesStopAtWordsLargest_data()
+    {
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<int>("halfPoints");
+        QTest::newRow("ordinary") << QByteArray("28") << 28;
+        QTest::newRow("Word's largest") << QByteArray("3276") << 3276;
+        QTest::newRow("beyond it") << QByteArray("3277") << 3276;
+        QTest::newRow("the largest integer") << QByteArray("2147483647") << 3276;
+        QTest::newRow("beyond any integer keeps the default") << QByteArray("99999999999") << 22;
+    }
+
+    // A run's own size and its style's both stop at Word's 1,638 points, so
+    // that nothing sized from them (points to EMU, half-points to hundredths)
+    // overflows.
+    void fontSizesStopAtWordsLargest()
+    {
+        QFETCH(QByteArray, size);
+        QFETCH(int, halfPoints);
+        for (const DocxReaderVariant variant : {DocxReaderVariant::Pdf, DocxReaderVariant::Pptx}) {
+            DocxDocument document;
+            QVERIFY(parseDocumentXml(documentXml("<w:p><w:r><w:rPr><w:sz w:val=\"" + size + "\"/></w:rPr><w:t>x</w:t>"
+                                                 "</w:r></w:p>"),
+                                     variant, document));
+            QCOMPARE(document.paragraphs.value(0).runs.value(0).sizeHalfPoints, halfPoints);
+        }
+        const DocxStyleSheet styles = DocxStyleSheet::parse(
+            "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:style w:type=\"paragraph\""
+            " w:styleId=\"Big\"><w:rPr><w:sz w:val=\"" + size + "\"/></w:rPr></w:style></w:styles>");
+        QCOMPARE(styles.paragraphStyle(QStringLiteral("Big")).run.sizeHalfPoints.value_or(22), halfPoints);
+    }
+
     void billionLaughsStaysBounded()
     {
         QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\">";

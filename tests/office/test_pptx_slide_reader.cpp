@@ -161,6 +161,21 @@ private slots:
                           "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>")
             << "[72,36 144x72]({box 18}) / [1,2 144x108] tbl[72,72; 36:({head b 18 c:#0000ff}) span2| hm; "
                "36:({c21 18}) rows2|({c22 18}); 36: vm|({c32 18})]";
+        // A crafted span claims more columns than the grid (or any table)
+        // has: it is cut to the grid, so nothing later is sized by it.
+        const auto spanFrame = [](const QByteArray& grid, const QByteArray& span) {
+            return QByteArray("<p:graphicFrame><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1828800\" cy=\"457200\"/>"
+                              "</p:xfrm><a:graphic><a:graphicData><a:tbl>" + grid + "<a:tr h=\"457200\"><a:tc gridSpan=\""
+                              + span + "\"><a:txBody><a:p><a:r><a:t>x</a:t></a:r></a:p></a:txBody></a:tc></a:tr>"
+                              "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>");
+        };
+        const QByteArray twoColumns = "<a:tblGrid><a:gridCol w=\"914400\"/><a:gridCol w=\"914400\"/></a:tblGrid>";
+        QTest::newRow("positioned: a span of 400,000,000 is cut to the grid's two columns") << P
+            << spanFrame(twoColumns, "400000000") << "[0,0 144x36] tbl[72,72; 36:({x 18}) span2]";
+        QTest::newRow("positioned: a negative span counts as one column") << P
+            << spanFrame(twoColumns, "-5") << "[0,0 144x36] tbl[72,72; 36:({x 18})]";
+        QTest::newRow("positioned: without a grid a span stops at a thousand columns") << P
+            << spanFrame("", "2147483647") << "[0,0 144x36] tbl[; 36:({x 18}) span1000]";
         QTest::newRow("positioned: a frame without a table gives nothing") << P
             << QByteArray("<p:graphicFrame><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"12700\" cy=\"12700\"/></p:xfrm>"
                           "<a:graphic><a:graphicData uri=\"chart\"/></a:graphic></p:graphicFrame>")

@@ -42,7 +42,10 @@ Decoder Decoder::fromFilename(const QString& path)
 {
     Decoder decoder;
     QImageReader reader(path);
-    if (reader.canRead())
+    // As the platform's own decoder, no TGA: Qt's TGA reader believes a
+    // header that claims millions of pixels in a file of a few bytes and
+    // reads them a byte at a time.
+    if (reader.canRead() && reader.format() != "tga")
         decoder.source = std::make_unique<Source>(Source{path});
     return decoder;
 }

@@ -1173,6 +1173,9 @@ uint32_t opcContainerReadInputStream(opcContainerInputStream* stream, uint8_t* b
         return 0;
     size_t left = stream->data.size() - stream->position;
     size_t n = std::min<size_t>(left, capacity);
+    // An empty part has no data pointer at all.
+    if (n == 0)
+        return 0;
     std::memcpy(buffer, stream->data.data() + stream->position, n);
     stream->position += n;
     return uint32_t(n);

@@ -133,4 +133,10 @@ bool isProcessRunning(qint64 pid)
     return pid > 0 && !hasEnded(readProcState(QString::number(pid)));
 }
 
+void killProcessGroup(qint64 leaderPid)
+{
+    if (leaderPid > 1)
+        ::kill(-pid_t(leaderPid), SIGKILL);
+}
+
 } // namespace PlatformProcess

@@ -46,4 +46,9 @@ private:
 // True while the process `pid` exists and has not ended (see hasRunningMembers).
 bool isProcessRunning(qint64 pid);
 
+// Sends every member of the group that `leaderPid` leads the kill signal and
+// returns at once; safe from any thread, also while another thread waits for
+// the leader.
+void killProcessGroup(qint64 leaderPid);
+
 } // namespace PlatformProcess

@@ -11,6 +11,7 @@
 #include "app/app_settings.h"
 #include "conversion/output_write_failure.h"
 #include "platform/files/output_placement_record.h"
+#include "ocr/ocr_engine.h"
 #include "jobs/catalogue/conversion_catalogue.h"
 #include "conversion/i_converter.h"
 #include "jobs/conversion_job_service.h"
@@ -131,6 +132,8 @@ bool BatchController::stop()
         return false;
     running = false;
     cancelPublishedConverter();
+    // A page waiting for text recognition would wait out the worker's limits.
+    Varnethert::ocrEngine().interrupt();
     return true;
 }
 
