@@ -404,7 +404,9 @@ public:
 
     // A document for the next stretch, open for one edit: Qt rescans the
     // frames after each edit that adds a table, which over a long stretch
-    // would cost the square of its size.
+    // would cost the square of its size. Its layout measures on the writer
+    // and has the page size before any text comes in: set later, either one
+    // would lay the whole stretch out again.
     std::unique_ptr<QTextDocument> newStretch() const
     {
         auto text = std::make_unique<QTextDocument>();
@@ -419,20 +421,21 @@ public:
         option.setTabStopDistance(36 * formatUnitsPerPoint());
         option.setTextDirection(Qt::LeftToRight);
         text->setDefaultTextOption(option);
+        text->documentLayout()->setPaintDevice(&m_writer);
+        text->setPageSize(m_page);
         QTextCursor(text.get()).beginEditBlock();
         return text;
     }
 
-    // Lays the stretch out (only now: a layout would follow every insertion
-    // and paginate again each time) and draws its pages after the others.
+    // Lays the stretch out (only now, in one pass at the end of its edit: a
+    // layout would follow every insertion and paginate again each time) and
+    // draws its pages after the others.
     // A line pushed onto the next page still belongs to a block that starts
     // on this one, and Qt draws it here too, clipped away but still in the
     // PDF's text; a clip a hair inside the page leaves it to its own page.
     void print(QTextDocument& text)
     {
         QTextCursor(&text).endEditBlock();
-        text.documentLayout()->setPaintDevice(&m_writer);
-        text.setPageSize(m_page);
         const int pages = text.pageCount();
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
