@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTextTable>
 
@@ -435,6 +436,10 @@ public:
     // PDF's text; a clip a hair inside the page leaves it to its own page.
     void print(QTextDocument& text)
     {
+        // Each block keeps the glyphs its layout shaped, which drawing would
+        // otherwise shape all over again.
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
         QTextCursor(&text).endEditBlock();
         const int pages = text.pageCount();
         QAbstractTextDocumentLayout::PaintContext context;
