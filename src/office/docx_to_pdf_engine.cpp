@@ -104,17 +104,40 @@ double lastParagraphSpacingAfter(const DocxTableCell& cell)
     return cell.paragraphs.isEmpty() ? 0 : cell.paragraphs.back().spacingAfter;
 }
 
+// The four edges a placed cell draws.
+struct CellEdges {
+    const DocxBorder& top;
+    const DocxBorder& bottom;
+    const DocxBorder& left;
+    const DocxBorder& right;
+};
+
+CellEdges cellEdges(const DocxGridCell& placed, const DocxTable& table, int rows, int columns)
+{
+    const DocxTableCell& cell = *placed.cell;
+    const DocxBorders& frame = table.borders;
+    return {cellEdge(cell.borders.top, frame.top, frame.insideH, placed.row == 0),
+            cellEdge(cell.borders.bottom, frame.bottom, frame.insideH, placed.row + placed.rowSpan >= rows),
+            cellEdge(cell.borders.left, frame.left, frame.insideV, placed.column == 0),
+            cellEdge(cell.borders.right, frame.right, frame.insideV, placed.column + placed.colSpan >= columns)};
+}
+
+// Collapsed borders cost the layout a look at every neighbour of every
+// cell; a table without a single line lays out the same without them.
+bool drawsAnyEdge(const std::vector<DocxGridCell>& cells, const DocxTable& table, int rows, int columns)
+{
+    return std::any_of(cells.cbegin(), cells.cend(), [&](const DocxGridCell& placed) {
+        const CellEdges edges = cellEdges(placed, table, rows, columns);
+        return edges.top.state == DocxBorder::State::Line || edges.bottom.state == DocxBorder::State::Line
+               || edges.left.state == DocxBorder::State::Line || edges.right.state == DocxBorder::State::Line;
+    });
+}
+
 QTextTableCellFormat cellFormat(const DocxGridCell& placed, const DocxTable& table, int rows, int columns)
 {
     const double unit = formatUnitsPerPoint();
     const DocxTableCell& cell = *placed.cell;
-    const DocxBorders& frame = table.borders;
-    const DocxBorder& top = cellEdge(cell.borders.top, frame.top, frame.insideH, placed.row == 0);
-    const DocxBorder& bottom =
-        cellEdge(cell.borders.bottom, frame.bottom, frame.insideH, placed.row + placed.rowSpan >= rows);
-    const DocxBorder& left = cellEdge(cell.borders.left, frame.left, frame.insideV, placed.column == 0);
-    const DocxBorder& right =
-        cellEdge(cell.borders.right, frame.right, frame.insideV, placed.column + placed.colSpan >= columns);
+    const auto [top, bottom, left, right] = cellEdges(placed, table, rows, columns);
     QTextTableCellFormat format;
     // Only the edges with a line get properties: the layout looks a cell's
     // format up again and again, and edges left out draw nothing.
@@ -361,8 +384,9 @@ public:
         if (rows == 0 || columns == 0)
             return;
         m_written = true;
+        const std::vector<DocxGridCell> cells = placeTableCells(table);
         QTextTableFormat format;
-        format.setBorderCollapse(true);
+        format.setBorderCollapse(drawsAnyEdge(cells, table, rows, columns));
         format.setBorder(0);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
         format.setCellPadding(0);
@@ -374,7 +398,7 @@ public:
         else
             format.setColumnWidthConstraints(widths);
         QTextTable* grid = m_cursor.insertTable(rows, columns, format);
-        for (const DocxGridCell& placed : placeTableCells(table)) {
+        for (const DocxGridCell& placed : cells) {
             if (placed.row >= rows || placed.column >= columns)
                 continue;
             const int rowSpan = std::min(placed.rowSpan, rows - placed.row);
@@ -599,7 +623,9 @@ public:
 
     // A document for the next stretch, open for one edit: Qt rescans the
     // frames after each edit that adds a table, which over a long stretch
-    // would cost the square of its size.
+    // would cost the square of its size. Its layout measures on the writer
+    // and has the page size before any text comes in: set later, either one
+    // would lay the whole stretch out again.
     std::unique_ptr<QTextDocument> newStretch() const
     {
         auto text = std::make_unique<QTextDocument>();
@@ -614,23 +640,28 @@ public:
         option.setTabStopDistance(36 * formatUnitsPerPoint());
         option.setTextDirection(Qt::LeftToRight);
         text->setDefaultTextOption(option);
+        text->documentLayout()->setPaintDevice(&m_writer);
+        text->setPageSize(m_page);
         QTextCursor(text.get()).beginEditBlock();
         return text;
     }
 
-    // Lays the stretch out (only now: a layout would follow every insertion
-    // and paginate again each time) and draws its pages after the others.
+    // Lays the stretch out (only now, in one pass at the end of its edit: a
+    // layout would follow every insertion and paginate again each time) and
+    // draws its pages after the others.
     // A line pushed onto the next page still belongs to a block that starts
     // on this one, and Qt draws it here too, clipped away but still in the
     // PDF's text; a clip a hair inside the page leaves it to its own page.
     void print(QTextDocument& text)
     {
+        // Each block keeps the glyphs its layout shaped, which drawing would
+        // otherwise shape all over again.
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
         QTextCursor(&text).endEditBlock();
         m_state.stretchChars = 0;
         if (!m_state.goOn())
             return;
-        text.documentLayout()->setPaintDevice(&m_writer);
-        text.setPageSize(m_page);
         const int pages = text.pageCount();
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);

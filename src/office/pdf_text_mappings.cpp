@@ -35,22 +35,29 @@ const QHash<char16_t, char16_t>& radicalIdeographs()
         if (!font.isValid())
             return;
         const auto glyphsOfRange = [&font](char16_t first, char16_t last) {
-            QString range;
+            QString range(last - first + 1, Qt::Uninitialized);
             for (char16_t code = first; code <= last; ++code)
-                range.append(QChar(code));
+                range[code - first] = QChar(code);
             return font.glyphIndexesForString(range);
         };
+        // Only the glyphs that radicals have are looked for among the
+        // ideographs; the lowest ideograph with a glyph wins.
+        const QList<quint32> radicalGlyphs = glyphsOfRange(0x2E80, 0x2FDF);
         QHash<quint32, char16_t> ideographOfGlyph;
+        for (const quint32 glyph : radicalGlyphs) {
+            if (glyph != 0)
+                ideographOfGlyph.insert(glyph, 0);
+        }
         const QList<quint32> ideographGlyphs = glyphsOfRange(0x4E00, 0x9FFF);
         for (qsizetype i = 0; i < ideographGlyphs.size(); ++i) {
-            if (ideographGlyphs[i] != 0 && !ideographOfGlyph.contains(ideographGlyphs[i]))
-                ideographOfGlyph.insert(ideographGlyphs[i], char16_t(0x4E00 + i));
+            const auto ideograph = ideographOfGlyph.find(ideographGlyphs[i]);
+            if (ideograph != ideographOfGlyph.end() && *ideograph == 0)
+                *ideograph = char16_t(0x4E00 + i);
         }
-        const QList<quint32> radicalGlyphs = glyphsOfRange(0x2E80, 0x2FDF);
         for (qsizetype i = 0; i < radicalGlyphs.size(); ++i) {
-            const auto ideograph = ideographOfGlyph.constFind(radicalGlyphs[i]);
-            if (radicalGlyphs[i] != 0 && ideograph != ideographOfGlyph.cend())
-                table.insert(char16_t(0x2E80 + i), *ideograph);
+            const char16_t ideograph = ideographOfGlyph.value(radicalGlyphs[i]);
+            if (radicalGlyphs[i] != 0 && ideograph != 0)
+                table.insert(char16_t(0x2E80 + i), ideograph);
         }
     });
     return table;

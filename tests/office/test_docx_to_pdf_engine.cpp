@@ -253,6 +253,13 @@ private slots:
         QVERIFY(!loose.isEmpty());
         for (const QRectF& rule : look.rules)
             QVERIFY(rule.bottom() < loose.top() - 1 || rule.top() > loose.bottom() + 1);
+        // Its cells still start at their grid columns (two of 216 points
+        // from the margin at 72) after Word's cell margin of 5.75 points.
+        const QRectF free = look.spanBox(QStringLiteral("Free"));
+        QVERIFY(!free.isEmpty());
+        QVERIFY2(qAbs(loose.left() - (72 + 5.75)) < 0.5, qPrintable(QString::number(loose.left())));
+        QVERIFY2(qAbs(free.left() - (72 + 216 + 5.75)) < 0.5, qPrintable(QString::number(free.left())));
+        QCOMPARE(free.top(), loose.top());
     }
 
     void hardBreaksGiveWordsPages_data()
