@@ -12,8 +12,9 @@ namespace Varnethert {
 
 namespace {
 
-// Puts a copy of the input at the output path, through a staging file so
-// that the compressed output stays whole until the copy is complete.
+// Puts a copy of the input in place of the job's own output, through a
+// staging file so that the compressed output stays whole until the copy is
+// complete.
 bool replaceWithCopyOfInput(const QString& inputPath, const QString& outputPath)
 {
     const QString staging = createStagingFile(QFileInfo(outputPath).absolutePath());
@@ -23,7 +24,7 @@ bool replaceWithCopyOfInput(const QString& inputPath, const QString& outputPath)
         QFile::remove(staging);
         return false;
     }
-    return placeOutputFile(staging, outputPath) == Placement::Placed;
+    return replacePlacedOutput(staging, outputPath) == Placement::Placed;
 }
 
 } // namespace
