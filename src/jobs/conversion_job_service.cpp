@@ -6,6 +6,8 @@
 #include "jobs/job_results.h"
 #include "conversion/output_naming.h"
 #include "conversion/output_write_failure.h"
+#include "app/tr_conv_error.h"
+#include "conversion/inputs/damaged_office_package_probe.h"
 #include "conversion/inputs/encrypted_office_probe.h"
 
 #include "platform/files/output_placement_record.h"
@@ -46,6 +48,8 @@ QString unconvertibleInputReason(const QString& inputPath)
         return QCoreApplication::translate("Varnethert", "文件为空（0 字节），无法转换");
     if (isPasswordProtectedOfficeFile(inputPath))
         return QCoreApplication::translate("Varnethert", "文件受密码保护，无法转换");
+    if (isDamagedOfficePackage(inputPath))
+        return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件不完整或已损坏"));
     return {};
 }
 
