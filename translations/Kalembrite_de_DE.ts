@@ -176,8 +176,8 @@
         <translation>TIFF-Datei konnte nicht abgeschlossen werden</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>Die Bildkomponente kann das Bild nicht öffnen</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>Kein Decoder kann diese Datei lesen</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

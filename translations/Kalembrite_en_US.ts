@@ -176,8 +176,8 @@
         <translation>Failed to commit the TIFF file</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>The imaging component cannot open the image</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>No decoder can read this file</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

@@ -176,8 +176,8 @@
         <translation>No se pudo confirmar el archivo TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>El componente de imágenes no puede abrir la imagen</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>Ningún decodificador puede leer este archivo</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

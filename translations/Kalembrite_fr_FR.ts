@@ -176,8 +176,8 @@
         <translation>Échec de la finalisation du fichier TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>Le composant d&apos;imagerie ne peut pas ouvrir l&apos;image</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>Aucun décodeur ne peut lire ce fichier</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

@@ -176,8 +176,8 @@
         <translation>Impossibile finalizzare il file TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>Il componente di imaging non riesce ad aprire l&apos;immagine</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>Nessun decoder riesce a leggere questo file</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

@@ -176,8 +176,8 @@
         <translation>TIFF ファイルの確定に失敗しました</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>イメージングコンポーネントで画像を開けません</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>このファイルを読み取れるデコーダーがありません</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

@@ -176,8 +176,8 @@
         <translation>TIFF 파일을 확정하지 못했습니다</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>이미징 구성 요소가 이미지를 열 수 없습니다</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>이 파일을 읽을 수 있는 디코더가 없습니다</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

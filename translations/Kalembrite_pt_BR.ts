@@ -176,8 +176,8 @@
         <translation>Falha ao finalizar o arquivo TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>O componente de imagem não consegue abrir a imagem</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>Nenhum decodificador consegue ler este arquivo</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

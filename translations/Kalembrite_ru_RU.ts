@@ -176,8 +176,8 @@
         <translation>Не удалось завершить файл TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>Компонент обработки изображений не может открыть изображение</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>Ни один декодер не может прочитать этот файл</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

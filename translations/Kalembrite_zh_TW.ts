@@ -176,8 +176,8 @@
         <translation>TIFF 檔案提交失敗</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>WIC 無法開啟圖片</translation>
+        <source>没有解码器能读取此文件</source>
+        <translation>沒有解碼器能讀取此檔案</translation>
     </message>
     <message>
         <source>WebP 像素格式设置失败</source>

@@ -188,7 +188,7 @@ bool readImageWic(const QString& path, QImage& image, QString* error)
 {
     const Imaging::Decoder decoder = Imaging::Decoder::fromFilename(path);
     if (!decoder)
-        return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "WIC 无法打开图片"));
+        return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "没有解码器能读取此文件"));
     const int frames = decoder.frameCount();
     if (frames <= 0)
         return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "图片无帧数据"));

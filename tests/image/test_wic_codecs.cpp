@@ -202,7 +202,7 @@ private slots:
         QImage image;
         QString error;
         QVERIFY(!readImageWic(path, image, &error));
-        QCOMPARE(error, QStringLiteral("WIC 无法打开图片"));
+        QCOMPARE(error, QStringLiteral("没有解码器能读取此文件"));
     }
 };
 
