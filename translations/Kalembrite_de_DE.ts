@@ -524,6 +524,14 @@
         <translation>Legen Sie ein vollständiges ffmpeg in den Programmordner oder dessen Unterordner tools, oder in den System-PATH.</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>Das Programm ffmpeg wurde nicht gefunden. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Installieren Sie ffmpeg (Debian: apt install ffmpeg) oder legen Sie es in den Programmordner oder dessen Unterordner tools.</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>Konvertierung abgebrochen</translation>
     </message>

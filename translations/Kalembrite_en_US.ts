@@ -524,6 +524,14 @@
         <translation>Put a full build of ffmpeg into the program folder or its tools subfolder, or onto the system PATH.</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>The ffmpeg program was not found. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Install ffmpeg (Debian: apt install ffmpeg), or put it into the program folder or its tools subfolder.</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>Conversion cancelled</translation>
     </message>

@@ -524,6 +524,14 @@
         <translation>Coloque una compilación completa de ffmpeg en la carpeta del programa o en su subcarpeta tools, o en el PATH del sistema.</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>No se encontró el programa ffmpeg. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Instale ffmpeg (Debian: apt install ffmpeg) o colóquelo en la carpeta del programa o en su subcarpeta tools.</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>Conversión cancelada</translation>
     </message>

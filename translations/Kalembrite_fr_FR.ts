@@ -524,6 +524,14 @@
         <translation>Placez une version complète de ffmpeg dans le dossier du programme ou son sous-dossier tools, ou dans le PATH du système.</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>Le programme ffmpeg est introuvable. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Installez ffmpeg (Debian : apt install ffmpeg) ou placez-le dans le dossier du programme ou son sous-dossier tools.</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>Conversion annulée</translation>
     </message>

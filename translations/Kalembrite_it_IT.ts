@@ -524,6 +524,14 @@
         <translation>Metti una versione completa di ffmpeg nella cartella del programma o nella sua sottocartella tools, oppure nel PATH di sistema.</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>Programma ffmpeg non trovato. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Installa ffmpeg (Debian: apt install ffmpeg) oppure mettilo nella cartella del programma o nella sua sottocartella tools.</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>Conversione annullata</translation>
     </message>

@@ -524,6 +524,14 @@
         <translation>完全版の ffmpeg をプログラムのフォルダーかその tools サブフォルダーに置くか、システムの PATH に追加してください。</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>ffmpeg プログラムが見つかりません。</translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>ffmpeg をインストールする（Debian: apt install ffmpeg）か、プログラムのフォルダーまたはその tools サブフォルダーに置いてください。</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>変換はキャンセルされました</translation>
     </message>

@@ -524,6 +524,14 @@
         <translation>전체 버전 ffmpeg을 프로그램 폴더나 그 tools 하위 폴더에 두거나 시스템 PATH에 추가하세요.</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>ffmpeg 프로그램을 찾을 수 없습니다. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>ffmpeg을 설치하거나(Debian: apt install ffmpeg) 프로그램 폴더나 그 tools 하위 폴더에 두세요.</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>변환이 취소되었습니다</translation>
     </message>

@@ -524,6 +524,14 @@
         <translation>Coloque uma versão completa do ffmpeg na pasta do programa ou na subpasta tools, ou no PATH do sistema.</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>O programa ffmpeg não foi encontrado. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Instale o ffmpeg (Debian: apt install ffmpeg) ou coloque-o na pasta do programa ou na subpasta tools.</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>Conversão cancelada</translation>
     </message>

@@ -524,6 +524,14 @@
         <translation>Поместите полную сборку ffmpeg в папку программы или её подпапку tools либо добавьте в системный PATH.</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>Программа ffmpeg не найдена. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Установите ffmpeg (Debian: apt install ffmpeg) или поместите его в папку программы или её подпапку tools.</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>Преобразование отменено</translation>
     </message>

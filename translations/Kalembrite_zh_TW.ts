@@ -524,6 +524,14 @@
         <translation>請將完整版 ffmpeg 放到程式目錄或其 tools 子目錄，或加入系統 PATH。</translation>
     </message>
     <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>找不到 ffmpeg 程式。</translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>請安裝 ffmpeg（Debian：apt install ffmpeg），或將它放到程式目錄或其 tools 子目錄中。</translation>
+    </message>
+    <message>
         <source>转换已取消</source>
         <translation>轉換已取消</translation>
     </message>
