@@ -176,10 +176,6 @@
         <translation>TIFF-Datei konnte nicht abgeschlossen werden</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>Die Bildkomponente kann das Bild nicht öffnen</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>WebP-Pixelformat konnte nicht festgelegt werden</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>Das Bild ist zu groß (%1 × %2 Pixel), um umgewandelt zu werden</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>Das Programm ffmpeg wurde nicht gefunden. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Installieren Sie ffmpeg (Debian: apt install ffmpeg) oder legen Sie es in den Programmordner oder dessen Unterordner tools.</translation>
     </message>
 </context>
 <context>

@@ -176,10 +176,6 @@
         <translation>Failed to commit the TIFF file</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>The imaging component cannot open the image</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>Failed to set the WebP pixel format</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>The picture is too large (%1 × %2 pixels) to be converted</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>The ffmpeg program was not found. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Install ffmpeg (Debian: apt install ffmpeg), or put it into the program folder or its tools subfolder.</translation>
     </message>
 </context>
 <context>

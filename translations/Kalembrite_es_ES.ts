@@ -176,10 +176,6 @@
         <translation>No se pudo confirmar el archivo TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>El componente de imágenes no puede abrir la imagen</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>No se pudo establecer el formato de píxel WebP</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>La imagen es demasiado grande (%1 × %2 píxeles) para convertirla</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>No se encontró el programa ffmpeg. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Instale ffmpeg (Debian: apt install ffmpeg) o colóquelo en la carpeta del programa o en su subcarpeta tools.</translation>
     </message>
 </context>
 <context>

@@ -176,10 +176,6 @@
         <translation>Échec de la finalisation du fichier TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>Le composant d&apos;imagerie ne peut pas ouvrir l&apos;image</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>Impossible de définir le format de pixel WebP</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>L’image est trop grande (%1 × %2 pixels) pour être convertie</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>Le programme ffmpeg est introuvable. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Installez ffmpeg (Debian : apt install ffmpeg) ou placez-le dans le dossier du programme ou son sous-dossier tools.</translation>
     </message>
 </context>
 <context>

@@ -176,10 +176,6 @@
         <translation>Impossibile finalizzare il file TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>Il componente di imaging non riesce ad aprire l&apos;immagine</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>Impossibile impostare il formato pixel WebP</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>L’immagine è troppo grande (%1 × %2 pixel) per essere convertita</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>Programma ffmpeg non trovato. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Installa ffmpeg (Debian: apt install ffmpeg) oppure mettilo nella cartella del programma o nella sua sottocartella tools.</translation>
     </message>
 </context>
 <context>

@@ -176,10 +176,6 @@
         <translation>TIFF ファイルの確定に失敗しました</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>イメージングコンポーネントで画像を開けません</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>WebP のピクセル形式を設定できませんでした</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>画像が大きすぎます（%1 × %2 ピクセル）。変換できる上限を超えています</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>ffmpeg プログラムが見つかりません。</translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>ffmpeg をインストールする（Debian: apt install ffmpeg）か、プログラムのフォルダーまたはその tools サブフォルダーに置いてください。</translation>
     </message>
 </context>
 <context>

@@ -176,10 +176,6 @@
         <translation>TIFF 파일을 확정하지 못했습니다</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>이미징 구성 요소가 이미지를 열 수 없습니다</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>WebP 픽셀 형식을 설정하지 못했습니다</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>화면이 너무 큽니다(%1 × %2 픽셀). 변환 가능한 한도를 초과합니다</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>ffmpeg 프로그램을 찾을 수 없습니다. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>ffmpeg을 설치하거나(Debian: apt install ffmpeg) 프로그램 폴더나 그 tools 하위 폴더에 두세요.</translation>
     </message>
 </context>
 <context>

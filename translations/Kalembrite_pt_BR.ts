@@ -176,10 +176,6 @@
         <translation>Falha ao finalizar o arquivo TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>O componente de imagem não consegue abrir a imagem</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>Falha ao definir o formato de pixel WebP</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>A imagem é grande demais (%1 × %2 pixels) para ser convertida</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>O programa ffmpeg não foi encontrado. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Instale o ffmpeg (Debian: apt install ffmpeg) ou coloque-o na pasta do programa ou na subpasta tools.</translation>
     </message>
 </context>
 <context>

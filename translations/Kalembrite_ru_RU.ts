@@ -176,10 +176,6 @@
         <translation>Не удалось завершить файл TIFF</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>Компонент обработки изображений не может открыть изображение</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>Не удалось задать формат пикселей WebP</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>Изображение слишком велико (%1 × %2 пикселей) для преобразования</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>Программа ffmpeg не найдена. </translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>Установите ffmpeg (Debian: apt install ffmpeg) или поместите его в папку программы или её подпапку tools.</translation>
     </message>
 </context>
 <context>

@@ -176,10 +176,6 @@
         <translation>TIFF 檔案提交失敗</translation>
     </message>
     <message>
-        <source>WIC 无法打开图片</source>
-        <translation>WIC 無法開啟圖片</translation>
-    </message>
-    <message>
         <source>WebP 像素格式设置失败</source>
         <translation>WebP 像素格式設定失敗</translation>
     </message>
@@ -650,6 +646,14 @@
     <message>
         <source>画面过大（%1 × %2 像素），超出可转换的上限</source>
         <translation>畫面過大（%1 × %2 像素），超出可轉換的上限</translation>
+    </message>
+    <message>
+        <source>未找到 ffmpeg 程序。</source>
+        <translation>找不到 ffmpeg 程式。</translation>
+    </message>
+    <message>
+        <source>请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。</source>
+        <translation>請安裝 ffmpeg（Debian：apt install ffmpeg），或將它放到程式目錄或其 tools 子目錄中。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "jobs/compression_outcome.h"
 
 #include "platform/files/output_placement.h"
+#include "platform/files/output_placement_record.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -12,8 +13,9 @@ namespace Varnethert {
 
 namespace {
 
-// Puts a copy of the input at the output path, through a staging file so
-// that the compressed output stays whole until the copy is complete.
+// Puts a copy of the input in place of the job's own output, through a
+// staging file so that the compressed output stays whole until the copy is
+// complete.
 bool replaceWithCopyOfInput(const QString& inputPath, const QString& outputPath)
 {
     const QString staging = createStagingFile(QFileInfo(outputPath).absolutePath());
@@ -23,7 +25,7 @@ bool replaceWithCopyOfInput(const QString& inputPath, const QString& outputPath)
         QFile::remove(staging);
         return false;
     }
-    return placeOutputFile(staging, outputPath) == Placement::Placed;
+    return replacePlacedOutput(staging, outputPath) == Placement::Placed;
 }
 
 } // namespace
@@ -33,11 +35,14 @@ ConversionJobResult compressionOutcome(const ConversionJobResult& written, const
 {
     if (!written.success)
         return written;
+    // Beside a file of the user's that could not go to the trash, the output
+    // stands under the next free name; that file is never touched here.
+    const QString outputPath = OutputPlacementRecord::currentPlacedPath(written.outputPath);
     const qint64 inputSize = QFileInfo(inputPath).size();
-    const qint64 outputSize = QFileInfo(written.outputPath).size();
+    const qint64 outputSize = QFileInfo(outputPath).size();
     if (outputSize < inputSize)
         return written;
-    if (sameFormat && replaceWithCopyOfInput(inputPath, written.outputPath)) {
+    if (sameFormat && replaceWithCopyOfInput(inputPath, outputPath)) {
         qDebug().noquote() << "[Compress] Output is not smaller (" << outputSize << ">=" << inputSize
                            << "bytes), keeping a copy of the input:" << inputPath;
         return written;

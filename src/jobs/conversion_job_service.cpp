@@ -2,10 +2,13 @@
 
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
+#include "conversion/convert_kinds.h"
 #include "jobs/catalogue/conversion_catalogue.h"
 #include "jobs/job_results.h"
 #include "conversion/output_naming.h"
 #include "conversion/output_write_failure.h"
+#include "app/tr_conv_error.h"
+#include "conversion/inputs/damaged_office_package_probe.h"
 #include "conversion/inputs/encrypted_office_probe.h"
 
 #include "platform/files/output_placement_record.h"
@@ -35,7 +38,27 @@ ConversionJobResult withPlacementSeen(ConversionJobResult result, const OutputPl
 
 // What no engine could convert, said before one is asked: an engine would
 // report only that it cannot read the file.
-QString unconvertibleInputReason(const QString& inputPath)
+// Word, Excel and PowerPoint documents are the inputs of these kinds only;
+// another kind may be given a file of another format under such a name.
+bool takesOfficeDocuments(int type)
+{
+    using KK = KalembriteKinds;
+    switch (type) {
+    case KK::WordToPdf:
+    case KK::ExcelToPdf:
+    case KK::PptToPdf:
+    case KK::WordToExcel:
+    case KK::WordToPpt:
+    case KK::WordToHtml:
+    case KK::ExcelToWord:
+    case KK::PptToWord:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString unconvertibleInputReason(const QString& inputPath, int type)
 {
     const QFileInfo input(inputPath);
     if (!input.exists())
@@ -46,6 +69,8 @@ QString unconvertibleInputReason(const QString& inputPath)
         return QCoreApplication::translate("Varnethert", "文件为空（0 字节），无法转换");
     if (isPasswordProtectedOfficeFile(inputPath))
         return QCoreApplication::translate("Varnethert", "文件受密码保护，无法转换");
+    if (takesOfficeDocuments(type) && isDamagedOfficePackage(inputPath))
+        return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件不完整或已损坏"));
     return {};
 }
 
@@ -70,7 +95,7 @@ ConversionJobResult ConversionJobService::runJob(const ConversionJobRequest& req
         return unsupportedKindResult();
     // No engine reads anything but a regular file: a FIFO would block the
     // batch, a link to a device would be read until memory runs out.
-    const QString unconvertible = unconvertibleInputReason(request.inputPath);
+    const QString unconvertible = unconvertibleInputReason(request.inputPath, request.type);
     if (!unconvertible.isEmpty())
         return jobResult(false, unconvertible, QString());
     const JobContext context{progress, keepGoing, currentConverter, converterMutex};

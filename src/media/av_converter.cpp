@@ -282,8 +282,14 @@ AVConvertResult AVConverter::transcodeExternalInto(const QString& inputPath, con
     AVConvertResult result;
     const QString program = findFfmpegExecutable();
     if (program.isEmpty()) {
+#ifdef Q_OS_WIN
         result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "未找到 ffmpeg.exe。"))
             + trConvError(QT_TRANSLATE_NOOP("ConvErrors", "请将完整版 ffmpeg 放到程序目录或其 tools 子目录，或加入系统 PATH。"));
+#else
+        result.message = trConvError(QT_TRANSLATE_NOOP("ConvErrors", "未找到 ffmpeg 程序。"))
+            + trConvError(QT_TRANSLATE_NOOP("ConvErrors",
+                                            "请安装 ffmpeg（Debian：apt install ffmpeg），或将它放到程序目录或其 tools 子目录中。"));
+#endif
         return result;
     }
     QString inputError;

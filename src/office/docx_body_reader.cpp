@@ -78,7 +78,8 @@ public:
     {
     }
 
-    void run(const QByteArray& bytes)
+    // False when the reader stopped on an XML error.
+    bool run(const QByteArray& bytes)
     {
         QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) {
@@ -94,6 +95,7 @@ public:
             else
                 qDebug().noquote() << tagOf(variant) << "XML parser warning (non-fatal):" << xml.errorString();
         }
+        return !xml.hasError();
     }
 
 private:
@@ -632,11 +634,15 @@ QByteArray readDocxPart(opcContainer* container, const QString& partName)
 
 bool parseDocumentXml(const QByteArray& xml, DocxReaderVariant variant, DocxDocument& document)
 {
-    BodyWalk(variant, document).run(xml);
+    const bool wellFormed = BodyWalk(variant, document).run(xml);
     if (variant == DocxReaderVariant::Xlsx)
         qDebug().noquote() << "[DocxToXlsx] Parsed elements:" << document.items.size()
                            << "paragraphs:" << document.paragraphs.size() << "tables:" << document.tables.size();
-    return variant == DocxReaderVariant::Pdf || !document.items.isEmpty();
+    // A PDF of a body that holds nothing is a faithful empty page, but not
+    // when the body could not be read at all.
+    if (variant == DocxReaderVariant::Pdf)
+        return wellFormed || !document.items.isEmpty();
+    return !document.items.isEmpty();
 }
 
 bool parseDocx(const QString& path, DocxReaderVariant variant, DocxDocument& document)

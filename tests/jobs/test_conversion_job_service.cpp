@@ -92,6 +92,15 @@ private slots:
         QTest::newRow("protected PowerPoint to Word") << int(KK::PptToWord) << "deck.pptx" << deck << protectedText;
         // The protection goes by the contents, not by the name.
         QTest::newRow("protected workbook named .docx") << int(KK::WordToPdf) << "book.docx" << book << protectedText;
+        // Bytes that are no package at all would be printed as text.
+        QByteArray noise;
+        for (int i = 0; i < 3000; ++i)
+            noise.append(char((i * 7919 + 13) % 256));
+        const QString damagedText = QStringLiteral("文件不完整或已损坏");
+        QTest::newRow("damaged Word to PDF") << int(KK::WordToPdf) << "报告.docx" << noise << damagedText;
+        QTest::newRow("damaged Excel to PDF") << int(KK::ExcelToPdf) << "book.xlsx" << noise << damagedText;
+        QTest::newRow("zeroed PowerPoint to PDF") << int(KK::PptToPdf) << "deck.pptx" << QByteArray(2048, '\0')
+                                                  << damagedText;
         QTest::newRow("empty Word file") << int(KK::WordToPdf) << "empty.docx" << QByteArray() << emptyText;
         QTest::newRow("empty PDF") << int(KK::PdfToWord) << "empty.pdf" << QByteArray() << emptyText;
         QTest::newRow("empty picture") << int(KK::ImageToImage) << "empty.png" << QByteArray() << emptyText;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,7 +123,8 @@ private slots:
 
     // A compressed picture is smaller than its source; where it is not, a
     // source of the same format is kept as it is and another format says
-    // that it grew.
+    // that it grew. Either way the trash is left alone: no file stood at
+    // the output name, and the job's own first output is not the user's.
     void compressionNeverGrowsSilently_data()
     {
         QTest::addColumn<QString>("kind");
@@ -140,6 +142,10 @@ private slots:
         QFETCH(int, quality);
         QFETCH(QString, outcome);
         QTemporaryDir folder;
+        const QString dataHome = folder.filePath(QStringLiteral("data"));
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+        const auto restoreDataHome = qScopeGuard([&] { qputenv("XDG_DATA_HOME", oldDataHome); });
         const QString source = folder.filePath(QStringLiteral("picture.") + kind);
         QVERIFY(ImageFixtures::make(kind, source, 300, 200));
         ConversionJobRequest r = request(8, source, format);
@@ -151,6 +157,7 @@ private slots:
         QVERIFY2(job.result.success, qPrintable(job.result.message));
         QCOMPARE(QDir(r.outputDir).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(job.result.outputPath).fileName()});
+        QCOMPARE(QDir(dataHome + QStringLiteral("/Trash/files")).entryList(QDir::Files | QDir::Hidden), QStringList());
         QFile in(source);
         QFile out(job.result.outputPath);
         QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::ReadOnly));

@@ -137,6 +137,7 @@ class TestOutputKeeping : public QObject {
     QTemporaryDir dir;
     QString pdf;
     QString bigPicture;
+    QString plainPicture;
 
     ConversionJobRequest requestFor(const Family& family, const QString& input, const QString& outputDir) const
     {
@@ -177,6 +178,11 @@ class TestOutputKeeping : public QObject {
             return {KK::PdfCompress, {}, pdf, QStringLiteral("年度经营报告_compressed.pdf")};
         if (name == QLatin1String("image"))
             return {KK::ImageToImage, QStringLiteral("jpg"), bigPicture, QStringLiteral("年度经营报告.jpg")};
+        // A plain picture that PNG compression would only make larger: the
+        // output becomes a copy of the source.
+        if (name == QLatin1String("image compression kept as its source"))
+            return {KK::ImageCompress, QStringLiteral("png"), plainPicture,
+                    QStringLiteral("年度经营报告_compressed.png")};
         if (name == QLatin1String("audio"))
             return {KK::AudioToAudio, QStringLiteral("mp3"), MediaFixtures::pcmWav(), QStringLiteral("年度经营报告.mp3")};
         if (name == QLatin1String("video"))
@@ -196,6 +202,8 @@ private slots:
         QVERIFY(PdfFixtures::write(PdfFixtures::numberedPages(3), pdf));
         bigPicture = dir.filePath(QStringLiteral("picture.png"));
         QVERIFY(ImageFixtures::make(QStringLiteral("png"), bigPicture, 1200, 900));
+        plainPicture = dir.filePath(QStringLiteral("plain.png"));
+        QVERIFY(ImageFixtures::make(QStringLiteral("png"), plainPicture, 300, 200));
     }
 
     void cleanupTestCase()
@@ -211,7 +219,7 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("trash");
         for (const char* name : {"PDF to Word", "PDF to images", "Word to PDF", "images to PDF", "image", "audio",
-                                 "video to GIF"}) {
+                                 "video to GIF", "image compression kept as its source"}) {
             QTest::addRow("%s, trash", name) << QString::fromLatin1(name) << true;
             QTest::addRow("%s, no trash", name) << QString::fromLatin1(name) << false;
         }
@@ -252,6 +260,8 @@ private slots:
             QVERIFY(QFileInfo(numbered).size() > 0);
             QCOMPARE(trashed, QStringList());
         }
+        if (job.kind == KK::ImageCompress)
+            QCOMPARE(TestFiles::bytes(result.outputPath), TestFiles::bytes(input));
         QCOMPARE(TestFiles::hiddenTempFiles(folder), QStringList());
     }
 

@@ -160,6 +160,25 @@ private slots:
         QTRY_VERIFY(processGone(child));
     }
 
+    // Without the program anywhere it is looked for, the reason names it as
+    // this system has it and says how to get it.
+    void aMissingProgramIsNamedAsThisSystemHasIt()
+    {
+        QTemporaryDir emptyPath;
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(emptyPath.path()));
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", oldPath); });
+        QVERIFY(AVConverter::findFfmpegExecutable().isEmpty());
+        QTemporaryDir dir;
+        const AVConvertResult result = AVConverter().transcodeExternal(
+            MediaFixtures::h264AacMp4(), dir.filePath(QStringLiteral("out.webm")), AVConvertOptions(), true, true,
+            {});
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, QStringLiteral("未找到 ffmpeg 程序。请安装 ffmpeg（Debian：apt install ffmpeg），"
+                                                "或将它放到程序目录或其 tools 子目录中。"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
     // The real program on a real job, through the job's own entry point.
     void transcodesThroughTheInstalledProgram_data()
     {

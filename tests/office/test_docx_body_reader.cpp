@@ -181,6 +181,10 @@ private slots:
             << "T[](x)" << true;
         QTest::newRow("empty body fails") << H << QByteArray() << "" << false;
         QTest::newRow("empty body is an empty Pdf document") << P << QByteArray() << "" << true;
+        QTest::newRow("Pdf: a body broken before its first paragraph ends fails") << P
+            << QByteArray("<w:p><w:r><w:t>lost</w:r>") << "" << false;
+        QTest::newRow("Pdf: malformed after a paragraph keeps it") << P
+            << QByteArray("<w:p><w:r><w:t>kept</w:t></w:r></w:p><w:p><w:r><w:t>lost</w:r>") << "p{kept}" << true;
         QTest::newRow("undeclared entity ends the walk") << S
             << QByteArray("<w:p><w:r><w:t>a</w:t></w:r></w:p><w:p><w:r><w:t>&bogus;</w:t></w:r></w:p>")
             << "p{a}" << true;

@@ -210,6 +210,19 @@ Placement placeOutputFile(const QString& temp, const QString& target, QString* w
     return outcome;
 }
 
+Placement replacePlacedOutput(const QString& temp, const QString& target, QString* why)
+{
+    const QByteArray from = QFile::encodeName(temp);
+    ::chmod(from.constData(), 0666 & ~currentUmask());
+    if (std::rename(from.constData(), QFile::encodeName(target).constData()) == 0)
+        return Placement::Placed;
+    const int cause = errno;
+    setWhy(why, errnoText(cause));
+    OutputPlacementRecord::noteWriteError(cause);
+    ::unlink(from.constData());
+    return Placement::Failed;
+}
+
 QString createStagingFile(const QString& folder)
 {
     removeStaleTempFiles(folder);

@@ -21,6 +21,12 @@ enum class Placement {
 // to the record. `temp` is gone afterwards in every case.
 Placement placeOutputFile(const QString& temp, const QString& target, QString* why = nullptr);
 
+// Puts the finished temporary file `temp` in place of this run's own output
+// at `target`, which placeOutputFile placed there a moment before: one
+// rename, and nothing goes to the trash, as that file was never the user's.
+// `temp` is gone afterwards in every case.
+Placement replacePlacedOutput(const QString& temp, const QString& target, QString* why = nullptr);
+
 // A new, empty hidden temporary file in `folder` (createHiddenTempFile) for
 // a writer that fills it and a later placeOutputFile, made after sweeping
 // the folder's stale temporary files. Empty when it cannot be created.

@@ -36,6 +36,11 @@ QString OutputPlacementRecord::placedPath(const QString& target) const
     return target;
 }
 
+QString OutputPlacementRecord::currentPlacedPath(const QString& target)
+{
+    return currentRecord ? currentRecord->placedPath(target) : target;
+}
+
 void OutputPlacementRecord::notePlaced(const QString& target, const QString& placedAt)
 {
     if (currentRecord && target != placedAt)

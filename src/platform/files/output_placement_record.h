@@ -23,6 +23,10 @@ public:
     // The errno of the first write of an output that failed; 0 when none did.
     int writeError() const { return m_writeError; }
 
+    // placedPath of the innermost record open on this thread; `target` when
+    // none is open. For a job that goes on working on the output it placed.
+    static QString currentPlacedPath(const QString& target);
+
     // Called by the placement and by writers that report errors themselves.
     static void notePlaced(const QString& target, const QString& placedAt);
     static void noteWriteError(int errorCode);
