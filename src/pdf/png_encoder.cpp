@@ -1,11 +1,16 @@
 #include "pdf/png_encoder.h"
 
+#include <QByteArray>
+#include <QColorSpace>
 #include <QIODevice>
 #include <QImage>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 namespace Varnethert {
@@ -78,6 +83,172 @@ void subFilter(uint8_t* row, std::size_t bytes, int bytesPerPixel)
     for (std::size_t i = bytes; i-- > std::size_t(bytesPerPixel);)
         row[i] = uint8_t(row[i] - row[i - std::size_t(bytesPerPixel)]);
 }
+
+void appendBigEndian(QByteArray& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char(uint8_t(value >> shift)));
+}
+
+void appendChunk(QByteArray& out, const char type[4], const QByteArray& data)
+{
+    appendBigEndian(out, uint32_t(data.size()));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    appendBigEndian(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(out.constData() + start),
+                                        uInt(out.size() - start))));
+}
+
+// A PNG keyword: 1 to 79 printable Latin-1 characters.
+QByteArray pngKeyword(const QString& text)
+{
+    QByteArray keyword;
+    for (const QChar c : text.simplified()) {
+        const char16_t u = c.unicode();
+        if ((u >= 32 && u <= 126) || (u >= 161 && u <= 255))
+            keyword.append(char(u));
+    }
+    return keyword.left(79).trimmed();
+}
+
+bool isLatin1(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+// The profile under its description, zlib-compressed as iCCP asks.
+QByteArray iccChunkData(const QColorSpace& space)
+{
+    const QByteArray profile = space.iccProfile();
+    if (profile.isEmpty())
+        return {};
+    QByteArray name = pngKeyword(space.description());
+    if (name.isEmpty())
+        name = QByteArrayLiteral("ICC profile");
+    uLongf packedSize = compressBound(uLong(profile.size()));
+    QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef*>(profile.constData()), uLong(profile.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    packed.resize(qsizetype(packedSize));
+    return name + '\0' + '\0' + packed;
+}
+
+// Latin-1 texts as tEXt, others as uncompressed UTF-8 iTXt.
+void appendTextChunks(QByteArray& out, const QImage& image)
+{
+    for (const QString& key : image.textKeys()) {
+        const QByteArray keyword = pngKeyword(key);
+        if (keyword.isEmpty())
+            continue;
+        const QString value = image.text(key);
+        if (isLatin1(value))
+            appendChunk(out, "tEXt", keyword + '\0' + value.toLatin1());
+        else
+            appendChunk(out, "iTXt", keyword + QByteArray(3, '\0') + '\0' + value.toUtf8());
+    }
+}
+
+int signedMagnitude(uint8_t value)
+{
+    return value < 128 ? value : 256 - value;
+}
+
+// Row filter `type` (0..4) of `row` over `prior` into `out`; returns the sum
+// of the filtered bytes read as signed, libpng's measure of how well the
+// row will compress. The first pixel, which has no left neighbour, is done
+// apart so that the loop over the rest has no branches.
+uint64_t filterRow(int type, const uint8_t* row, const uint8_t* prior, std::size_t bytes, std::size_t bpp,
+                   uint8_t* out)
+{
+    const std::size_t head = std::min(bpp, bytes);
+    for (std::size_t i = 0; i < head; ++i) {
+        const int up = type == 2 || type == 4 ? prior[i] : type == 3 ? prior[i] >> 1 : 0;
+        out[i] = uint8_t(row[i] - up);
+    }
+    switch (type) {
+    case 0:
+        std::memcpy(out + head, row + head, bytes - head);
+        break;
+    case 1:
+        for (std::size_t i = head; i < bytes; ++i)
+            out[i] = uint8_t(row[i] - row[i - bpp]);
+        break;
+    case 2:
+        for (std::size_t i = head; i < bytes; ++i)
+            out[i] = uint8_t(row[i] - prior[i]);
+        break;
+    case 3:
+        for (std::size_t i = head; i < bytes; ++i)
+            out[i] = uint8_t(row[i] - ((row[i - bpp] + prior[i]) >> 1));
+        break;
+    default:
+        for (std::size_t i = head; i < bytes; ++i) {
+            const int left = row[i - bpp];
+            const int up = prior[i];
+            const int upLeft = prior[i - bpp];
+            const int toLeft = std::abs(up - upLeft);     // |estimate - left|
+            const int toUp = std::abs(left - upLeft);     // |estimate - up|
+            const int toUpLeft = std::abs(left + up - 2 * upLeft);
+            const int predicted = toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft;
+            out[i] = uint8_t(row[i] - predicted);
+        }
+        break;
+    }
+    uint64_t sum = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        sum += uint64_t(signedMagnitude(out[i]));
+    return sum;
+}
+
+// Every row behind its filter byte, each with the filter that sums smallest;
+// unfiltered when the stream is only stored.
+void filteredRows(const QImage& image, int channelCount, bool adaptive, uint8_t* out)
+{
+    const std::size_t bytes = std::size_t(image.width()) * std::size_t(channelCount);
+    const bool packed = image.depth() == 32;
+    std::vector<uint8_t> rows(2 * bytes, 0);
+    uint8_t* row = rows.data();
+    uint8_t* prior = rows.data() + bytes;
+    std::vector<uint8_t> best(bytes);
+    std::vector<uint8_t> trial(bytes);
+    const PngColour colour = channelCount == 4 ? PngColour::Rgba : PngColour::Rgb;
+    for (int y = 0; y < image.height(); ++y, out += bytes + 1) {
+        const uint8_t* line = image.constScanLine(y);
+        if (packed)
+            packRow(line, image.width(), colour, row);
+        else
+            std::memcpy(row, line, bytes);
+        if (!adaptive) {
+            out[0] = 0;
+            std::memcpy(out + 1, row, bytes);
+        } else {
+            int bestType = 0;
+            uint64_t bestSum = filterRow(0, row, prior, bytes, std::size_t(channelCount), best.data());
+            for (int type = 1; type <= 4; ++type) {
+                const uint64_t sum = filterRow(type, row, prior, bytes, std::size_t(channelCount), trial.data());
+                if (sum < bestSum) {
+                    bestSum = sum;
+                    bestType = type;
+                    best.swap(trial);
+                }
+            }
+            out[0] = uint8_t(bestType);
+            std::memcpy(out + 1, best.data(), bytes);
+        }
+        std::swap(row, prior);
+    }
+}
+
+struct DeflateCompressorFree {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+using DeflateCompressor = std::unique_ptr<libdeflate_compressor, DeflateCompressorFree>;
+
+// Beyond this the filtered copy of the rows would weigh on memory as much as
+// the picture itself does; Qt's writer streams such pictures instead.
+constexpr std::size_t kMaxFilteredBytes = std::size_t(1) << 30;
 
 } // namespace
 
@@ -185,6 +356,86 @@ bool writeOpaquePng(const QImage& source, QIODevice& device)
                     kPngLevelKept, 0, [&device](const uint8_t* data, std::size_t n) {
                         return device.write(reinterpret_cast<const char*>(data), qint64(n)) == qint64(n);
                     });
+}
+
+bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
+{
+    QImage image = source;
+    int channelCount = 0;
+    uint8_t colour = 0;
+    switch (source.format()) {
+    case QImage::Format_Grayscale8:
+        channelCount = 1;
+        colour = 0;
+        break;
+    case QImage::Format_RGB888:
+    case QImage::Format_RGB32:
+        channelCount = 3;
+        colour = 2;
+        break;
+    case QImage::Format_ARGB32_Premultiplied:
+        image = source.convertToFormat(QImage::Format_ARGB32);
+        [[fallthrough]];
+    case QImage::Format_ARGB32:
+        channelCount = 4;
+        colour = 6;
+        break;
+    default:
+        return false;
+    }
+    if (image.isNull())
+        return false;
+    const std::size_t rowBytes = std::size_t(image.width()) * std::size_t(channelCount) + 1;
+    const std::size_t filteredBytes = rowBytes * std::size_t(image.height());
+    if (filteredBytes > kMaxFilteredBytes)
+        return false;
+    level = std::clamp(level, 0, 9);
+    const DeflateCompressor compressor(libdeflate_alloc_compressor(level));
+    if (!compressor)
+        return false;
+    const auto filtered = std::make_unique_for_overwrite<uint8_t[]>(filteredBytes);
+    filteredRows(image, channelCount, level > 0, filtered.get());
+
+    encoded.clear();
+    encoded.append("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    appendBigEndian(header, uint32_t(image.width()));
+    appendBigEndian(header, uint32_t(image.height()));
+    const char layout[5] = {8, char(colour), 0, 0, 0}; // deflate, adaptive filtering, no interlace
+    header.append(layout, 5);
+    appendChunk(encoded, "IHDR", header);
+    if (image.colorSpace().isValid()) {
+        const QByteArray icc = iccChunkData(image.colorSpace());
+        if (!icc.isEmpty())
+            appendChunk(encoded, "iCCP", icc);
+    }
+    if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
+        QByteArray density;
+        appendBigEndian(density, uint32_t(std::max(image.dotsPerMeterX(), 0)));
+        appendBigEndian(density, uint32_t(std::max(image.dotsPerMeterY(), 0)));
+        density.append(char(1)); // per metre
+        appendChunk(encoded, "pHYs", density);
+    }
+    appendTextChunks(encoded, image);
+
+    // One IDAT chunk, deflated straight into its place in the file.
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredBytes);
+    const qsizetype lengthAt = encoded.size();
+    encoded.resize(lengthAt + 8 + qsizetype(bound));
+    std::memcpy(encoded.data() + lengthAt + 4, "IDAT", 4);
+    const std::size_t deflated = libdeflate_zlib_compress(compressor.get(), filtered.get(), filteredBytes,
+                                                          encoded.data() + lengthAt + 8, bound);
+    if (deflated == 0 || deflated > 0x7FFFFFFFu) {
+        encoded.clear();
+        return false;
+    }
+    encoded.resize(lengthAt + 8 + qsizetype(deflated));
+    for (int k = 0; k < 4; ++k)
+        encoded[lengthAt + k] = char(uint8_t(deflated >> (24 - 8 * k)));
+    appendBigEndian(encoded, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(encoded.constData() + lengthAt + 4),
+                                            uInt(deflated + 4))));
+    appendChunk(encoded, "IEND", {});
+    return true;
 }
 
 } // namespace Varnethert
