@@ -146,7 +146,7 @@ void appendTextChunks(QByteArray& out, const QImage& image)
         if (isLatin1(value))
             appendChunk(out, "tEXt", keyword + '\0' + value.toLatin1());
         else
-            appendChunk(out, "iTXt", keyword + QByteArray(3, '\0') + '\0' + value.toUtf8());
+            appendChunk(out, "iTXt", keyword + QByteArray(5, '\0') + value.toUtf8()); // no compression, language or translation
     }
 }
 
@@ -245,6 +245,54 @@ struct DeflateCompressorFree {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 using DeflateCompressor = std::unique_ptr<libdeflate_compressor, DeflateCompressorFree>;
+
+std::size_t deflatedSize(libdeflate_compressor* compressor, const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> out(libdeflate_zlib_compress_bound(compressor, data.size()));
+    const std::size_t size = libdeflate_zlib_compress(compressor, data.data(), data.size(), out.data(), out.size());
+    return size ? size : out.size();
+}
+
+// The smallest-sum choice suits photographs and gradients but not drawn
+// pictures (screens, charts, text), whose exact repeats deflate better as
+// they are. A few bands of rows spread over the picture are deflated both
+// ways to see which kind of picture this is.
+bool unfilteredDeflatesSmaller(const QImage& image, int channelCount, const uint8_t* filtered, int level)
+{
+    constexpr int kBands = 6;
+    constexpr int kBandRows = 24;
+    const std::size_t rowBytes = std::size_t(image.width()) * std::size_t(channelCount) + 1;
+    const bool packed = image.depth() == 32;
+    const PngColour colour = channelCount == 4 ? PngColour::Rgba : PngColour::Rgb;
+    std::vector<uint8_t> adaptive;
+    std::vector<uint8_t> unfiltered;
+    const auto takeRow = [&](int y) {
+        const uint8_t* row = filtered + std::size_t(y) * rowBytes;
+        adaptive.insert(adaptive.end(), row, row + rowBytes);
+        const std::size_t at = unfiltered.size();
+        unfiltered.resize(at + rowBytes);
+        unfiltered[at] = 0;
+        if (packed)
+            packRow(image.constScanLine(y), image.width(), colour, unfiltered.data() + at + 1);
+        else
+            std::memcpy(unfiltered.data() + at + 1, image.constScanLine(y), rowBytes - 1);
+    };
+    if (image.height() <= kBands * kBandRows) {
+        for (int y = 0; y < image.height(); ++y)
+            takeRow(y);
+    } else {
+        for (int band = 0; band < kBands; ++band) {
+            const int top = int(qint64(image.height() - kBandRows) * band / (kBands - 1));
+            for (int y = top; y < top + kBandRows; ++y)
+                takeRow(y);
+        }
+    }
+    // Above level 6 the sizes only shrink a little more; level 6 is a fair judge.
+    const DeflateCompressor judge(libdeflate_alloc_compressor(std::min(level, 6)));
+    if (!judge)
+        return false;
+    return deflatedSize(judge.get(), unfiltered) < deflatedSize(judge.get(), adaptive);
+}
 
 // Beyond this the filtered copy of the rows would weigh on memory as much as
 // the picture itself does; Qt's writer streams such pictures instead.
@@ -395,6 +443,8 @@ bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
         return false;
     const auto filtered = std::make_unique_for_overwrite<uint8_t[]>(filteredBytes);
     filteredRows(image, channelCount, level > 0, filtered.get());
+    if (level > 0 && unfilteredDeflatesSmaller(image, channelCount, filtered.get(), level))
+        filteredRows(image, channelCount, false, filtered.get());
 
     encoded.clear();
     encoded.append("\x89PNG\r\n\x1a\n", 8);
