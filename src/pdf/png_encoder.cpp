@@ -294,6 +294,56 @@ bool unfilteredDeflatesSmaller(const QImage& image, int channelCount, const uint
     return deflatedSize(judge.get(), unfiltered) < deflatedSize(judge.get(), adaptive);
 }
 
+// The rows unfiltered in a zlib stream of stored blocks, written straight
+// into `out` (which has room for storedStreamSize bytes): at level 0 there
+// is nothing to compress, and no copy of the rows is needed.
+constexpr std::size_t kStoredBlock = 65535;
+
+std::size_t storedStreamSize(std::size_t bytes)
+{
+    const std::size_t blocks = std::max<std::size_t>(1, (bytes + kStoredBlock - 1) / kStoredBlock);
+    return 2 + blocks * 5 + bytes + 4;
+}
+
+void writeStoredStream(const QImage& image, int channelCount, std::size_t total, uint8_t* out)
+{
+    const std::size_t bytes = std::size_t(image.width()) * std::size_t(channelCount);
+    const bool packed = image.depth() == 32;
+    const PngColour colour = channelCount == 4 ? PngColour::Rgba : PngColour::Rgb;
+    std::vector<uint8_t> row(bytes + 1, 0);
+    *out++ = 0x78; // deflate, 32 KiB window, fastest
+    *out++ = 0x01;
+    std::size_t left = total;   // stream bytes not yet written
+    std::size_t blockLeft = 0;  // room in the open block
+    uLong adler = adler32(0, nullptr, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        if (packed)
+            packRow(image.constScanLine(y), image.width(), colour, row.data() + 1);
+        else
+            std::memcpy(row.data() + 1, image.constScanLine(y), bytes);
+        adler = adler32(adler, row.data(), uInt(row.size()));
+        for (std::size_t done = 0; done < row.size();) {
+            if (blockLeft == 0) {
+                blockLeft = std::min(left, kStoredBlock);
+                left -= blockLeft;
+                const uint16_t length = uint16_t(blockLeft);
+                *out++ = left == 0 ? 1 : 0; // the last block is final
+                *out++ = uint8_t(length);
+                *out++ = uint8_t(length >> 8);
+                *out++ = uint8_t(~length);
+                *out++ = uint8_t(uint16_t(~length) >> 8);
+            }
+            const std::size_t piece = std::min(blockLeft, row.size() - done);
+            std::memcpy(out, row.data() + done, piece);
+            out += piece;
+            done += piece;
+            blockLeft -= piece;
+        }
+    }
+    for (int shift = 24; shift >= 0; shift -= 8)
+        *out++ = uint8_t(adler >> shift);
+}
+
 // Beyond this the filtered copy of the rows would weigh on memory as much as
 // the picture itself does; Qt's writer streams such pictures instead.
 constexpr std::size_t kMaxFilteredBytes = std::size_t(1) << 30;
@@ -438,13 +488,17 @@ bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
     if (filteredBytes > kMaxFilteredBytes)
         return false;
     level = std::clamp(level, 0, 9);
-    const DeflateCompressor compressor(libdeflate_alloc_compressor(level));
-    if (!compressor)
-        return false;
-    const auto filtered = std::make_unique_for_overwrite<uint8_t[]>(filteredBytes);
-    filteredRows(image, channelCount, level > 0, filtered.get());
-    if (level > 0 && unfilteredDeflatesSmaller(image, channelCount, filtered.get(), level))
-        filteredRows(image, channelCount, false, filtered.get());
+    DeflateCompressor compressor;
+    std::unique_ptr<uint8_t[]> filtered;
+    if (level > 0) {
+        compressor.reset(libdeflate_alloc_compressor(level));
+        if (!compressor)
+            return false;
+        filtered = std::make_unique_for_overwrite<uint8_t[]>(filteredBytes);
+        filteredRows(image, channelCount, true, filtered.get());
+        if (unfilteredDeflatesSmaller(image, channelCount, filtered.get(), level))
+            filteredRows(image, channelCount, false, filtered.get());
+    }
 
     encoded.clear();
     encoded.append("\x89PNG\r\n\x1a\n", 8);
@@ -469,12 +523,17 @@ bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
     appendTextChunks(encoded, image);
 
     // One IDAT chunk, deflated straight into its place in the file.
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredBytes);
+    const std::size_t bound = compressor ? libdeflate_zlib_compress_bound(compressor.get(), filteredBytes)
+                                         : storedStreamSize(filteredBytes);
     const qsizetype lengthAt = encoded.size();
     encoded.resize(lengthAt + 8 + qsizetype(bound));
     std::memcpy(encoded.data() + lengthAt + 4, "IDAT", 4);
-    const std::size_t deflated = libdeflate_zlib_compress(compressor.get(), filtered.get(), filteredBytes,
-                                                          encoded.data() + lengthAt + 8, bound);
+    uint8_t* stream = reinterpret_cast<uint8_t*>(encoded.data() + lengthAt + 8);
+    std::size_t deflated = bound;
+    if (compressor)
+        deflated = libdeflate_zlib_compress(compressor.get(), filtered.get(), filteredBytes, stream, bound);
+    else
+        writeStoredStream(image, channelCount, filteredBytes, stream);
     if (deflated == 0 || deflated > 0x7FFFFFFFu) {
         encoded.clear();
         return false;

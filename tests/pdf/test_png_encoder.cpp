@@ -200,12 +200,23 @@ private slots:
     }
 
     // A picture wider than a row buffer of a few pixels and taller than one
-    // band: the rows' filters look at the row above across the whole width.
-    void keepsAPhotographSizedRow()
+    // band, whose stream spans many stored blocks at level 0: the filters
+    // look at the row above across the whole width, the blocks and the
+    // checksum (zlib checks it) run across rows.
+    void keepsAPhotographSizedPicture_data()
     {
+        QTest::addColumn<int>("level");
+        QTest::newRow("stored") << 0;
+        QTest::newRow("level 6") << 6;
+    }
+
+    void keepsAPhotographSizedPicture()
+    {
+        QFETCH(int, level);
         const QImage source = bandedPicture(QImage::Format_RGB32, 4000, 60);
         QByteArray png;
-        QVERIFY(encodePngPicture(source, 6, png));
+        QVERIFY(encodePngPicture(source, level, png));
+        QCOMPARE(rowFilters(png, source.height(), source.width() * 3).size(), source.height());
         QCOMPARE(decoded(png).convertToFormat(QImage::Format_RGB32), source);
     }
 
