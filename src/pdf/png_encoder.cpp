@@ -344,6 +344,30 @@ void writeStoredStream(const QImage& image, int channelCount, std::size_t total,
         *out++ = uint8_t(adler >> shift);
 }
 
+// libdeflate's block choices fall behind zlib's on small, very regular
+// pictures (a gradient of 300 x 200 came out a tenth larger), where zlib
+// costs next to nothing: below this size both deflate it and the smaller
+// stream is kept.
+constexpr std::size_t kSmallPictureBytes = std::size_t(1) << 20;
+
+// The rows as zlib deflates them at `level`, with the strategy libpng takes
+// for filtered rows; empty on failure.
+std::vector<uint8_t> zlibStream(const uint8_t* rows, std::size_t bytes, int level, bool filtered)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, level, Z_DEFLATED, 15, 8, filtered ? Z_FILTERED : Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    std::vector<uint8_t> out(deflateBound(&stream, uLong(bytes)));
+    stream.next_in = const_cast<Bytef*>(rows);
+    stream.avail_in = uInt(bytes);
+    stream.next_out = out.data();
+    stream.avail_out = uInt(out.size());
+    const int status = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return status == Z_STREAM_END ? out : std::vector<uint8_t>();
+}
+
 // Beyond this the filtered copy of the rows would weigh on memory as much as
 // the picture itself does; Qt's writer streams such pictures instead.
 constexpr std::size_t kMaxFilteredBytes = std::size_t(1) << 30;
@@ -490,14 +514,17 @@ bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
     level = std::clamp(level, 0, 9);
     DeflateCompressor compressor;
     std::unique_ptr<uint8_t[]> filtered;
+    bool rowsFiltered = level > 0;
     if (level > 0) {
         compressor.reset(libdeflate_alloc_compressor(level));
         if (!compressor)
             return false;
         filtered = std::make_unique_for_overwrite<uint8_t[]>(filteredBytes);
         filteredRows(image, channelCount, true, filtered.get());
-        if (unfilteredDeflatesSmaller(image, channelCount, filtered.get(), level))
+        if (unfilteredDeflatesSmaller(image, channelCount, filtered.get(), level)) {
             filteredRows(image, channelCount, false, filtered.get());
+            rowsFiltered = false;
+        }
     }
 
     encoded.clear();
@@ -534,6 +561,13 @@ bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
         deflated = libdeflate_zlib_compress(compressor.get(), filtered.get(), filteredBytes, stream, bound);
     else
         writeStoredStream(image, channelCount, filteredBytes, stream);
+    if (compressor && deflated && filteredBytes <= kSmallPictureBytes) {
+        const std::vector<uint8_t> zlib = zlibStream(filtered.get(), filteredBytes, level, rowsFiltered);
+        if (!zlib.empty() && zlib.size() < deflated) {
+            std::memcpy(stream, zlib.data(), zlib.size());
+            deflated = zlib.size();
+        }
+    }
     if (deflated == 0 || deflated > 0x7FFFFFFFu) {
         encoded.clear();
         return false;
