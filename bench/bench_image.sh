@@ -9,8 +9,13 @@
 #   - a 50-page PDF of photographs compressed: bench_image vs
 #     gs -sDEVICE=pdfwrite -dPDFSETTINGS=/ebook, with the output sizes and
 #     how close each output looks to the original (PSNR, SSIM).
-#   bench/bench_image.sh BUILD_DIR [COUNT] [compress]
-# With "compress" only the PDF compression runs.
+#   - the photographs to PNG at every compression level 0..9 (the job's
+#     quality (9 - level) * 100 / 9): bench_image vs vips copy with
+#     [compression=level];
+#   bench/bench_image.sh BUILD_DIR [COUNT] [compress|png]
+# With "compress" only the PDF compression runs, with "png" only the PNG
+# levels. Each line gives the wall time, the CPU time (user + system) and the
+# peak memory.
 set -eu
 build=${1:-build}
 count=${2:-100}
@@ -64,13 +69,30 @@ measure() {
     shift
     /usr/bin/time -v "$@" >"$work/stdout" 2>"$work/time" || { echo "$label failed"; cat "$work/time"; return; }
     wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time")
+    cpu=$(awk -F': ' '/User time \(seconds\)|System time \(seconds\)/ { total += $2 } END { printf "%.2f", total }' "$work/time")
     rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
-    echo "$label wall=$wall peak_rss_mb=$((rss / 1024)) $(cat "$work/stdout" | tr '\n' ' ')"
+    echo "$label wall=$wall cpu_s=$cpu peak_rss_mb=$((rss / 1024)) $(cat "$work/stdout" | tr '\n' ' ')"
 }
 
 folder_mb() {
     du -sm "$1" | cut -f1
 }
+
+if [ "$only" = png ]; then
+    photos=$(ls "$work"/photos/*.jpg)
+    echo "photos: $count JPEG of 4000 x 3000, to PNG at each level"
+    for level in 0 1 2 3 4 5 6 7 8 9; do
+        rm -rf "$work/ours" && mkdir "$work/ours"
+        # shellcheck disable=SC2086
+        measure "ours_png_level$level" "$bench" convert png $(((9 - level) * 100 / 9)) "$work/ours" $photos
+        echo "  output_mb $(folder_mb "$work/ours")"
+        rm -rf "$work/vips" && mkdir "$work/vips"
+        measure "vips_png_level$level" sh -c 'out=$1; level=$2; shift 2; for f; do n=$(basename "$f" .jpg); vips copy "$f" "$out/$n.png[compression=$level]"; done' \
+            sh "$work/vips" "$level" $photos
+        echo "  output_mb $(folder_mb "$work/vips")"
+    done
+    exit 0
+fi
 
 if [ "$only" != compress ]; then
     photos=$(ls "$work"/photos/*.jpg)

@@ -6,6 +6,7 @@
 #include "image/image_file_reader.h"
 #include "image/tga_codec.h"
 #include "image/wic_codecs.h"
+#include "pdf/png_encoder.h"
 #include "platform/files/output_placement.h"
 
 #include <QBuffer>
@@ -206,8 +207,20 @@ struct OutputRequest {
     QString format; // lower-cased
     QByteArray qtFormat;
     std::optional<int> quality;
+    int pngLevel; // 0..9
     QString inputPath;
 };
+
+// In memory, so that the file is written in one step whose failure, a full
+// disk say, is known. PNG goes through the project's own encoder when it
+// takes the pixel format: Qt's writer (libpng behind it) deflates with zlib,
+// which takes about twice as long for a larger file.
+bool encode(const QImage& image, QByteArray& encoded, const OutputRequest& request, QString& error)
+{
+    if (request.format == QLatin1String("png") && Varnethert::encodePngPicture(image, request.pngLevel, encoded))
+        return true;
+    return encodeWithQt(image, encoded, request.qtFormat, request.format, request.quality, error);
+}
 
 // Writes one picture; the translated reason when it fails, else empty.
 QString writeImage(const QImage& image, const OutputRequest& request, const QString& path)
@@ -218,7 +231,7 @@ QString writeImage(const QImage& image, const OutputRequest& request, const QStr
         return {};
     QByteArray encoded;
     QString writerError;
-    if (!encodeWithQt(image, encoded, request.qtFormat, request.format, request.quality, writerError))
+    if (!encode(image, encoded, request, writerError))
         return qtWriterFailure(request.format, writerError);
     if (writeOutputFile(path, encoded) != Placement::Placed)
         return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "保存图片失败: ")) + path;
@@ -332,7 +345,8 @@ ImageConvertResult ImageConverter::convert(const QString& inputPath, const QStri
     qDebug().noquote() << "[ImageConverter] Loaded:" << inputPath << image.width() << "x" << image.height();
 
     const QString f = format.toLower();
-    const OutputRequest request{f, qtFormatForExtension(format), writerQuality(f, options), inputPath};
+    const OutputRequest request{f, qtFormatForExtension(format), writerQuality(f, options),
+                                std::clamp(options.pngCompressionLevel, 0, 9), inputPath};
     if (pages <= 1) {
         result.message = writeImage(prepared(image, f, options), request, outputPath);
     } else if (isOneOf(f, {"tif", "tiff"})) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class QByteArray;
 class QImage;
 class QIODevice;
 
@@ -50,5 +51,15 @@ std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int
 
 // Writes an opaque picture as an 8-bit RGB PNG. False when the device fails.
 bool writeOpaquePng(const QImage& image, QIODevice& device);
+
+// A picture as the PNG file a user keeps, at zlib-like `level` 0 (stored)
+// .. 9 (smallest), with its colour profile, density and texts as Qt's
+// writer stores them. In a photograph each row takes the filter whose bytes
+// sum smallest (libpng's adaptive choice); a drawn picture stays unfiltered.
+// The whole stream is deflated in one piece by libdeflate, which at a given
+// level is faster than zlib and smaller on photographs. Takes 8-bit grey,
+// RGB and ARGB pictures; false for other pixel formats (left to Qt's writer)
+// and on failure. Level 0 needs no copy of the rows; other levels hold one.
+bool encodePngPicture(const QImage& image, int level, QByteArray& encoded);
 
 } // namespace Varnethert

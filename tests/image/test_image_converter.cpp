@@ -204,6 +204,46 @@ private slots:
         QVERIFY(sizeAt("jpg", 1, 0) < sizeAt("jpg", 100, 0));
     }
 
+    // PNG is lossless at every level, whichever writer the picture's pixel
+    // format takes: the output reads back (Qt and PIL) as the input decodes.
+    void pngKeepsEveryPixel_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("level");
+        for (const char* kind : {"png-alpha", "jpg", "gif", "webp-alpha"}) {
+            const QString suffix = QString::fromLatin1(kind).section(QLatin1Char('-'), 0, 0);
+            for (int level : {0, 1, 6, 9})
+                QTest::addRow("%s level %d", kind, level) << QString::fromLatin1(kind) << suffix << level;
+        }
+    }
+
+    void pngKeepsEveryPixel()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QFETCH(int, level);
+        const QString source = input(qPrintable(kind), qPrintable(suffix));
+        const QString target = dir.filePath(QStringLiteral("lossless-%1-%2.png").arg(kind).arg(level));
+        ImageConvertOptions options;
+        options.pngCompressionLevel = level;
+        const ImageConvertResult result = ImageConverter().convert(source, target, QStringLiteral("png"), options);
+        QVERIFY2(result.success, qPrintable(result.message));
+        QImageReader reader(source);
+        reader.setAutoTransform(true);
+        const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(QImage(target).convertToFormat(QImage::Format_ARGB32), expected);
+        const QString decodedInput = dir.filePath(QStringLiteral("lossless-%1-%2-qt.png").arg(kind).arg(level));
+        QVERIFY(expected.save(decodedInput, "PNG"));
+        const TestEnv::ProcessOutput same = TestEnv::runPythonCode(
+            QStringLiteral("import sys\nfrom PIL import Image\n"
+                           "a, b = (Image.open(p).convert('RGBA') for p in sys.argv[1:3])\n"
+                           "print(a.size == b.size and a.tobytes() == b.tobytes())\n"),
+            {target, decodedInput});
+        QVERIFY2(same.ok(), same.standardError.constData());
+        QCOMPARE(same.standardOutput.trimmed(), QByteArray("True"));
+    }
+
     // Inputs that need care: all convert, with the orientation applied and
     // the picture of the first frame.
     void readsAwkwardInputs_data()
