@@ -193,13 +193,7 @@ doc.save(sys.argv[1])
 
 QString mixedChartPagePdf()
 {
-    return TestEnv::cachedFixture(QStringLiteral("word-ocr-v1-mixed-chart.pdf"), [](const QString& path) {
-        const auto out = TestEnv::runPythonCode(QString::fromUtf8(kMixedPagePdf), {path});
-        if (!out.ok())
-            qWarning("%s", out.standardError.constData());
-        return out.ok();
-    });
+    return TestEnv::cachedPythonFixture(QStringLiteral("word-ocr-v1-mixed-chart.pdf"), QString::fromUtf8(kMixedPagePdf));
 }
-
 
 } // namespace ScannedFixtures

@@ -202,12 +202,7 @@ doc.save(sys.argv[1])
 
 QString glyphByGlyphPdf()
 {
-    return TestEnv::cachedFixture(QStringLiteral("glyph-by-glyph-v1.pdf"), [](const QString& path) {
-        const auto out = TestEnv::runPythonCode(QString::fromUtf8(kGlyphByGlyphPdf), {path});
-        if (!out.ok())
-            qWarning("%s", out.standardError.constData());
-        return out.ok();
-    });
+    return TestEnv::cachedPythonFixture(QStringLiteral("glyph-by-glyph-v1.pdf"), QString::fromUtf8(kGlyphByGlyphPdf));
 }
 
 namespace {
