@@ -252,25 +252,13 @@ bool headerCells(const FigureLine& line, const std::vector<Span>& columns, bool 
     return overFigures;
 }
 
-std::string joined(const std::vector<const TextPiece*>& pieces)
-{
-    std::string text;
-    for (const TextPiece* p : pieces) {
-        if (!text.empty() && !p->text.empty() && static_cast<unsigned char>(text.back()) < 0x80
-            && static_cast<unsigned char>(p->text.front()) < 0x80)
-            text += ' ';
-        text += p->text;
-    }
-    return text;
-}
-
 TableCell cellOf(const std::vector<const TextPiece*>& pieces, int row, int col, int colSpan)
 {
     TableCell cell;
     cell.row = row;
     cell.col = col;
     cell.colSpan = colSpan;
-    cell.text = joined(pieces);
+    cell.text = joinedText(pieces);
     cell.fontName = pieces.front()->fontName;
     cell.fontSize = pieces.front()->halfPoints;
     cell.bold = pieces.front()->bold;

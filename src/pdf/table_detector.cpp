@@ -520,9 +520,6 @@ namespace {
 
 using BorderlessChar = TableDetector::BorderlessChar;
 
-bool isAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
-
-
 std::size_t wordCount(const std::string& text)
 {
     std::size_t words = 0;
@@ -694,12 +691,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
             cell.width = table.colWidths[k];
             cell.y = pageHeight - line.top;
             cell.height = rowHeight;
-            for (const TextPiece* p : pieces) {
-                if (!cell.text.empty() && !p->text.empty() && isAsciiByte(cell.text.back())
-                    && isAsciiByte(p->text.front()))
-                    cell.text += ' ';
-                cell.text += p->text;
-            }
+            cell.text = joinedText(pieces);
             titlesWithLeader += pieces.back()->leader ? 1 : 0;
             cell.fontName = pieces.front()->fontName;
             cell.fontSize = pieces.front()->halfPoints;
