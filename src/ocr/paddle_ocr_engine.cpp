@@ -219,8 +219,6 @@ bool PaddleOcrEngine::workerRunning()
 {
     if (!process)
         return false;
-    if (process->state() == QProcess::Running)
-        servingGroup = process->processId();
     // The state is only as fresh as the last wait: look whether the worker
     // has ended since.
     if (process->state() != QProcess::NotRunning)
@@ -231,8 +229,10 @@ bool PaddleOcrEngine::workerRunning()
 
 bool PaddleOcrEngine::ensureWorker(QString& error)
 {
-    if (workerRunning())
+    if (workerRunning()) {
+        servingGroup = process->processId();
         return true;
+    }
     stopWorker();
 
     const QString python = interpreter();

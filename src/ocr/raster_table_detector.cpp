@@ -1,5 +1,7 @@
 #include "ocr/raster_table_detector.h"
 
+#include "pdf/disjoint_sets.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -127,24 +129,13 @@ bool rulingsMeet(const RasterLine& h, const RasterLine& v, int tol)
         && h.position <= v.end + tol;
 }
 
-std::size_t groupRoot(std::vector<std::size_t>& parent, std::size_t i)
-{
-    while (parent[i] != i) {
-        parent[i] = parent[parent[i]];
-        i = parent[i];
-    }
-    return i;
-}
-
 // The groups that hold lines of both directions, in the order of their
 // first horizontal line.
 std::vector<RulingGroup> connectedRulings(const std::vector<RasterLine>& horizontal,
                                           const std::vector<RasterLine>& vertical, int tol)
 {
     const std::size_t nh = horizontal.size();
-    std::vector<std::size_t> parent(nh + vertical.size());
-    for (std::size_t i = 0; i < parent.size(); ++i)
-        parent[i] = i;
+    DisjointSets sets(nh + vertical.size());
     // Only the vertical lines within a horizontal line's extent can meet it.
     std::vector<std::size_t> byColumn(vertical.size());
     for (std::size_t v = 0; v < vertical.size(); ++v)
@@ -156,13 +147,13 @@ std::vector<RulingGroup> connectedRulings(const std::vector<RasterLine>& horizon
                                   [&vertical](std::size_t i, double x) { return vertical[i].position < x; });
         for (; v != byColumn.end() && vertical[*v].position <= horizontal[h].end + tol; ++v)
             if (rulingsMeet(horizontal[h], vertical[*v], tol))
-                parent[groupRoot(parent, h)] = groupRoot(parent, nh + *v);
+                sets.join(h, nh + *v);
     }
 
     std::vector<RulingGroup> groups;
-    std::vector<int> groupOfRoot(parent.size(), -1);
+    std::vector<int> groupOfRoot(nh + vertical.size(), -1);
     auto groupOf = [&](std::size_t i) -> RulingGroup& {
-        const std::size_t root = groupRoot(parent, i);
+        const std::size_t root = sets.root(i);
         if (groupOfRoot[root] < 0) {
             groupOfRoot[root] = int(groups.size());
             groups.emplace_back();

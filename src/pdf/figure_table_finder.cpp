@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace Varnethert {
@@ -251,25 +252,13 @@ bool headerCells(const FigureLine& line, const std::vector<Span>& columns, bool 
     return overFigures;
 }
 
-std::string joined(const std::vector<const TextPiece*>& pieces)
-{
-    std::string text;
-    for (const TextPiece* p : pieces) {
-        if (!text.empty() && !p->text.empty() && static_cast<unsigned char>(text.back()) < 0x80
-            && static_cast<unsigned char>(p->text.front()) < 0x80)
-            text += ' ';
-        text += p->text;
-    }
-    return text;
-}
-
 TableCell cellOf(const std::vector<const TextPiece*>& pieces, int row, int col, int colSpan)
 {
     TableCell cell;
     cell.row = row;
     cell.col = col;
     cell.colSpan = colSpan;
-    cell.text = joined(pieces);
+    cell.text = joinedText(pieces);
     cell.fontName = pieces.front()->fontName;
     cell.fontSize = pieces.front()->halfPoints;
     cell.bold = pieces.front()->bold;
@@ -476,13 +465,14 @@ public:
                            [&](const char* word) { return lastWord == word; });
     }
 
-    // Whether a line of text between body lines stays inside the label
-    // column (a group heading) rather than running over the figures.
-    bool staysInLabels(std::size_t from, std::size_t to, std::size_t at) const
+    // How far right a line of text between the body lines from..to may
+    // reach and still stay inside the label column (a group heading) rather
+    // than run over the figures.
+    double labelColumnEnd(std::size_t from, std::size_t to) const
     {
         const double m = medianSize(m_lines, from, to);
         const std::vector<Span> columns = figureColumns(m_lines, from, to, m);
-        return columns.empty() || m_lines[at].pieces.front().right <= columns.front().lo - 0.25 * m;
+        return columns.empty() ? std::numeric_limits<double>::infinity() : columns.front().lo - 0.25 * m;
     }
 
 private:
@@ -538,8 +528,10 @@ std::vector<DetectedTable> FigureTableFinder::find(const std::vector<PieceLine>&
         // sentence) parts the lines into two tables.
         RunReader reader(lines, pageHeight, floor);
         std::size_t stop = end;
+        const double labelsEnd = reader.labelColumnEnd(i, end);
         for (std::size_t k = i + 1; k <= end; ++k) {
-            if (lines[k].labelOnly && (isCaptionText(lines[k].pieces.front().text) || !reader.staysInLabels(i, end, k))) {
+            if (lines[k].labelOnly
+                && (isCaptionText(lines[k].pieces.front().text) || lines[k].pieces.front().right > labelsEnd)) {
                 stop = k - 1;
                 break;
             }
@@ -547,8 +539,10 @@ std::vector<DetectedTable> FigureTableFinder::find(const std::vector<PieceLine>&
         // Label lines right above the first figures (a group heading, a
         // label that wraps) belong to the body too.
         std::size_t begin = i;
+        const double bodyLabelsEnd = stop == end ? labelsEnd : reader.labelColumnEnd(i, stop);
         while (begin > floor && lines[begin - 1].labelOnly && closeEnough(lines[begin - 1], lines[begin])
-               && !isCaptionText(lines[begin - 1].pieces.front().text) && reader.staysInLabels(i, stop, begin - 1))
+               && !isCaptionText(lines[begin - 1].pieces.front().text)
+               && lines[begin - 1].pieces.front().right <= bodyLabelsEnd)
             --begin;
         DetectedTable table;
         if (reader.read(begin, stop, table)) {

@@ -183,6 +183,18 @@ std::vector<PieceLine> groupIntoPieceLines(std::vector<PageChar>& chars)
     return lines;
 }
 
+std::string joinedText(const std::vector<const TextPiece*>& pieces)
+{
+    std::string text;
+    for (const TextPiece* p : pieces) {
+        if (!text.empty() && !p->text.empty() && static_cast<unsigned char>(text.back()) < 0x80
+            && static_cast<unsigned char>(p->text.front()) < 0x80)
+            text += ' ';
+        text += p->text;
+    }
+    return text;
+}
+
 PieceLine withLeadersDropped(const PieceLine& line)
 {
     // Leader dots set apart by spaces come as pieces of their own: they join

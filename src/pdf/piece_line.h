@@ -35,6 +35,10 @@ struct PieceLine {
 // than the text page's word spacing allows inside a word.
 std::vector<PieceLine> groupIntoPieceLines(std::vector<PageChar>& chars);
 
+// The text of the pieces that make one cell, in their order: a space between
+// two pieces where both sides are ASCII, none next to other text (CJK).
+std::string joinedText(const std::vector<const TextPiece*>& pieces);
+
 // The line without leader dots: a run of at least three dots (spaced or
 // not, or an ellipsis) at the end of a piece belongs to the label before it
 // and is no text of a cell; a piece of dots alone goes with it.

@@ -202,24 +202,28 @@ uint64_t filterRow(int type, const uint8_t* row, const uint8_t* prior, std::size
     return sum;
 }
 
+// Row y of a picture in PNG channel order: 32-bit pixels packed, grey and
+// 24-bit rows as they are.
+void pictureRow(const QImage& image, int y, int channelCount, uint8_t* out)
+{
+    if (image.depth() == 32)
+        packRow(image.constScanLine(y), image.width(), channelCount == 4 ? PngColour::Rgba : PngColour::Rgb, out);
+    else
+        std::memcpy(out, image.constScanLine(y), std::size_t(image.width()) * std::size_t(channelCount));
+}
+
 // Every row behind its filter byte, each with the filter that sums smallest;
 // unfiltered when the stream is only stored.
 void filteredRows(const QImage& image, int channelCount, bool adaptive, uint8_t* out)
 {
     const std::size_t bytes = std::size_t(image.width()) * std::size_t(channelCount);
-    const bool packed = image.depth() == 32;
     std::vector<uint8_t> rows(2 * bytes, 0);
     uint8_t* row = rows.data();
     uint8_t* prior = rows.data() + bytes;
     std::vector<uint8_t> best(bytes);
     std::vector<uint8_t> trial(bytes);
-    const PngColour colour = channelCount == 4 ? PngColour::Rgba : PngColour::Rgb;
     for (int y = 0; y < image.height(); ++y, out += bytes + 1) {
-        const uint8_t* line = image.constScanLine(y);
-        if (packed)
-            packRow(line, image.width(), colour, row);
-        else
-            std::memcpy(row, line, bytes);
+        pictureRow(image, y, channelCount, row);
         if (!adaptive) {
             out[0] = 0;
             std::memcpy(out + 1, row, bytes);
@@ -262,8 +266,6 @@ bool unfilteredDeflatesSmaller(const QImage& image, int channelCount, const uint
     constexpr int kBands = 6;
     constexpr int kBandRows = 24;
     const std::size_t rowBytes = std::size_t(image.width()) * std::size_t(channelCount) + 1;
-    const bool packed = image.depth() == 32;
-    const PngColour colour = channelCount == 4 ? PngColour::Rgba : PngColour::Rgb;
     std::vector<uint8_t> adaptive;
     std::vector<uint8_t> unfiltered;
     const auto takeRow = [&](int y) {
@@ -272,10 +274,7 @@ bool unfilteredDeflatesSmaller(const QImage& image, int channelCount, const uint
         const std::size_t at = unfiltered.size();
         unfiltered.resize(at + rowBytes);
         unfiltered[at] = 0;
-        if (packed)
-            packRow(image.constScanLine(y), image.width(), colour, unfiltered.data() + at + 1);
-        else
-            std::memcpy(unfiltered.data() + at + 1, image.constScanLine(y), rowBytes - 1);
+        pictureRow(image, y, channelCount, unfiltered.data() + at + 1);
     };
     if (image.height() <= kBands * kBandRows) {
         for (int y = 0; y < image.height(); ++y)
@@ -308,8 +307,6 @@ std::size_t storedStreamSize(std::size_t bytes)
 void writeStoredStream(const QImage& image, int channelCount, std::size_t total, uint8_t* out)
 {
     const std::size_t bytes = std::size_t(image.width()) * std::size_t(channelCount);
-    const bool packed = image.depth() == 32;
-    const PngColour colour = channelCount == 4 ? PngColour::Rgba : PngColour::Rgb;
     std::vector<uint8_t> row(bytes + 1, 0);
     *out++ = 0x78; // deflate, 32 KiB window, fastest
     *out++ = 0x01;
@@ -317,10 +314,7 @@ void writeStoredStream(const QImage& image, int channelCount, std::size_t total,
     std::size_t blockLeft = 0;  // room in the open block
     uLong adler = adler32(0, nullptr, 0);
     for (int y = 0; y < image.height(); ++y) {
-        if (packed)
-            packRow(image.constScanLine(y), image.width(), colour, row.data() + 1);
-        else
-            std::memcpy(row.data() + 1, image.constScanLine(y), bytes);
+        pictureRow(image, y, channelCount, row.data() + 1);
         adler = adler32(adler, row.data(), uInt(row.size()));
         for (std::size_t done = 0; done < row.size();) {
             if (blockLeft == 0) {

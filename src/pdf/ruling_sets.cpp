@@ -1,31 +1,13 @@
 #include "pdf/ruling_sets.h"
 
+#include "pdf/disjoint_sets.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace Varnethert {
 
 namespace {
-
-// Union-find over ruling indices.
-class DisjointSets {
-public:
-    explicit DisjointSets(std::size_t count) : m_parent(count) { std::iota(m_parent.begin(), m_parent.end(), 0); }
-
-    std::size_t root(std::size_t i)
-    {
-        while (m_parent[i] != i) {
-            m_parent[i] = m_parent[m_parent[i]];
-            i = m_parent[i];
-        }
-        return i;
-    }
-    void join(std::size_t a, std::size_t b) { m_parent[root(a)] = root(b); }
-
-private:
-    std::vector<std::size_t> m_parent;
-};
 
 bool crosses(const LineSegment& h, const LineSegment& v, double reach)
 {

@@ -364,6 +364,20 @@ bool isWrittenInColumns(const std::vector<const TableDetector::TableChar*>& sele
     return count >= 2 && 2 * cjk > count && 2 * stacked >= count - 1;
 }
 
+// A character's box and centre in the reading frame of text turned by
+// `turns` quarter turns.
+template <class Char>
+void turnIntoReadingFrame(Char& ch, int turns)
+{
+    const BoxEdges box = toReadingFrame({ch.left, ch.right, ch.bottom, ch.top}, turns);
+    ch.left = box.left;
+    ch.right = box.right;
+    ch.bottom = box.bottom;
+    ch.top = box.top;
+    ch.centreX = (box.left + box.right) / 2;
+    ch.centreY = (box.bottom + box.top) / 2;
+}
+
 // A cell of text that runs up or down the page is read along its lines:
 // its characters are turned upright (copies in `upright`) before they are
 // put in reading order. The first character's direction stands for the cell.
@@ -380,14 +394,8 @@ void turnUpright(std::vector<const TableDetector::TableChar*>& selected,
         return;
     upright.reserve(selected.size());
     for (const TableDetector::TableChar* ch : selected) {
-        const BoxEdges box = toReadingFrame({ch->left, ch->right, ch->bottom, ch->top}, turns);
         TableDetector::TableChar turned = *ch;
-        turned.left = box.left;
-        turned.right = box.right;
-        turned.bottom = box.bottom;
-        turned.top = box.top;
-        turned.centreX = (box.left + box.right) / 2;
-        turned.centreY = (box.bottom + box.top) / 2;
+        turnIntoReadingFrame(turned, turns);
         turned.quarterTurns = turns;
         upright.push_back(std::move(turned));
     }
@@ -511,9 +519,6 @@ void TableDetector::fillCellTextFromChars(const std::vector<TableChar>& chars, d
 namespace {
 
 using BorderlessChar = TableDetector::BorderlessChar;
-
-bool isAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
-
 
 std::size_t wordCount(const std::string& text)
 {
@@ -686,12 +691,7 @@ bool tableOfBlock(const std::vector<PieceLine>& block, double pageHeight, Detect
             cell.width = table.colWidths[k];
             cell.y = pageHeight - line.top;
             cell.height = rowHeight;
-            for (const TextPiece* p : pieces) {
-                if (!cell.text.empty() && !p->text.empty() && isAsciiByte(cell.text.back())
-                    && isAsciiByte(p->text.front()))
-                    cell.text += ' ';
-                cell.text += p->text;
-            }
+            cell.text = joinedText(pieces);
             titlesWithLeader += pieces.back()->leader ? 1 : 0;
             cell.fontName = pieces.front()->fontName;
             cell.fontSize = pieces.front()->halfPoints;
@@ -818,10 +818,6 @@ void placeOnPage(DetectedTable& table, int turns, double pageHeight)
 std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<BorderlessChar> chars,
                                                                     double pageHeight)
 {
-    const bool allUpright =
-        std::all_of(chars.begin(), chars.end(), [](const BorderlessChar& ch) { return (ch.quarterTurns & 3) == 0; });
-    if (allUpright)
-        return uprightTables(std::move(chars), pageHeight);
     std::vector<BorderlessChar> turned[4];
     for (BorderlessChar& ch : chars)
         turned[ch.quarterTurns & 3].push_back(std::move(ch));
@@ -829,15 +825,8 @@ std::vector<DetectedTable> TableDetector::borderlessTablesFromChars(std::vector<
     for (int turns = 1; turns < 4; ++turns) {
         if (turned[turns].size() < 8)
             continue;
-        for (BorderlessChar& ch : turned[turns]) {
-            const BoxEdges box = toReadingFrame({ch.left, ch.right, ch.bottom, ch.top}, turns);
-            ch.left = box.left;
-            ch.right = box.right;
-            ch.bottom = box.bottom;
-            ch.top = box.top;
-            ch.centreX = (box.left + box.right) / 2;
-            ch.centreY = (box.bottom + box.top) / 2;
-        }
+        for (BorderlessChar& ch : turned[turns])
+            turnIntoReadingFrame(ch, turns);
         for (DetectedTable& table : uprightTables(std::move(turned[turns]), 0)) {
             placeOnPage(table, turns, pageHeight);
             tables.push_back(std::move(table));
