@@ -189,14 +189,12 @@ bool FrameScaler::scale(const AVFrame* source, AVFrame* target)
 {
     if (!prepare(source->width, source->height, AVPixelFormat(source->format)))
         return false;
+    if (!allocate(target, targetWidth_, targetHeight_))
+        return false;
     if (!rotation_) {
-        if (!allocate(target, targetWidth_, targetHeight_))
-            return false;
         sws_scale(scaler_.get(), source->data, source->linesize, 0, source->height, target->data, target->linesize);
         return true;
     }
-    if (!allocate(target, targetWidth_, targetHeight_))
-        return false;
     // A picture that already has the size and format to turn is turned as
     // it is.
     if (source->width == scaledWidth() && source->height == scaledHeight() && source->format == targetFormat_)
