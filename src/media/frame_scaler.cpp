@@ -45,10 +45,9 @@ void turnRows(const PlaneTurn& plane, int firstRow, int endRow)
     const int height = plane.height;
     const int degrees = plane.degrees;
     const int turnedWidth = degrees == 180 ? width : height;
-    const int turnedHeight = endRow;
-    for (int by = firstRow; by < turnedHeight; by += kBlock) {
+    for (int by = firstRow; by < endRow; by += kBlock) {
         for (int bx = 0; bx < turnedWidth; bx += kBlock) {
-            const int yEnd = std::min(by + kBlock, turnedHeight);
+            const int yEnd = std::min(by + kBlock, endRow);
             const int xEnd = std::min(bx + kBlock, turnedWidth);
             for (int y = by; y < yEnd; ++y) {
                 P* row = reinterpret_cast<P*>(plane.target + std::ptrdiff_t(y) * plane.targetStride);
