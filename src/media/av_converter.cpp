@@ -1,5 +1,4 @@
 #include "media/av_converter.h"
-#include "media/staged_media_output.h"
 
 #include "app/tr_conv_error.h"
 #include "media/codec_io.h"
@@ -9,6 +8,7 @@
 #include "media/media_errors.h"
 #include "media/media_input.h"
 #include "media/media_probe.h"
+#include "media/staged_media_output.h"
 #include "media/transcode_context.h"
 
 #include <QCoreApplication>

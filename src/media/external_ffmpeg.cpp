@@ -67,14 +67,9 @@ QString externalInputFormat(const QString& inputPath, QString* error)
         *error = failureWithFfmpegText(QT_TRANSLATE_NOOP("ConvErrors", "无法打开输入文件: "), opened);
         return {};
     }
-    for (unsigned i = 0; i < input->nb_streams; ++i) {
-        const AVCodecParameters* parameters = input->streams[i]->codecpar;
-        if (parameters->codec_type != AVMEDIA_TYPE_VIDEO)
-            continue;
-        *error = oversizedPictureError(parameters->width, parameters->height);
-        if (!error->isEmpty())
-            return {};
-    }
+    *error = oversizedVideoError(input.get());
+    if (!error->isEmpty())
+        return {};
     // "mov,mp4,m4a,3gp,3g2,mj2": the first name is the demuxer's.
     const QString format = QString::fromUtf8(input->iformat->name).section(QLatin1Char(','), 0, 0);
     static const QStringList lists{QStringLiteral("hls"),    QStringLiteral("concat"), QStringLiteral("dash"),

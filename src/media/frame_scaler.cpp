@@ -45,10 +45,9 @@ void turnRows(const PlaneTurn& plane, int firstRow, int endRow)
     const int height = plane.height;
     const int degrees = plane.degrees;
     const int turnedWidth = degrees == 180 ? width : height;
-    const int turnedHeight = endRow;
-    for (int by = firstRow; by < turnedHeight; by += kBlock) {
+    for (int by = firstRow; by < endRow; by += kBlock) {
         for (int bx = 0; bx < turnedWidth; bx += kBlock) {
-            const int yEnd = std::min(by + kBlock, turnedHeight);
+            const int yEnd = std::min(by + kBlock, endRow);
             const int xEnd = std::min(bx + kBlock, turnedWidth);
             for (int y = by; y < yEnd; ++y) {
                 P* row = reinterpret_cast<P*>(plane.target + std::ptrdiff_t(y) * plane.targetStride);
@@ -189,14 +188,12 @@ bool FrameScaler::scale(const AVFrame* source, AVFrame* target)
 {
     if (!prepare(source->width, source->height, AVPixelFormat(source->format)))
         return false;
+    if (!allocate(target, targetWidth_, targetHeight_))
+        return false;
     if (!rotation_) {
-        if (!allocate(target, targetWidth_, targetHeight_))
-            return false;
         sws_scale(scaler_.get(), source->data, source->linesize, 0, source->height, target->data, target->linesize);
         return true;
     }
-    if (!allocate(target, targetWidth_, targetHeight_))
-        return false;
     // A picture that already has the size and format to turn is turned as
     // it is.
     if (source->width == scaledWidth() && source->height == scaledHeight() && source->format == targetFormat_)

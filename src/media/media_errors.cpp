@@ -25,7 +25,6 @@ QString failureWithFfmpegText(const char* text, int error)
     return trConvError(text) + ffmpegErrorText(error);
 }
 
-
 QString outputWriteError(const AVFormatContext* output, int trailerResult)
 {
     // A trailer can also fail for what was muxed (no frame at all): only

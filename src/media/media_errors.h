@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct AVFormatContext;
+
 namespace AVConvert {
 
 // FFmpeg's own text for an error code (at most 64 bytes, read as UTF-8).
@@ -9,12 +11,6 @@ QString ffmpegErrorText(int error);
 
 // A translated engine text (trConvError) followed by FFmpeg's text for error.
 QString failureWithFfmpegText(const char* text, int error);
-
-} // namespace AVConvert
-
-struct AVFormatContext;
-
-namespace AVConvert {
 
 // Empty when every byte of the output reached its file: av_write_trailer
 // returned `trailerResult` >= 0 and the output's I/O met no error. Else the

@@ -100,9 +100,6 @@ QString oversizedPictureError(int width, int height)
         .arg(height);
 }
 
-namespace {
-
-// The first video stream whose declared picture is beyond the limit.
 QString oversizedVideoError(const AVFormatContext* input)
 {
     for (unsigned i = 0; i < input->nb_streams; ++i) {
@@ -115,8 +112,6 @@ QString oversizedVideoError(const AVFormatContext* input)
     }
     return {};
 }
-
-} // namespace
 
 int findBoundedStreamInfo(AVFormatContext* input)
 {
@@ -142,10 +137,7 @@ bool openMediaWithStreams(const QString& path, InputFormatHandle* input, QString
         return false;
     }
     // A header that declares a picture beyond the limit is refused before
-    // any decoder allocates one.
-    *error = oversizedVideoError(input->get());
-    if (!error->isEmpty())
-        return false;
+    // any decoder allocates one (findBoundedStreamInfo checks it first).
     result = findBoundedStreamInfo(input->get());
     if (result < 0) {
         *error = oversizedVideoError(input->get());

@@ -28,6 +28,10 @@ int findBoundedStreamInfo(AVFormatContext* input);
 // beyond; empty when it fits or the size is unknown.
 QString oversizedPictureError(int width, int height);
 
+// oversizedPictureError for the first video stream of `input` whose declared
+// picture is beyond the limit; empty when none is.
+QString oversizedVideoError(const AVFormatContext* input);
+
 // The container duration in microseconds; 0 when it is unknown.
 qint64 containerDurationUs(const AVFormatContext* input);
 

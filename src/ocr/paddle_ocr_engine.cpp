@@ -309,11 +309,7 @@ void PaddleOcrEngine::stopWorker()
 {
     workerReady = false;
     servingGroup = 0;
-    if (!process) {
-        group.killAll(limits.killMs);
-        return;
-    }
-    if (process->state() != QProcess::NotRunning) {
+    if (process && process->state() != QProcess::NotRunning) {
         process->write("{\"cmd\":\"quit\"}\n");
         process->waitForBytesWritten(limits.quitWriteMs);
         if (!process->waitForFinished(limits.quitMs)) {

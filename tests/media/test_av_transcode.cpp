@@ -223,6 +223,7 @@ private slots:
         QVERIFY2(result.success, qPrintable(result.message));
         const MediaFixtures::Probe probe = MediaFixtures::probe(output);
         QVERIFY2(qAbs(probe.durationS - 1.0) <= 0.05, qPrintable(QString::number(probe.durationS)));
+        QCOMPARE(probe.audioCodec, codec == u"libvorbis" ? QStringLiteral("vorbis") : codec);
         QTEST(probe.channels, "channels");
         QTEST(probe.sampleRate, "sampleRate");
         QFETCH(int, bits);

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "image/image_allocation_limit.h"
 #include "media/av_converter.h"
 #include "media/external_ffmpeg.h"
 #include "support/media_fixtures.h"
@@ -240,6 +241,8 @@ private slots:
         QVERIFY(!result.success);
         QVERIFY(!result.message.isEmpty());
         QVERIFY(!QFileInfo::exists(output));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"other.ts", "song.mp3"}));
         QString error;
         QVERIFY(externalInputFormat(renamed, &error).isEmpty());
         QCOMPARE(result.message, error);
@@ -256,9 +259,9 @@ private slots:
             externalFfmpegCommand(QStringLiteral("/i/a.mp4"), QStringLiteral("/o/a.mp3"), {}, false, true, format)
                 .arguments;
         QCOMPARE(arguments.mid(0, 11), (QStringList{"-hide_banner", "-y", "-nostdin", "-protocol_whitelist", "file",
-                                                    "-f", "mov", "-max_pixels", arguments.value(8), "-i",
-                                                    "file:/i/a.mp4"}));
-        QVERIFY(arguments.value(8).toLongLong() > 1000000);
+                                                    "-f", "mov", "-max_pixels", QString::number(imagePixelLimit()),
+                                                    "-i", "file:/i/a.mp4"}));
+        QVERIFY(imagePixelLimit() > 1000000);
     }
 };
 

@@ -113,7 +113,7 @@ bool ProcessGroup::killAll(int waitMs)
 {
     if (isEmpty())
         return true;
-    ::kill(static_cast<pid_t>(-m_id), SIGKILL);
+    killProcessGroup(m_id);
     // SIGKILL is delivered asynchronously; wait until the kernel has ended
     // every member, so that the caller can rely on nothing running on.
     const QDeadlineTimer deadline(waitMs);
