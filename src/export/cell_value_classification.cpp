@@ -59,7 +59,6 @@ qint64 excelDaySerial(const QDate& date)
     return epoch.daysTo(date);
 }
 
-// The day serial of a date text, 0 when the text is no date of the formats.
 // Whether the text is made of what the date formats are made of: figures
 // and at least one of their separators. Reading a date is slow, and most
 // cells are no date.
@@ -75,6 +74,7 @@ bool mayBeDate(const QString& text)
     return separator;
 }
 
+// The day serial of a date text, 0 when the text is no date of the formats.
 qint64 dateSerial(const QString& text)
 {
     if (!mayBeDate(text))
@@ -146,7 +146,6 @@ bool hasLetterAmongFigures(const std::string& text)
     }
     return false;
 }
-
 
 // Excel shows at most 30 decimals.
 constexpr int kMaxFormatDecimals = 30;
