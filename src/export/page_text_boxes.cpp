@@ -40,4 +40,16 @@ std::vector<TextBlock> pageTextBoxes(const PdfPageModel& page, const std::vector
     return blocks;
 }
 
+const char* textBoxDirection(const TextBlock& block)
+{
+    switch (block.quarterTurns) {
+    case 1: return "vert270";
+    case 3:
+        return std::any_of(block.runs.begin(), block.runs.end(), [](const TextRun& r) { return r.eastAsian; })
+                   ? "eaVert"
+                   : "vert";
+    default: return "horz";
+    }
+}
+
 } // namespace Varnethert
