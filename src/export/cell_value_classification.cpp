@@ -59,7 +59,6 @@ qint64 excelDaySerial(const QDate& date)
     return epoch.daysTo(date);
 }
 
-// The day serial of a date text, 0 when the text is no date of the formats.
 // Whether the text is made of what the date formats are made of: figures
 // and at least one of their separators. Reading a date is slow, and most
 // cells are no date.
@@ -75,6 +74,7 @@ bool mayBeDate(const QString& text)
     return separator;
 }
 
+// The day serial of a date text, 0 when the text is no date of the formats.
 qint64 dateSerial(const QString& text)
 {
     if (!mayBeDate(text))
@@ -88,6 +88,11 @@ qint64 dateSerial(const QString& text)
             return excelDaySerial(date);
     }
     return 0;
+}
+
+std::string quotedLiteral(const QString& text)
+{
+    return "\"" + text.toStdString() + "\"";
 }
 
 // The format code that shows a date as the text printed it: its order, its
@@ -104,10 +109,9 @@ std::string printedDateFormat(const QString& date)
     const std::size_t width = padded(match.captured(3)) || padded(match.captured(5)) ? 2 : 1;
     const auto field = [width](const char* letter) { return std::string(width, *letter); };
     const auto separator = [](const QString& text) {
-        const std::string utf8 = text.toStdString();
         return text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("/") || text == QLatin1String(".")
-                   ? utf8
-                   : "\"" + utf8 + "\"";
+                   ? text.toStdString()
+                   : quotedLiteral(text);
     };
     std::string format;
     if (!match.captured(1).isEmpty())
@@ -146,7 +150,6 @@ bool hasLetterAmongFigures(const std::string& text)
     }
     return false;
 }
-
 
 // Excel shows at most 30 decimals.
 constexpr int kMaxFormatDecimals = 30;
@@ -371,11 +374,6 @@ std::optional<FigureDigits> readDigits(const QString& body, CommaReading reading
     return digits;
 }
 
-std::string quotedLiteral(const QString& text)
-{
-    return "\"" + text.toStdString() + "\"";
-}
-
 // The format code that shows the figure's value as it was printed.
 std::string printedFormat(const PrintedFigure& figure, const FigureDigits& digits)
 {
@@ -531,8 +529,7 @@ CellValue classifyCellValue(const std::string& text, CommaReading reading)
         return {};
     const std::optional<FigureDigits> digits = readDigits(figure->body, reading);
     double value = 0;
-    bool isInteger = false;
-    if (!digits || !parseNumber(digits->plain, &value, &isInteger))
+    if (!digits || !parseNumber(digits->plain, &value, nullptr))
         return {};
     if (figure->negative)
         value = -value;

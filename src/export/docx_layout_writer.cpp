@@ -108,25 +108,9 @@ struct PageContent {
     bool any() const { return !paragraphs.empty() || !blocks.empty() || !tables.empty(); }
 };
 
-std::vector<LayoutRect> rectsOf(const std::vector<TextBlock>& blocks)
-{
-    std::vector<LayoutRect> rects;
-    for (const TextBlock& block : blocks)
-        rects.push_back({block.x, block.y, block.width, block.height});
-    return rects;
-}
-
 void append(std::vector<TextParagraph>& to, std::vector<TextParagraph> more)
 {
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
-
-std::vector<LayoutRect> rectsOf(const std::vector<ExtractedImage>& images)
-{
-    std::vector<LayoutRect> rects;
-    for (const ExtractedImage& image : images)
-        rects.push_back({image.x, image.y, image.width, image.height});
-    return rects;
 }
 
 // The top of each of the layout's paragraphs: that of its first line (a

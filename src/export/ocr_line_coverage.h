@@ -13,6 +13,18 @@ struct LayoutRect {
     double height = 0;
 };
 
+// The boxes of things placed on a page by x, y, width and height (text
+// blocks, pictures), in their order.
+template <typename Placed>
+std::vector<LayoutRect> rectsOf(const std::vector<Placed>& placed)
+{
+    std::vector<LayoutRect> rects;
+    rects.reserve(placed.size());
+    for (const Placed& p : placed)
+        rects.push_back({p.x, p.y, p.width, p.height});
+    return rects;
+}
+
 // The indices of the lines (line i has box i) that no rectangle covers by
 // more than half of the line's box; lines without a box are dropped. Each
 // rectangle is judged alone, overlaps are not added up.

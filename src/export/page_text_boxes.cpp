@@ -15,7 +15,7 @@ bool centredInTable(const PlacedParagraph& paragraph, const std::vector<Detected
     const double x = (paragraph.left + paragraph.right) / 2;
     const double y = (paragraph.top + paragraph.bottom) / 2;
     return std::any_of(tables.begin(), tables.end(), [x, y](const DetectedTable& t) {
-        return x >= t.x && x <= t.x + t.width && y >= t.y && y <= t.y + t.height;
+        return PageArea{t.x, t.y, t.width, t.height}.holds(x, y);
     });
 }
 
@@ -38,6 +38,18 @@ std::vector<TextBlock> pageTextBoxes(const PdfPageModel& page, const std::vector
         blocks.push_back(std::move(block));
     }
     return blocks;
+}
+
+const char* textBoxDirection(const TextBlock& block)
+{
+    switch (block.quarterTurns) {
+    case 1: return "vert270";
+    case 3:
+        return std::any_of(block.runs.begin(), block.runs.end(), [](const TextRun& r) { return r.eastAsian; })
+                   ? "eaVert"
+                   : "vert";
+    default: return "horz";
+    }
 }
 
 } // namespace Varnethert

@@ -17,4 +17,10 @@ class PdfPageModel;
 // and one centred in a table is the table's text.
 std::vector<TextBlock> pageTextBoxes(const PdfPageModel& page, const std::vector<DetectedTable>& tables);
 
+// The DrawingML text direction that keeps a block's text running as on the
+// page: "vert" turns it a quarter clockwise (read downwards), "vert270" the
+// other way; CJK text down the page keeps its characters upright
+// ("eaVert"); "horz" for text across the page.
+const char* textBoxDirection(const TextBlock& block);
+
 } // namespace Varnethert

@@ -63,11 +63,9 @@ void addTextBlocks(XlsxSheetBuilder& sheet, const std::vector<TextBlock>& blocks
 
 std::vector<LayoutRect> coveredRects(const std::vector<TextBlock>& blocks, const std::vector<ExtractedImage>& images)
 {
-    std::vector<LayoutRect> rects;
-    for (const TextBlock& block : blocks)
-        rects.push_back({block.x, block.y, block.width, block.height});
-    for (const ExtractedImage& image : images)
-        rects.push_back({image.x, image.y, image.width, image.height});
+    std::vector<LayoutRect> rects = rectsOf(blocks);
+    const std::vector<LayoutRect> pictures = rectsOf(images);
+    rects.insert(rects.end(), pictures.begin(), pictures.end());
     return rects;
 }
 

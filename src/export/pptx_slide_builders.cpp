@@ -1,8 +1,8 @@
 #include "export/pptx_slide_builders.h"
 
-#include "ooxml/hex_color.h"
 #include "export/page_text_boxes.h"
 #include "export/table_occupancy.h"
+#include "ooxml/hex_color.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/slide_frame.h"
 #include "ooxml/xml_escape_text.h"
@@ -237,21 +237,6 @@ std::string textRunXml(const std::string& text, const std::string& fontName, int
     return xml + typefaces(fontName, true) + "</a:rPr><a:t>" + xmlEscapeText(text) + "</a:t></a:r>";
 }
 
-// Text that runs up or down the page runs so in its box: "vert" turns it a
-// quarter clockwise (read downwards), "vert270" the other way; CJK text down
-// the page keeps its characters upright ("eaVert").
-const char* textDirection(const TextBlock& block)
-{
-    switch (block.quarterTurns) {
-    case 1: return "vert270";
-    case 3:
-        return std::any_of(block.runs.begin(), block.runs.end(), [](const TextRun& r) { return r.eastAsian; })
-                   ? "eaVert"
-                   : "vert";
-    default: return "horz";
-    }
-}
-
 std::string joinedText(const TextBlock& block)
 {
     std::string text;
@@ -341,7 +326,7 @@ std::string buildTextBlockBoxXml(const TextBlock& block, const SlideGeometry& ge
     if (!oneLine)
         (turned ? height : width) *= kParagraphSpare;
     return textBoxOpening(s * block.x + geometry.offsetX, s * block.y + geometry.offsetY, width, height, shapeId)
-           + bodyProperties(oneLine ? "none" : "square", textDirection(block)) + "<a:lstStyle/><a:p>" + runs
+           + bodyProperties(oneLine ? "none" : "square", textBoxDirection(block)) + "<a:lstStyle/><a:p>" + runs
            + textBoxClosing();
 }
 

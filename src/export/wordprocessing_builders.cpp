@@ -1,5 +1,6 @@
 #include "export/wordprocessing_builders.h"
 
+#include "export/page_text_boxes.h"
 #include "export/table_occupancy.h"
 #include "ooxml/ooxml_names.h"
 #include "ooxml/xml_escape_text.h"
@@ -137,21 +138,6 @@ std::string cellXml(const DetectedTable& table, const TableCell& cell, int r, in
     }
     xml += "</w:p></w:tc>";
     return xml;
-}
-
-// Text that runs up or down the page stays so in its box: DrawingML turns
-// "vert" text a quarter clockwise (read downwards), "vert270" the other way;
-// CJK text down the page keeps its characters upright ("eaVert").
-const char* textBoxDirection(const TextBlock& block)
-{
-    switch (block.quarterTurns) {
-    case 1: return "vert270";
-    case 3:
-        return std::any_of(block.runs.begin(), block.runs.end(), [](const TextRun& r) { return r.eastAsian; })
-                   ? "eaVert"
-                   : "vert";
-    default: return "horz";
-    }
 }
 
 // The width a block's text needs in Word. Font sizes are rounded to half

@@ -150,9 +150,11 @@ private slots:
         for (const char* label : {"2026 年度经营报告", "2. 推出两款新产品", "4.1 风险与对策"}) {
             QVERIFY2(texts.count(QString::fromUtf8(label)) == 1, qPrintable(texts.join(" | ")));
             bool asText = false;
-            for (const QJsonValue& cell : m_sheet.value("cells").toObject())
-                asText = asText || cell.toObject().value("value").toString() == QString::fromUtf8(label);
-            QVERIFY(asText);
+            for (const QJsonValue& cell : m_sheet.value("cells").toObject()) {
+                if (cell.toObject().value("value").toString() == QString::fromUtf8(label))
+                    asText = cell.toObject().value("type").toString() == QLatin1String("s");
+            }
+            QVERIFY2(asText, label);
         }
         // The cells' texts are in the tables alone.
         for (const char* word : {"营业收入", "净利润", "单价", "Posten", "Wert"})
