@@ -17,9 +17,14 @@ quint16 bigEndian16(const QByteArray& data, qsizetype at)
     return qFromBigEndian<quint16>(data.constData() + at);
 }
 
+bool isRestartMarker(uchar marker)
+{
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
 bool isStandaloneMarker(uchar marker)
 {
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+    return marker == 0x01 || isRestartMarker(marker);
 }
 
 // Walks the segments of a JPEG; after each scan the entropy-coded data runs
@@ -59,7 +64,7 @@ bool jpegIsCutShort(const QByteArray& data)
             if (uchar(data[at]) != 0xFF)
                 continue;
             const uchar next = uchar(data[at + 1]);
-            if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7))
+            if (next != 0x00 && next != 0xFF && !isRestartMarker(next))
                 break;
             if (next != 0xFF)
                 ++at;

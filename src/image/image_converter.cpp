@@ -109,7 +109,7 @@ struct DedicatedWriter {
 // The writers tried before Qt's for the formats Qt writes poorly or not at
 // all; false when the format has none or it failed (the reason is logged).
 bool writeDedicated(const QImage& image, const QString& format, const QString& path, int quality,
-                    const QString& inputPath, const QString& outputPath)
+                    const QString& inputPath)
 {
     if (isOneOf(format, {"tif", "tiff"}) && hasWideSamples(image))
         return false; // Qt's TIFF writer keeps 16 bits per sample
@@ -135,7 +135,7 @@ bool writeDedicated(const QImage& image, const QString& format, const QString& p
         return false;
     }
     if (written)
-        qDebug().noquote() << log.successLog << inputPath << "->" << outputPath;
+        qDebug().noquote() << log.successLog << inputPath << "->" << path;
     else
         qDebug().noquote() << log.failureLog << error;
     return written;
@@ -161,8 +161,7 @@ QString qtWriterFailure(const QString& format, const QString& writerError)
     return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "保存图片失败: ")) + writerError;
 }
 
-// Encodes in memory (some of Qt's writers seek back), so that the file is
-// written in one step whose failure, a full disk say, is known.
+// Some of Qt's writers seek back, so they write into a buffer.
 bool encodeWithQt(const QImage& image, QByteArray& encoded, const QByteArray& qtFormat, const QString& format,
                   std::optional<int> quality, QString& error)
 {
@@ -227,7 +226,7 @@ QString writeImage(const QImage& image, const OutputRequest& request, const QStr
 {
     // The dedicated writers build their file beside the output and put it in
     // place themselves once it is complete; Qt's output is placed in one step.
-    if (writeDedicated(image, request.format, path, request.quality.value_or(0), request.inputPath, path))
+    if (writeDedicated(image, request.format, path, request.quality.value_or(0), request.inputPath))
         return {};
     QByteArray encoded;
     QString writerError;

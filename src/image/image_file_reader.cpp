@@ -7,6 +7,7 @@
 #include "image/icon_directory.h"
 #include "image/image_allocation_limit.h"
 #include "image/tga_codec.h"
+#include "image/wic_codecs.h"
 #include "platform/imaging/imaging.h"
 
 #include <QColorSpace>
@@ -145,7 +146,7 @@ QImage withoutText(const QImage& image)
 }
 
 // A page through the platform codecs: TIFF pages of wide samples, and the
-// largest frame of files Qt's readers gave up on.
+// frame `page` of files Qt's readers gave up on.
 QImage readWithPlatformCodecs(const QString& path, int page)
 {
     const Imaging::Decoder decoder = Imaging::Decoder::fromFilename(path);
@@ -154,13 +155,7 @@ QImage readWithPlatformCodecs(const QString& path, int page)
     int height = 0;
     if (!decoder || !decoder.copyFrame(page, pixels, width, height) || width <= 0 || height <= 0)
         return {};
-    QImage image(width, height, QImage::Format_ARGB32);
-    if (image.isNull())
-        return {};
-    const std::size_t rowBytes = std::size_t(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), pixels.data() + rowBytes * std::size_t(y), rowBytes);
-    return image;
+    return argbImageFromBgra(pixels, width, height);
 }
 
 // The size a PNG's header declares, for files Qt cannot measure without

@@ -69,9 +69,10 @@ ImageToPdfResult failed(ImageToPdfResult result, const QString& message)
 
 QImage loadImageFile(const QString& path, QString* error, int page)
 {
-    const QString fileName = QFileInfo(path).fileName();
+    const QFileInfo info(path);
+    const QString fileName = info.fileName();
     // A merge of many pictures names the one that holds nothing.
-    if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
+    if (info.isFile() && info.size() == 0) {
         setError(error, trConvError(QT_TRANSLATE_NOOP("ConvErrors", "文件为空（0 字节）：%1")).arg(fileName));
         return {};
     }

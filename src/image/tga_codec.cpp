@@ -188,9 +188,7 @@ bool knownType(int type)
 
 bool knownDepth(int type, int depth)
 {
-    if (isGrey(type))
-        return depth == 8 || depth == 16;
-    if (isColourMapped(type))
+    if (isGrey(type) || isColourMapped(type))
         return depth == 8 || depth == 16;
     return depth == 15 || depth == 16 || depth == 24 || depth == 32;
 }

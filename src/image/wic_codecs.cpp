@@ -231,12 +231,20 @@ bool readImageWic(const QString& path, QImage& image, QString* error)
         return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "无法读取图片帧"));
     if (width <= 0 || height <= 0)
         return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "图片尺寸无效"));
-    QImage decoded(width, height, QImage::Format_ARGB32);
+    const QImage decoded = argbImageFromBgra(pixels, width, height);
     if (decoded.isNull())
         return fail(error, QT_TRANSLATE_NOOP("ConvErrors", "无法构建 QImage"));
-    const std::size_t rowBytes = std::size_t(width) * 4;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(decoded.scanLine(y), pixels.data() + rowBytes * std::size_t(y), rowBytes);
     image = decoded;
     return true;
+}
+
+QImage argbImageFromBgra(const std::vector<uint8_t>& pixels, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), pixels.data() + rowBytes * std::size_t(y), rowBytes);
+    return image;
 }

@@ -6,12 +6,19 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 // Reading any image file the imaging codecs know, and writing TIFF, WebP, GIF
 // and ICO through them. Errors are translated texts written into `error`
 // when it is not null.
 
 // The file's largest frame (the first on a tie) as a 32-bit ARGB image.
 bool readImageWic(const QString& path, QImage& image, QString* error);
+
+// Rows of 32-bit BGRA pixels, as the imaging decoders copy a frame, as a
+// 32-bit ARGB image; null when it cannot be allocated.
+QImage argbImageFromBgra(const std::vector<uint8_t>& pixels, int width, int height);
 
 bool writeTiffWic(const QImage& image, const QString& path, QString* error);
 // One TIFF page per image, in order.

@@ -84,6 +84,16 @@ void subFilter(uint8_t* row, std::size_t bytes, int bytesPerPixel)
         row[i] = uint8_t(row[i] - row[i - std::size_t(bytesPerPixel)]);
 }
 
+// Row `y` of a picture in PNG channel order: 32-bit pixels are packed, the
+// rows of 8-bit grey and RGB888 pictures already are in that order.
+void pictureRow(const QImage& image, int y, PngColour colour, uint8_t* out)
+{
+    if (image.depth() == 32)
+        packRow(image.constScanLine(y), image.width(), colour, out);
+    else
+        std::memcpy(out, image.constScanLine(y), std::size_t(image.width()) * std::size_t(channels(colour)));
+}
+
 void appendBigEndian(QByteArray& out, uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -202,36 +212,27 @@ uint64_t filterRow(int type, const uint8_t* row, const uint8_t* prior, std::size
     return sum;
 }
 
-// Row y of a picture in PNG channel order: 32-bit pixels packed, grey and
-// 24-bit rows as they are.
-void pictureRow(const QImage& image, int y, int channelCount, uint8_t* out)
-{
-    if (image.depth() == 32)
-        packRow(image.constScanLine(y), image.width(), channelCount == 4 ? PngColour::Rgba : PngColour::Rgb, out);
-    else
-        std::memcpy(out, image.constScanLine(y), std::size_t(image.width()) * std::size_t(channelCount));
-}
-
 // Every row behind its filter byte, each with the filter that sums smallest;
 // unfiltered when the stream is only stored.
-void filteredRows(const QImage& image, int channelCount, bool adaptive, uint8_t* out)
+void filteredRows(const QImage& image, PngColour colour, bool adaptive, uint8_t* out)
 {
-    const std::size_t bytes = std::size_t(image.width()) * std::size_t(channelCount);
+    const std::size_t bpp = std::size_t(channels(colour));
+    const std::size_t bytes = std::size_t(image.width()) * bpp;
     std::vector<uint8_t> rows(2 * bytes, 0);
     uint8_t* row = rows.data();
     uint8_t* prior = rows.data() + bytes;
     std::vector<uint8_t> best(bytes);
     std::vector<uint8_t> trial(bytes);
     for (int y = 0; y < image.height(); ++y, out += bytes + 1) {
-        pictureRow(image, y, channelCount, row);
+        pictureRow(image, y, colour, row);
         if (!adaptive) {
             out[0] = 0;
             std::memcpy(out + 1, row, bytes);
         } else {
             int bestType = 0;
-            uint64_t bestSum = filterRow(0, row, prior, bytes, std::size_t(channelCount), best.data());
+            uint64_t bestSum = filterRow(0, row, prior, bytes, bpp, best.data());
             for (int type = 1; type <= 4; ++type) {
-                const uint64_t sum = filterRow(type, row, prior, bytes, std::size_t(channelCount), trial.data());
+                const uint64_t sum = filterRow(type, row, prior, bytes, bpp, trial.data());
                 if (sum < bestSum) {
                     bestSum = sum;
                     bestType = type;
@@ -261,11 +262,11 @@ std::size_t deflatedSize(libdeflate_compressor* compressor, const std::vector<ui
 // pictures (screens, charts, text), whose exact repeats deflate better as
 // they are. A few bands of rows spread over the picture are deflated both
 // ways to see which kind of picture this is.
-bool unfilteredDeflatesSmaller(const QImage& image, int channelCount, const uint8_t* filtered, int level)
+bool unfilteredDeflatesSmaller(const QImage& image, PngColour colour, const uint8_t* filtered, int level)
 {
     constexpr int kBands = 6;
     constexpr int kBandRows = 24;
-    const std::size_t rowBytes = std::size_t(image.width()) * std::size_t(channelCount) + 1;
+    const std::size_t rowBytes = std::size_t(image.width()) * std::size_t(channels(colour)) + 1;
     std::vector<uint8_t> adaptive;
     std::vector<uint8_t> unfiltered;
     const auto takeRow = [&](int y) {
@@ -274,7 +275,7 @@ bool unfilteredDeflatesSmaller(const QImage& image, int channelCount, const uint
         const std::size_t at = unfiltered.size();
         unfiltered.resize(at + rowBytes);
         unfiltered[at] = 0;
-        pictureRow(image, y, channelCount, unfiltered.data() + at + 1);
+        pictureRow(image, y, colour, unfiltered.data() + at + 1);
     };
     if (image.height() <= kBands * kBandRows) {
         for (int y = 0; y < image.height(); ++y)
@@ -304,9 +305,9 @@ std::size_t storedStreamSize(std::size_t bytes)
     return 2 + blocks * 5 + bytes + 4;
 }
 
-void writeStoredStream(const QImage& image, int channelCount, std::size_t total, uint8_t* out)
+void writeStoredStream(const QImage& image, PngColour colour, std::size_t total, uint8_t* out)
 {
-    const std::size_t bytes = std::size_t(image.width()) * std::size_t(channelCount);
+    const std::size_t bytes = std::size_t(image.width()) * std::size_t(channels(colour));
     std::vector<uint8_t> row(bytes + 1, 0);
     *out++ = 0x78; // deflate, 32 KiB window, fastest
     *out++ = 0x01;
@@ -314,7 +315,7 @@ void writeStoredStream(const QImage& image, int channelCount, std::size_t total,
     std::size_t blockLeft = 0;  // room in the open block
     uLong adler = adler32(0, nullptr, 0);
     for (int y = 0; y < image.height(); ++y) {
-        pictureRow(image, y, channelCount, row.data() + 1);
+        pictureRow(image, y, colour, row.data() + 1);
         adler = adler32(adler, row.data(), uInt(row.size()));
         for (std::size_t done = 0; done < row.size();) {
             if (blockLeft == 0) {
@@ -477,31 +478,27 @@ bool writeOpaquePng(const QImage& source, QIODevice& device)
 bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
 {
     QImage image = source;
-    int channelCount = 0;
-    uint8_t colour = 0;
+    PngColour colour = PngColour::Rgba;
     switch (source.format()) {
     case QImage::Format_Grayscale8:
-        channelCount = 1;
-        colour = 0;
+        colour = PngColour::Grey;
         break;
     case QImage::Format_RGB888:
     case QImage::Format_RGB32:
-        channelCount = 3;
-        colour = 2;
+        colour = PngColour::Rgb;
         break;
     case QImage::Format_ARGB32_Premultiplied:
         image = source.convertToFormat(QImage::Format_ARGB32);
         [[fallthrough]];
     case QImage::Format_ARGB32:
-        channelCount = 4;
-        colour = 6;
+        colour = PngColour::Rgba;
         break;
     default:
         return false;
     }
     if (image.isNull())
         return false;
-    const std::size_t rowBytes = std::size_t(image.width()) * std::size_t(channelCount) + 1;
+    const std::size_t rowBytes = std::size_t(image.width()) * std::size_t(channels(colour)) + 1;
     const std::size_t filteredBytes = rowBytes * std::size_t(image.height());
     if (filteredBytes > kMaxFilteredBytes)
         return false;
@@ -514,9 +511,9 @@ bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
         if (!compressor)
             return false;
         filtered = std::make_unique_for_overwrite<uint8_t[]>(filteredBytes);
-        filteredRows(image, channelCount, true, filtered.get());
-        if (unfilteredDeflatesSmaller(image, channelCount, filtered.get(), level)) {
-            filteredRows(image, channelCount, false, filtered.get());
+        filteredRows(image, colour, true, filtered.get());
+        if (unfilteredDeflatesSmaller(image, colour, filtered.get(), level)) {
+            filteredRows(image, colour, false, filtered.get());
             rowsFiltered = false;
         }
     }
@@ -526,7 +523,7 @@ bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
     QByteArray header;
     appendBigEndian(header, uint32_t(image.width()));
     appendBigEndian(header, uint32_t(image.height()));
-    const char layout[5] = {8, char(colour), 0, 0, 0}; // deflate, adaptive filtering, no interlace
+    const char layout[5] = {8, char(colourType(colour)), 0, 0, 0}; // deflate, adaptive filtering, no interlace
     header.append(layout, 5);
     appendChunk(encoded, "IHDR", header);
     if (image.colorSpace().isValid()) {
@@ -554,7 +551,7 @@ bool encodePngPicture(const QImage& source, int level, QByteArray& encoded)
     if (compressor)
         deflated = libdeflate_zlib_compress(compressor.get(), filtered.get(), filteredBytes, stream, bound);
     else
-        writeStoredStream(image, channelCount, filteredBytes, stream);
+        writeStoredStream(image, colour, filteredBytes, stream);
     if (compressor && deflated && filteredBytes <= kSmallPictureBytes) {
         const std::vector<uint8_t> zlib = zlibStream(filtered.get(), filteredBytes, level, rowsFiltered);
         if (!zlib.empty() && zlib.size() < deflated) {

@@ -94,6 +94,12 @@ void displayRange(const std::vector<double>& samples, double& low, double& high)
     }
 }
 
+TiffHandle openForReading(const QString& path)
+{
+    silenceLibtiff();
+    return TiffHandle(TIFFOpen(QFile::encodeName(path).constData(), "r"));
+}
+
 uint8_t toByte(double value, double low, double high)
 {
     if (std::isnan(value))
@@ -105,8 +111,7 @@ uint8_t toByte(double value, double low, double high)
 
 bool readTiffPageLayout(const QString& path, int index, TiffPageLayout& layout)
 {
-    silenceLibtiff();
-    const TiffHandle tiff(TIFFOpen(QFile::encodeName(path).constData(), "r"));
+    const TiffHandle tiff = openForReading(path);
     if (!tiff || index < 0 || !TIFFSetDirectory(tiff.get(), tdir_t(index)))
         return false;
     uint16_t bits = 1, samples = 1, format = SAMPLEFORMAT_UINT, compression = COMPRESSION_NONE, photometric = 0;
@@ -121,9 +126,8 @@ bool readTiffPageLayout(const QString& path, int index, TiffPageLayout& layout)
 
 std::vector<int> tiffPageDirectories(const QString& path)
 {
-    silenceLibtiff();
     std::vector<int> pages;
-    const TiffHandle tiff(TIFFOpen(QFile::encodeName(path).constData(), "r"));
+    const TiffHandle tiff = openForReading(path);
     if (!tiff)
         return pages;
     int index = 0;
@@ -139,8 +143,7 @@ std::vector<int> tiffPageDirectories(const QString& path)
 
 bool readWideSampleTiffPage(const QString& path, int index, std::vector<uint8_t>& bgra, int& width, int& height)
 {
-    silenceLibtiff();
-    const TiffHandle tiff(TIFFOpen(QFile::encodeName(path).constData(), "r"));
+    const TiffHandle tiff = openForReading(path);
     SampleLayout layout;
     if (!tiff || !TIFFSetDirectory(tiff.get(), tdir_t(index)) || !readLayout(tiff.get(), layout))
         return false;
