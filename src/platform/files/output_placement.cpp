@@ -223,10 +223,10 @@ Placement replacePlacedOutput(const QString& temp, const QString& target, QStrin
     return Placement::Failed;
 }
 
-QString createStagingFile(const QString& folder)
+QString createStagingFile(const QString& folder, const QString& suffix)
 {
     removeStaleTempFiles(folder);
-    return createHiddenTempFile(folder, QStringLiteral(".tmp"));
+    return createHiddenTempFile(folder, suffix);
 }
 
 QString stageOutputFile(const QString& folder, const QByteArray& bytes, QString* why)
