@@ -779,8 +779,6 @@ void ConvertPage::showRowState(quint64 rowId, BatchController::RowState state, c
         fileTable->showDoneNote(rowId, message);
 }
 
-
-
 void ConvertPage::setBatchControlsEnabled(bool enabled)
 {
     backButton->setEnabled(enabled);
