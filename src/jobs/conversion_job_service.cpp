@@ -31,8 +31,8 @@ ConversionJobResult withPlacementSeen(ConversionJobResult result, const OutputPl
                                       const JobContext& context)
 {
     result.outputPath = placements.placedPath(result.outputPath);
-    if (!result.success && placements.writeError() != 0 && context.shouldGoOn())
-        result.message = outputWriteFailureMessage(placements.writeError());
+    if (!result.success && context.shouldGoOn())
+        result.message = outputWriteFailureOr(placements, result.message);
     return result;
 }
 

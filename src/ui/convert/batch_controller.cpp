@@ -237,9 +237,7 @@ BatchController::Outcome BatchController::runMergedImagesToPdf(const QList<Task>
         markAll(RowState::Stopped, QString());
     } else {
         // A write that failed says why, as in every other job.
-        markAll(RowState::Failed, placements.writeError() != 0
-                                      ? Varnethert::outputWriteFailureMessage(placements.writeError())
-                                      : merged.message);
+        markAll(RowState::Failed, Varnethert::outputWriteFailureOr(placements, merged.message));
         result.failureCount = int(tasks.size());
     }
     return result;
