@@ -246,11 +246,8 @@ void ConvertPage::showDefaultOutputDir()
     optionsPanel->showDefaultOutputDir(merged ? QString() : defaultOutputDir());
 }
 
-
-
 void ConvertPage::applyConvertType()
 {
-    using namespace Varnethert;
     optionsPanel->applyKind(currentType);
     showKindTexts();
 }
