@@ -1,6 +1,7 @@
 #include "conversion/output_write_failure.h"
 
 #include "app/tr_conv_error.h"
+#include "platform/files/output_placement_record.h"
 
 #include <cerrno>
 #include <cstring>
@@ -31,6 +32,11 @@ QString outputWriteFailureMessage(int errorCode)
         return trConvError(QT_TRANSLATE_NOOP("ConvErrors", "无法写入输出文件：%1"))
             .arg(QString::fromLocal8Bit(std::strerror(errorCode)));
     }
+}
+
+QString outputWriteFailureOr(const OutputPlacementRecord& placements, const QString& otherwise)
+{
+    return placements.writeError() != 0 ? outputWriteFailureMessage(placements.writeError()) : otherwise;
 }
 
 } // namespace Varnethert

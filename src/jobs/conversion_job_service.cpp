@@ -1,15 +1,15 @@
 #include "jobs/conversion_job_service.h"
 
+#include "app/tr_conv_error.h"
 #include "conversion/conversion_job_request.h"
 #include "conversion/conversion_job_result.h"
 #include "conversion/convert_kinds.h"
-#include "jobs/catalogue/conversion_catalogue.h"
-#include "jobs/job_results.h"
-#include "conversion/output_naming.h"
-#include "conversion/output_write_failure.h"
-#include "app/tr_conv_error.h"
 #include "conversion/inputs/damaged_office_package_probe.h"
 #include "conversion/inputs/encrypted_office_probe.h"
+#include "conversion/output_naming.h"
+#include "conversion/output_write_failure.h"
+#include "jobs/catalogue/conversion_catalogue.h"
+#include "jobs/job_results.h"
 
 #include "platform/files/output_placement_record.h"
 #include "platform/files/regular_file_read.h"
@@ -31,13 +31,11 @@ ConversionJobResult withPlacementSeen(ConversionJobResult result, const OutputPl
                                       const JobContext& context)
 {
     result.outputPath = placements.placedPath(result.outputPath);
-    if (!result.success && placements.writeError() != 0 && context.shouldGoOn())
-        result.message = outputWriteFailureMessage(placements.writeError());
+    if (!result.success && context.shouldGoOn())
+        result.message = outputWriteFailureOr(placements, result.message);
     return result;
 }
 
-// What no engine could convert, said before one is asked: an engine would
-// report only that it cannot read the file.
 // Word, Excel and PowerPoint documents are the inputs of these kinds only;
 // another kind may be given a file of another format under such a name.
 bool takesOfficeDocuments(int type)
@@ -58,11 +56,15 @@ bool takesOfficeDocuments(int type)
     }
 }
 
+// What no engine could convert, said before one is asked: an engine would
+// report only that it cannot read the file.
 QString unconvertibleInputReason(const QString& inputPath, int type)
 {
     const QFileInfo input(inputPath);
     if (!input.exists())
         return {};
+    // No engine reads anything but a regular file: a FIFO would block the
+    // batch, a link to a device would be read until memory runs out.
     if (!isRegularFile(inputPath))
         return QCoreApplication::translate("Varnethert", "无法读取文件：%1").arg(QCoreApplication::translate("Varnethert", "不是普通文件"));
     if (input.size() == 0)
@@ -93,8 +95,6 @@ ConversionJobResult ConversionJobService::runJob(const ConversionJobRequest& req
     const Job job = jobForKind(request.type);
     if (!job)
         return unsupportedKindResult();
-    // No engine reads anything but a regular file: a FIFO would block the
-    // batch, a link to a device would be read until memory runs out.
     const QString unconvertible = unconvertibleInputReason(request.inputPath, request.type);
     if (!unconvertible.isEmpty())
         return jobResult(false, unconvertible, QString());

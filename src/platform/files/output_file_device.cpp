@@ -1,6 +1,7 @@
 #include "platform/files/output_file_device.h"
 
 #include "platform/files/output_placement_record.h"
+#include "platform/files/write_all_bytes.h"
 
 #include <QFile>
 
@@ -64,16 +65,9 @@ qint64 OutputFileDevice::writeData(const char* data, qint64 size)
 
 bool OutputFileDevice::flushBuffer()
 {
-    const char* data = m_buffer.constData();
-    qsizetype left = m_buffer.size();
-    while (left > 0 && m_error == 0) {
-        const ssize_t written = ::write(m_fd, data, size_t(left));
-        if (written > 0) {
-            data += written;
-            left -= written;
-        } else if (written < 0 && errno != EINTR) {
-            fail(errno);
-        }
+    if (m_error == 0) {
+        if (const int error = writeAllBytes(m_fd, m_buffer.constData(), m_buffer.size()))
+            fail(error);
     }
     m_buffer.clear();
     return m_error == 0;

@@ -4,6 +4,7 @@
 #include "platform/files/hidden_temp_file.h"
 #include "platform/files/output_placement_record.h"
 #include "platform/files/run_stop_scope.h"
+#include "platform/files/write_all_bytes.h"
 
 #include <QDebug>
 #include <QFile>
@@ -105,18 +106,7 @@ int writeWholeFile(const QByteArray& path, const QByteArray& bytes)
     const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    int error = 0;
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0 && error == 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written > 0) {
-            data += written;
-            left -= written;
-        } else if (written < 0 && errno != EINTR) {
-            error = errno;
-        }
-    }
+    int error = writeAllBytes(fd, bytes.constData(), bytes.size());
     if (::close(fd) != 0 && error == 0)
         error = errno;
     return error;
@@ -223,10 +213,10 @@ Placement replacePlacedOutput(const QString& temp, const QString& target, QStrin
     return Placement::Failed;
 }
 
-QString createStagingFile(const QString& folder)
+QString createStagingFile(const QString& folder, const QString& suffix)
 {
     removeStaleTempFiles(folder);
-    return createHiddenTempFile(folder, QStringLiteral(".tmp"));
+    return createHiddenTempFile(folder, suffix);
 }
 
 QString stageOutputFile(const QString& folder, const QByteArray& bytes, QString* why)

@@ -29,8 +29,9 @@ Placement replacePlacedOutput(const QString& temp, const QString& target, QStrin
 
 // A new, empty hidden temporary file in `folder` (createHiddenTempFile) for
 // a writer that fills it and a later placeOutputFile, made after sweeping
-// the folder's stale temporary files. Empty when it cannot be created.
-QString createStagingFile(const QString& folder);
+// the folder's stale temporary files. `suffix` ends its name, for writers
+// that choose their format by the file name. Empty when it cannot be created.
+QString createStagingFile(const QString& folder, const QString& suffix = QStringLiteral(".tmp"));
 
 // Writes `bytes` into a new hidden temporary file in `folder`, for a later
 // placeOutputFile, after sweeping the folder's stale temporary files. Empty

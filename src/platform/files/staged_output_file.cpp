@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/files/hidden_temp_file.h"
 #include "platform/files/output_placement.h"
 
 
@@ -12,9 +11,7 @@ StagedOutputFile::StagedOutputFile(const QString& target, const QString& suffix)
 {
     // Beside the target, so that the rename stays on one file system, under
     // a hidden name only this process can read.
-    const QString folder = QFileInfo(target).absolutePath();
-    removeStaleTempFiles(folder);
-    stagingPath = createHiddenTempFile(folder, suffix);
+    stagingPath = createStagingFile(QFileInfo(target).absolutePath(), suffix);
 }
 
 StagedOutputFile::~StagedOutputFile()

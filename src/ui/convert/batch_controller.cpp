@@ -167,13 +167,10 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
         return runMergedImagesToPdf(tasks, request, mergedRunner);
 
     Outcome result;
-    bool endedByStop = false;
     Varnethert::ConversionJobRequest batchRequest = request;
     for (const Task& task : tasks) {
-        if (!running.load()) {
-            endedByStop = true;
+        if (!running.load())
             break;
-        }
         reportState(task.rowId, RowState::Running);
         reportProgress(task.rowId, 10);
         const Varnethert::ConversionJobResult job =
@@ -193,7 +190,8 @@ BatchController::Outcome BatchController::runConversionBatch(const QList<Task>& 
             ++result.successCount;
         }
     }
-    result.stopped = endedByStop || !running.load();
+    // Only a stop clears the flag while a batch runs.
+    result.stopped = !running.load();
     return result;
 }
 
@@ -239,9 +237,7 @@ BatchController::Outcome BatchController::runMergedImagesToPdf(const QList<Task>
         markAll(RowState::Stopped, QString());
     } else {
         // A write that failed says why, as in every other job.
-        markAll(RowState::Failed, placements.writeError() != 0
-                                      ? Varnethert::outputWriteFailureMessage(placements.writeError())
-                                      : merged.message);
+        markAll(RowState::Failed, Varnethert::outputWriteFailureOr(placements, merged.message));
         result.failureCount = int(tasks.size());
     }
     return result;

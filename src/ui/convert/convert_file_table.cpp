@@ -323,8 +323,7 @@ void ConvertFileTable::showFailed(quint64 rowId, const QString& message)
     bar->setProperty(kRowStateProperty, int(BatchController::RowState::Failed));
     bar->setProperty(kRowMessageProperty, message);
     bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
-    bar->setFormat(tr("失败"));
-    bar->setToolTip(failureText(message));
+    showOutcomeTexts(bar);
 }
 
 void ConvertFileTable::showStopped(quint64 rowId)
@@ -335,8 +334,7 @@ void ConvertFileTable::showStopped(quint64 rowId)
     bar->setProperty(kRowStateProperty, int(BatchController::RowState::Stopped));
     bar->setProperty(kRowMessageProperty, QVariant());
     bar->setStyleSheet(QLatin1String(kProgressFailedStyle));
-    bar->setFormat(tr("失败"));
-    bar->setToolTip(tr("已停止"));
+    showOutcomeTexts(bar);
 }
 
 void ConvertFileTable::showDoneNote(quint64 rowId, const QString& note)
@@ -346,8 +344,7 @@ void ConvertFileTable::showDoneNote(quint64 rowId, const QString& note)
         return;
     bar->setProperty(kRowStateProperty, int(BatchController::RowState::Done));
     bar->setProperty(kRowMessageProperty, note);
-    bar->setFormat(tr("⚠ 完成"));
-    bar->setToolTip(failureText(note));
+    showOutcomeTexts(bar);
 }
 
 QString ConvertFileTable::failureText(const QString& message)
@@ -361,6 +358,34 @@ QStringList ConvertFileTable::rowButtonToolTips()
     return {tr("打开原始文件"), tr("打开输出目录"), tr("删除")};
 }
 
+void ConvertFileTable::showOutcomeTexts(QProgressBar* bar)
+{
+    const QVariant state = bar->property(kRowStateProperty);
+    if (!state.isValid())
+        return;
+    const QString message = bar->property(kRowMessageProperty).toString();
+    switch (BatchController::RowState(state.toInt())) {
+    case BatchController::RowState::Done:
+        if (message.isEmpty()) {
+            bar->setFormat(tr("✓ 完成"));
+        } else {
+            bar->setFormat(tr("⚠ 完成"));
+            bar->setToolTip(failureText(message));
+        }
+        break;
+    case BatchController::RowState::Failed:
+        bar->setFormat(tr("失败"));
+        bar->setToolTip(failureText(message));
+        break;
+    case BatchController::RowState::Stopped:
+        bar->setFormat(tr("失败"));
+        bar->setToolTip(tr("已停止"));
+        break;
+    default:
+        break;
+    }
+}
+
 void ConvertFileTable::retranslateRowStates()
 {
     const QStringList tooltips = rowButtonToolTips();
@@ -370,34 +395,8 @@ void ConvertFileTable::retranslateRowStates()
             for (int i = 0; i < buttons.size() && i < tooltips.size(); ++i)
                 buttons[i]->setToolTip(tooltips[i]);
         }
-    }
-    for (int row = 0; row < rowCount(); ++row) {
-        QProgressBar* bar = rowProgressBar(row);
-        if (!bar)
-            continue;
-        const QVariant state = bar->property(kRowStateProperty);
-        if (!state.isValid())
-            continue;
-        switch (BatchController::RowState(state.toInt())) {
-        case BatchController::RowState::Done:
-            if (bar->property(kRowMessageProperty).toString().isEmpty()) {
-                bar->setFormat(tr("✓ 完成"));
-            } else {
-                bar->setFormat(tr("⚠ 完成"));
-                bar->setToolTip(failureText(bar->property(kRowMessageProperty).toString()));
-            }
-            break;
-        case BatchController::RowState::Failed:
-            bar->setFormat(tr("失败"));
-            bar->setToolTip(failureText(bar->property(kRowMessageProperty).toString()));
-            break;
-        case BatchController::RowState::Stopped:
-            bar->setFormat(tr("失败"));
-            bar->setToolTip(tr("已停止"));
-            break;
-        default:
-            break;
-        }
+        if (QProgressBar* bar = rowProgressBar(row))
+            showOutcomeTexts(bar);
     }
 }
 

@@ -74,6 +74,9 @@ private:
     // Open source, open output folder, delete: the row buttons in their order.
     static QStringList rowButtonToolTips();
     static QString failureText(const QString& message);
+    // The outcome the bar's row state and message stand for, in the current
+    // language: the bar's text and, where there is one, its tooltip.
+    static void showOutcomeTexts(QProgressBar* bar);
     void rememberRow(quint64 rowId, const QModelIndex& index);
     QWidget* makeProgressBox();
     QWidget* makeButtonBox();

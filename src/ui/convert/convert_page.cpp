@@ -246,11 +246,8 @@ void ConvertPage::showDefaultOutputDir()
     optionsPanel->showDefaultOutputDir(merged ? QString() : defaultOutputDir());
 }
 
-
-
 void ConvertPage::applyConvertType()
 {
-    using namespace Varnethert;
     optionsPanel->applyKind(currentType);
     showKindTexts();
 }
@@ -778,8 +775,6 @@ void ConvertPage::showRowState(quint64 rowId, BatchController::RowState state, c
     else if (state == BatchController::RowState::Done && !message.isEmpty())
         fileTable->showDoneNote(rowId, message);
 }
-
-
 
 void ConvertPage::setBatchControlsEnabled(bool enabled)
 {
