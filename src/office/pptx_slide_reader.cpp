@@ -375,7 +375,7 @@ public:
             readPptxBullet(name, attrs, paragraph.bullet);
         } else if (name == u"spcPct" || name == u"spcPts") {
             if (PptxSpacing* spacing = paragraphSpacing(parent))
-                readSpacing(name, attrs, *spacing);
+                readPptxSpacing(name, attrs, *spacing);
         } else if (PptxColorScheme::isColorElement(name)) {
             colorTarget = nullptr;
             if (parent != u"solidFill" || path.size() < 3)
@@ -542,21 +542,6 @@ private:
         if (owner == u"spcAft")
             return &paragraph.spaceAfter;
         return nullptr;
-    }
-
-    static void readSpacing(QStringView name, const QXmlStreamAttributes& attrs, PptxSpacing& spacing)
-    {
-        if (name == u"spcPct") {
-            const double share = shareAttribute(attrs, "val", -1);
-            if (share < 0)
-                return;
-            spacing = PptxSpacing{true, 0, share};
-            return;
-        }
-        bool ok = false;
-        const double hundredths = attrs.value(QLatin1String("val")).toDouble(&ok);
-        if (ok && hundredths >= 0)
-            spacing = PptxSpacing{true, hundredths / 100, 0};
     }
 
     // "off" and "ext" directly inside the shape properties' "xfrm", or
