@@ -484,19 +484,12 @@ private:
             pptxInsetsOver(shape.textBody.insets, context.placeholderInsets(style.type, style.idx));
     }
 
-    // A share written in thousandths of a percent ("90000") or, in strict
-    // files, as a percentage ("90%").
+    // A share attribute (see pptxShareValue), else `fallback`.
     static double shareAttribute(const QXmlStreamAttributes& attrs, const char* attribute, double fallback)
     {
-        QStringView value = attrs.value(QLatin1String(attribute));
-        const bool percent = value.endsWith(u'%');
-        if (percent)
-            value.chop(1);
         bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (!ok || number < 0)
-            return fallback;
-        return percent ? number / 100 : number / 100000;
+        const double share = pptxShareValue(attrs.value(QLatin1String(attribute)), ok);
+        return ok ? share : fallback;
     }
 
     // The spacing of the current paragraph's own properties that `owner`
