@@ -20,16 +20,6 @@ int levelOfElement(QStringView name)
     return digit >= 1 && digit <= PptxListStyle::kLevels ? digit - 1 : -1;
 }
 
-double shareValue(QStringView value, bool& ok)
-{
-    const bool percent = value.endsWith(u'%');
-    if (percent)
-        value.chop(1);
-    const double number = value.toDouble(&ok);
-    ok = ok && number >= 0;
-    return percent ? number / 100 : number / 100000;
-}
-
 } // namespace
 
 void PptxTextLevelStyle::overlay(const PptxTextLevelStyle& over)
@@ -100,11 +90,21 @@ double pptxMarginLeft(const QXmlStreamAttributes& attrs, double fallback)
     return ok && emu >= 0 ? emu / 12700.0 : fallback;
 }
 
+double pptxShareValue(QStringView value, bool& ok)
+{
+    const bool percent = value.endsWith(u'%');
+    if (percent)
+        value.chop(1);
+    const double number = value.toDouble(&ok);
+    ok = ok && number >= 0;
+    return percent ? number / 100 : number / 100000;
+}
+
 bool readPptxSpacing(QStringView name, const QXmlStreamAttributes& attrs, PptxSpacing& spacing)
 {
     bool ok = false;
     if (name == u"spcPct") {
-        const double share = shareValue(attrs.value(QLatin1String("val")), ok);
+        const double share = pptxShareValue(attrs.value(QLatin1String("val")), ok);
         if (ok)
             spacing = PptxSpacing{true, 0, share};
         return ok;

@@ -70,6 +70,11 @@ bool readPptxBullet(QStringView name, const QXmlStreamAttributes& attrs, std::op
 // `fallback`.
 double pptxMarginLeft(const QXmlStreamAttributes& attrs, double fallback);
 
+// A share written in thousandths of a percent ("90000") or, in strict
+// files, as a percentage ("90%"); `ok` is false when it is no number or is
+// negative.
+double pptxShareValue(QStringView value, bool& ok);
+
 // The paragraph spacing (spcPct or spcPts) an element states, into
 // `spacing`; false when the element is neither or its value is not usable.
 bool readPptxSpacing(QStringView name, const QXmlStreamAttributes& attrs, PptxSpacing& spacing);

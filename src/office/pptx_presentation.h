@@ -91,7 +91,6 @@ struct PptxShape {
     PptxTextBody textBody; // positioned
     // A placeholder takes its box and text style from its layout and master.
     bool placeholder = false;
-    QString placeholderType; // "title", "body", ...; empty when not stated
 };
 
 struct PptxSlide {

@@ -1,5 +1,7 @@
 #include "office/pptx_slide_context.h"
 
+#include "office/pptx_nested_reader.h"
+
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -8,16 +10,6 @@
 namespace {
 
 constexpr double kPointsPerEmu = 72.0 / 914400.0;
-
-// The first relationship target of a part that contains `kind`.
-QString relatedPart(opcContainer* container, const QString& part, const char* kind)
-{
-    const QMap<QString, QString> rels = partRelationships(container, part);
-    for (const QString& target : rels)
-        if (target.contains(QLatin1String(kind), Qt::CaseInsensitive))
-            return target;
-    return {};
-}
 
 // What a layout or master part gives its slides.
 struct PartStyles {
@@ -88,12 +80,7 @@ private:
             else
                 shape.rect.setSize(QSizeF(emu("cx"), emu("cy")));
         } else if (name == u"bodyPr" && parent == u"txBody") {
-            const auto side = [&](const char* attribute) {
-                bool ok = false;
-                const double emu = attrs.value(QLatin1String(attribute)).toDouble(&ok);
-                return ok && emu >= 0 ? emu * kPointsPerEmu : -1.0;
-            };
-            shape.insets = QMarginsF(side("lIns"), side("tIns"), side("rIns"), side("bIns"));
+            readPptxInsets(attrs, shape.insets);
             shape.anchor = attrs.value(QLatin1String("anchor")).toString();
         } else if (name == u"lstStyle" && parent == u"txBody") {
             listReader = std::make_unique<PptxListStyleReader>(shape.listStyle, &colors);
@@ -105,22 +92,9 @@ private:
         if (!path.empty())
             path.pop_back();
         // No level of a list style holds an element of its own name.
-        if (listReader && (name == u"lstStyle" || name == u"titleStyle" || name == u"bodyStyle"
-                           || name == u"otherStyle")) {
-            listReader.reset();
+        if (endInNestedReader(listReader, name, {u"lstStyle", u"titleStyle", u"bodyStyle", u"otherStyle"})
+            || endInNestedReader(backgroundReader, name, {u"bg"}))
             return;
-        }
-        if (listReader) {
-            listReader->end(name);
-            return;
-        }
-        if (backgroundReader) {
-            if (name == u"bg")
-                backgroundReader.reset();
-            else
-                backgroundReader->end(name);
-            return;
-        }
         if (name == u"sp" && inShape) {
             if (isPlaceholder)
                 styles.placeholders.append(shape);
@@ -161,6 +135,17 @@ QString masterTypeOf(const QString& type)
     return QStringLiteral("body");
 }
 
+// The text style a shape's text gets from the master's styles: "title" for
+// titles, "body" for the body, subtitle and content placeholders, "other"
+// for dates, footers and slide numbers.
+QString masterStyleOf(const QString& placeholderType)
+{
+    const QString type = masterTypeOf(placeholderType);
+    if (type == u"title" || type == u"body")
+        return type;
+    return QStringLiteral("other");
+}
+
 QByteArray backgroundPicture(opcContainer* container, const QString& part, const PptxBackgroundFill& fill)
 {
     if (fill.imageRId.isEmpty())
@@ -171,12 +156,31 @@ QByteArray backgroundPicture(opcContainer* container, const QString& part, const
 
 } // namespace
 
-QString pptxMasterStyleOf(const QString& placeholderType)
+void readPptxInsets(const QXmlStreamAttributes& attrs, QMarginsF& insets)
 {
-    const QString type = masterTypeOf(placeholderType);
-    if (type == u"title" || type == u"body")
-        return type;
-    return QStringLiteral("other");
+    const auto side = [&](const char* attribute, double current) {
+        bool ok = false;
+        const double emu = attrs.value(QLatin1String(attribute)).toDouble(&ok);
+        return ok && emu >= 0 ? emu * kPointsPerEmu : current;
+    };
+    insets = QMarginsF(side("lIns", insets.left()), side("tIns", insets.top()), side("rIns", insets.right()),
+                       side("bIns", insets.bottom()));
+}
+
+QMarginsF pptxInsetsOver(const QMarginsF& own, const QMarginsF& inherited)
+{
+    return QMarginsF(own.left() >= 0 ? own.left() : inherited.left(), own.top() >= 0 ? own.top() : inherited.top(),
+                     own.right() >= 0 ? own.right() : inherited.right(),
+                     own.bottom() >= 0 ? own.bottom() : inherited.bottom());
+}
+
+QString pptxRelatedPart(opcContainer* container, const QString& part, const char* kind)
+{
+    const QMap<QString, QString> rels = partRelationships(container, part);
+    for (const QString& target : rels)
+        if (target.contains(QLatin1String(kind), Qt::CaseInsensitive))
+            return target;
+    return {};
 }
 
 PptxListStyle readPptxDefaultTextStyle(const QByteArray& presentationXml)
@@ -208,10 +212,10 @@ PptxSlideContext PptxSlideContext::read(opcContainer* container, const QString& 
     context.m_defaults = defaults;
     if (layoutPart.isEmpty())
         return context;
-    const QString masterPart = relatedPart(container, layoutPart, "slideMaster");
+    const QString masterPart = pptxRelatedPart(container, layoutPart, "slideMaster");
     PartStyles master, layout;
     if (!masterPart.isEmpty()) {
-        const QString themePart = relatedPart(container, masterPart, "theme");
+        const QString themePart = pptxRelatedPart(container, masterPart, "theme");
         if (!themePart.isEmpty())
             context.m_colors.readTheme(readPart(container, themePart));
         const QByteArray masterXml = readPart(container, masterPart);
@@ -274,12 +278,8 @@ QMarginsF PptxSlideContext::placeholderInsets(const QString& type, const QString
 {
     QMarginsF insets(-1, -1, -1, -1);
     const auto fill = [&](const PptxPlaceholder* p) {
-        if (!p)
-            return;
-        insets = QMarginsF(insets.left() >= 0 ? insets.left() : p->insets.left(),
-                           insets.top() >= 0 ? insets.top() : p->insets.top(),
-                           insets.right() >= 0 ? insets.right() : p->insets.right(),
-                           insets.bottom() >= 0 ? insets.bottom() : p->insets.bottom());
+        if (p)
+            insets = pptxInsetsOver(insets, p->insets);
     };
     const PptxPlaceholder* layout = layoutPlaceholder(type, idx);
     fill(layout);
@@ -304,7 +304,7 @@ PptxListStyle PptxSlideContext::textStyle(bool placeholder, const QString& type,
         return style;
     }
     PptxListStyle style = m_defaults;
-    const QString masterStyle = pptxMasterStyleOf(type);
+    const QString masterStyle = masterStyleOf(type);
     style.overlay(masterStyle == u"title" ? m_title : masterStyle == u"body" ? m_body : m_other);
     const PptxPlaceholder* layout = layoutPlaceholder(type, idx);
     if (const PptxPlaceholder* master = masterPlaceholder(layout ? layout->type : type))

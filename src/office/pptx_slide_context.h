@@ -9,6 +9,7 @@
 #include <QMarginsF>
 #include <QRectF>
 #include <QString>
+#include <QXmlStreamAttributes>
 
 #include "ooxml/opc_package_reader.h"
 
@@ -59,10 +60,15 @@ private:
     PptxColorScheme m_colors;
 };
 
-// The text style a shape's text gets from the master's styles: "title" for
-// titles, "body" for the body, subtitle and content placeholders, "other"
-// for dates, footers and slide numbers.
-QString pptxMasterStyleOf(const QString& placeholderType);
+// The inset sides a text body's "bodyPr" states, in points, into `insets`;
+// the sides it does not state keep their value.
+void readPptxInsets(const QXmlStreamAttributes& attrs, QMarginsF& insets);
+// Each side of `own` that is set (not negative), else that side of `inherited`.
+QMarginsF pptxInsetsOver(const QMarginsF& own, const QMarginsF& inherited);
+
+// The first relationship target of a part that contains `kind`
+// ("slideLayout", "slideMaster", "theme").
+QString pptxRelatedPart(opcContainer* container, const QString& part, const char* kind);
 
 // The presentation's default text style from "ppt/presentation.xml".
 PptxListStyle readPptxDefaultTextStyle(const QByteArray& presentationXml);

@@ -4,6 +4,7 @@
 #include "ooxml/opc_package_reader.h"
 #include "ooxml/hex_color.h"
 #include "office/pptx_background_reader.h"
+#include "office/pptx_nested_reader.h"
 #include "office/pptx_slide_context.h"
 
 #include <QDebug>
@@ -50,6 +51,14 @@ public:
         idx.clear();
         own = PptxListStyle();
         resolved.reset();
+    }
+
+    // A "ph" element of the shape's non-visual properties.
+    void readPlaceholder(const QXmlStreamAttributes& attrs, PptxShape& shape)
+    {
+        placeholder = shape.placeholder = true;
+        type = attrs.value(QLatin1String("type")).toString();
+        idx = attrs.value(QLatin1String("idx")).toString();
     }
 
     const PptxTextLevelStyle& level(const PptxSlideContext& context, int index)
@@ -110,11 +119,8 @@ public:
             shape = PptxShape();
             style.reset();
         } else if (name == u"ph") {
-            if (inShape && !inTextBody) {
-                style.placeholder = shape.placeholder = true;
-                style.type = shape.placeholderType = attrs.value(QLatin1String("type")).toString();
-                style.idx = attrs.value(QLatin1String("idx")).toString();
-            }
+            if (inShape && !inTextBody)
+                style.readPlaceholder(attrs, shape);
         } else if (name == u"lstStyle") {
             if (inShape && inTextBody && !inTable)
                 listReader = std::make_unique<PptxListStyleReader>(style.own, &context.colors());
@@ -175,13 +181,8 @@ public:
 
     void end(QStringView name)
     {
-        if (listReader) {
-            if (name == u"lstStyle")
-                listReader.reset();
-            else
-                listReader->end(name);
+        if (endInNestedReader(listReader, name, {u"lstStyle"}))
             return;
-        }
         if (name == u"rPr") {
             inRunProperties = false;
         } else if (name == u"r" || name == u"fld") {
@@ -280,11 +281,8 @@ public:
             shape.rect.setWidth(emuAttribute("cx"));
             shape.rect.setHeight(emuAttribute("cy"));
         } else if (name == u"ph") {
-            if (!inTextBody) {
-                style.placeholder = shape.placeholder = true;
-                style.type = shape.placeholderType = attrs.value(QLatin1String("type")).toString();
-                style.idx = attrs.value(QLatin1String("idx")).toString();
-            }
+            if (!inTextBody)
+                style.readPlaceholder(attrs, shape);
         } else if (name == u"lstStyle") {
             if (inTextBody && !inCell)
                 listReader = std::make_unique<PptxListStyleReader>(style.own, &context.colors());
@@ -362,7 +360,7 @@ public:
             }
         } else if (name == u"bodyPr") {
             if (inTextBody && !inCell) {
-                readInsets(attrs, shape.textBody.insets);
+                readPptxInsets(attrs, shape.textBody.insets);
                 shape.textBody.anchor = attrs.value(QLatin1String("anchor")).toString();
             }
         } else if (name == u"normAutofit") {
@@ -375,7 +373,7 @@ public:
             readPptxBullet(name, attrs, paragraph.bullet);
         } else if (name == u"spcPct" || name == u"spcPts") {
             if (PptxSpacing* spacing = paragraphSpacing(parent))
-                readSpacing(name, attrs, *spacing);
+                readPptxSpacing(name, attrs, *spacing);
         } else if (PptxColorScheme::isColorElement(name)) {
             colorTarget = nullptr;
             if (parent != u"solidFill" || path.size() < 3)
@@ -399,20 +397,8 @@ public:
     {
         if (!path.empty())
             path.pop_back();
-        if (listReader) {
-            if (name == u"lstStyle")
-                listReader.reset();
-            else
-                listReader->end(name);
+        if (endInNestedReader(listReader, name, {u"lstStyle"}) || endInNestedReader(backgroundReader, name, {u"bg"}))
             return;
-        }
-        if (backgroundReader) {
-            if (name == u"bg")
-                backgroundReader.reset();
-            else
-                backgroundReader->end(name);
-            return;
-        }
         if (PptxColorScheme::isColorElement(name))
             colorTarget = nullptr;
         if (name == u"r" || name == u"fld" || (name == u"br" && inRun)) {
@@ -494,39 +480,16 @@ private:
         }
         if (shape.textBody.anchor.isEmpty())
             shape.textBody.anchor = context.placeholderAnchor(style.type, style.idx);
-        const QMarginsF inherited = context.placeholderInsets(style.type, style.idx);
-        QMarginsF& insets = shape.textBody.insets;
-        insets = QMarginsF(insets.left() >= 0 ? insets.left() : inherited.left(),
-                           insets.top() >= 0 ? insets.top() : inherited.top(),
-                           insets.right() >= 0 ? insets.right() : inherited.right(),
-                           insets.bottom() >= 0 ? insets.bottom() : inherited.bottom());
+        shape.textBody.insets =
+            pptxInsetsOver(shape.textBody.insets, context.placeholderInsets(style.type, style.idx));
     }
 
-    // The inset sides a text body states, in points; the others stay unset.
-    static void readInsets(const QXmlStreamAttributes& attrs, QMarginsF& insets)
-    {
-        const auto side = [&](const char* attribute, double current) {
-            bool ok = false;
-            const double emu = attrs.value(QLatin1String(attribute)).toDouble(&ok);
-            return ok && emu >= 0 ? emu * kPointsPerEmu : current;
-        };
-        insets = QMarginsF(side("lIns", insets.left()), side("tIns", insets.top()), side("rIns", insets.right()),
-                           side("bIns", insets.bottom()));
-    }
-
-    // A share written in thousandths of a percent ("90000") or, in strict
-    // files, as a percentage ("90%").
+    // A share attribute (see pptxShareValue), else `fallback`.
     static double shareAttribute(const QXmlStreamAttributes& attrs, const char* attribute, double fallback)
     {
-        QStringView value = attrs.value(QLatin1String(attribute));
-        const bool percent = value.endsWith(u'%');
-        if (percent)
-            value.chop(1);
         bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (!ok || number < 0)
-            return fallback;
-        return percent ? number / 100 : number / 100000;
+        const double share = pptxShareValue(attrs.value(QLatin1String(attribute)), ok);
+        return ok ? share : fallback;
     }
 
     // The spacing of the current paragraph's own properties that `owner`
@@ -542,21 +505,6 @@ private:
         if (owner == u"spcAft")
             return &paragraph.spaceAfter;
         return nullptr;
-    }
-
-    static void readSpacing(QStringView name, const QXmlStreamAttributes& attrs, PptxSpacing& spacing)
-    {
-        if (name == u"spcPct") {
-            const double share = shareAttribute(attrs, "val", -1);
-            if (share < 0)
-                return;
-            spacing = PptxSpacing{true, 0, share};
-            return;
-        }
-        bool ok = false;
-        const double hundredths = attrs.value(QLatin1String("val")).toDouble(&ok);
-        if (ok && hundredths >= 0)
-            spacing = PptxSpacing{true, hundredths / 100, 0};
     }
 
     // "off" and "ext" directly inside the shape properties' "xfrm", or
@@ -635,16 +583,6 @@ void readSlide(const QByteArray& slideXml, PptxReaderVariant variant, const Pptx
         out.backgroundImage = context.backgroundImage;
 }
 
-// The layout a slide part names among its relationships.
-QString layoutOfSlide(opcContainer* container, const QString& slidePart)
-{
-    const QMap<QString, QString> rels = partRelationships(container, slidePart);
-    for (const QString& target : rels)
-        if (target.contains(QLatin1String("slideLayout"), Qt::CaseInsensitive))
-            return target;
-    return {};
-}
-
 } // namespace
 
 bool parseSlideXml(const QByteArray& slideXml, PptxReaderVariant variant, PptxSlide& out)
@@ -704,7 +642,7 @@ bool parsePptx(const QString& path, PptxReaderVariant variant, PptxPresentation&
         const QByteArray bytes = readPart(reader.container, entry.first);
         if (bytes.isEmpty())
             continue;
-        const QString layout = layoutOfSlide(reader.container, entry.first);
+        const QString layout = pptxRelatedPart(reader.container, entry.first, "slideLayout");
         std::shared_ptr<const PptxSlideContext>& context = contexts[layout];
         if (!context)
             context = std::make_shared<const PptxSlideContext>(

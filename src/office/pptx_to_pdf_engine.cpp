@@ -71,8 +71,6 @@ struct ParagraphLayout {
     double height = 0;                   // device pixels
 };
 
-// A paragraph's runs in one layout on the writer, so that they follow each
-// other at the sizes they print at, wrapped at the given width.
 Qt::Alignment paragraphAlignment(const QString& algn)
 {
     if (algn == u"ctr")
@@ -84,6 +82,8 @@ Qt::Alignment paragraphAlignment(const QString& algn)
     return Qt::AlignLeft;
 }
 
+// A paragraph's runs in one layout on the writer, so that they follow each
+// other at the sizes they print at, wrapped at the given width.
 ParagraphLayout paragraphLayout(const PptxParagraph& paragraph, const LineSetting& setting, double width,
                                 QPaintDevice* device)
 {
@@ -197,8 +197,8 @@ TableGrid tableGrid(const PptxTable& table, const QRectF& box, QPaintDevice* dev
             if (column >= columns)
                 break;
             const int span = std::clamp(cell.gridSpan, 1, columns - column);
-            const int last = std::min(column + span, columns);
-            if (!cell.hMerge && !cell.vMerge && cell.rowSpan == 1 && column < columns) {
+            const int last = column + span;
+            if (!cell.hMerge && !cell.vMerge && cell.rowSpan == 1) {
                 const double width = grid.columnEdges[last] - grid.columnEdges[column] - 2 * kCellInsetX * kScale;
                 height = std::max(height, paragraphsHeight(cell.paragraphs, width, device) + 2 * kCellInsetY * kScale);
             }
@@ -223,9 +223,9 @@ void drawTable(QPainter& painter, const PptxTable& table, const QRectF& box, con
             if (column >= columns)
                 break;
             const int span = cell.hMerge ? 1 : std::clamp(cell.gridSpan, 1, columns - column);
-            const int last = std::min(column + span, columns);
+            const int last = column + span;
             const qsizetype lastRow = std::min(i + cell.rowSpan, table.rows.size());
-            if (!cell.hMerge && !cell.vMerge && column < columns) {
+            if (!cell.hMerge && !cell.vMerge) {
                 const QRectF area(QPointF(grid.columnEdges[column], grid.rowEdges[i]),
                                   QPointF(grid.columnEdges[last], grid.rowEdges[lastRow]));
                 painter.drawRect(area);

@@ -6,7 +6,10 @@
 #include <QDebug>
 #include <QImageReader>
 
-QString UndrawnContent::metafileKind(const QByteArray& bytes)
+namespace {
+
+// "WMF", "EMF" or "" from a picture's first bytes.
+QString metafileKind(const QByteArray& bytes)
 {
     // An EMF header record (type 1) carries the signature " EMF" at 40.
     if (bytes.size() >= 44 && bytes.startsWith(QByteArray("\x01\x00\x00\x00", 4)) && bytes.mid(40, 4) == " EMF")
@@ -18,11 +21,14 @@ QString UndrawnContent::metafileKind(const QByteArray& bytes)
     return {};
 }
 
-bool UndrawnContent::isChartOrDiagram(const QString& uri)
+// Whether a graphic frame's data type is a chart or a diagram.
+bool isChartOrDiagram(const QString& uri)
 {
     return uri.endsWith(QLatin1String("/chart")) || uri.endsWith(QLatin1String("/diagram"))
            || uri.endsWith(QLatin1String("/chartex"));
 }
+
+} // namespace
 
 void UndrawnContent::checkPicture(const QByteArray& bytes, const QString& where)
 {

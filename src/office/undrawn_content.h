@@ -16,17 +16,9 @@ public:
     void checkGraphic(const QString& uri, const QString& where);
     void addDrawing(const QString& where);
 
-    bool isEmpty() const { return m_items.isEmpty(); }
-    const QStringList& items() const { return m_items; }
-
     // Logs every item under `tag`; the user's note, empty when nothing was
     // left out.
     QString notice(const char* tag) const;
-
-    // "WMF", "EMF" or "" from a picture's first bytes.
-    static QString metafileKind(const QByteArray& bytes);
-    // Whether a graphic frame's data type is a chart or a diagram.
-    static bool isChartOrDiagram(const QString& uri);
 
 private:
     QStringList m_items;
